@@ -1,0 +1,183 @@
+#include "engine/platform/DeviceInfo.h"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <string_view>
+#include <system_error>
+
+#include "engine/platform/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+struct DeviceState {
+    std::mutex mutex;
+    fs::path dataDir;
+    std::string id;
+    std::string language;
+};
+
+DeviceState& State() {
+    static DeviceState s;
+    return s;
+}
+
+std::atomic<NetworkReachability>& ReachabilityValue() {
+    static std::atomic<NetworkReachability> value{NetworkReachability::ViaLocalArea};
+    return value;
+}
+
+constexpr std::string_view kIdFile = "device_id";
+
+std::string NewId() {
+    std::random_device rd;
+    std::string id;
+    for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", static_cast<std::uint32_t>(rd()));
+    return id;
+}
+
+// A stored id we accept: 1..128 letters, digits, '-' or '_'.
+bool PlausibleId(std::string_view id) {
+    if (id.empty() || id.size() > 128) return false;
+    for (unsigned char c : id)
+        if (!std::isalnum(c) && c != '-' && c != '_') return false;
+    return true;
+}
+
+std::string ReadStoredId(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) return {};
+    std::string id;
+    std::getline(in, id);
+    while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
+    if (!PlausibleId(id)) {
+        LogWarning(fmt::format("DeviceInfo: ignoring unreadable device id in {}", file.string()));
+        return {};
+    }
+    return id;
+}
+
+void StoreId(const fs::path& dir, const std::string& id) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    const fs::path file = dir / kIdFile;
+    const fs::path tmp = dir / (std::string(kIdFile) + ".tmp");
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << id << '\n';
+        out.flush();
+        if (!out) {
+            LogWarning(fmt::format("DeviceInfo: cannot write the device id to {}", file.string()));
+            return;
+        }
+    }
+    fs::rename(tmp, file, ec);
+    if (ec)
+        LogWarning(
+            fmt::format("DeviceInfo: cannot store the device id in {}: {}", file.string(), ec.message()));
+}
+
+struct LanguageName {
+    std::string_view code;
+    std::string_view name;
+};
+
+constexpr LanguageName kLanguages[] = {
+    {"af", "Afrikaans"},     {"ar", "Arabic"},        {"eu", "Basque"},        {"be", "Belarusian"},
+    {"bg", "Bulgarian"},     {"ca", "Catalan"},       {"cs", "Czech"},         {"da", "Danish"},
+    {"nl", "Dutch"},         {"en", "English"},       {"et", "Estonian"},      {"fo", "Faroese"},
+    {"fi", "Finnish"},       {"fr", "French"},        {"de", "German"},        {"el", "Greek"},
+    {"he", "Hebrew"},        {"hu", "Hungarian"},     {"is", "Icelandic"},     {"id", "Indonesian"},
+    {"it", "Italian"},       {"ja", "Japanese"},      {"ko", "Korean"},        {"lv", "Latvian"},
+    {"lt", "Lithuanian"},    {"nb", "Norwegian"},     {"nn", "Norwegian"},     {"no", "Norwegian"},
+    {"pl", "Polish"},        {"pt", "Portuguese"},    {"ro", "Romanian"},      {"ru", "Russian"},
+    {"sh", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"sr", "SerboCroatian"}, {"sk", "Slovak"},
+    {"sl", "Slovenian"},     {"es", "Spanish"},       {"sv", "Swedish"},       {"th", "Thai"},
+    {"tr", "Turkish"},       {"uk", "Ukrainian"},     {"vi", "Vietnamese"},    {"hi", "Hindi"},
+};
+
+}  // namespace
+
+NetworkReachability DeviceInfo::Reachability() {
+    return ReachabilityValue().load();
+}
+void DeviceInfo::SetReachability(NetworkReachability reachability) {
+    ReachabilityValue().store(reachability);
+}
+
+void DeviceInfo::SetDataDir(const fs::path& dir) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.dataDir = dir;
+}
+
+fs::path DeviceInfo::DataDir() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.dataDir;
+}
+
+std::string DeviceInfo::UniqueIdentifier() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.id.empty()) return s.id;
+    if (!s.dataDir.empty()) s.id = ReadStoredId(s.dataDir / kIdFile);
+    if (s.id.empty()) {
+        s.id = NewId();
+        if (!s.dataDir.empty()) StoreId(s.dataDir, s.id);
+    }
+    return s.id;
+}
+
+void DeviceInfo::SetUniqueIdentifier(const std::string& id) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.id = id;
+}
+
+std::string DeviceInfo::LanguageFromLocale(const std::string& locale) {
+    std::string code;
+    for (char c : locale) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) break;
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (code == "zh") {
+        const bool traditional = locale.find("TW") != std::string::npos ||
+                                 locale.find("HK") != std::string::npos ||
+                                 locale.find("Hant") != std::string::npos;
+        return traditional ? "ChineseTraditional" : "ChineseSimplified";
+    }
+    for (const auto& l : kLanguages)
+        if (l.code == code) return std::string(l.name);
+    return "English";
+}
+
+std::string DeviceInfo::SystemLanguage() {
+    {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        if (!s.language.empty()) return s.language;
+    }
+    // POSIX order: the first of these that is set wins.
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return LanguageFromLocale(v);
+    }
+    return "English";
+}
+
+void DeviceInfo::SetSystemLanguage(const std::string& language) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.language = language;
+}
+
+}  // namespace engine
