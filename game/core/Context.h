@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Ref.h"
+#include "game/config/enums/HERO.h"
+#include "game/config/enums/MODE_PLAY.h"
+#include "game/config/enums/REASON_FAIL_SCENE.h"
+#include "game/config/enums/STATE_ELEMENT.h"
+#include "game/config/enums/STATE_TRAINING.h"
+#include "game/config/enums/ZONE.h"
+
+class AbsPlayerController;
+struct DamageInTraining;
+class HeroBaseStat;
+struct ProfileModel;
+class RewardList;
+
+// The run state: values several subsystems read and write while the game
+// runs, never saved. Everything is static and starts from its default when
+// the process starts; reloading the splash scene keeps the values. Main
+// thread only.
+class Context {
+  public:
+    Context() = delete;
+
+    // The saved model was loaded once in this process; persistent managers
+    // created again by a splash reload destroy themselves when it is set.
+    static bool isInit;
+    // Where new units appear on the main field (z = 0).
+    static engine::Vector3 posSpawnHero;
+    // Campaign damage dealt per hero.
+    static std::map<HERO, double> listDmgTeam;
+    // Why the last campaign stage was lost (TIME_OUT, the 0 value, at start).
+    static REASON_FAIL_SCENE reasonFail;
+    static bool isGameOver;
+    // Rewards of a return, filled when it is confirmed.
+    static RewardList listRewardReturn;
+    // The unit the player holds or selected on the main field, or none.
+    static engine::Ref<AbsPlayerController> selectedHero;
+    static engine::Color colorArmorNegation;  // 7, 219, 237, 255 of 255
+    static engine::Color colorCrit;           // 213, 132, 4, 255 of 255
+    static STATE_TRAINING stateTraining;
+    // Per-unit tallies of the two training teams; empty until the mode sets them.
+    static std::vector<DamageInTraining> listDmgPlayer;
+    static std::vector<DamageInTraining> listDmgCompetitor;
+    static float timeStartFightTraining;
+    // Stat records of the training opponent of the selected floor.
+    static std::vector<std::shared_ptr<HeroBaseStat>> listDataCompetitor;
+    static MODE_PLAY modePlay;
+    static STATE_ELEMENT stateElement;
+    static int selectedElementStage;
+    static ZONE selectedElementZone;
+    // Damage per hero against the element boss.
+    static std::map<HERO, double> listDmgElementPlayer;
+    // A campaign stage is running.
+    static bool isInStage;
+    // Novice bullets are drawn faded (the formation holds more than 3 heroes).
+    static bool isBlurNoviceBullet;
+    static engine::Color colorBlurNoviceBullet;  // 1, 1, 1, 0.5
+    // Campaign heroes whose shot sounds are played.
+    static std::vector<HERO> listHeroMaxVolume;
+    // Completion action of the last rewarded-video request.
+    static std::function<void()> callbackVideoFinished;
+    // Last known backend answer whether new mail waits.
+    static bool isNewMail;
+
+    // Novice scale tables by scale type; entry i is the novice of HERO code i + 1.
+    static const std::vector<float> scaleHero1;
+    static const std::vector<float> scaleHero2;
+    static const std::vector<float> scaleHero3;
+    static const std::vector<float> scaleHero4;
+    static const std::vector<float> scaleHero5;
+
+    // The stored login profile; without one a new empty profile each call
+    // (never stored, never the same object).
+    static std::shared_ptr<ProfileModel> CurrentUserProfile();
+    static void SetCurrentUserProfile(std::shared_ptr<ProfileModel> value);
+    // The names the online services use for the same profile.
+    static std::shared_ptr<ProfileModel> CurrentUserPlayfabProfile() { return CurrentUserProfile(); }
+    static void SetCurrentUserPlayfabProfile(std::shared_ptr<ProfileModel> value) {
+        SetCurrentUserProfile(std::move(value));
+    }
+
+    // Scale table of a scale type 0..4 (scaleHero1..scaleHero5); nullptr otherwise.
+    static const std::vector<float>* GetScaleHero(int typeScale);
+    // Scale of the novice with this code under the scale type: entry code - 1
+    // of its table, 1 when there is no table or no such entry.
+    static float GetScaleNovice(int typeScale, HERO code);
+
+  private:
+    static std::shared_ptr<ProfileModel> profile;
+};
