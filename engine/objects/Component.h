@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/objects/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Something attached to a GameObject. Created only by GameObject::AddComponent;
+// owned by its object. gameObject() is not set yet inside the constructor:
+// reach the object from Awake on.
+class Component : public Object {
+  public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    // The object's name and tag.
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // Shorthands for the same calls on gameObject().
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+
+  protected:
+    Component() = default;
+
+  private:
+    friend class GameObject;
+    friend class ObjectWorld;
+    friend class Behaviour;
+    friend class Application;
+    GameObject* gameObject_ = nullptr;
+    bool awoken_ = false;        // Awake ran (or, for plain components, creation finished)
+    bool pendingAwake_ = false;  // waits for the end of a build
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Template;
+
+namespace detail {
+// Shared by an object and every Ref to it; cleared when the object is destroyed.
+struct Liveness {
+    bool alive = true;
+};
+}  // namespace detail
+
+// Base of everything that lives in a scene (objects and components): a unique
+// instance id, destruction, and the engine-wide object functions, so that
+// behaviours can call Destroy, Instantiate or FindObjectOfType unqualified.
+class Object {
+  public:
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Unique for the process, never reused, never 0.
+    int GetInstanceID() const { return instanceId_; }
+    // False once the object was destroyed (its memory is reclaimed later, at
+    // the end of the frame).
+    bool IsAlive() const { return alive_; }
+    // True from a Destroy request until the destruction runs (and after it).
+    bool IsDestroyRequested() const { return destroyRequested_; }
+
+    // Destroys obj at the end of the frame (after delay seconds of scaled
+    // time, when given): a GameObject with its children and components, a
+    // component alone. Notices (OnDisable, OnDestroy) run then. Null is ignored.
+    static void Destroy(Object* obj, float delaySeconds = 0.0f);
+    // Destroys obj now, notices included (tests and tools).
+    static void DestroyImmediate(Object* obj);
+    // Keeps the root of obj's object across scene loads (a child's root is marked).
+    static void DontDestroyOnLoad(Object* obj);
+
+    // A fresh copy built by the named template, under parent (local values as
+    // the template sets them); nullptr and an error when the name is unknown.
+    static GameObject* Instantiate(std::string_view templateName, Transform* parent = nullptr);
+    // As above, placed at a world position and rotation.
+    static GameObject* Instantiate(std::string_view templateName, Transform* parent, Vector3 position,
+                                   Quaternion rotation = Quaternion::identity());
+    static GameObject* Instantiate(const Template& tpl, Transform* parent = nullptr);
+    static GameObject* Instantiate(const Template& tpl, Transform* parent, Vector3 position,
+                                   Quaternion rotation = Quaternion::identity());
+    // A fresh copy of an object, built again by the template it came from
+    // (never copied field by field); nullptr and an error when it has none.
+    static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+    static GameObject* Instantiate(const GameObject* original, Transform* parent, Vector3 position,
+                                   Quaternion rotation = Quaternion::identity());
+    // Same for a component: the copy's component of the same type.
+    template <typename T>
+    requires std::is_base_of_v<Object, T>
+    static T* Instantiate(const T* originalComponent, Transform* parent = nullptr);
+    // The root component T of a fresh copy of the template (nullptr when absent).
+    template <typename T>
+    static T* InstantiateAs(const Template& tpl, Transform* parent = nullptr);
+
+    // The first component T on an object active in the hierarchy, across every
+    // loaded scene including the kept objects; objects waiting for destruction
+    // are skipped. Creation order.
+    template <typename T>
+    static T* FindObjectOfType(bool includeInactive = false);
+    // The first such component for which pred holds.
+    template <typename T, typename Pred>
+    requires std::is_invocable_r_v<bool, Pred&, T*>
+    static T* FindObjectOfType(Pred pred, bool includeInactive = false);
+    // Every such component, in creation order.
+    template <typename T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+    // The Liveness block shared with Refs (created on first use).
+    const std::shared_ptr<detail::Liveness>& Liveness() const;
+
+  protected:
+    Object();
+
+  private:
+    friend class GameObject;
+    friend class Component;
+    friend class ObjectWorld;
+    void MarkDead();
+
+    int instanceId_;
+    bool alive_ = true;
+    bool destroyRequested_ = false;
+    mutable std::shared_ptr<detail::Liveness> life_;
+};
+
+inline void Destroy(Object* obj, float delaySeconds = 0.0f) {
+    Object::Destroy(obj, delaySeconds);
+}
+inline void DestroyImmediate(Object* obj) {
+    Object::DestroyImmediate(obj);
+}
+inline void DontDestroyOnLoad(Object* obj) {
+    Object::DontDestroyOnLoad(obj);
+}
+
+}  // namespace engine

@@ -1,0 +1,440 @@
+#include "engine/objects/ObjectWorld.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/objects/BuildScope.h"
+#include "engine/platform/Log.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/time/Application.h"
+
+namespace engine {
+
+namespace {
+
+// Game code may throw; one failing behaviour must not take the frame down.
+template <typename F>
+void Guarded(const Component* c, const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Logf(LogLevel::Error, "Exception in {}.{}: {}", c->gameObject() ? c->name() : std::string("?"), what,
+             e.what());
+    } catch (...) {
+        Logf(LogLevel::Error, "Exception in {}.{}", c->gameObject() ? c->name() : std::string("?"), what);
+    }
+}
+
+void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* child : go->transform()->children()) CollectTree(child->gameObject(), out);
+}
+
+// A bound on notice rounds, for notices that keep creating objects under dying ones.
+constexpr int kMaxRounds = 64;
+
+}  // namespace
+
+const std::vector<std::unique_ptr<GameObject>>& AllGameObjects() {
+    static const std::vector<std::unique_ptr<GameObject>> none;
+    ObjectWorld* w = ObjectWorld::Current();
+    return w ? w->objects() : none;
+}
+
+ObjectWorld::ObjectWorld() {
+    for (int i = 0; i < 3; ++i) lists_[i].which = i;
+}
+
+ObjectWorld::~ObjectWorld() = default;
+
+ObjectWorld* ObjectWorld::Current() {
+    Application* app = Application::Current();
+    return app ? &app->world() : nullptr;
+}
+
+// ---- update lists ---------------------------------------------------------
+
+void ObjectWorld::UpdateList::Add(Behaviour* b) {
+    if (b->slots_[which] != -1) return;
+    b->slots_[which] = -2;
+    adds.push_back(b);
+}
+
+void ObjectWorld::UpdateList::Remove(Behaviour* b) {
+    int s = b->slots_[which];
+    if (s >= 0) {
+        items[static_cast<std::size_t>(s)] = nullptr;
+        ++holes;
+    } else if (s == -2) {
+        auto it = std::find(adds.begin(), adds.end(), b);
+        if (it != adds.end()) adds.erase(it);
+    }
+    b->slots_[which] = -1;
+}
+
+void ObjectWorld::UpdateList::Flush() {
+    if (holes == 0 && adds.empty()) return;
+    if (holes) {
+        std::erase(items, nullptr);
+        holes = 0;
+    }
+    if (!adds.empty()) {
+        auto byOrder = [](const Behaviour* a, const Behaviour* b) {
+            return a->executionOrder_ < b->executionOrder_;
+        };
+        std::stable_sort(adds.begin(), adds.end(), byOrder);
+        scratch.clear();
+        scratch.reserve(items.size() + adds.size());
+        // merge keeps existing entries before new ones of the same order.
+        std::merge(items.begin(), items.end(), adds.begin(), adds.end(), std::back_inserter(scratch),
+                   byOrder);
+        items.swap(scratch);
+        adds.clear();
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) items[i]->slots_[which] = static_cast<int>(i);
+}
+
+template <typename F>
+void ObjectWorld::RunList(UpdateList& list, F&& call) {
+    list.Flush();
+    const std::size_t n = list.items.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = list.items[i];
+        if (b) call(b);
+    }
+}
+
+void ObjectWorld::AddToLists(Behaviour* b) {
+    if (b->overrides_ & 1) lists_[0].Add(b);
+    if (b->overrides_ & 2) lists_[1].Add(b);
+    if (b->overrides_ & 4) lists_[2].Add(b);
+}
+
+void ObjectWorld::RemoveFromLists(Behaviour* b) {
+    for (auto& list : lists_) list.Remove(b);
+}
+
+void ObjectWorld::RunUpdate() {
+    RunList(lists_[0], [](Behaviour* b) { Guarded(b, "Update", [b] { b->Update(); }); });
+}
+
+void ObjectWorld::RunFixedUpdate() {
+    RunList(lists_[1], [](Behaviour* b) { Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+}
+
+void ObjectWorld::RunLateUpdate() {
+    RunList(lists_[2], [](Behaviour* b) { Guarded(b, "LateUpdate", [b] { b->LateUpdate(); }); });
+}
+
+// ---- creation and lifecycle -----------------------------------------------
+
+GameObject* ObjectWorld::CreateObject(std::string name, Transform* parent) {
+    if (parent && !parent->IsAlive()) parent = nullptr;
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+    GameObject* go = objects_.back().get();
+    SceneRegistry* scenes = SceneRegistry::Current();
+    go->sceneHandle_ = scenes ? scenes->activeHandle : SceneRegistry::kUntitledHandle;
+    go->AddComponent<Transform>();
+    if (parent) {
+        Transform* t = go->transform();
+        t->parent_ = parent;
+        parent->children_.push_back(t);
+        go->sceneHandle_ = parent->gameObject()->sceneHandle_;
+        go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+        parent->OnChildrenChanged();
+    }
+    return go;
+}
+
+void ObjectWorld::OnComponentAdded(Component* c) {
+    if (buildDepth_ > 0) {
+        c->pendingAwake_ = true;
+        built_.push_back(c);
+        return;
+    }
+    Awaken(c);
+}
+
+void ObjectWorld::Awaken(Component* c) {
+    GameObject* go = c->gameObject();
+    if (!c->IsAlive() || c->awoken_ || c->pendingAwake_ || !go->activeInHierarchy_) return;
+    c->awoken_ = true;
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (!b) return;
+    Guarded(b, "Awake", [b] { b->Awake(); });
+    if (b->IsAlive() && b->enabled_ && b->gameObject()->activeInHierarchy_) Enable(b);
+}
+
+void ObjectWorld::EndBuild() {
+    if (buildDepth_ <= 0 || --buildDepth_ > 0) return;
+    // Awake may start another build; take the list so that one collects its own.
+    std::vector<Component*> built;
+    built.swap(built_);
+    for (Component* c : built) c->pendingAwake_ = false;
+    for (Component* c : built)
+        if (c->IsAlive()) Awaken(c);
+}
+
+void ObjectWorld::Enable(Behaviour* b) {
+    if (b->enableNotified_ || !b->IsAlive()) return;
+    b->enableNotified_ = true;
+    if (b->started_) {
+        AddToLists(b);
+    } else if (!b->inPendingStart_) {
+        b->inPendingStart_ = true;
+        pendingStart_.push_back(b);
+    }
+    Guarded(b, "OnEnable", [b] { b->OnEnable(); });
+}
+
+void ObjectWorld::Disable(Behaviour* b) {
+    if (!b->enableNotified_) return;
+    b->enableNotified_ = false;
+    RemoveFromLists(b);
+    Guarded(b, "OnDisable", [b] { b->OnDisable(); });
+}
+
+void ObjectWorld::RefreshActive(GameObject* go) {
+    std::vector<GameObject*> tree;
+    CollectTree(go, tree);
+    std::vector<GameObject*> changed;
+    // Flags first (so notices see the final state), then notices parent first.
+    for (GameObject* o : tree) {
+        Transform* p = o->transform()->parent();
+        bool active = o->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+        if (active != o->activeInHierarchy_) {
+            o->activeInHierarchy_ = active;
+            changed.push_back(o);
+        }
+    }
+    for (GameObject* o : changed) {
+        if (!o->IsAlive()) continue;
+        // Components may be added by the notices; walk by index.
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (!c->IsAlive()) continue;
+            auto* b = dynamic_cast<Behaviour*>(c);
+            if (o->activeInHierarchy_) {
+                if (!c->awoken_) {
+                    Awaken(c);
+                } else if (b && b->enabled_ && !c->pendingAwake_) {
+                    Enable(b);
+                }
+            } else if (b) {
+                Disable(b);
+                if (b->routineCount_ > 0) RoutineScheduler::Current()->StopAll(b);
+            }
+        }
+    }
+}
+
+void ObjectWorld::ProcessStarts() {
+    if (startsRunning_) return;
+    startsRunning_ = true;
+    // Starts may enable more behaviours; they join this pass.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Behaviour* b = pendingStart_[i];
+        b->inPendingStart_ = false;
+        if (!b->IsAlive() || !b->enableNotified_ || b->started_ || b->IsDestroyRequested()) continue;
+        b->started_ = true;
+        Guarded(b, "Start", [b] { b->Start(); });
+        if (b->IsAlive() && b->enableNotified_) AddToLists(b);
+    }
+    // Entries skipped above wait for their next enable.
+    pendingStart_.clear();
+    startsRunning_ = false;
+}
+
+// ---- destruction ----------------------------------------------------------
+
+void ObjectWorld::RequestDestroy(Object* obj, float delay) {
+    if (!obj || !obj->IsAlive()) return;
+    if (delay > 0.0f) {
+        delayed_.push_back({obj, obj->Liveness(), delay});
+        return;
+    }
+    if (obj->destroyRequested_) return;
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        std::vector<GameObject*> tree;
+        CollectTree(go, tree);
+        for (GameObject* o : tree) o->destroyRequested_ = true;
+    } else if (dynamic_cast<Transform*>(obj)) {
+        Logf(LogLevel::Error, "Destroy: the Transform of '{}' cannot be destroyed; destroy its GameObject",
+             static_cast<Component*>(obj)->name());
+        return;
+    } else {
+        obj->destroyRequested_ = true;
+    }
+    destroyQueue_.push_back({obj, obj->Liveness()});
+}
+
+void ObjectWorld::DestroyNow(Object* obj) {
+    if (!obj || !obj->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        DestroyTrees({go});
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        DestroyComponent(c);
+    }
+}
+
+void ObjectWorld::ProcessDestroys(float scaledDt) {
+    if (!delayed_.empty()) {
+        for (std::size_t i = 0; i < delayed_.size();) {
+            Delayed& d = delayed_[i];
+            if (!d.life->alive) {
+                delayed_.erase(delayed_.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            d.remaining -= scaledDt;
+            if (d.remaining <= 0.0f) {
+                Object* obj = d.obj;
+                delayed_.erase(delayed_.begin() + static_cast<std::ptrdiff_t>(i));
+                RequestDestroy(obj, 0.0f);
+                continue;
+            }
+            ++i;
+        }
+    }
+    for (int round = 0; round < kMaxRounds && !destroyQueue_.empty(); ++round) {
+        destroyBatch_.clear();
+        destroyBatch_.swap(destroyQueue_);
+        for (const Pending& p : destroyBatch_)
+            if (p.life->alive) DestroyNow(p.obj);
+    }
+    destroyBatch_.clear();
+}
+
+void ObjectWorld::DestroyComponent(Component* c) {
+    if (!c->IsAlive()) return;
+    if (dynamic_cast<Transform*>(c)) {
+        Logf(LogLevel::Error, "Destroy: the Transform of '{}' cannot be destroyed; destroy its GameObject",
+             c->name());
+        return;
+    }
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        Disable(b);
+        if (b->awoken_ && b->IsAlive()) {
+            b->awoken_ = false;
+            Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+        }
+    }
+    if (!c->IsAlive()) return;
+    Kill(c);
+    GameObject* go = c->gameObject();
+    auto& comps = go->components_;
+    for (auto it = comps.begin(); it != comps.end(); ++it) {
+        if (it->get() == c) {
+            graveyard_.push_back(std::move(*it));
+            comps.erase(it);
+            break;
+        }
+    }
+}
+
+void ObjectWorld::Kill(Component* c) {
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        RemoveFromLists(b);
+        b->enableNotified_ = false;
+        RoutineScheduler* rs = RoutineScheduler::Current();
+        if (rs) {
+            if (b->routineCount_ > 0) rs->StopAll(b);
+            if (b->timerCount_ > 0) rs->CancelAllTimers(b);
+        }
+    }
+    c->MarkDead();
+}
+
+void ObjectWorld::DestroyTrees(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> done;  // notified so far, in notice order
+    std::vector<GameObject*> tree;
+    std::vector<GameObject*> fresh;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        tree.clear();
+        for (GameObject* r : roots)
+            if (r->IsAlive()) CollectTree(r, tree);
+        fresh.clear();
+        for (GameObject* o : tree)
+            if (!o->dying_) fresh.push_back(o);
+        if (fresh.empty()) break;
+        for (GameObject* o : fresh) o->dying_ = o->destroyRequested_ = true;
+        // Every OnDisable first, then every OnDestroy, parents before children.
+        for (GameObject* o : fresh)
+            for (std::size_t i = 0; i < o->components_.size(); ++i)
+                if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get())) {
+                    Disable(b);
+                    if (b->routineCount_ > 0) RoutineScheduler::Current()->StopAll(b);
+                }
+        for (GameObject* o : fresh)
+            for (std::size_t i = 0; i < o->components_.size(); ++i) {
+                auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
+                if (b && b->awoken_ && b->IsAlive()) {
+                    b->awoken_ = false;
+                    Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+                }
+            }
+        done.insert(done.end(), fresh.begin(), fresh.end());
+    }
+    for (GameObject* r : roots) {
+        if (!r->IsAlive()) continue;
+        Transform* t = r->transform();
+        if (t->parent_ && t->parent_->IsAlive()) t->DetachFromParent();
+    }
+    for (GameObject* o : done) {
+        if (!o->IsAlive()) continue;
+        for (auto& c : o->components_) Kill(c.get());
+        o->MarkDead();
+        ++deadObjects_;
+    }
+}
+
+void ObjectWorld::DestroyScene(int sceneHandle) {
+    for (int round = 0; round < kMaxRounds; ++round) {
+        std::vector<GameObject*> roots;
+        for (auto& o : objects_)
+            if (o->IsAlive() && o->sceneHandle_ == sceneHandle && !o->transform()->parent())
+                roots.push_back(o.get());
+        if (roots.empty()) return;
+        DestroyTrees(roots);
+    }
+}
+
+void ObjectWorld::DestroyAll() {
+    for (int round = 0; round < kMaxRounds; ++round) {
+        std::vector<GameObject*> roots;
+        for (auto& o : objects_)
+            if (o->IsAlive() && !o->transform()->parent()) roots.push_back(o.get());
+        if (roots.empty()) break;
+        DestroyTrees(roots);
+    }
+    Reclaim();
+}
+
+void ObjectWorld::Reclaim() {
+    if (deadObjects_ == 0 && graveyard_.empty()) return;
+    std::erase_if(pendingStart_, [](Behaviour* b) { return !b->IsAlive(); });
+    std::erase_if(built_, [](Component* c) { return !c->IsAlive(); });
+    graveyard_.clear();
+    if (deadObjects_) {
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+        deadObjects_ = 0;
+    }
+}
+
+void ObjectWorld::MoveToScene(GameObject* go, int sceneHandle) {
+    std::vector<GameObject*> tree;
+    CollectTree(go, tree);
+    for (GameObject* o : tree) o->sceneHandle_ = sceneHandle;
+}
+
+// ---- BuildScope -------------------------------------------------------------
+
+BuildScope::BuildScope() : active_(ObjectWorld::Current() != nullptr) {
+    if (active_) ObjectWorld::Current()->BeginBuild();
+}
+
+BuildScope::~BuildScope() {
+    if (active_ && ObjectWorld::Current()) ObjectWorld::Current()->EndBuild();
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/time/CommandLine.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+bool ParseDouble(std::string_view text, double& out) {
+    std::string s(text);
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(s.c_str(), &end);
+    if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+template <typename Int>
+bool ParseInt(std::string_view text, Int& out) {
+    if (text.empty()) return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
+    Result r;
+    auto fail = [&r](std::string msg) {
+        r.error = std::move(msg);
+        return r;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i] ? argv[i] : "";
+        std::string_view value;
+        bool hasInline = false;
+        // --flag=value is accepted as well as --flag value.
+        if (arg.starts_with("--")) {
+            if (auto eq = arg.find('='); eq != std::string_view::npos) {
+                value = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                hasInline = true;
+            }
+        }
+        auto needValue = [&](std::string_view flag) -> bool {
+            if (hasInline) return true;
+            if (i + 1 >= argc || !argv[i + 1]) {
+                r.error = fmt::format("{} needs a value", flag);
+                return false;
+            }
+            value = argv[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            r.options.help = true;
+        } else if (arg == "--headless") {
+            r.options.headless = true;
+        } else if (arg == "--seconds") {
+            if (!needValue(arg)) return r;
+            if (!ParseDouble(value, r.options.seconds) || r.options.seconds <= 0)
+                return fail(fmt::format("--seconds: '{}' is not a positive number of seconds", value));
+        } else if (arg == "--frames") {
+            if (!needValue(arg)) return r;
+            if (!ParseInt(value, r.options.frames) || r.options.frames <= 0)
+                return fail(fmt::format("--frames: '{}' is not a positive whole number", value));
+        } else if (arg == "--speed") {
+            if (!needValue(arg)) return r;
+            if (!ParseDouble(value, r.options.speed) || r.options.speed < 0)
+                return fail(fmt::format("--speed: '{}' is not a number of 0 or more", value));
+        } else if (arg == "--seed") {
+            if (!needValue(arg)) return r;
+            std::uint64_t seed = 0;
+            if (!ParseInt(value, seed))
+                return fail(fmt::format("--seed: '{}' is not a whole number of 0 or more", value));
+            r.options.seed = seed;
+        } else if (arg == "--data-dir") {
+            if (!needValue(arg)) return r;
+            if (value.empty()) return fail("--data-dir: the folder name is empty");
+            r.options.dataDir = std::string(value);
+        } else if (arg == "--assets") {
+            if (!needValue(arg)) return r;
+            if (value.empty()) return fail("--assets: the folder name is empty");
+            r.options.assetsDir = std::string(value);
+        } else {
+            return fail(fmt::format("unknown option '{}' (see --help)", argv[i] ? argv[i] : ""));
+        }
+    }
+    if (r.options.seconds > 0 && r.options.frames > 0)
+        return fail("--seconds and --frames cannot be combined");
+    return r;
+}
+
+std::string CommandLine::Usage(std::string_view program) {
+    return fmt::format(
+        "Usage: {} [options]\n"
+        "  --headless        run without a window (the default when there is no display)\n"
+        "  --seconds N       run N seconds of game time, then exit\n"
+        "  --frames N        run N frames, then exit\n"
+        "  --speed X         game seconds per wall second in headless runs (default: as fast as possible)\n"
+        "  --seed N          seed the random source for a repeatable run\n"
+        "  --data-dir DIR    keep the player's data in DIR\n"
+        "  --assets DIR      read the game's assets from DIR\n"
+        "  --help            show this text\n",
+        program);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// What the game executable was asked to do.
+struct LaunchOptions {
+    bool help = false;
+    bool headless = true;     // the only mode for now; also chosen when there is no display
+    double seconds = 0.0;     // virtual seconds to run, 0 = no limit
+    std::int64_t frames = 0;  // frames to run, 0 = no limit
+    double speed = 0.0;       // virtual seconds per wall second, 0 = as fast as possible
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;    // empty = default
+    std::string assetsDir;  // empty = search the default places
+};
+
+// Parses the executable's flags: --headless, --seconds N, --frames N,
+// --speed X, --seed N, --data-dir DIR, --assets DIR, --help (also -h).
+class CommandLine {
+  public:
+    struct Result {
+        LaunchOptions options;
+        std::string error;  // empty when the flags were fine; names the bad flag or value
+        bool ok() const { return error.empty(); }
+    };
+    static Result Parse(int argc, const char* const* argv);
+    static std::string Usage(std::string_view program);
+};
+
+}  // namespace engine

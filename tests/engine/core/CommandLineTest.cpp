@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "engine/time/CommandLine.h"
+
+using engine::CommandLine;
+
+namespace {
+
+CommandLine::Result ParseArgs(std::vector<const char*> args) {
+    args.insert(args.begin(), "mergesquad");
+    return CommandLine::Parse(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLineTest, ReadsEveryFlag) {
+    auto r = ParseArgs({"--headless", "--seconds", "60", "--speed=2.5", "--seed", "42", "--data-dir",
+                        "/tmp/d", "--assets", "assets"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_DOUBLE_EQ(r.options.seconds, 60);
+    EXPECT_DOUBLE_EQ(r.options.speed, 2.5);
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.assetsDir, "assets");
+    EXPECT_FALSE(r.options.help);
+
+    auto f = ParseArgs({"--frames", "10"});
+    ASSERT_TRUE(f.ok());
+    EXPECT_EQ(f.options.frames, 10);
+    EXPECT_DOUBLE_EQ(f.options.speed, 0);  // as fast as possible
+    EXPECT_TRUE(ParseArgs({"-h"}).options.help);
+}
+
+TEST(CommandLineTest, BadInputNamesTheFlag) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "abc"}, "--seconds: 'abc'"},
+        {{"--seconds", "-1"}, "--seconds: '-1'"},
+        {{"--seconds", "inf"}, "--seconds: 'inf'"},
+        {{"--frames", "2.5"}, "--frames: '2.5'"},
+        {{"--frames", "0"}, "--frames: '0'"},
+        {{"--speed", "-2"}, "--speed: '-2'"},
+        {{"--seed", "-3"}, "--seed: '-3'"},
+        {{"--data-dir="}, "--data-dir: the folder name is empty"},
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--seconds", "1", "--frames", "1"}, "cannot be combined"},
+    };
+    for (const Case& c : cases) {
+        auto r = ParseArgs(c.args);
+        EXPECT_FALSE(r.ok()) << c.error;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << "got: " << r.error;
+    }
+}
+
+}  // namespace
