@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/events/ServiceRegistry.h"
 #include "engine/objects/BuildScope.h"
 #include "engine/objects/ObjectWorld.h"
 #include "engine/platform/Log.h"
@@ -67,7 +68,11 @@ bool SceneRegistry::Load(int buildIndex) {
     activeHandle = nextHandle_++;
     activeIndex = buildIndex;
     activeName = it->second.name;
-    if (old.buildIndex >= 0) unloaded.Emit(old);
+    if (old.buildIndex >= 0) {
+        // Services and routed messages belong to the scene that registered them.
+        ServiceRegistry::ResetAll();
+        unloaded.Emit(old);
+    }
 
     app->timeState().levelLoadTime = app->timeState().time;
     SceneManager::Builder builder = it->second.builder;

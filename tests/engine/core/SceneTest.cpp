@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
+#include "engine/events/MessageRouter.h"
+#include "engine/events/ServiceRegistry.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/scene/SceneManager.h"
@@ -154,3 +156,26 @@ TEST_F(SceneTest, FindObjectOfTypeSearchesActiveObjectsOfEveryLoadedScene) {
 }
 
 }  // namespace
+
+namespace {
+struct SceneService {
+    int value = 0;
+};
+struct SceneMessage {
+    int value = 0;
+};
+}  // namespace
+
+TEST_F(SceneTest, ServicesAndRoutedMessagesAreResetWhenASceneIsUnloaded) {
+    ASSERT_TRUE(SceneManager::LoadScene(0));
+    ServiceRegistry::Register(std::make_shared<SceneService>());
+    int received = 0;
+    MessageRouter::Subscribe<SceneMessage>([&](const SceneMessage& m) { received += m.value; });
+    MessageRouter::Publish(SceneMessage{1});
+    ASSERT_TRUE(ServiceRegistry::Has<SceneService>());
+
+    ASSERT_TRUE(SceneManager::LoadScene(1));
+    EXPECT_FALSE(ServiceRegistry::Has<SceneService>());
+    MessageRouter::Publish(SceneMessage{10});
+    EXPECT_EQ(received, 1);
+}
