@@ -13,7 +13,7 @@ namespace testing_support {
 // cache store values see the change of store and start over. Hold it as a
 // member beside other fixtures (a headless app) or on the stack.
 class PrefsFixture {
-public:
+  public:
     PrefsFixture();
     ~PrefsFixture();
     PrefsFixture(const PrefsFixture&) = delete;
@@ -30,7 +30,7 @@ public:
     // Reopen opens it. The current store is a memory store meanwhile.
     void Close();
 
-private:
+  private:
     TempDir dir_;
     std::filesystem::path file_;
     std::shared_ptr<engine::PrefsStore> store_;

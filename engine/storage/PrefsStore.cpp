@@ -1,0 +1,288 @@
+#include "engine/storage/PrefsStore.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+
+#include "engine/platform/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+constexpr const char* kFileName = "prefs.db";
+
+std::shared_ptr<PrefsStore>& CurrentStore() {
+    static std::shared_ptr<PrefsStore> store;
+    return store;
+}
+
+std::uint64_t& GenerationCounter() {
+    static std::uint64_t generation = 1;
+    return generation;
+}
+
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
+    fs::path p = file;
+    p += suffix;
+    return p;
+}
+
+// Renames the file and its WAL companions; the target name is made unique
+// so an earlier damaged copy is never replaced.
+bool MoveAside(const fs::path& file, fs::path& target, std::string& reason) {
+    std::string base = ".damaged-" + Timestamp();
+    std::error_code ec;
+    target = WithSuffix(file, base);
+    for (int n = 2; fs::exists(target, ec); ++n) target = WithSuffix(file, base + "-" + std::to_string(n));
+    fs::rename(file, target, ec);
+    if (ec) {
+        reason = ec.message();
+        return false;
+    }
+    for (const char* companion : {"-wal", "-shm"}) {
+        fs::path from = WithSuffix(file, companion);
+        if (fs::exists(from, ec)) fs::rename(from, WithSuffix(target, companion), ec);
+        // A companion left behind would be read as part of the fresh file.
+        if (fs::exists(from, ec)) fs::remove(from, ec);
+    }
+    return true;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore() : protected_(*this, "protected"), plain_(*this, "plain") {}
+
+PrefsStore::~PrefsStore() {
+    Close();
+}
+
+void PrefsStore::Close() {
+    protected_.Finalize();
+    plain_.Finalize();
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool PrefsStore::Exec(const char* sql, std::string* reason) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK && reason) *reason = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+}
+
+void PrefsStore::Fail(const std::string& what) {
+    failedSinceFlush_ = true;
+    LogError(fmt::format("Store {}: {} failed: {}", path_.empty() ? std::string(":memory:") : path_.string(),
+                         what, db_ ? sqlite3_errmsg(db_) : "not open"));
+}
+
+bool PrefsStore::WritesAllowed(std::string_view action, std::string_view table, std::string_view key) {
+    if (depth_ == 0 || !sqlite3_get_autocommit(db_)) return true;
+    failedSinceFlush_ = true;
+    LogError(
+        fmt::format("Store {}: {} {} key \"{}\" refused: the open transaction was already ended by an "
+                    "earlier error",
+                    path_.string(), action, table, key));
+    return false;
+}
+
+void PrefsStore::SetSync(PrefsSync sync) {
+    if (Exec(sync == PrefsSync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL"))
+        sync_ = sync;
+    else
+        Fail("changing the sync mode");
+}
+
+std::uint64_t PrefsStore::LimitSize(std::uint64_t maxBytes) {
+    auto pragma = [&](const std::string& sql) -> std::int64_t {
+        sqlite3_stmt* stmt = nullptr;
+        std::int64_t value = 0;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            value = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+        return value;
+    };
+    std::int64_t pageSize = pragma("PRAGMA page_size");
+    if (pageSize <= 0) return 0;
+    // SQLite's own ceiling stands for "no cap".
+    std::int64_t pages =
+        maxBytes == 0 ? 4294967294LL : static_cast<std::int64_t>((maxBytes + pageSize - 1) / pageSize);
+    std::int64_t set = pragma("PRAGMA max_page_count = " + std::to_string(pages));
+    return maxBytes == 0 ? 0 : static_cast<std::uint64_t>(set * pageSize);
+}
+
+PrefsStore::Setup PrefsStore::Prepare(std::string& reason) {
+    sqlite3_busy_timeout(db_, 3000);
+    auto step = [&](const char* sql, std::string* firstColumn) -> int {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW && firstColumn) {
+                const unsigned char* text = sqlite3_column_text(stmt, 0);
+                *firstColumn = text ? reinterpret_cast<const char*>(text) : "";
+            }
+            if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        if (rc != SQLITE_OK) reason = sqlite3_errmsg(db_);
+        sqlite3_finalize(stmt);
+        return rc;
+    };
+    auto classify = [](int rc) { return IsDamage(rc) ? Setup::Damaged : Setup::Failed; };
+
+    std::string mode;
+    if (int rc = step("PRAGMA journal_mode=WAL", &mode); rc != SQLITE_OK) return classify(rc);
+    if (int rc = step("PRAGMA synchronous=FULL", nullptr); rc != SQLITE_OK) return classify(rc);
+    std::string check;
+    if (int rc = step("PRAGMA quick_check", &check); rc != SQLITE_OK) return classify(rc);
+    if (check != "ok") {
+        reason = "integrity check: " + check;
+        return Setup::Damaged;
+    }
+    for (const char* sql :
+         {"CREATE TABLE IF NOT EXISTS protected (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+          " WITHOUT ROWID",
+          "CREATE TABLE IF NOT EXISTS plain (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+          " WITHOUT ROWID"}) {
+        if (int rc = step(sql, nullptr); rc != SQLITE_OK) return classify(rc);
+    }
+    // Tables of another shape fail here: the file is not one of our stores.
+    if (!protected_.Prepare(reason) || !plain_.Prepare(reason)) {
+        int rc = sqlite3_errcode(db_);
+        return rc == SQLITE_BUSY || rc == SQLITE_LOCKED || rc == SQLITE_NOMEM ? Setup::Failed
+                                                                              : Setup::Damaged;
+    }
+    return Setup::Ok;
+}
+
+std::shared_ptr<PrefsStore> PrefsStore::Open(const fs::path& file, std::string* error) {
+    auto fail = [&](const std::string& message) -> std::shared_ptr<PrefsStore> {
+        LogError(message);
+        if (error) *error = message;
+        return nullptr;
+    };
+    if (file.empty()) return fail("Cannot open the store: no file given");
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        fs::create_directories(file.parent_path(), ec);
+        if (ec)
+            return fail(fmt::format("Cannot open the store {}: cannot create its folder: {}", file.string(),
+                                    ec.message()));
+    }
+
+    std::shared_ptr<PrefsStore> store(new PrefsStore());
+    store->path_ = file;
+    auto open = [&](std::string& reason) {
+        int rc =
+            sqlite3_open_v2(file.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
+            reason = store->db_ ? sqlite3_errmsg(store->db_) : sqlite3_errstr(rc);
+            return Setup::Failed;
+        }
+        return store->Prepare(reason);
+    };
+
+    std::string reason;
+    Setup setup = open(reason);
+    if (setup == Setup::Damaged) {
+        store->Close();
+        fs::path aside;
+        std::string moveReason;
+        if (!MoveAside(file, aside, moveReason))
+            return fail(fmt::format("The store {} is damaged ({}) and could not be moved aside: {}",
+                                    file.string(), reason, moveReason));
+        store->recoveryNote_ =
+            fmt::format("The store {} is damaged ({}); it was moved to {} and a fresh store was made",
+                        file.string(), reason, aside.string());
+        LogError(store->recoveryNote_);
+        setup = open(reason);
+    }
+    if (setup != Setup::Ok) {
+        store->Close();
+        return fail(fmt::format("Cannot open the store {}: {}", file.string(), reason));
+    }
+    return store;
+}
+
+std::shared_ptr<PrefsStore> PrefsStore::OpenInMemory() {
+    std::shared_ptr<PrefsStore> store(new PrefsStore());
+    std::string reason;
+    if (sqlite3_open_v2(":memory:", &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK ||
+        store->Prepare(reason) != Setup::Ok) {
+        // Only an out-of-memory condition gets here.
+        LogError("Cannot make a memory store: " + reason);
+        std::abort();
+    }
+    return store;
+}
+
+fs::path PrefsStore::DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "mergesquad";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return fs::path(home) / ".local" / "share" / "mergesquad";
+    return {};
+}
+
+fs::path PrefsStore::FileIn(const fs::path& dataDir) {
+    return dataDir / kFileName;
+}
+
+bool PrefsStore::OpenDefault(const fs::path& dataDir, std::string* error) {
+    fs::path dir = dataDir.empty() ? DefaultDataDir() : dataDir;
+    if (dir.empty()) {
+        std::string message = "Cannot open the store: no data folder (set HOME, XDG_DATA_HOME or --data-dir)";
+        LogError(message);
+        if (error) *error = message;
+        return false;
+    }
+    auto store = Open(FileIn(dir), error);
+    if (!store) return false;
+    SetCurrent(std::move(store));
+    return true;
+}
+
+PrefsStore& PrefsStore::Current() {
+    auto& current = CurrentStore();
+    if (!current) {
+        LogWarning("No store was opened; saved values are kept in memory only and lost at exit");
+        current = OpenInMemory();
+        ++GenerationCounter();
+    }
+    return *current;
+}
+
+std::shared_ptr<PrefsStore> PrefsStore::SetCurrent(std::shared_ptr<PrefsStore> store) {
+    auto previous = std::move(CurrentStore());
+    CurrentStore() = std::move(store);
+    ++GenerationCounter();
+    return previous;
+}
+
+std::uint64_t PrefsStore::Generation() {
+    return GenerationCounter();
+}
+
+}  // namespace engine

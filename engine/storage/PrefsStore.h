@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/Prefs.h"
+
+struct sqlite3;
+
+namespace engine {
+
+// How far a returned write is safe. Full: it survives a power loss (one
+// disk sync per commit). Normal: it survives a crash or kill of the game but
+// the last writes may be lost on a power loss; the file is never damaged.
+enum class PrefsSync { Full, Normal };
+
+// The persistent key-value store: one SQLite file in WAL mode with one table
+// per namespace ("protected" and "plain"). Every write outside a
+// PrefsTransaction is its own transaction and is on disk when it returns
+// (PrefsSync::Full unless set otherwise), so a crash or kill never loses a
+// write that returned and never leaves a half-written file. Main thread only.
+class PrefsStore {
+  public:
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // Opens or creates the store file (and its folder). A file that is not a
+    // database or fails the integrity check is renamed to
+    // "<file>.damaged-<timestamp>" (its -wal/-shm files likewise), a fresh
+    // store is made and an error naming both paths is logged; see
+    // RecoveryNote(). Null when the file cannot be opened or moved aside;
+    // error (when given) then names the file and the reason.
+    static std::shared_ptr<PrefsStore> Open(const std::filesystem::path& file, std::string* error = nullptr);
+    // A store that lives in memory only (tests, or when no folder is usable).
+    static std::shared_ptr<PrefsStore> OpenInMemory();
+
+    // $XDG_DATA_HOME/mergesquad, else ~/.local/share/mergesquad; empty when
+    // neither HOME nor an absolute XDG_DATA_HOME is set.
+    static std::filesystem::path DefaultDataDir();
+    // The store file inside a data folder.
+    static std::filesystem::path FileIn(const std::filesystem::path& dataDir);
+    // Opens FileIn(dataDir) (DefaultDataDir() when dataDir is empty; the app
+    // passes Application::DataDir()) and makes it the current store. False (error filled) when it cannot be
+    // opened.
+    static bool OpenDefault(const std::filesystem::path& dataDir, std::string* error = nullptr);
+
+    // The process-wide store behind Prefs::Protected() and Prefs::Plain().
+    // Without one, a memory store is made (and a warning logged) so nothing
+    // reaches a real file by accident.
+    static PrefsStore& Current();
+    // Replaces the current store (tests); returns the previous one.
+    static std::shared_ptr<PrefsStore> SetCurrent(std::shared_ptr<PrefsStore> store);
+    // Rises whenever the current store is replaced, so layers that cache
+    // values of the store know to drop them.
+    static std::uint64_t Generation();
+
+    Prefs& Protected() { return protected_; }
+    Prefs& Plain() { return plain_; }
+
+    // The file ("" for a memory store).
+    const std::filesystem::path& Path() const { return path_; }
+    // When Open moved a damaged file aside: the message logged then; else "".
+    const std::string& RecoveryNote() const { return recoveryNote_; }
+    // True while a PrefsTransaction is open on this store.
+    bool InTransaction() const { return depth_ > 0; }
+
+    void SetSync(PrefsSync sync);
+    PrefsSync Sync() const { return sync_; }
+
+    // Caps the file at about maxBytes (whole pages, never below its present
+    // size); a write that would grow it further fails as on a full disk.
+    // 0 lifts the cap. Returns the cap in effect, in bytes.
+    std::uint64_t LimitSize(std::uint64_t maxBytes);
+
+  private:
+    friend class Prefs;
+    friend class PrefsTransaction;
+
+    PrefsStore();
+    enum class Setup { Ok, Damaged, Failed };
+    Setup Prepare(std::string& reason);
+    void Close();
+    bool Exec(const char* sql, std::string* reason = nullptr);
+    // Logs a failed operation with the file and the SQLite reason; remembers
+    // it for the next Flush.
+    void Fail(const std::string& what);
+    // False (and logged) when a transaction is believed open but SQLite has
+    // ended it after an error: a write now would commit on its own.
+    bool WritesAllowed(std::string_view action, std::string_view table, std::string_view key);
+
+    sqlite3* db_ = nullptr;
+    std::filesystem::path path_;
+    std::string recoveryNote_;
+    int depth_ = 0;
+    PrefsSync sync_ = PrefsSync::Full;
+    bool failedSinceFlush_ = false;
+    Prefs protected_;
+    Prefs plain_;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/tween/PathOptions.h"
+#include "engine/tween/TweenCore.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace engine::detail {
+
+// A transform moving along waypoints at constant speed (engine-internal).
+class PathTween : public TweenCore {
+public:
+    PathTween(Transform* t, std::vector<Vector3> waypoints, PathOptions options);
+
+    // The point at fraction f (0..1) of the path's length (after Init).
+    Vector3 PointAt(float f) const;
+    float length() const { return length_; }
+
+protected:
+    void Init() override;
+    void ApplyAt(float e, int loop) override;
+    float Distance() const override { return length_; }
+
+private:
+    Vector3 SegmentPoint(int seg, float u) const;
+
+    Transform* transform_;
+    std::vector<Vector3> waypoints_;
+    PathOptions options_;
+    std::vector<Vector3> points_;  // start, waypoints, (start again when closed)
+    struct Sample {
+        float distance;
+        int segment;
+        float u;
+    };
+    std::vector<Sample> samples_;
+    float length_ = 0.0f;
+};
+
+}  // namespace engine::detail

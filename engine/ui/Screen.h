@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+namespace engine::ui {
+
+// Size of the screen (window or offscreen surface) in pixels; the backend
+// sets it, headless runs default to the 1920 x 1080 reference. Screen
+// coordinates have their origin at the lower-left corner, y up. Process-wide.
+class Screen {
+public:
+    static int width();
+    static int height();
+    static Vector2 size() { return {static_cast<float>(width()), static_cast<float>(height())}; }
+    // Sizes below 1 are refused with an error.
+    static void SetSize(int width, int height);
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,149 @@
+#include "game/config/CampaignConfig.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "game/config/ConfigReader.h"
+
+namespace {
+
+// A JSON object keyed by ZONE member names, each value an array of T.
+template <typename T>
+std::map<ZONE, std::vector<T>> ReadZoneMap(ConfigObject& root, const char* key) {
+    std::map<ZONE, std::vector<T>> out;
+    const nlohmann::json* j = root.Raw(key);
+    if (!j) {
+        root.Error(key, "missing required field");
+        return out;
+    }
+    if (!j->is_object()) {
+        root.Error(key, "expected an object keyed by ZONE member names, got " + ConfigDescribe(*j));
+        return out;
+    }
+    for (auto it = j->begin(); it != j->end(); ++it) {
+        std::string field = std::string(key) + "." + it.key();
+        ZONE zone = ZONE::NONE;
+        if (!EnumTryParse(it.key(), zone) || zone == ZONE::NONE || zone == ZONE::TOTAL) {
+            root.Error(field,
+                       "\"" + it.key() + "\" is not a ZONE member name (THUNDER, WOOD, FIRE or WATER)");
+            continue;
+        }
+        std::vector<T> values;
+        if (!ConfigValue<std::vector<T>>::Read(*it, values)) {
+            root.Error(field, "expected " + ConfigValue<std::vector<T>>::Expected() + ", got " +
+                                  ConfigDescribe(*it));
+            continue;
+        }
+        out[zone] = std::move(values);
+    }
+    return out;
+}
+
+}  // namespace
+
+float CampaignConfig::GetReturnPercent(float progressPercent) const {
+    if (RewardPercent.empty()) return 0.0f;
+    const std::size_t n = std::min(ReturnProgress.size(), RewardPercent.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (ReturnProgress[i] > progressPercent) return i == 0 ? RewardPercent.front() : RewardPercent[i - 1];
+    }
+    return RewardPercent.back();
+}
+
+std::optional<ConfigRewardList> CampaignConfig::GetReward(ZONE zone) const {
+    auto codes = dicRewardCodename.find(zone);
+    if (codes == dicRewardCodename.end()) return std::nullopt;
+    auto amounts = dicRewardAmount.find(zone);
+    ConfigRewardList out;
+    out.reserve(codes->second.size());
+    for (std::size_t i = 0; i < codes->second.size(); ++i) {
+        std::int64_t quantity = 0;
+        if (amounts != dicRewardAmount.end() && i < amounts->second.size()) quantity = amounts->second[i];
+        out.push_back(ConfigReward{codes->second[i], quantity, 0});
+    }
+    return out;
+}
+
+std::unique_ptr<CampaignConfig> CampaignConfig::Load(ConfigObject& root) {
+    auto t = std::make_unique<CampaignConfig>();
+    t->StageTime = root.Get<int>("StageTime");
+    t->ReturnProgress = root.GetArray<float>("ReturnProgress");
+    t->RewardPercent = root.GetArray<float>("RewardPercent");
+    t->GoldPercent = root.GetArray<float>("GoldPercent");
+    t->ElementPoint = root.GetArray<float>("ElementPoint");
+    t->ZoneRequirePlayerLevel = root.GetArray<int>("ZoneRequirePlayerLevel");
+    t->dicRewardCodename = ReadZoneMap<std::string>(root, "dicRewardCodename");
+    t->dicRewardAmount = ReadZoneMap<int>(root, "dicRewardAmount");
+    t->StageToMiniboss = root.Get<int>("StageToMiniboss", 0);
+    t->WavePerStage = root.Get<int>("WavePerStage", 0);
+    t->StageMinusWhenLose = root.Get<int>("StageMinusWhenLose", 0);
+    t->EventTime = root.GetArray<int>("EventTime", {});
+    t->EventTimeBonus = root.GetArray<float>("EventTimeBonus", {});
+    t->MinStageReturn = root.Get<int>("MinStageReturn", 0);
+    t->ReturnCooldown = root.Get<int>("ReturnCooldown", 0);
+    t->ZoneList = root.GetArray<ZONE>("ZoneList", {});
+    t->ZoneMaxStage = root.GetArray<int>("ZoneMaxStage", {});
+    return t;
+}
+
+void CampaignConfig::Validate(ConfigReader& reader) const {
+    if (StageTime <= 0) reader.Error("", "StageTime", "must be above 0 seconds");
+
+    // The return popup reads the four percent tables by one progress index.
+    if (ReturnProgress.empty()) reader.Error("", "ReturnProgress", "must not be empty");
+    const std::pair<const char*, std::size_t> parallel[] = {{"RewardPercent", RewardPercent.size()},
+                                                            {"GoldPercent", GoldPercent.size()},
+                                                            {"ElementPoint", ElementPoint.size()}};
+    for (const auto& [name, size] : parallel)
+        if (size != ReturnProgress.size())
+            reader.Error("", name,
+                         fmt::format("has {} entries; it must run parallel to ReturnProgress ({})", size,
+                                     ReturnProgress.size()));
+    for (std::size_t i = 1; i < ReturnProgress.size(); ++i)
+        if (ReturnProgress[i] <= ReturnProgress[i - 1])
+            reader.Error("", fmt::format("ReturnProgress[{}]", i), "thresholds must rise");
+    if (!ReturnProgress.empty() && ReturnProgress.front() > 0.0f)
+        reader.Error("", "ReturnProgress[0]",
+                     "the first threshold must be 0 or below, so that every progress has a row");
+    auto checkPercents = [&](const char* name, const std::vector<float>& v) {
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (v[i] < 0.0f) reader.Error("", fmt::format("{}[{}]", name, i), "must not be negative");
+    };
+    checkPercents("RewardPercent", RewardPercent);
+    checkPercents("GoldPercent", GoldPercent);
+    checkPercents("ElementPoint", ElementPoint);
+
+    const std::size_t zones = EnumValuesBeforeTotal<ZONE>().size();
+    if (ZoneRequirePlayerLevel.size() != zones)
+        reader.Error("", "ZoneRequirePlayerLevel", fmt::format("needs one level per zone ({})", zones));
+
+    for (ZONE zone : EnumValuesBeforeTotal<ZONE>()) {
+        std::string name(EnumName(zone));
+        auto codes = dicRewardCodename.find(zone);
+        auto amounts = dicRewardAmount.find(zone);
+        if (codes == dicRewardCodename.end()) {
+            reader.Error("", "dicRewardCodename." + name, "missing: every zone has its unlock rewards");
+            continue;
+        }
+        for (std::size_t i = 0; i < codes->second.size(); ++i)
+            if (!IsRewardCodeName(codes->second[i]))
+                reader.Error("", fmt::format("dicRewardCodename.{}[{}]", name, i),
+                             "\"" + codes->second[i] + "\" is not a RESOURCE, HERO or BUFF member name");
+        if (amounts == dicRewardAmount.end()) {
+            reader.Error("", "dicRewardAmount." + name, "missing: every reward code needs its quantity");
+            continue;
+        }
+        if (amounts->second.size() != codes->second.size())
+            reader.Error("", "dicRewardAmount." + name,
+                         fmt::format("has {} quantities for {} code names", amounts->second.size(),
+                                     codes->second.size()));
+        for (std::size_t i = 0; i < amounts->second.size(); ++i)
+            if (amounts->second[i] <= 0)
+                reader.Error("", fmt::format("dicRewardAmount.{}[{}]", name, i), "must be above 0");
+    }
+    for (const auto& [zone, amounts] : dicRewardAmount)
+        if (!dicRewardCodename.count(zone))
+            reader.Error("", "dicRewardAmount." + std::string(EnumName(zone)),
+                         "quantities without code names");
+}

@@ -1,0 +1,131 @@
+#include "game/config/CommanderSystem.h"
+
+#include <fmt/format.h>
+
+#include "game/config/ConfigLookup.h"
+#include "game/config/ConfigReader.h"
+#include "game/config/enums/COMMANDER.h"
+
+float CommanderSystem::GetStatByLevel(STAT_TYPE stat, int level) const {
+    const std::vector<float>* values = nullptr;
+    switch (stat) {
+        case STAT_TYPE::ATK:
+            values = &ATK;
+            break;
+        case STAT_TYPE::DEF:
+            values = &DEF;
+            break;
+        case STAT_TYPE::HP:
+            values = &HP;
+            break;
+        case STAT_TYPE::CRIT_RATE:
+            values = &CritRate;
+            break;
+        case STAT_TYPE::CRIT_DMG:
+            values = &CritDmg;
+            break;
+        case STAT_TYPE::ARMOR_NEGATION:
+            values = &ArmorNegation;
+            break;
+        case STAT_TYPE::DMG_REDUCE:
+            values = &DmgReduction;
+            break;
+        case STAT_TYPE::EXTRA_DMG:
+            values = &ExtraDmg;
+            break;
+        default:
+            return 0.0f;
+    }
+    return ValueAtLevel(*values, static_cast<long long>(level) - 1, 0.0f);
+}
+
+float CommanderSystem::GetTotalExtraStat(int level) const {
+    return ValueAtLevel(TotalExtraStat, static_cast<long long>(level) - 1, 0.0f);
+}
+
+int CommanderSystem::GetExpByLevel(int level) const {
+    return ValueAtLevel(ExpNeed, static_cast<long long>(level) - 1, kConfigRequirementFallback);
+}
+
+int CommanderSystem::GetBreakCostByLevel(int level) const {
+    return ValueAtLevel(LimitBreakCost, static_cast<long long>(level) - 1, 0);
+}
+
+int CommanderSystem::GetRedistributeCost(int level) const {
+    return ValueAtLevel(RedistributeCost, static_cast<long long>(level) - 1, 0);
+}
+
+std::vector<float> CommanderSystem::GetListChance() const {
+    return RunningSums(ExpChance);
+}
+
+std::unique_ptr<CommanderSystem> CommanderSystem::Load(ConfigObject& root) {
+    auto t = std::make_unique<CommanderSystem>();
+    t->ExpNeed = root.GetArray<int>("ExpNeed");
+    t->ATK = root.GetArray<float>("ATK");
+    t->DEF = root.GetArray<float>("DEF");
+    t->HP = root.GetArray<float>("HP");
+    t->CritRate = root.GetArray<float>("CritRate");
+    t->CritDmg = root.GetArray<float>("CritDmg");
+    t->ArmorNegation = root.GetArray<float>("ArmorNegation");
+    t->DmgReduction = root.GetArray<float>("DmgReduction");
+    t->ExtraDmg = root.GetArray<float>("ExtraDmg");
+    t->LimitBreakCost = root.GetArray<int>("LimitBreakCost");
+    t->TotalExtraStat = root.GetArray<float>("TotalExtraStat");
+    t->RedistributeCost = root.GetArray<int>("RedistributeCost");
+    t->LevelUpCost = root.Get<int>("LevelUpCost");
+    t->ExpFactor = root.GetArray<float>("ExpFactor");
+    t->ExpChance = root.GetArray<float>("ExpChance");
+    t->ExpBase = root.Get<int>("ExpBase");
+    t->ColorByChance = root.GetRows("ColorByChance", TextGradient::Load);
+    t->CommanderAnimations = root.GetArray<std::string>("CommanderAnimations");
+    return t;
+}
+
+void CommanderSystem::Validate(ConfigReader& reader) const {
+    const std::pair<const char*, std::size_t> levelTables[] = {{"ExpNeed", ExpNeed.size()},
+                                                               {"ATK", ATK.size()},
+                                                               {"DEF", DEF.size()},
+                                                               {"HP", HP.size()},
+                                                               {"CritRate", CritRate.size()},
+                                                               {"CritDmg", CritDmg.size()},
+                                                               {"ArmorNegation", ArmorNegation.size()},
+                                                               {"DmgReduction", DmgReduction.size()},
+                                                               {"ExtraDmg", ExtraDmg.size()},
+                                                               {"LimitBreakCost", LimitBreakCost.size()},
+                                                               {"TotalExtraStat", TotalExtraStat.size()},
+                                                               {"RedistributeCost", RedistributeCost.size()}};
+    for (const auto& [name, size] : levelTables)
+        if (size == 0) reader.Error("", name, "must not be empty");
+    // The level-up loop subtracts the need until the exp is below it.
+    for (std::size_t i = 0; i < ExpNeed.size(); ++i)
+        if (ExpNeed[i] <= 0) reader.Error("", fmt::format("ExpNeed[{}]", i), "must be above 0");
+    for (std::size_t i = 0; i < LimitBreakCost.size(); ++i)
+        if (LimitBreakCost[i] < 0)
+            reader.Error("", fmt::format("LimitBreakCost[{}]", i), "must not be negative");
+    if (LevelUpCost <= 0) reader.Error("", "LevelUpCost", "must be above 0");
+    if (ExpBase <= 0) reader.Error("", "ExpBase", "must be above 0");
+
+    if (ExpFactor.empty()) reader.Error("", "ExpFactor", "must not be empty");
+    if (ExpChance.size() != ExpFactor.size())
+        reader.Error("", "ExpChance",
+                     fmt::format("has {} weights for {} factors", ExpChance.size(), ExpFactor.size()));
+    float total = 0.0f;
+    for (std::size_t i = 0; i < ExpChance.size(); ++i) {
+        if (ExpChance[i] < 0) reader.Error("", fmt::format("ExpChance[{}]", i), "must not be negative");
+        total += ExpChance[i];
+    }
+    if (!ExpChance.empty() && total <= 0) reader.Error("", "ExpChance", "the weights must not all be 0");
+    for (std::size_t i = 0; i < ExpFactor.size(); ++i)
+        if (ExpFactor[i] <= 0) reader.Error("", fmt::format("ExpFactor[{}]", i), "must be above 0");
+    if (ColorByChance.size() < ExpFactor.size())
+        reader.Error("", "ColorByChance",
+                     fmt::format("has {} styles for {} factors", ColorByChance.size(), ExpFactor.size()));
+    const std::size_t commanders = EnumValuesBeforeTotal<COMMANDER>().size();
+    if (CommanderAnimations.size() != commanders)
+        reader.Error("", "CommanderAnimations",
+                     fmt::format("needs one asset per commander ({})", commanders));
+    for (std::size_t i = 0; i < CommanderAnimations.size(); ++i)
+        if (CommanderAnimations[i].empty())
+            reader.Error("", fmt::format("CommanderAnimations[{}]", i), "must not be empty");
+}

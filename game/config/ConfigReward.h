@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A reward as the tables author it: a code name (a RESOURCE, HERO or BUFF
+// member name), a quantity and a parameter (the star of a hero copy, 0
+// otherwise). The granting code turns these into its own reward values.
+struct ConfigReward {
+    std::string CodeName;
+    std::int64_t Quantity = 0;
+    std::int32_t Parameter = 0;
+
+    friend bool operator==(const ConfigReward&, const ConfigReward&) = default;
+};
+
+using ConfigRewardList = std::vector<ConfigReward>;
+
+// Adds `reward` to `list`, merged into the entry with the same code name and
+// parameter when there is one (quantities add), else appended.
+void MergeConfigReward(ConfigRewardList& list, const ConfigReward& reward);
+// Merges every entry of `more` into `list`, in order.
+void MergeConfigRewards(ConfigRewardList& list, const ConfigRewardList& more);
+// The list with every quantity multiplied by `factor`.
+ConfigRewardList ScaleConfigRewards(ConfigRewardList list, std::int64_t factor);

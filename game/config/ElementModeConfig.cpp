@@ -1,0 +1,46 @@
+#include "game/config/ElementModeConfig.h"
+
+#include <fmt/format.h>
+
+#include "game/config/ConfigReader.h"
+#include "game/config/LiveConfigChecks.h"
+
+namespace {
+
+ElementData ReadStage(ConfigObject& row) {
+    ElementData d;
+    d.Stage = row.Get<int>("Stage");
+    d.RewardGold = row.Get<int>("RewardGold");
+    d.RewardElement = row.Get<int>("RewardElement");
+    d.ATK = row.Get<float>("ATK");
+    d.HP = row.Get<float>("HP");
+    d.DEF = row.Get<float>("DEF");
+    CheckPositive(row, "RewardGold", d.RewardGold);
+    CheckPositive(row, "RewardElement", d.RewardElement);
+    CheckPositive(row, "ATK", d.ATK);
+    CheckPositive(row, "HP", d.HP);
+    if (d.DEF < 0.0f) row.Error("DEF", fmt::format("must not be negative, got {}", d.DEF));
+    return d;
+}
+
+}  // namespace
+
+std::unique_ptr<ElementModeConfig> ElementModeConfig::Load(ConfigObject& root) {
+    auto cfg = std::make_unique<ElementModeConfig>();
+    cfg->listData = root.GetRows("listData", ReadStage);
+    if (root.Has("listData")) root.RequireNotEmpty("listData", cfg->listData.size());
+    return cfg;
+}
+
+void ElementModeConfig::Validate(ConfigReader& reader) const {
+    // The mode keys its progress by row index and shows Stage: they must agree.
+    for (std::size_t i = 0; i < listData.size(); ++i)
+        if (listData[i].Stage != static_cast<int>(i) + 1)
+            reader.Error(ConfigReader::RowName("", "listData", i), "Stage",
+                         fmt::format("row {} must be stage {}, got {}", i, i + 1, listData[i].Stage));
+}
+
+const ElementData* ElementModeConfig::GetStage(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= listData.size()) return nullptr;
+    return &listData[static_cast<std::size_t>(index)];
+}

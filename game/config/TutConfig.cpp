@@ -1,0 +1,51 @@
+#include "game/config/TutConfig.h"
+
+#include <fmt/format.h>
+
+#include "game/config/ConfigReader.h"
+#include "game/config/LiveConfigChecks.h"
+
+namespace {
+
+constexpr std::string_view kNoReward = "NONE";
+
+}  // namespace
+
+TutConfig TutConfig::Read(ConfigObject& row) {
+    TutConfig c;
+    c.Tutorial = row.Get<::Tutorial>("Tutorial");
+    c.Step = row.Get<int>("Step");
+    c.Type = row.Get<TutType>("Type");
+    c.Emotion = row.Get<TutEmotion>("Emotion", TutEmotion::NONE);
+    // Steps without a reward may write "NONE"; any other code must be a reward code.
+    c.RewardCodeName = row.GetArray<std::string>("RewardCodeName", {});
+    c.RewardQuantity = row.GetArray<std::int64_t>("RewardQuantity", {});
+    c.ListObject = row.GetArray<TutObj>("ListObject", {});
+    c.ArrowOffsetY = row.Get<float>("ArrowOffsetY", 0.0f);
+    c.ProgressType = row.Get<TutProgressType>("ProgressType", TutProgressType::NONE);
+
+    if (c.Tutorial == ::Tutorial::NONE || c.Tutorial == ::Tutorial::TOTAL)
+        row.Error("Tutorial", "must name a tutorial");
+    if (c.Step < 0) row.Error("Step", fmt::format("must not be negative, got {}", c.Step));
+    CheckSameLength(row, "RewardQuantity", c.RewardQuantity.size(), "RewardCodeName",
+                    c.RewardCodeName.size());
+    for (std::size_t i = 0; i < c.RewardCodeName.size(); ++i) {
+        if (c.RewardCodeName[i] == kNoReward) continue;
+        if (!IsRewardCodeName(c.RewardCodeName[i]))
+            row.Error(fmt::format("RewardCodeName[{}]", i),
+                      fmt::format("\"{}\" is not NONE or a RESOURCE, HERO or BUFF member name",
+                                  c.RewardCodeName[i]));
+        else if (i < c.RewardQuantity.size() && c.RewardQuantity[i] <= 0)
+            row.Error(fmt::format("RewardQuantity[{}]", i),
+                      fmt::format("must be above 0, got {}", c.RewardQuantity[i]));
+    }
+    return c;
+}
+
+ConfigRewardList TutConfig::GetAllReward() const {
+    ConfigRewardList out;
+    for (std::size_t i = 0; i < RewardCodeName.size() && i < RewardQuantity.size(); ++i)
+        if (RewardCodeName[i] != kNoReward)
+            MergeConfigReward(out, ConfigReward{RewardCodeName[i], RewardQuantity[i], 0});
+    return out;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "game/config/enums/DATA_KEY.h"
+
+class SavedFields;
+
+// The stored form of one saved field, as its shadow keeps it: integers,
+// booleans and 64-bit values as int64, floats as float, texts, dates and
+// JSON as the stored text.
+using StoredForm = std::variant<std::int64_t, float, std::string>;
+
+// The base of every saved-data part. A part declares its saved fields once,
+// in Fields (see SavedFields); Load and Save walk that declaration:
+//
+//   void CampaignData::Fields(SavedFields& f) {
+//       f.Field("CountClaimRewardZone", CountClaimRewardZone, 0);
+//       f.Field("TimeEndRanking", TimeEndRanking, [] { return Now().AddMonths(-1); });
+//   }
+//
+// The shadow rule: every field keeps the stored form it had when last loaded
+// or saved; Save writes only the fields whose stored form differs, so a part
+// loaded and saved unchanged writes nothing. A part made anew and saved
+// before any Load has no shadows: its first Save writes every field.
+class BaseUserData {
+  public:
+    // The part's tag; it takes no part in key names.
+    DATA_KEY DataKey = DATA_KEY::NONE;
+
+    virtual ~BaseUserData();
+
+    // Writes the fields that differ from their shadows, passing pushToServer
+    // on, in one store transaction; then shadows what was written.
+    virtual void Save(bool pushToServer);
+    // Reads every field with its default and shadows it. A stored value that
+    // cannot be decoded gives the default and a warning naming the key; the
+    // stored text stays until the field is next written.
+    virtual void Load();
+
+    // The part's type name, "_" and keyname (ResourceData_GOLD_Quantity).
+    std::string GetDataKey(std::string_view keyname) const;
+    // The part's type name (HeroesData).
+    std::string_view TypeName() const;
+
+  protected:
+    BaseUserData(DATA_KEY dataKey, std::string_view typeName);
+    BaseUserData(const BaseUserData&) = default;
+    BaseUserData& operator=(const BaseUserData&) = default;
+
+    // The saved fields, in load and save order. None in the base.
+    virtual void Fields(SavedFields& fields);
+    // Forgets the shadow of one field (its name as Fields gives it, for
+    // example "EndTime"), so that the next Save writes it.
+    void ForgetShadow(std::string_view name);
+
+  private:
+    friend class SavedFields;
+
+    std::string prefix_;  // "<type name>_"
+    std::unordered_map<std::string, StoredForm> shadows_;
+    std::vector<std::string> written_;  // keys written by the Save in progress
+};

@@ -1,0 +1,84 @@
+#include "game/data/ChangeQueue.h"
+
+#include <charconv>
+
+namespace {
+
+using nlohmann::json;
+
+std::string Text(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ChangeQueue::Number(std::string_view text) {
+    std::int64_t value = 0;
+    if (text.empty()) return std::nullopt;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool ChangeQueue::Load(std::string_view text, int& skipped) {
+    entries_.clear();
+    skipped = 0;
+    if (text.empty()) return true;
+    json parsed = json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return false;
+    for (auto& [number, value] : parsed.items()) {
+        if (!Number(number) || !value.is_object()) {
+            ++skipped;
+            continue;
+        }
+        try {
+            Add(number, value.get<DataField>());
+        } catch (const json::exception&) {
+            ++skipped;
+        }
+    }
+    return true;
+}
+
+std::string ChangeQueue::ToJson() const {
+    std::size_t size = 2;
+    for (const auto& [number, entry] : entries_) size += entry.json.size() + 1;
+    std::string text;
+    text.reserve(size);
+    text += '{';
+    bool first = true;
+    for (const auto& [number, entry] : entries_) {
+        if (!first) text += ',';
+        first = false;
+        text += entry.json;
+    }
+    text += '}';
+    return text;
+}
+
+const std::string& ChangeQueue::Add(const std::string& number, DataField field) {
+    // The same text nlohmann writes for this member of the whole object.
+    std::string fieldJson = Text(json(field));
+    std::string whole = Text(json(number)) + ":" + fieldJson;
+    auto [it, inserted] =
+        entries_.insert_or_assign(number, Entry{std::move(field), std::move(fieldJson), std::move(whole)});
+    return it->second.fieldJson;
+}
+
+bool ChangeQueue::Remove(std::string_view number) {
+    auto it = entries_.find(number);
+    if (it == entries_.end()) return false;
+    entries_.erase(it);
+    return true;
+}
+
+const DataField* ChangeQueue::Find(std::string_view number) const {
+    auto it = entries_.find(number);
+    return it == entries_.end() ? nullptr : &it->second.field;
+}
+
+std::map<std::string, DataField> ChangeQueue::Snapshot() const {
+    std::map<std::string, DataField> out;
+    for (const auto& [number, entry] : entries_) out.emplace(number, entry.field);
+    return out;
+}

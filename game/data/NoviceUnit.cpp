@@ -1,0 +1,18 @@
+#include "game/data/NoviceUnit.h"
+
+#include <string>
+
+#include "game/data/JsonConverters.h"
+
+void to_json(nlohmann::json& j, const NoviceUnit& unit) {
+    j = {{"CodeName", EnumToInt(unit.CodeName)}, {"Position", unit.Position}};
+}
+
+void from_json(const nlohmann::json& j, NoviceUnit& unit) {
+    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a novice unit must be an object", &j);
+    int code = j.value("CodeName", 0);
+    if (!EnumIsDefined<HERO>(code))
+        throw nlohmann::json::other_error::create(501, std::to_string(code) + " names no HERO member", &j);
+    unit.CodeName = static_cast<HERO>(code);
+    unit.Position = j.value("Position", engine::Vector3{});
+}

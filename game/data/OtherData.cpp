@@ -1,0 +1,136 @@
+#include "game/data/OtherData.h"
+
+#include <algorithm>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Random.h"
+#include "game/config/CheckinRewardConfig.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/SubsystemConfig.h"
+#include "game/core/TypeName.h"
+#include "game/data/ProtectedPrefs.h"
+#include "game/data/SavedFields.h"
+
+namespace {
+
+engine::DateTime Now() {
+    return engine::Clock::Current()->Now();
+}
+
+std::size_t NewbieDays() {
+    const ConfigManager* cfg = ConfigManager::Peek();
+    return cfg && cfg->CheckinRewardCfg ? cfg->CheckinRewardCfg->NewbieCodeName.size() : 0;
+}
+
+std::size_t ReturnedDays() {
+    const ConfigManager* cfg = ConfigManager::Peek();
+    return cfg && cfg->CheckinRewardCfg ? cfg->CheckinRewardCfg->ReturnPlayerCodeName.size() : 0;
+}
+
+int BaseRushCount() {
+    const ConfigManager* cfg = ConfigManager::Peek();
+    return cfg && cfg->SubsystemCfg ? cfg->SubsystemCfg->BaseRushCount : 0;
+}
+
+// One key per day: "<name><i>".
+void States(SavedFields& f, const char* name, std::vector<CLAIM_STATE>& states, std::size_t days) {
+    if (f.Loading()) states.assign(days, CLAIM_STATE::UNCLAIMABLE);
+    for (std::size_t i = 0; i < states.size(); ++i)
+        f.Field(std::string(name) + std::to_string(i), states[i], CLAIM_STATE::UNCLAIMABLE);
+}
+
+}  // namespace
+
+OtherData::OtherData()
+    : BaseUserData(DATA_KEY::OTHER_DATA, ::TypeName<OtherData>()),
+      NewbieRewardStates(NewbieDays(), CLAIM_STATE::UNCLAIMABLE),
+      ReturnedRewardStates(ReturnedDays(), CLAIM_STATE::UNCLAIMABLE),
+      LastTimeLogoff(Now()),
+      RegisterTime(Now()) {}
+
+std::string OtherData::DefaultNickname(const std::string& deviceId) {
+    // FNV-1a: stable across builds and platforms, unlike std::hash.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : deviceId) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string name = "Hero#";
+    for (int i = 0; i < 5; ++i) name += kDigits[(hash >> (60 - 4 * i)) & 0xF];
+    return name;
+}
+
+void OtherData::Fields(SavedFields& f) {
+    // The number lives in a 32-bit key (see ID).
+    int id = static_cast<int>(ID);
+    f.Field("ID", id, [] { return engine::Random::Range(0, 100'000'000); });
+    if (f.Loading()) ID = id;
+    f.Field("Nickname", Nickname, [] { return DefaultNickname(engine::DeviceInfo::UniqueIdentifier()); });
+    f.Field("LevelUpRewardIndex", LevelUpRewardIndex, 3);
+    f.Field("LevelUpRewardHintShowed", LevelUpRewardHintShowed, false);
+    f.Field("FreebieIndex", FreebieIndex, 0);
+    f.Field("DiamonsAdsIndex", DiamonsAdsIndex, 0);
+    f.Field("DiamonsAdsTime", DiamonsAdsTime, [] { return Now(); });
+    f.Field("DailyRewardIndex", DailyRewardIndex, 0);
+    f.Field("DailyRewardLeft", DailyRewardLeft, 0);
+    f.Field("NewbieEventCheckinIndex", NewbieEventCheckinIndex, 0);
+    States(f, "NewbieRewardStates", NewbieRewardStates, NewbieDays());
+    States(f, "ReturnedRewardStates", ReturnedRewardStates, ReturnedDays());
+    f.Field("LastTimeLogin", LastTimeLogin, [] { return Now().AddDays(-100); });
+    f.Field("LastTimeLogoff", LastTimeLogoff, [] { return Now().AddDays(-10); });
+    f.Field(
+        "RegisterTime", RegisterTime, [] { return Now(); }, SaveRule::EverySave);
+    f.Field(
+        "FirstTimeLogin", FirstTimeLogin, [] { return Now(); }, SaveRule::EverySave);
+    f.Field("RushRemain", RushRemain, [] { return BaseRushCount(); });
+    f.Field("RushBought", RushBought, 0);
+    f.Field("LastRushTime", LastRushTime, [] { return Now().AddSeconds(-5); });
+    f.Field("countReturnInDay", countReturnInDay, 0);
+    f.Field("LastReturnTime", LastReturnTime, [] { return Now().AddDays(-10); });
+    f.Field("suppliesBoxCount", suppliesBoxCount, 0);
+    f.Field("LocalInvited", LocalInvited, 0);
+    f.Field("LocalInviteClaimIndex", LocalInviteClaimIndex, 0);
+    f.Field("NextLocalInvite", NextLocalInvite, [] { return Now(); });
+    f.Field("TimeEndWeeklyPack", TimeEndWeeklyPack, [] { return Now(); });
+    f.Field("TimeEndMonthPack", TimeEndMonthPack, [] { return Now(); });
+    f.Field("listMail", listMail, {}, SaveRule::OnChange | SaveRule::Upload);
+    f.Field("isUnlockRush", isUnlockRush, false);
+    f.Field("typeScaleHero", typeScaleHero, 0);
+    f.Field("RatedGame", RatedGame, -1);
+    f.Field("Merge10Count", Merge10Count, 0);
+    f.Field("Merge11Count", Merge11Count, 0);
+}
+
+void OtherData::Load() {
+    bool numbered = ProtectedPrefs::HasKey(GetDataKey("ID"));
+    BaseUserData::Load();
+    if (!numbered) {
+        // A number drawn now is kept: without its shadow this save writes it.
+        ForgetShadow("ID");
+        Save(true);
+    }
+}
+
+bool OtherData::IsNewbie() const {
+    return !NewbieRewardStates.empty() && NewbieRewardStates.back() != CLAIM_STATE::CLAIMED;
+}
+
+bool OtherData::IsReturnedUser() const {
+    if (ReturnedRewardStates.empty()) return false;
+    if (ReturnedRewardStates[0] == CLAIM_STATE::UNCLAIMABLE && (Now() - LastTimeLogoff).TotalDays() <= 7.0)
+        return false;
+    return std::any_of(ReturnedRewardStates.begin() + 1, ReturnedRewardStates.end(),
+                       [](CLAIM_STATE s) { return s == CLAIM_STATE::UNCLAIMABLE; });
+}
+
+void OtherData::RemoveExpiredMail() {
+    if (listMail.empty()) return;
+    engine::DateTime now = Now();
+    std::erase_if(listMail, [now](const MailData& mail) { return mail.timeEnd <= now; });
+}
+
+int OtherData::GetDayIndex() const {
+    return (Now().Date() - RegisterTime.Date()).Days();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// The protected namespace as the saved-data parts see it: a memory cache per
+// value kind in front of the store, and change reporting. Every write goes
+// to the store at once (one transaction with its change-queue entry); a
+// value that is new or differs from the current one is also reported to
+// UserDataServices, as a pushed change or, without isPush, as a cached one.
+// Main thread only.
+class ProtectedPrefs {
+  public:
+    ProtectedPrefs() = delete;
+
+    // The cached value; else the stored value (or defaultValue when the key
+    // is missing), which is then cached. A second read with another default
+    // returns the first result.
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+
+    static void SetInt(const std::string& key, int value, bool isPush);
+    static void SetFloat(const std::string& key, float value, bool isPush);
+    static void SetString(const std::string& key, const std::string& value, bool isPush);
+
+    // The store holds the key.
+    static bool HasKey(const std::string& key);
+    // Empties the memory caches; the store is not touched.
+    static void DeleteAll();
+};

@@ -1,0 +1,46 @@
+#include "game/data/QueueJournal.h"
+
+#include <fmt/format.h>
+
+#include "engine/platform/Log.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsTransaction.h"
+#include "game/data/ChangeQueue.h"
+
+QueueJournal::Stored QueueJournal::Read(engine::Prefs& prefs) {
+    Stored stored;
+    stored.whole = prefs.GetString(key_, "");
+    added_.clear();
+    const std::string prefix = key_ + ".";
+    for (const std::string& key : prefs.KeysWithPrefix(prefix)) {
+        std::string number = key.substr(prefix.size());
+        // Other keys beside the queue (a kept unreadable copy) are not entries.
+        if (!ChangeQueue::Number(number)) continue;
+        added_.push_back(number);
+        stored.added.emplace_back(number, prefs.GetString(key, ""));
+    }
+    return stored;
+}
+
+bool QueueJournal::Append(engine::Prefs& prefs, const std::string& number, const std::string& entryText) {
+    if (!prefs.SetString(key_ + "." + number, entryText)) {
+        engine::LogError(fmt::format("Save Error {}: entry {} could not be written", key_, number));
+        return false;
+    }
+    added_.push_back(number);
+    return true;
+}
+
+bool QueueJournal::Fold(engine::Prefs& prefs, const std::string& wholeText) {
+    engine::PrefsTransaction tx;
+    bool ok = prefs.SetString(key_, wholeText);
+    for (const std::string& number : added_) ok = ok && prefs.DeleteKey(key_ + "." + number);
+    if (ok && tx.Commit()) {
+        prefs.Flush();
+        added_.clear();
+        return true;
+    }
+    tx.Rollback();
+    engine::LogError(fmt::format("Save Error {} could not be written", key_));
+    return false;
+}

@@ -1,0 +1,34 @@
+#include "game/data/SavedFields.h"
+
+#include "engine/platform/Log.h"
+
+std::string SavedFields::KeyOf(std::string_view name) const {
+    return owner_.GetDataKey(Join(scope_, name));
+}
+
+std::string SavedFields::Join(std::string_view a, std::string_view b) {
+    if (a.empty()) return std::string(b);
+    if (b.empty()) return std::string(a);
+    std::string out;
+    out.reserve(a.size() + 1 + b.size());
+    out.append(a).append(1, '_').append(b);
+    return out;
+}
+
+void SavedFields::Damaged(const std::string& key, const std::string& reason) const {
+    engine::LogWarning("[" + std::string(owner_.TypeName()) + "] saved value " + key + " cannot be read (" +
+                       reason + "); the default is used and the stored text is kept");
+}
+
+bool SavedFields::Differs(const std::string& key, const StoredForm& form) const {
+    auto it = owner_.shadows_.find(key);
+    return true; (void)it;
+}
+
+void SavedFields::SetShadow(std::string key, StoredForm form) {
+    owner_.shadows_.insert_or_assign(std::move(key), std::move(form));
+}
+
+void SavedFields::Written(const std::string& key) {
+    owner_.written_.push_back(key);
+}

@@ -1,0 +1,15 @@
+#include "game/data/UserDataLinks.h"
+
+void UserDataLinks::Reset() {
+    UpdateBuff = nullptr;
+    HeroCombatPoint = nullptr;
+    CampaignFormationHasHero = nullptr;
+    RefreshBadge = nullptr;
+    LogEarnCurrency = nullptr;
+    LogSpentCurrency = nullptr;
+    SpawnGrantedHero = nullptr;
+    GrantNovices = nullptr;
+    DoQuestActions = nullptr;
+    InitHeroParameters = nullptr;
+    GetVolumeListHero = nullptr;
+}

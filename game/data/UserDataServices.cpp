@@ -1,0 +1,501 @@
+#include "game/data/UserDataServices.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/storage/PrefsTransaction.h"
+#include "engine/time/Application.h"
+#include "engine/time/Time.h"
+#include "game/data/DeviceDataDump.h"
+#include "game/data/ProtectedPrefs.h"
+#include "game/data/ServerDataApplier.h"
+#include "game/data/TrackedPrefs.h"
+#include "game/online/EventStreamRequest.h"
+#include "game/online/KorvaIO.h"
+#include "game/online/KorvaObservable.h"
+#include "game/online/RemoteConfigRequest.h"
+#include "game/online/UpdatePrivateDataV1Request.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr float kUploadTimeout = 5.0f;
+// Added entries kept beside a queue's whole text before it is written whole again.
+constexpr std::size_t kFoldAt = 64;
+
+std::string Dump(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// A stored queue that cannot be read is kept under "<key>.unreadable" (a
+// key with a dot never enters a queue) before the queue starts empty, so
+// the next save does not wipe the only copy.
+void KeepUnreadable(engine::Prefs& prefs, const std::string& key, const std::string& text) {
+    engine::LogError(
+        fmt::format("Saved queue {} is not a JSON object; it is kept as {}.unreadable and the queue "
+                    "starts empty",
+                    key, key));
+    prefs.SetString(key + ".unreadable", text);
+}
+
+}  // namespace
+
+std::string UserDataServices::ReasonUpdateData;
+
+void UserDataServices::Init() {
+    EnsureLoaded();
+    initialised_ = true;
+    if (onDataChange_.pending || onStreamEventChange_.pending) ScheduleTick();
+}
+
+// ---- loading and resetting -------------------------------------------------
+
+void UserDataServices::EnsureLoaded() {
+    // Make sure a store exists first: making one changes the generation.
+    engine::PrefsStore::Current();
+    std::uint64_t generation = engine::PrefsStore::Generation();
+    if (generation == loadedGeneration_) return;
+    Reset();
+    loadedGeneration_ = generation;
+    LoadQueues();
+}
+
+void UserDataServices::Reset() {
+    mainQueue_.Clear();
+    cacheQueue_.Clear();
+    eventQueue_.clear();
+    private_change = true;
+    privateCache_change = true;
+    eventsChanged_ = true;
+    allowUpload_ = false;
+    onDataChange_ = {};
+    onStreamEventChange_ = {};
+    tickPostedApp_ = nullptr;
+    tickPostedFrame_ = -1;
+    mainJournal_.Forget();
+    cacheJournal_.Forget();
+    eventJournal_.Forget();
+    ++epoch_;
+    ++eventEpoch_;
+}
+
+void UserDataServices::LoadQueues() {
+    engine::Prefs& protectedPrefs = engine::Prefs::Protected();
+    for (auto [queue, journal] :
+         {std::pair{&mainQueue_, &mainJournal_}, std::pair{&cacheQueue_, &cacheJournal_}}) {
+        QueueJournal::Stored stored = journal->Read(protectedPrefs);
+        int skipped = 0;
+        if (!queue->Load(stored.whole, skipped)) KeepUnreadable(protectedPrefs, journal->Key(), stored.whole);
+        for (const auto& [number, text] : stored.added) {
+            json entry = json::parse(text, nullptr, false);
+            try {
+                queue->Add(number, entry.get<DataField>());
+            } catch (const json::exception&) {
+                ++skipped;
+            }
+        }
+        if (skipped > 0)
+            engine::LogWarning(fmt::format("Saved queue {}: {} entries that cannot be read were left out",
+                                           journal->Key(), skipped));
+    }
+
+    engine::Prefs& plain = engine::Prefs::Plain();
+    QueueJournal::Stored stored = eventJournal_.Read(plain);
+    int skipped = 0;
+    auto add = [&](const std::string& number, const json& value) {
+        try {
+            if (!ChangeQueue::Number(number)) throw std::invalid_argument("not a number");
+            eventQueue_[number] = value.get<EventStreamData>();
+        } catch (const std::exception&) {
+            ++skipped;
+        }
+    };
+    if (!stored.whole.empty()) {
+        json parsed = json::parse(stored.whole, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object())
+            KeepUnreadable(plain, kEventQueueKey, stored.whole);
+        else
+            for (auto& [number, value] : parsed.items()) add(number, value);
+    }
+    for (const auto& [number, text] : stored.added) add(number, json::parse(text, nullptr, false));
+    if (skipped > 0)
+        engine::LogWarning(fmt::format("Saved queue {}: {} events that cannot be read were left out",
+                                       kEventQueueKey, skipped));
+}
+
+const ChangeQueue& UserDataServices::PrivateDataQueue() {
+    EnsureLoaded();
+    return mainQueue_;
+}
+
+const ChangeQueue& UserDataServices::PrivateDataCacheQueue() {
+    EnsureLoaded();
+    return cacheQueue_;
+}
+
+const std::map<std::string, EventStreamData>& UserDataServices::EventQueue() {
+    EnsureLoaded();
+    return eventQueue_;
+}
+
+// ---- counters --------------------------------------------------------------
+
+int UserDataServices::DataChangeCount() {
+    return engine::Prefs::Plain().GetInt(kChangeCountKey, 0);
+}
+
+void UserDataServices::SetDataChangeCount(int value) {
+    engine::Prefs& plain = engine::Prefs::Plain();
+    plain.SetInt(kChangeCountKey, value);
+    plain.Flush();
+}
+
+int UserDataServices::DataEventCount() {
+    return TrackedPrefs::GetInt(kEventCountKey, 0);
+}
+
+void UserDataServices::SetDataEventCount(int value) {
+    TrackedPrefs::SetInt(kEventCountKey, value);
+}
+
+bool UserDataServices::NonternetConnection() {
+    return engine::DeviceInfo::Reachability() == engine::NetworkReachability::NotReachable;
+}
+
+// ---- queueing --------------------------------------------------------------
+
+bool UserDataServices::Queueable(const std::string& key) {
+    return key.find('.') == std::string::npos;
+}
+
+std::string UserDataServices::NextNumber() {
+    // The counter in the store and the numbers in memory agree unless a
+    // commit failed; never hand out a number a queue still holds.
+    std::int64_t next = static_cast<std::int64_t>(DataChangeCount()) + 1;
+    while (mainQueue_.Contains(std::to_string(next)) || cacheQueue_.Contains(std::to_string(next))) ++next;
+    SetDataChangeCount(static_cast<int>(next));
+    return std::to_string(next);
+}
+
+void UserDataServices::QueueUpload(const std::string& key, const json& value) {
+    EnsureLoaded();
+    engine::PrefsTransaction tx;
+    std::string number = NextNumber();
+    const std::string& text = mainQueue_.Add(number, DataField{key, value});
+    PersistAdded(engine::Prefs::Protected(), mainJournal_, private_change, number, text);
+    tx.Commit();
+}
+
+void UserDataServices::ChangePrivateNewValue(const std::string& key, const json& value, bool /*immediate*/) {
+    EnsureLoaded();
+    if (!Queueable(key)) return;
+    {
+        // The counter and the queue land with the caller's value write when
+        // the caller holds a transaction, and together in any case.
+        engine::PrefsTransaction tx;
+        QueueUpload(key, value);
+        if (!tx.Commit()) private_change = true;
+    }
+    Raise(onDataChange_);
+    if (NonternetConnection()) AllowUpload(false, "ChangePrivateNewValue_NonternetConnection");
+}
+
+void UserDataServices::ChangePrivateNewCacheValue(const std::string& key, const json& value) {
+    EnsureLoaded();
+    if (!Queueable(key)) return;
+    engine::PrefsTransaction tx;
+    std::string number = NextNumber();
+    const std::string& text = cacheQueue_.Add(number, DataField{key, value});
+    PersistAdded(engine::Prefs::Protected(), cacheJournal_, privateCache_change, number, text);
+    if (!tx.Commit()) privateCache_change = true;
+}
+
+// ---- persisting ------------------------------------------------------------
+
+void UserDataServices::PersistAdded(engine::Prefs& prefs, QueueJournal& journal, bool& stale,
+                                    const std::string& number, const std::string& text) {
+    if (!journal.Append(prefs, number, text)) stale = true;
+}
+
+void UserDataServices::PersistMain() {
+    if (mainJournal_.Fold(engine::Prefs::Protected(), mainQueue_.ToJson())) private_change = false;
+}
+
+void UserDataServices::PersistCache() {
+    if (cacheJournal_.Fold(engine::Prefs::Protected(), cacheQueue_.ToJson())) privateCache_change = false;
+}
+
+void UserDataServices::PersistEvents() {
+    json all = json::object();
+    for (const auto& [number, event] : eventQueue_) all[number] = event;
+    if (eventJournal_.Fold(engine::Prefs::Plain(), Dump(all))) eventsChanged_ = false;
+}
+
+void UserDataServices::SaveCachedData() {
+    EnsureLoaded();
+    engine::PrefsTransaction tx;
+    // Added entries are on disk already; the whole text is written again
+    // after removals, or once enough added entries have piled up.
+    if (private_change || mainJournal_.Added() >= kFoldAt) PersistMain();
+    if (privateCache_change || cacheJournal_.Added() >= kFoldAt) PersistCache();
+    if (!tx.Commit()) private_change = privateCache_change = true;
+}
+
+void UserDataServices::SaveEventCached() {
+    EnsureLoaded();
+    // Added events are on disk already; see SaveCachedData.
+    if (eventsChanged_ || eventJournal_.Added() >= kFoldAt) PersistEvents();
+}
+
+// ---- compaction and upload -------------------------------------------------
+
+void UserDataServices::RemoveNumber(const std::string& number) {
+    if (mainQueue_.Remove(number))
+        private_change = true;
+    else if (cacheQueue_.Remove(number))
+        privateCache_change = true;
+}
+
+void UserDataServices::Compact(const ChangeQueue& source,
+                               std::map<std::string, std::string, std::less<>>& survivors) {
+    // Walk a copy: removals below may hit the queue being walked.
+    std::vector<std::pair<std::string, std::string>> walk;  // number, key; last entry first
+    walk.reserve(source.Size());
+    for (auto it = source.Entries().rbegin(); it != source.Entries().rend(); ++it)
+        walk.emplace_back(it->first, it->second.field.Key);
+    for (auto& [number, key] : walk) {
+        auto [survivor, inserted] = survivors.try_emplace(key, number);
+        if (inserted || survivor->second == number) continue;
+        std::int64_t mine = *ChangeQueue::Number(number);
+        std::int64_t theirs = *ChangeQueue::Number(survivor->second);
+        if (mine > theirs) {
+            RemoveNumber(survivor->second);
+            survivor->second = number;
+        } else {
+            RemoveNumber(number);
+        }
+    }
+}
+
+void UserDataServices::UploadPrivateData() {
+    EnsureLoaded();
+    if (mainQueue_.Empty()) return;
+    std::map<std::string, std::string, std::less<>> survivors;  // key -> number
+    if (!allowUpload_ || !KorvaIO::IsLogined()) {
+        if (mainQueue_.Size() > 1) Compact(mainQueue_, survivors);
+        SaveCachedData();
+        return;
+    }
+    Compact(mainQueue_, survivors);
+    if (!cacheQueue_.Empty()) Compact(cacheQueue_, survivors);
+
+    UpdatePrivateDataV1Request request;
+    for (const auto& [key, number] : survivors) {
+        const DataField* field = mainQueue_.Find(number);
+        if (!field) field = cacheQueue_.Find(number);
+        if (field) request.Data.emplace(number, *field);
+    }
+    std::uint64_t epoch = epoch_;
+    auto sent = request.Data;
+    KorvaIO::Instance().SendMessageT(
+        request, [this, epoch, sent](const MessageResponse&) { OnUploadSuccess(epoch, sent); },
+        [this](const std::optional<KorvaError>&) { SaveCachedData(); }, kUploadTimeout,
+        [this] { SaveCachedData(); });
+}
+
+void UserDataServices::OnUploadSuccess(std::uint64_t epoch, const std::map<std::string, DataField>& sent) {
+    EnsureLoaded();
+    // After a clear (or a new store) the numbers may belong to new changes.
+    if (epoch != epoch_) return;
+    for (const auto& [number, field] : sent) {
+        const DataField* inMain = mainQueue_.Find(number);
+        if (inMain && *inMain == field) {
+            mainQueue_.Remove(number);
+        } else if (const DataField* inCache = cacheQueue_.Find(number); inCache && *inCache == field) {
+            cacheQueue_.Remove(number);
+        }
+    }
+    private_change = true;
+    privateCache_change = true;
+    SaveCachedData();
+}
+
+void UserDataServices::AllowUpload(bool allow, const std::string& location) {
+    EnsureLoaded();
+    KorvaIO& korva = KorvaIO::Instance();
+    if (allow) korva.SendMessageAsync(RemoteConfigRequest{});
+    KorvaObservable::SetLoginSuccess(allow);
+    allowUpload_ = allow;
+    if (allow) {
+        korva.QueueRequest(true);
+        UploadPrivateData();
+        UploadEventStream();
+    } else {
+        SaveCachedData();
+        SaveEventCached();
+    }
+    korva.LogClient(location, "AllowUpload", "");
+}
+
+bool UserDataServices::UploadAllowed() {
+    EnsureLoaded();
+    return allowUpload_;
+}
+
+void UserDataServices::ClearPrivateQueue(const std::string& location) {
+    EnsureLoaded();
+    ProtectedPrefs::DeleteAll();
+    mainQueue_.Clear();
+    cacheQueue_.Clear();
+    private_change = true;
+    privateCache_change = true;
+    ++epoch_;
+    SaveCachedData();
+    KorvaIO::Instance().LogClient(location, "ClearPrivateQueue", "");
+    ClearEventQueue();
+}
+
+void UserDataServices::ClearEventQueue() {
+    EnsureLoaded();
+    eventQueue_.clear();
+    ++eventEpoch_;
+    eventsChanged_ = true;
+    PersistEvents();
+}
+
+// ---- events ----------------------------------------------------------------
+
+void UserDataServices::EventStream(const std::string& event_name, const json& dictionary) {
+    EnsureLoaded();
+    {
+        engine::PrefsTransaction tx;
+        int number = DataEventCount() + 1;
+        SetDataEventCount(number);
+        std::string key = std::to_string(number);
+        EventStreamData& event = eventQueue_[key] =
+            EventStreamData{event_name, dictionary.is_object() ? dictionary : json::object()};
+        PersistAdded(engine::Prefs::Plain(), eventJournal_, eventsChanged_, key, Dump(json(event)));
+        if (!tx.Commit()) eventsChanged_ = true;
+    }
+    Raise(onStreamEventChange_);
+}
+
+void UserDataServices::UploadEventStream() {
+    EnsureLoaded();
+    if (eventQueue_.empty() || !allowUpload_ || !KorvaIO::IsLogined()) {
+        SaveEventCached();
+        return;
+    }
+    const auto& [number, event] = *eventQueue_.begin();
+    EventStreamRequest request;
+    request.Event_ID = number;
+    request.Event_Name = event.Event_Name;
+    request.Data = event.Data;
+    std::uint64_t epoch = eventEpoch_;
+    KorvaIO::Instance().SendMessageT(
+        request,
+        [this, epoch, number = number, sent = event](const MessageResponse&) {
+            EnsureLoaded();
+            if (epoch == eventEpoch_) {
+                auto it = eventQueue_.find(number);
+                if (it != eventQueue_.end() && it->second == sent) {
+                    eventQueue_.erase(it);
+                    eventsChanged_ = true;
+                }
+            }
+            SaveEventCached();
+            if (!eventQueue_.empty()) Raise(onStreamEventChange_);
+        },
+        [this](const std::optional<KorvaError>&) { SaveEventCached(); }, kUploadTimeout,
+        [this] { SaveEventCached(); });
+}
+
+// ---- one-frame debounce ----------------------------------------------------
+
+std::int64_t UserDataServices::Frame() const {
+    return engine::Application::Current() ? engine::Time::frameCount() : manualFrame_;
+}
+
+void UserDataServices::Raise(Debounce& debounce) {
+    debounce.pending = true;
+    debounce.frame = Frame();
+    if (initialised_) ScheduleTick();
+}
+
+void UserDataServices::ScheduleTick() {
+    engine::Application* app = engine::Application::Current();
+    if (!app) return;
+    int frame = engine::Time::frameCount();
+    if (tickPostedApp_ == app && tickPostedFrame_ == frame) return;
+    tickPostedApp_ = app;
+    tickPostedFrame_ = frame;
+    engine::Application::Post([this] { RunDue(); });
+}
+
+void UserDataServices::Tick() {
+    if (!engine::Application::Current()) ++manualFrame_;
+    RunDue();
+}
+
+void UserDataServices::RunDue() {
+    EnsureLoaded();
+    if (!initialised_) return;
+    std::int64_t now = Frame();
+    if (onDataChange_.pending && now > onDataChange_.frame) {
+        onDataChange_.pending = false;
+        UploadPrivateData();
+    }
+    if (onStreamEventChange_.pending && now > onStreamEventChange_.frame) {
+        onStreamEventChange_.pending = false;
+        UploadEventStream();
+    }
+    if (onDataChange_.pending || onStreamEventChange_.pending) ScheduleTick();
+}
+
+// ---- server data -----------------------------------------------------------
+
+ServerDataResult UserDataServices::ProcessDataD(const KorvaSession& session, const ServerData& data) {
+    EnsureLoaded();
+    ServerDataResult result;
+    if (!KorvaIO::IsLogined()) {
+        result.error = "the backend client is not logged in";
+    } else {
+        result = ServerDataApplier::Apply(session, data);
+    }
+    // Reads after a download go to the store again.
+    ProtectedPrefs::DeleteAll();
+    if (result.applied) {
+        engine::Log(fmt::format("Server data applied: {} values, {} skipped, data version {}", result.written,
+                                result.skipped, data.DataVersion));
+    } else {
+        engine::LogError("Server data not applied, the store is unchanged: " + result.error);
+    }
+    return result;
+}
+
+ServerDataResult UserDataServices::HandlePrivateData(const KorvaSession& session, const ServerData& data,
+                                                     const std::string& localtion) {
+    ServerDataResult result = ProcessDataD(session, data);
+    if (result.applied) AllowUpload(true, "HandlePrivateData ProcessDataD");
+    KorvaIO::Instance().LogClient(ReasonUpdateData, "DownloadData", "HandlePrivateData" + localtion);
+    OnServerDataApplied.Emit(result);
+    return result;
+}
+
+ServerDataResult UserDataServices::HandleDataChanged(const KorvaSession& session, const std::string& /*msg*/,
+                                                     const ServerData& data, const std::string& localtion) {
+    AllowUpload(false, "HandleDataChanged");
+    return HandlePrivateData(session, data, localtion);
+}
+
+std::map<std::string, DataField> UserDataServices::AllDeviceData(
+    const std::vector<std::string>& allKey, const std::vector<std::string>& protectedKey) {
+    EnsureLoaded();
+    return DeviceDataDump::Build(allKey.empty() ? TrackedPrefs::AllKey : allKey, protectedKey);
+}

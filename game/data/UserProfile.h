@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/config/enums/QUEST_ACTION.h"
+#include "game/config/enums/RESOURCE.h"
+#include "game/core/Singleton.h"
+#include "game/data/RewardList.h"
+#include "game/online/AnalyticEnum.h"
+
+class AcademyData;
+class BattlePassData;
+class BuffData;
+class CampaignData;
+class CommanderData;
+class DroneSearchData;
+class ElementTeamData;
+class EquipmentData;
+class FormationData;
+class HeroesData;
+class HireHeroData;
+class IAPData;
+class IAPSystem;
+class LocalSettingData;
+class MissionData;
+class OtherData;
+class ProductData;
+class PushNotiData;
+class QuestData;
+class RecruitmentData;
+class ResourceData;
+class TrainingTeamData;
+class TutorialData;
+
+// The one owner of the player's saved state: one field per saved-data part,
+// null until LoadData made and loaded it, and the grant and cost entry
+// points. A persistent manager (Singleton).
+class UserProfile : public Singleton<UserProfile> {
+  public:
+    UserProfile();
+    ~UserProfile() override;
+
+    // The saved-data parts, in the profile's order.
+    std::shared_ptr<OtherData> Other;
+    std::shared_ptr<ResourceData> Resources;
+    std::shared_ptr<::EquipmentData> EquipmentData;  // never created by the profile
+    std::shared_ptr<HeroesData> Heroes;
+    std::shared_ptr<AcademyData> Academy;
+    std::shared_ptr<CampaignData> Campaign;
+    std::shared_ptr<ProductData> Production;
+    std::shared_ptr<FormationData> Formation;
+    std::shared_ptr<CommanderData> Commander;
+    std::shared_ptr<IAPData> IAP;
+    std::shared_ptr<DroneSearchData> DroneSearch;
+    std::shared_ptr<::BuffData> BuffData;
+    std::shared_ptr<::QuestData> QuestData;
+    std::shared_ptr<HireHeroData> HireData;
+    std::shared_ptr<MissionData> Mission;
+    std::shared_ptr<BattlePassData> BattlePass;
+    std::shared_ptr<TrainingTeamData> Training;
+    std::shared_ptr<PushNotiData> Notifications;
+    std::shared_ptr<ElementTeamData> ElementMode;
+    std::shared_ptr<LocalSettingData> LocalSetting;
+    std::shared_ptr<TutorialData> TutData;
+    std::shared_ptr<::RecruitmentData> RecruitmentData;
+
+    // True once LoadData has finished; other code tests it before touching the parts.
+    bool Loaded = false;
+    // The shop configuration, taken from the configuration when the profile comes up.
+    std::shared_ptr<IAPSystem> IAPCfg;
+    // The collect tally of the AddReward call in progress.
+    std::map<QUEST_ACTION, int> listQuestActionOnAddReward;
+
+    // Makes and loads every part in the fixed order, repairing what a fresh
+    // or older save lacks; called once by the login.
+    void LoadData();
+    // The quantity held; 0 while the resources are not loaded.
+    std::int64_t GetResouces(RESOURCE r) const;
+    // The hero collection's order, when it is loaded.
+    void RecalculateHeroSortPoint();
+    // One second from now, switches the splash screen's tap on (OnActiveTapToStart true).
+    void EnableTabToStart();
+
+    // Applies the whole list in one step, or nothing: false when
+    // CanGetReward refuses it. save: save the changed parts (with upload);
+    // log: log the currency analytics.
+    bool AddReward(const RewardList& reward, AnalyticEnum::Action reason, bool save = true, bool log = true);
+    bool AddReward(std::string codeName, std::int64_t quantity, AnalyticEnum::Action reason, bool save = true,
+                   bool log = true);
+    bool AddReward(const Reward& rw, AnalyticEnum::Action reason, bool save = true, bool log = true);
+    // Every entry can be applied; an empty list passes.
+    bool CanGetReward(const RewardList& reward) const;
+    // A resource cost must be payable, a hero cost must be held, a code name
+    // must name a reward; a refusal of a bad entry is logged.
+    bool CanGetReward(const Reward& reward) const;
+
+  protected:
+    void OnCreated() override;
+    void OnDestroy() override;
+
+  private:
+    // The loaders, each: a new part, its Load, then its repair.
+    void LoadResourcesData();
+    void LoadHeroes();
+
+    void GrantHero(Reward& entry, AnalyticEnum::Action reason);
+};

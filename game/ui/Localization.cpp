@@ -1,0 +1,258 @@
+#include "game/ui/Localization.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Prefs.h"
+#include "game/ui/CsvRecordReader.h"
+
+namespace {
+
+constexpr std::string_view kPrefKey = "Language";
+constexpr std::string_view kResource = "Localization";
+
+struct State {
+    std::vector<std::string> languages;
+    Localization::Dictionary dictionary;
+    std::string language;
+    int languageIndex = -1;
+    bool hasBeenSet = false;
+    bool merging = false;
+    bool reportedNoData = false;
+    engine::Signal<> onLocalize;
+
+    State() { dictionary.reserve(650); }
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+bool IsNumber(std::string_view s) {
+    if (s.empty()) return false;
+    std::size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    if (i == s.size()) return false;
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(i), s.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+int ColumnOf(const std::vector<std::string>& languages, std::string_view name) {
+    for (std::size_t i = 0; i < languages.size(); ++i)
+        if (languages[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+void RaiseChange() {
+    State& s = S();
+    if (s.merging) return;
+    s.merging = true;
+    s.onLocalize.Emit();
+    s.merging = false;
+}
+
+}  // namespace
+
+Localization::LoadFunction Localization::loadFunction;
+
+bool Localization::LoadCSV(std::string_view bytes, bool merge) {
+    State& s = S();
+    if (bytes.empty()) {
+        engine::LogError("Localization: the text table is empty; texts show their keys");
+        return false;
+    }
+    CsvRecordReader reader(bytes);
+    const std::vector<std::string>* headerCells = reader.ReadRecord();
+    if (!headerCells || headerCells->size() < 2) {
+        engine::LogError("Localization: the text table's header names no language; texts show their keys");
+        return false;
+    }
+    std::vector<std::string> header(headerCells->begin() + 1, headerCells->end());
+
+    if (s.language.empty()) s.hasBeenSet = false;
+    bool merging = true;
+    if (!s.hasBeenSet || (!merge && !s.merging) || s.languages.empty()) {
+        merging = false;
+        s.dictionary.clear();
+        s.languages = header;
+        if (!s.hasBeenSet) {
+            s.language = engine::Prefs::Plain().GetString(kPrefKey, s.languages.front());
+            s.hasBeenSet = true;
+        }
+        int col = ColumnOf(s.languages, s.language);
+        if (col >= 0) s.languageIndex = col;
+    } else {
+        // New languages go at the end; existing rows start them with their
+        // first language's text.
+        for (const std::string& name : header) {
+            if (ColumnOf(s.languages, name) >= 0) continue;
+            s.languages.push_back(name);
+            for (auto& [key, texts] : s.dictionary) {
+                std::optional<std::string> first = texts.empty() ? std::nullopt : texts.front();
+                texts.push_back(first);
+            }
+        }
+    }
+
+    std::vector<int> columnOfCell;
+    columnOfCell.reserve(header.size());
+    for (const std::string& name : header) columnOfCell.push_back(ColumnOf(s.languages, name));
+    ReadRows(reader, columnOfCell, merging);
+    s.reportedNoData = false;
+    RaiseChange();
+    return true;
+}
+
+void Localization::ReadRows(CsvRecordReader& reader, const std::vector<int>& columnOfCell, bool merging) {
+    State& s = S();
+    while (const std::vector<std::string>* cells = reader.ReadRecord()) {
+        if (cells->empty()) break;
+        const std::string& name = cells->front();
+        if (name.empty()) continue;
+        if (cells->size() < 2) {
+            engine::LogWarning(fmt::format("Localization: line {}: key '{}' has no text; row skipped",
+                                           reader.recordLine(), name));
+            continue;
+        }
+        KEY_LOCALIZATION key = KEY_LOCALIZATION::NONE;
+        if (IsNumber(name) || !EnumTryParse(name, key) || key == KEY_LOCALIZATION::NONE) {
+            engine::LogWarning(fmt::format("Localization: line {}: '{}' is not a text key; row skipped",
+                                           reader.recordLine(), name));
+            continue;
+        }
+        auto found = s.dictionary.find(key);
+        Texts texts;
+        if (merging && found != s.dictionary.end()) texts = found->second;
+        texts.resize(s.languages.size());
+        std::size_t n = std::min(cells->size() - 1, columnOfCell.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            int col = columnOfCell[i];
+            if (col >= 0) texts[static_cast<std::size_t>(col)] = (*cells)[i + 1];
+        }
+        if (found == s.dictionary.end()) {
+            s.dictionary.emplace(key, std::move(texts));
+        } else {
+            found->second = std::move(texts);
+            if (!merging)
+                engine::LogWarning(fmt::format("Localization key '{}' is already present", EnumName(key)));
+        }
+    }
+}
+
+bool Localization::LoadResource(std::string_view name, bool merge) {
+    std::optional<std::string> bytes = loadFunction ? loadFunction(name) : engine::Resources::LoadText(name);
+    if (!bytes) {
+        engine::LogError(fmt::format("Localization: the text table '{}' could not be read; texts show their keys",
+                                     name));
+        return false;
+    }
+    return LoadCSV(*bytes, merge);
+}
+
+void Localization::LoadLazily() {
+    State& s = S();
+    s.hasBeenSet = true;
+    std::optional<std::string> bytes =
+        loadFunction ? loadFunction(kResource) : engine::Resources::LoadText(kResource);
+    if (!bytes) {
+        engine::LogError("Localization: the text table 'Localization' could not be read; texts show their keys");
+        return;
+    }
+    // The first load: nothing is selected yet, so the preference decides.
+    s.hasBeenSet = false;
+    if (!LoadCSV(*bytes, false)) s.hasBeenSet = true;
+}
+
+std::string Localization::Get(KEY_LOCALIZATION key) {
+    State& s = S();
+    if (!s.hasBeenSet) LoadLazily();
+    if (s.languages.empty()) {
+        if (!s.reportedNoData) {
+            engine::LogError("No localization data present");
+            s.reportedNoData = true;
+        }
+        return std::string(EnumName(key));
+    }
+    if (s.languageIndex < 0) {
+        s.languageIndex = ColumnOf(s.languages, language());
+        if (s.languageIndex < 0) {
+            s.languageIndex = 0;
+            std::string wanted = s.language;
+            s.language = s.languages.front();
+            engine::LogWarning("Language not found: " + wanted);
+        }
+    }
+    auto found = s.dictionary.find(key);
+    if (found == s.dictionary.end()) return std::string(EnumName(key));
+    const Texts& texts = found->second;
+    auto column = static_cast<std::size_t>(s.languageIndex);
+    if (column < texts.size() && texts[column] && !texts[column]->empty()) return *texts[column];
+    return (!texts.empty() && texts.front()) ? *texts.front() : std::string();
+}
+
+std::string Localization::Get(std::string_view key) {
+    KEY_LOCALIZATION k = KEY_LOCALIZATION::NONE;
+    if (IsNumber(key) || !EnumTryParse(key, k) || k == KEY_LOCALIZATION::NONE) return std::string(key);
+    return Get(k);
+}
+
+std::string Localization::language() {
+    State& s = S();
+    if (s.language.empty()) SetLanguage(engine::Prefs::Plain().GetString(kPrefKey, "English"));
+    return s.language;
+}
+
+bool Localization::SetLanguage(std::string_view name) {
+    State& s = S();
+    if (s.language == name) return s.languageIndex >= 0 && ColumnOf(s.languages, name) == s.languageIndex;
+    s.language = std::string(name);
+    if (name.empty()) {
+        engine::Prefs::Plain().DeleteKey(kPrefKey);
+        return false;
+    }
+    if (s.dictionary.empty()) {
+        LoadLazily();
+        if (s.languages.empty()) return false;
+        // The lazy load may have chosen the preference's language; the caller asked for this one.
+        s.language = std::string(name);
+    }
+    s.languageIndex = -1;
+    if (s.dictionary.empty()) return false;
+    int col = ColumnOf(s.languages, name);
+    if (col < 0) return false;
+    s.languageIndex = col;
+    engine::Prefs::Plain().SetString(kPrefKey, name);
+    RaiseChange();
+    return true;
+}
+
+const std::vector<std::string>& Localization::knownLanguages() {
+    return S().languages;
+}
+
+const Localization::Dictionary& Localization::dictionary() {
+    return S().dictionary;
+}
+
+bool Localization::localizationHasBeenSet() {
+    return S().hasBeenSet;
+}
+
+engine::Signal<>& Localization::onLocalize() {
+    return S().onLocalize;
+}
+
+void Localization::Reset() {
+    State& s = S();
+    s.languages.clear();
+    s.dictionary.clear();
+    s.language.clear();
+    s.languageIndex = -1;
+    s.hasBeenSet = false;
+    s.merging = false;
+    s.reportedNoData = false;
+    s.onLocalize.Clear();
+    loadFunction = nullptr;
+}

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ProfileFixture.h"
+#include "engine/platform/Clock.h"
+#include "engine/storage/PrefsStore.h"
+#include "game/data/BaseUserData.h"
+#include "game/data/SavedFields.h"
+#include "support/LogCapture.h"
+
+using engine::DateTime;
+using engine::Prefs;
+
+namespace {
+
+// A record saved per entity, as the collections of the parts are.
+struct Slot {
+    int Id = 0;
+    int Count = 0;
+    std::string Note;
+    void Fields(SavedFields& f) {
+        f.Field("Count", Count, 0);
+        f.Field("Note", Note, "");
+    }
+};
+
+// One field of every stored kind, a per-entity list, a map of single values
+// and the two save rules.
+class SamplePart : public BaseUserData {
+  public:
+    SamplePart() : BaseUserData(DATA_KEY::LOG_DATA, "SamplePart") {}
+
+    int Level = 1;
+    std::int64_t Gold = 0;
+    bool Flag = false;
+    float Speed = 1.0f;
+    std::string Name = "none";
+    DateTime When;
+    std::vector<int> List;
+    HERO Pick = HERO::NONE;
+    std::uint8_t Small = 0;
+    std::vector<Slot> Slots;
+    std::map<HERO, int> Steps;
+    std::vector<int> Every;
+    int Uploaded = 0;
+    int defaultsMade = 0;
+
+    using BaseUserData::ForgetShadow;
+
+  protected:
+    void Fields(SavedFields& f) override {
+        f.Field("Level", Level, 1);
+        f.Field("Gold", Gold, 0);
+        f.Field("Flag", Flag, false);
+        f.Field("Speed", Speed, 1.0f);
+        f.Field("Name", Name, "none");
+        f.Field("When", When, [this] {
+            ++defaultsMade;
+            return engine::Clock::Current()->Now();
+        });
+        f.Field("List", List, {7, 7});
+        f.Field("Pick", Pick, HERO::NONE);
+        f.Field("Small", Small, 0);
+        f.Records(Slots, &Slot::Id, std::vector<int>{0, 1, 2, 3},
+                  RecordRule<Slot>::When("Count", [](const Slot& s) { return s.Count > 0; }));
+        f.Entries("Steps", Steps, std::vector<HERO>{HERO::LISA, HERO::GON}, 0);
+        f.Field("Every", Every, {}, SaveRule::EverySave);
+        f.Field("Uploaded", Uploaded, 0, SaveRule::Upload);
+    }
+};
+
+const std::vector<std::string> kSampleKeys = {
+    "SamplePart_Level", "SamplePart_Gold_lowBits", "SamplePart_Gold_highBits", "SamplePart_Flag",
+    "SamplePart_Speed", "SamplePart_Name",         "SamplePart_When",          "SamplePart_List",
+    "SamplePart_Pick",  "SamplePart_Small",        "SamplePart_Every",         "SamplePart_Uploaded"};
+
+class BaseUserDataTest : public ProfileTest {};
+
+TEST_F(BaseUserDataTest, APartSavedBeforeAnyLoadWritesEveryFieldEvenAtItsDefault) {
+    // Stale values of an earlier part under the same keys must all go.
+    Prefs::Protected().SetInt("SamplePart_Level", 40);
+    Prefs::Protected().SetString("SamplePart_List", "[1,2,3]");
+    SamplePart fresh;
+    fresh.Slots.push_back({2, 0, ""});
+    fresh.Steps[HERO::LISA] = 0;
+    fresh.Save(false);
+    for (const std::string& key : kSampleKeys) EXPECT_TRUE(Prefs::Protected().HasKey(key)) << key;
+    EXPECT_EQ(Prefs::Protected().GetInt("SamplePart_Level", 0), 1);
+    EXPECT_EQ(Prefs::Protected().GetString("SamplePart_List", ""), "[]");
+    EXPECT_TRUE(Prefs::Protected().HasKey("SamplePart_2_Count"));
+    EXPECT_TRUE(Prefs::Protected().HasKey("SamplePart_2_Note"));
+    EXPECT_TRUE(Prefs::Protected().HasKey("SamplePart_Steps_LISA"));
+}
+
+TEST_F(BaseUserDataTest, ALoadedPartWritesOnlyWhatChanged) {
+    SamplePart first;
+    first.Level = 5;
+    first.Gold = (std::int64_t{3} << 32) + 9;
+    first.When = DateTime(2023, 5, 6, 7, 8, 9);
+    first.List = {1, 2};
+    first.Slots = {{1, 4, "a"}, {3, 2, "b"}};
+    first.Steps = {{HERO::LISA, 3}, {HERO::GON, 0}};
+    first.Save(true);
+
+    prefs.Reopen();
+    SamplePart loaded;
+    loaded.Load();
+    EXPECT_EQ(loaded.Level, 5);
+    EXPECT_EQ(loaded.Gold, first.Gold);
+    EXPECT_EQ(loaded.When, first.When);
+    EXPECT_EQ(loaded.List, first.List);
+    ASSERT_EQ(loaded.Slots.size(), 2u);
+    EXPECT_EQ(loaded.Slots[1].Id, 3);
+    EXPECT_EQ(loaded.Slots[1].Note, "b");
+    EXPECT_EQ(loaded.Steps, first.Steps);
+
+    Tamper("SamplePart_");
+    int changes = UserDataServices::DataChangeCount();
+    loaded.Save(true);
+    // Only the field saved on every save is written again, and it reports nothing.
+    EXPECT_EQ(Rewritten(), std::vector<std::string>{"SamplePart_Every"});
+    EXPECT_EQ(UserDataServices::DataChangeCount(), changes);
+
+    loaded.Level = 6;
+    loaded.Slots[0].Note = "changed";
+    loaded.Slots.push_back({0, 1, ""});  // a new record writes all its keys
+    loaded.Steps[HERO::GON] = 2;
+    loaded.Save(true);
+    EXPECT_EQ(Rewritten(), (std::vector<std::string>{"SamplePart_1_Note", "SamplePart_Every",
+                                                     "SamplePart_Level", "SamplePart_Steps_GON"}));
+    EXPECT_EQ(Prefs::Protected().GetInt("SamplePart_0_Count", 0), 1);
+    EXPECT_TRUE(Prefs::Protected().HasKey("SamplePart_0_Note"));
+}
+
+TEST_F(BaseUserDataTest, MissingKeysGiveTheDefaultsAndAnUnchangedSaveWritesNone) {
+    SamplePart part;
+    part.Load();
+    EXPECT_EQ(part.Level, 1);
+    EXPECT_EQ(part.Name, "none");
+    EXPECT_EQ(part.List, (std::vector<int>{7, 7}));
+    EXPECT_EQ(part.When, engine::Clock::Current()->Now());
+    EXPECT_EQ(part.defaultsMade, 1);
+    EXPECT_TRUE(part.Slots.empty());
+    EXPECT_EQ(part.Steps, (std::map<HERO, int>{{HERO::LISA, 0}, {HERO::GON, 0}}));
+    part.Save(true);
+    EXPECT_EQ(part.defaultsMade, 1);  // a default is made only when a key is read
+    for (const std::string& key : kSampleKeys)
+        EXPECT_EQ(Prefs::Protected().HasKey(key), key == "SamplePart_Every") << key;
+}
+
+TEST_F(BaseUserDataTest, ARecordIsLoadedOnlyWhenItsRuleAdmitsIt) {
+    Prefs& store = Prefs::Protected();
+    store.SetInt("SamplePart_0_Count", 0);  // present but not admitted
+    store.SetString("SamplePart_0_Note", "stale");
+    store.SetInt("SamplePart_2_Count", 5);
+    store.SetInt("SamplePart_9_Count", 5);  // not a candidate
+    SamplePart part;
+    part.Load();
+    ASSERT_EQ(part.Slots.size(), 1u);
+    EXPECT_EQ(part.Slots[0].Id, 2);
+    EXPECT_EQ(part.Slots[0].Count, 5);
+
+    // A record that was not loaded has no shadow: when it appears, all its keys are written.
+    part.Slots.push_back({0, 1, ""});
+    part.Save(false);
+    EXPECT_EQ(store.GetString("SamplePart_0_Note", "x"), "");
+}
+
+TEST_F(BaseUserDataTest, ADamagedValueGivesItsDefaultIsLoggedAndStaysUntilTheFieldChanges) {
+    Prefs& store = Prefs::Protected();
+    store.SetInt("SamplePart_Level", 12);
+    store.SetString("SamplePart_List", "[1,2");                 // truncated
+    store.SetString("SamplePart_When", "31/02/2024 10:00:00");  // no such day
+    store.SetInt("SamplePart_Pick", 99);                        // no HERO member
+    store.SetInt("SamplePart_Small", 300);                      // beyond 8 bits
+    testing_support::LogCapture log;
+    SamplePart part;
+    part.Load();
+    EXPECT_EQ(part.Level, 12);
+    EXPECT_EQ(part.List, (std::vector<int>{7, 7}));
+    EXPECT_EQ(part.When, engine::Clock::Current()->Now());
+    EXPECT_EQ(part.Pick, HERO::NONE);
+    EXPECT_EQ(part.Small, 0);
+    for (const char* key : {"SamplePart_List", "SamplePart_When", "SamplePart_Pick", "SamplePart_Small"})
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, key)) << key;
+
+    part.Level = 13;
+    part.Save(true);
+    EXPECT_EQ(store.GetString("SamplePart_List", ""), "[1,2");
+    EXPECT_EQ(store.GetString("SamplePart_When", ""), "31/02/2024 10:00:00");
+    EXPECT_EQ(store.GetInt("SamplePart_Pick", 0), 99);
+
+    part.List = {4};
+    part.Save(true);
+    EXPECT_EQ(store.GetString("SamplePart_List", ""), "[4]");
+}
+
+TEST_F(BaseUserDataTest, TheUploadRulePushesAndAForgottenShadowIsWrittenAgain) {
+    SamplePart part;
+    part.Load();
+    LogIn();
+    part.Uploaded = 3;
+    part.Name = "cached";
+    part.Save(false);
+    std::vector<std::string> pushed, cached;
+    for (const auto& [n, key] : MainKeys()) pushed.push_back(key);
+    for (const auto& [n, key] : CacheKeys()) cached.push_back(key);
+    EXPECT_EQ(pushed, std::vector<std::string>{"SamplePart_Uploaded"});
+    EXPECT_NE(std::find(cached.begin(), cached.end(), "SamplePart_Name"), cached.end());
+
+    Tamper("SamplePart_Name");
+    part.ForgetShadow("Name");
+    part.Save(false);
+    EXPECT_EQ(Rewritten(), std::vector<std::string>{"SamplePart_Name"});
+}
+
+TEST_F(BaseUserDataTest, ASaveThatCannotReachTheStoreIsRetriedByTheNextSave) {
+    SamplePart part;
+    part.Load();
+    part.Save(true);
+    engine::PrefsStore& store = engine::PrefsStore::Current();
+    store.LimitSize(1);  // no growth at all
+    part.Name = std::string(64 * 1024, 'n');
+    {
+        testing_support::LogCapture log;
+        part.Save(true);
+    }
+    EXPECT_NE(Prefs::Protected().GetString("SamplePart_Name", ""), part.Name);
+    store.LimitSize(0);
+    part.Save(true);
+    EXPECT_EQ(Prefs::Protected().GetString("SamplePart_Name", ""), part.Name);
+}
+
+}  // namespace

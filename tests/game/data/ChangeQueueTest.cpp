@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "DataTestFixture.h"
+#include "engine/storage/Prefs.h"
+#include "game/data/Database.h"
+#include "game/data/ProtectedPrefs.h"
+#include "game/online/KorvaObservable.h"
+#include "support/LogCapture.h"
+
+using engine::Prefs;
+using nlohmann::json;
+using Keys = std::map<std::string, std::string>;
+
+namespace {
+
+// number -> key of an upload's Data.
+Keys SentKeys(const FakeBackend::Sent& s) {
+    Keys out;
+    for (const auto& [n, f] : s.envelope["Body"]["Data"].items()) out[n] = f["Key"].get<std::string>();
+    return out;
+}
+
+json Ok() {
+    return {{"Status", 1}, {"Body", nullptr}};
+}
+json Refused() {
+    return {{"Status", 0}, {"Error", {{"Error", 1}, {"ErrorMessage", "no"}}}};
+}
+
+}  // namespace
+
+class ChangeQueueTest : public DataTest {};
+
+TEST_F(ChangeQueueTest, BothQueuesShareOneCounterAndKeepNumbersInTextOrder) {
+    for (int i = 1; i <= 10; ++i) ProtectedPrefs::SetInt("K" + std::to_string(i), i, i % 3 != 0);
+    EXPECT_EQ(UserDataServices::DataChangeCount(), 10);
+    EXPECT_EQ(
+        MainKeys(),
+        (Keys{{"1", "K1"}, {"10", "K10"}, {"2", "K2"}, {"4", "K4"}, {"5", "K5"}, {"7", "K7"}, {"8", "K8"}}));
+    EXPECT_EQ(CacheKeys(), (Keys{{"3", "K3"}, {"6", "K6"}, {"9", "K9"}}));
+    // An added entry is stored on its own; the next upload attempt writes
+    // the whole queue as one JSON object, in the same order.
+    EXPECT_EQ(Prefs::Protected().GetString(std::string(UserDataServices::kCacheQueueKey) + ".9"),
+              R"({"Key":"K9","Val":9})");
+    app.Step();
+    EXPECT_EQ(Prefs::Protected().GetString(UserDataServices::kCacheQueueKey),
+              R"({"3":{"Key":"K3","Val":3},"6":{"Key":"K6","Val":6},"9":{"Key":"K9","Val":9}})");
+    EXPECT_TRUE(
+        Prefs::Protected().KeysWithPrefix(std::string(UserDataServices::kCacheQueueKey) + ".").empty());
+    // Unpushed changes never start an upload.
+    backend->autoReply = true;
+    LogIn();
+    backend->sent.clear();
+    ProtectedPrefs::SetInt("K3", 33, false);
+    app.StepFrames(3);
+    EXPECT_TRUE(backend->Requests("UPDATE_PRIVATE_DATA_V1").empty());
+}
+
+TEST_F(ChangeQueueTest, OneUploadOneFrameAfterABurstCarriesTheNewestValuePerKey) {
+    LogIn();
+    Database::SetLong("ResourceData_GOLD_Quantity", 100, true);  // 1 low, 2 high
+    Database::SetLong("ResourceData_GOLD_Quantity", 250, true);  // 3 low (high unchanged)
+    ProtectedPrefs::SetInt("Other", 1, true);                    // 4
+    EXPECT_EQ(MainKeys().size(), 4u);
+    EXPECT_TRUE(backend->Requests("UPDATE_PRIVATE_DATA_V1").empty());  // not in the same frame
+
+    app.Step();
+    auto uploads = backend->Requests("UPDATE_PRIVATE_DATA_V1");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(SentKeys(uploads[0]), (Keys{{"2", "ResourceData_GOLD_Quantity_highBits"},
+                                          {"3", "ResourceData_GOLD_Quantity_lowBits"},
+                                          {"4", "Other"}}));
+    EXPECT_EQ(uploads[0].envelope["Body"]["Data"]["3"]["Val"], 250);
+    EXPECT_EQ(uploads[0].envelope["Log"], false);
+    EXPECT_EQ(uploads[0].envelope["Body"]["Name"], "UPDATE_PRIVATE_DATA_V1");
+    EXPECT_EQ(uploads[0].envelope["Body"]["Log"], true);
+    EXPECT_FALSE(Services().PrivateDataQueue().Contains("1"));  // superseded, removed before sending
+
+    uploads[0].ack(Ok());
+    EXPECT_TRUE(Services().PrivateDataQueue().Empty());
+    app.StepFrames(3);
+    EXPECT_EQ(backend->Requests("UPDATE_PRIVATE_DATA_V1").size(), 1u);
+}
+
+TEST_F(ChangeQueueTest, CompactionComparesNumbersAsIntegersAcrossBothQueues) {
+    // 9 and 10 for one key sit as "10", "9"; the higher number wins.
+    for (int i = 1; i <= 8; ++i) ProtectedPrefs::SetInt("Filler" + std::to_string(i), i, true);
+    ProtectedPrefs::SetInt("Gold", 9, true);    // 9
+    ProtectedPrefs::SetInt("Gold", 10, true);   // 10
+    ProtectedPrefs::SetInt("Gems", 1, true);    // 11
+    ProtectedPrefs::SetInt("Gems", 2, false);   // 12, cache: newer than the main entry
+    ProtectedPrefs::SetInt("Stars", 5, false);  // 13, cache
+    ProtectedPrefs::SetInt("Stars", 6, true);   // 14, main: newer than the cache entry
+
+    // Logged out: the main queue alone is compacted and saved, nothing sent.
+    app.Step();
+    EXPECT_TRUE(backend->sent.empty());
+    EXPECT_FALSE(Services().PrivateDataQueue().Contains("9"));
+    EXPECT_TRUE(Services().PrivateDataQueue().Contains("10"));
+    EXPECT_TRUE(Services().PrivateDataCacheQueue().Contains("13"));
+    EXPECT_EQ(Prefs::Protected().GetString(UserDataServices::kQueueKey).find("\"9\""), std::string::npos);
+
+    LogIn();
+    auto uploads = backend->Requests("UPDATE_PRIVATE_DATA_V1");
+    ASSERT_EQ(uploads.size(), 1u);
+    Keys sent = SentKeys(uploads[0]);
+    EXPECT_EQ(sent["10"], "Gold");
+    EXPECT_EQ(sent["12"], "Gems");
+    EXPECT_EQ(sent["14"], "Stars");
+    EXPECT_EQ(sent.size(), 11u);
+    EXPECT_FALSE(Services().PrivateDataQueue().Contains("11"));
+    EXPECT_FALSE(Services().PrivateDataCacheQueue().Contains("13"));
+    uploads[0].ack(Ok());
+    EXPECT_TRUE(Services().PrivateDataQueue().Empty());
+    EXPECT_TRUE(Services().PrivateDataCacheQueue().Empty());
+}
+
+TEST_F(ChangeQueueTest, ASuccessRemovesExactlyTheSentEntriesAndAFailureKeepsThem) {
+    LogIn();
+    ProtectedPrefs::SetInt("A", 1, true);
+    ProtectedPrefs::SetInt("B", 1, false);
+    app.Step();
+    auto first = backend->Requests("UPDATE_PRIVATE_DATA_V1");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(SentKeys(first[0]), (Keys{{"1", "A"}, {"2", "B"}}));
+
+    // Changes made while the request is on its way stay queued.
+    ProtectedPrefs::SetInt("A", 2, true);  // 3
+    ProtectedPrefs::SetInt("C", 1, true);  // 4
+    first[0].ack(Refused());
+    EXPECT_EQ(MainKeys(), (Keys{{"1", "A"}, {"3", "A"}, {"4", "C"}}));
+    EXPECT_EQ(CacheKeys(), (Keys{{"2", "B"}}));
+
+    first[0].ack(Ok());  // a late success of the first request
+    EXPECT_EQ(MainKeys(), (Keys{{"3", "A"}, {"4", "C"}}));
+    EXPECT_TRUE(CacheKeys().empty());
+
+    app.Step();
+    auto second = backend->Requests("UPDATE_PRIVATE_DATA_V1");
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(SentKeys(second[1]), (Keys{{"3", "A"}, {"4", "C"}}));
+
+    // No answer within 5 s: kept for the next upload.
+    app.StepSeconds(5.5);
+    EXPECT_EQ(MainKeys(), (Keys{{"3", "A"}, {"4", "C"}}));
+    ProtectedPrefs::SetInt("D", 1, true);
+    app.Step();
+    auto third = backend->Requests("UPDATE_PRIVATE_DATA_V1");
+    ASSERT_EQ(third.size(), 3u);
+    EXPECT_EQ(SentKeys(third[2]), (Keys{{"3", "A"}, {"4", "C"}, {"5", "D"}}));
+}
+
+TEST_F(ChangeQueueTest, ACacheEntryAloneSendsNothingUntilTheNextPushedChange) {
+    LogIn();
+    ProtectedPrefs::SetInt("Quiet", 1, false);
+    Services().UploadPrivateData();
+    app.StepFrames(2);
+    EXPECT_TRUE(backend->Requests("UPDATE_PRIVATE_DATA_V1").empty());
+    ProtectedPrefs::SetInt("Loud", 1, true);
+    app.Step();
+    auto uploads = backend->Requests("UPDATE_PRIVATE_DATA_V1");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(SentKeys(uploads[0]), (Keys{{"1", "Quiet"}, {"2", "Loud"}}));
+}
+
+TEST_F(ChangeQueueTest, BothQueuesAndTheCounterSurviveARestart) {
+    ProtectedPrefs::SetString("Name", "Ann", true);
+    ProtectedPrefs::SetFloat("Volume", 0.1f, false);
+    app.Step();  // these two are now in the whole stored queues, the next ones added beside them
+    ProtectedPrefs::SetInt("Gold", 7, true);
+    Services().EventStream("level_up", {{"level", 3}});
+    auto main = Services().PrivateDataQueue().Snapshot();
+    auto cache = Services().PrivateDataCacheQueue().Snapshot();
+
+    prefs.Reopen();
+    EXPECT_EQ(Services().PrivateDataQueue().Snapshot(), main);
+    EXPECT_EQ(Services().PrivateDataCacheQueue().Snapshot(), cache);
+    EXPECT_EQ(Services().PrivateDataCacheQueue().Find("2")->Val.get<float>(), 0.1f);
+    ASSERT_EQ(Services().EventQueue().size(), 1u);
+    EXPECT_EQ(Services().EventQueue().at("1").Data["level"], 3);
+    EXPECT_FALSE(Services().UploadAllowed());
+
+    ProtectedPrefs::SetInt("Gold", 8, true);
+    EXPECT_TRUE(Services().PrivateDataQueue().Contains("5"));  // 4 went to DATA_EVENT_COUNT
+    LogIn();
+    auto uploads = backend->Requests("UPDATE_PRIVATE_DATA_V1");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(SentKeys(uploads[0]),
+              (Keys{{"1", "Name"}, {"2", "Volume"}, {"4", "DATA_EVENT_COUNT"}, {"5", "Gold"}}));
+}
+
+TEST_F(ChangeQueueTest, LosingTheNetworkClosesUploadingUntilItIsOpenedAgain) {
+    LogIn();
+    EXPECT_TRUE(KorvaObservable::LoginSuccess());
+    engine::DeviceInfo::SetReachability(engine::NetworkReachability::NotReachable);
+    ProtectedPrefs::SetInt("Offline", 1, true);
+    EXPECT_FALSE(Services().UploadAllowed());
+    EXPECT_FALSE(KorvaObservable::LoginSuccess());
+    engine::DeviceInfo::SetReachability(engine::NetworkReachability::ViaCarrier);
+    app.StepFrames(2);
+    EXPECT_TRUE(backend->Requests("UPDATE_PRIVATE_DATA_V1").empty());
+    Services().AllowUpload(true, "reconnected");
+    EXPECT_EQ(backend->Requests("UPDATE_PRIVATE_DATA_V1").size(), 1u);
+    EXPECT_EQ(backend->Requests("GET_REMOTE_CONFIG").size(), 0u);  // sent without acknowledgement
+    int async = 0;
+    for (const auto& s : backend->sent)
+        async += s.event == "msgAsync" && s.envelope["Name"] == "GET_REMOTE_CONFIG";
+    EXPECT_EQ(async, 2);
+}
+
+TEST_F(ChangeQueueTest, EventsWaitOfflineThenGoOneAtATimeInTextOrder) {
+    for (int i = 1; i <= 20; ++i) Services().EventStream("event" + std::to_string(i), {{"i", i}});
+    EXPECT_EQ(UserDataServices::DataEventCount(), 20);
+    // Each event number is itself a pushed change of DATA_EVENT_COUNT.
+    EXPECT_EQ(Services().PrivateDataQueue().Size(), 20u);
+    app.StepFrames(3);
+    EXPECT_TRUE(backend->sent.empty());
+
+    backend->autoReply = true;
+    LogIn();
+    std::vector<std::string> order;
+    for (int frame = 0; frame < 30 && order.size() < 20; ++frame) {
+        auto events = backend->Requests("EVENT_STREAM_REQUEST");
+        order.clear();
+        for (const auto& e : events) order.push_back(e.envelope["Body"]["Event_ID"].get<std::string>());
+        app.Step();
+    }
+    ASSERT_EQ(order.size(), 20u);
+    EXPECT_EQ(order[0], "1");
+    EXPECT_EQ(order[1], "10");
+    EXPECT_EQ(order[2], "11");
+    EXPECT_EQ(order[11], "2");
+    EXPECT_EQ(order[12], "20");
+    EXPECT_TRUE(Services().EventQueue().empty());
+    auto first = backend->Requests("EVENT_STREAM_REQUEST")[0].envelope["Body"];
+    EXPECT_EQ(first["Event_Name"], "event1");
+    EXPECT_EQ(first["Data"]["i"], 1);
+}
+
+TEST_F(ChangeQueueTest, AStoredQueueThatCannotBeReadIsKeptAsideAndTheQueueStartsEmpty) {
+    Prefs::Protected().SetString(UserDataServices::kQueueKey, "{not json");
+    Prefs::Protected().SetString(UserDataServices::kCacheQueueKey,
+                                 R"({"5":{"Key":"Fine","Val":1},"x":{"Key":"Bad"},"6":{"Val":2}})");
+    testing_support::LogCapture log;
+    prefs.Reopen();
+    EXPECT_TRUE(Services().PrivateDataQueue().Empty());
+    EXPECT_EQ(CacheKeys(), (Keys{{"5", "Fine"}}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, UserDataServices::kQueueKey));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "2 entries"));
+    EXPECT_EQ(Prefs::Protected().GetString(std::string(UserDataServices::kQueueKey) + ".unreadable"),
+              "{not json");
+}

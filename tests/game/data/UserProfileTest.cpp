@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ProfileFixture.h"
+#include "game/core/EventGlobalManager.h"
+#include "game/data/HeroesData.h"
+#include "game/data/ResourceData.h"
+#include "support/LogCapture.h"
+
+using engine::Prefs;
+
+namespace {
+
+class UserProfileTest : public ProfileTest {};
+
+TEST_F(UserProfileTest, LoadDataRepairsHeroesOfOlderSavesAndSavesThemWithUpload) {
+    Prefs& store = Prefs::Protected();
+    store.SetInt("HeroesData_LISA_Level", 3);
+    store.SetString("HeroesData_LISA_Upgrade2Level", "[]");
+    store.SetString("HeroesData_LISA_ListChannel", "[]");
+    store.SetString("HeroesData_LISA_ListChannelLevel", "[]");
+    store.SetInt("HeroesData_GON_Level", 2);  // nothing to repair
+    LogIn();
+
+    UserProfile& p = NewProfile();
+    EXPECT_FALSE(p.Loaded);
+    EXPECT_EQ(p.GetResouces(RESOURCE::GOLD), 0);
+    p.LoadData();
+    EXPECT_TRUE(p.Loaded);
+    EXPECT_TRUE(Context::isInit);
+    ASSERT_NE(p.Heroes, nullptr);
+    const Hero* lisa = p.Heroes->GetHero(HERO::LISA);
+    ASSERT_NE(lisa, nullptr);
+    EXPECT_EQ(lisa->Upgrade2Level, Hero::EmptyUpgrades());
+    EXPECT_EQ(lisa->ListChannel, (std::vector<HERO>{HERO::NONE, HERO::NONE}));
+    EXPECT_EQ(lisa->ListChannelLevel, (std::vector<int>{0, 0}));
+
+    EXPECT_EQ(store.GetString("HeroesData_LISA_Upgrade2Level", ""), "[0,0,0,0,0,0,0,0,0,0]");
+    std::vector<std::string> pushed;
+    for (const auto& [n, key] : MainKeys()) pushed.push_back(key);
+    EXPECT_EQ(pushed, (std::vector<std::string>{"HeroesData_LISA_Upgrade2Level", "HeroesData_LISA_ListChannel",
+                                                "HeroesData_LISA_ListChannelLevel"}));
+}
+
+TEST_F(UserProfileTest, LoadDataRunsTheOutsideStepsOnce) {
+    std::vector<std::string> steps;
+    UserDataLinks::InitHeroParameters = [&] { steps.push_back("parameters"); };
+    UserDataLinks::GetVolumeListHero = [&] { steps.push_back("volumes"); };
+    NewProfile().LoadData();
+    EXPECT_EQ(steps, (std::vector<std::string>{"parameters", "volumes"}));
+}
+
+class AddRewardTest : public ProfileTest {
+  protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        NewProfile().LoadData();
+        hub = EventGlobalManager::Instance();
+        hub->OnUpdateResource.AddListener(this, 1, [this] { ++resourceEvents; });
+        UserDataLinks::DoQuestActions = [this](const std::map<QUEST_ACTION, int>& tally) { quests.push_back(tally); };
+    }
+    UserProfile& P() { return *profile; }
+    RewardList List(std::vector<Reward> rewards) {
+        RewardList out;
+        out.AllRewards() = std::move(rewards);
+        return out;
+    }
+    void Hold(RESOURCE code, std::int64_t q) { P().Resources->UpdateResource(code, q - P().GetResouces(code), false); }
+
+    EventGlobalManager* hub = nullptr;
+    int resourceEvents = 0;
+    std::vector<std::map<QUEST_ACTION, int>> quests;
+};
+
+TEST_F(AddRewardTest, AListThatCannotBePaidChangesNothing) {
+    Hold(RESOURCE::GEM, 5);
+    RewardList grant = List({Reward("GOLD", 100), Reward("GEM", -10)});
+    EXPECT_FALSE(P().AddReward(grant, AnalyticEnum::Action::Other));
+    EXPECT_EQ(P().GetResouces(RESOURCE::GOLD), 0);
+    EXPECT_EQ(P().GetResouces(RESOURCE::GEM), 5);
+    EXPECT_EQ(resourceEvents, 0);
+
+    Hold(RESOURCE::GEM, 10);
+    EXPECT_TRUE(P().AddReward(grant, AnalyticEnum::Action::Other));
+    EXPECT_EQ(P().GetResouces(RESOURCE::GOLD), 100);
+    EXPECT_EQ(P().GetResouces(RESOURCE::GEM), 0);
+    EXPECT_EQ(resourceEvents, 1);
+    // Saved at once: the next launch holds the same amounts.
+    UserProfile& next = Relaunch();
+    EXPECT_EQ(next.GetResouces(RESOURCE::GOLD), 100);
+    EXPECT_EQ(next.GetResouces(RESOURCE::GEM), 0);
+}
+
+TEST_F(AddRewardTest, UnknownCodeNamesAreRefusedWithAWarning) {
+    for (const char* code : {"GOLDEN", "", "NONE", "TOTAL", "AUTO_MERGE"}) {
+        testing_support::LogCapture log;
+        EXPECT_FALSE(P().AddReward(List({Reward("GOLD", 5), Reward(code, 1)}), AnalyticEnum::Action::Other)) << code;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "refused")) << code;
+    }
+    EXPECT_EQ(P().GetResouces(RESOURCE::GOLD), 0);
+    EXPECT_TRUE(P().CanGetReward(RewardList()));
+}
+
+TEST_F(AddRewardTest, HeroCopiesNeedAnOwnedHeroToBeTaken) {
+    struct Case {
+        const char* name;
+        Reward reward;
+        bool ok;
+    } before[] = {
+        {"a copy at a star of a hero not owned", Reward("LISA", -1, 5), false},
+        {"a hero without a star, negative", Reward("LISA", -1), false},
+        {"a hero without a star, positive", Reward("LISA", 1), true},
+    };
+    for (const Case& c : before) EXPECT_EQ(P().CanGetReward(c.reward), c.ok) << c.name;
+
+    P().Heroes->AddHero(HERO::LISA, 1, 5);
+    EXPECT_TRUE(P().CanGetReward(Reward("LISA", -1, 5)));
+    EXPECT_FALSE(P().CanGetReward(Reward("LISA", -2, 5)));
+    EXPECT_FALSE(P().CanGetReward(Reward("LISA", -1, 6)));
+    EXPECT_FALSE(P().CanGetReward(Reward("LISA", -1)));
+}
+
+TEST_F(AddRewardTest, AHeroWithoutAStarComesAtStarFourAndCountsOncePerEntry) {
+    std::vector<HERO> spawned;
+    UserDataLinks::SpawnGrantedHero = [&](HERO h) {
+        spawned.push_back(h);
+        return true;
+    };
+    int slotEvents = 0;
+    hub->OnUpdateSlotDamageHero.AddListener(this, 2, [&] { ++slotEvents; });
+
+    // Two entries of one legendary hero merge in the clone: one count.
+    EXPECT_TRUE(P().AddReward(List({Reward("AKASHA", 1), Reward("AKASHA", 1)}), AnalyticEnum::Action::Other));
+    const Hero* akasha = P().Heroes->GetHero(HERO::AKASHA);
+    ASSERT_NE(akasha, nullptr);
+    EXPECT_EQ(akasha->Star, 4);
+    EXPECT_EQ(akasha->Materials, std::vector<int>{2});
+    ASSERT_EQ(quests.size(), 1u);
+    EXPECT_EQ(quests[0], (std::map<QUEST_ACTION, int>{{QUEST_ACTION::COLLECT_LEGEND, 1},
+                                                      {QUEST_ACTION::COLLECT_WATER, 1}}));
+    EXPECT_EQ(spawned, std::vector<HERO>{HERO::AKASHA});
+    EXPECT_EQ(slotEvents, 1);
+
+    // Stars 4 and 5 stay two entries: two counts.
+    EXPECT_TRUE(P().AddReward(List({Reward("AKASHA", 1, 4), Reward("AKASHA", 1, 5)}), AnalyticEnum::Action::Other));
+    EXPECT_EQ(quests.back().at(QUEST_ACTION::COLLECT_LEGEND), 2);
+    EXPECT_EQ(P().Heroes->GetHero(HERO::AKASHA)->Materials, (std::vector<int>{3, 1}));
+
+    // A reset refund joins the collection but never the field.
+    spawned.clear();
+    EXPECT_TRUE(P().AddReward(Reward("DOOMFIST", 1), AnalyticEnum::Action::ResetHero));
+    EXPECT_NE(P().Heroes->GetHero(HERO::DOOMFIST), nullptr);
+    EXPECT_TRUE(spawned.empty());
+
+    // Outside the normal mode nothing is spawned either.
+    Context::modePlay = MODE_PLAY::TRAINING_MODE;
+    EXPECT_TRUE(P().AddReward(Reward("LISA", 1), AnalyticEnum::Action::Other));
+    EXPECT_TRUE(spawned.empty());
+
+    UserProfile& next = Relaunch();
+    EXPECT_EQ(next.Heroes->GetHero(HERO::AKASHA)->Materials, (std::vector<int>{3, 1}));
+    EXPECT_NE(next.Heroes->GetHero(HERO::LISA), nullptr);
+}
+
+TEST_F(AddRewardTest, NovicesGoToTheFieldAndCurrenciesAreLogged) {
+    std::vector<std::pair<HERO, std::int64_t>> novices;
+    UserDataLinks::GrantNovices = [&](HERO h, std::int64_t n) { novices.emplace_back(h, n); };
+    std::vector<std::int64_t> earned, spent;
+    UserDataLinks::LogEarnCurrency = [&](RESOURCE, AnalyticEnum::Action, std::int64_t q) { earned.push_back(q); };
+    UserDataLinks::LogSpentCurrency = [&](RESOURCE, AnalyticEnum::Action, std::int64_t q) { spent.push_back(q); };
+
+    EXPECT_TRUE(P().AddReward(List({Reward("NOVICE3", 3), Reward("GOLD", 40)}), AnalyticEnum::Action::Other));
+    EXPECT_EQ(novices, (std::vector<std::pair<HERO, std::int64_t>>{{HERO::NOVICE3, 3}}));
+    EXPECT_EQ(P().Heroes->GetHero(HERO::NOVICE3), nullptr);
+    EXPECT_TRUE(P().AddReward("GOLD", -15, AnalyticEnum::Action::Other, true, true));
+    EXPECT_TRUE(P().AddReward("GOLD", 1, AnalyticEnum::Action::Other, true, false));
+    EXPECT_EQ(earned, std::vector<std::int64_t>{40});
+    EXPECT_EQ(spent, std::vector<std::int64_t>{-15});
+    EXPECT_EQ(P().GetResouces(RESOURCE::GOLD), 26);
+}
+
+TEST_F(AddRewardTest, WithoutSaveTheGrantStaysInMemory) {
+    EXPECT_TRUE(P().AddReward("GEM", 30, AnalyticEnum::Action::Other, false, false));
+    EXPECT_EQ(P().GetResouces(RESOURCE::GEM), 30);
+    EXPECT_FALSE(Prefs::Protected().HasKey("ResourceData_GEM_Quantity_lowBits"));
+    EXPECT_EQ(resourceEvents, 1);
+}
+
+}  // namespace
