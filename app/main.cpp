@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -11,7 +12,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Application.h"
 #include "engine/time/CommandLine.h"
+#include "engine/time/Time.h"
+#if MS_HAS_SDL
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/WindowBackend.h"
+#endif
 #include "game/core/GameScenes.h"
+#include "game/core/GameStartup.h"
 
 namespace {
 
@@ -24,6 +31,34 @@ void OnSignal(int) {
 int Fail(const std::string& message) {
     std::fprintf(stderr, "mergesquad: %s\n", message.c_str());
     return 1;
+}
+
+// --screenshot: runs frames until the game time reaches --at (at least one
+// frame), then draws that frame offscreen and writes it as a PNG.
+int TakeScreenshot(engine::Application& app, const engine::LaunchOptions& opt) {
+#if MS_HAS_SDL
+    const double at = opt.at.value_or(0.0);
+    const int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+    const float dt = 1.0f / static_cast<float>(fps);
+    do {
+        app.Step(dt);
+        // A time scale of 0 would never get there: give up a minute of real time later.
+    } while (engine::Time::time() + 1e-9 < at && engine::Time::unscaledTime() < at + 60.0 &&
+             !engine::Application::isQuitting());
+    if (engine::Time::time() + 1e-9 < at)
+        engine::LogWarning(fmt::format("--at {}: the game time stopped at {:.3f}; drawing that frame", at,
+                                       engine::Time::time()));
+    std::string error;
+    if (!engine::sdl::SdlPlatform::SaveScreenshot(opt.screenshot, &error))
+        return Fail("--screenshot: " + error);
+    engine::Log(fmt::format("wrote {} at game time {:.3f}", opt.screenshot, engine::Time::time()));
+    if (!engine::Application::isQuitting()) engine::Application::Quit();
+    return 0;
+#else
+    (void)app;
+    (void)opt;
+    return Fail("--screenshot: this build has no drawing backend (SDL2 was not found)");
+#endif
 }
 
 int RunGame(int argc, char** argv) {
@@ -54,6 +89,7 @@ int RunGame(int argc, char** argv) {
     std::filesystem::path dataDir =
         opt.dataDir.empty() ? engine::Application::DataDir() : std::filesystem::path(opt.dataDir);
     if (!engine::Application::SetDataDir(dataDir, &error)) return Fail(error);
+    if (!GameStartup::OpenStore(engine::Application::DataDir(), &error)) return Fail(error);
 
     if (opt.seed) engine::Random::Seed(*opt.seed);
 
@@ -66,11 +102,26 @@ int RunGame(int argc, char** argv) {
     });
     GameScenes::Register();
     if (!engine::SceneManager::LoadScene(0)) return Fail("the first scene (build index 0) cannot be loaded");
+    if (!GameStartup::LoadConfiguration(&error)) return Fail(error);
+
+    if (!opt.screenshot.empty()) return TakeScreenshot(app, opt);
 
     engine::RunOptions run;
     run.seconds = opt.seconds;
     run.frames = opt.frames;
     run.speed = opt.speed;
+#if MS_HAS_SDL
+    // Screen captures (sharing) draw offscreen whenever no window does.
+    engine::sdl::SdlPlatform::InstallCaptureFactory();
+    std::unique_ptr<engine::sdl::WindowBackend> window;
+    if (!opt.headless && engine::sdl::SdlPlatform::HasDisplay()) {
+        window = engine::sdl::WindowBackend::Open(app, "Merge Squad", 1280, 720, &error);
+        if (!window)
+            engine::LogWarning("no window (" + error + "); running headless");
+        else if (run.speed <= 0.0)
+            run.speed = 1.0;  // a window shows the game in real time
+    }
+#endif
     app.Run(run);
     if (!engine::Application::isQuitting()) engine::Application::Quit();
     return 0;

@@ -2,6 +2,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/config/ConfigManager.h"
 
 void GameScenes::Register() {
     engine::SceneManager::RegisterScene(0, "SPLASH", &GameScenes::BuildSplash);
@@ -12,6 +13,9 @@ void GameScenes::Register() {
 
 void GameScenes::BuildSplash() {
     engine::GameObject::Create("SPLASH");
+    // The persistent managers live in the splash scene; a reload keeps the
+    // first copies.
+    engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
 }
 
 void GameScenes::BuildMain() {

@@ -5,11 +5,13 @@ the twelve research rows from their compact descriptions below.
   tools/gen/academy.py           write the table
   tools/gen/academy.py --check   exit 1 when the committed table differs
 
-Balance reasoning lives in assets/config/README-campaign-production.md.
+Balance reasoning lives in assets/config/README.md.
 """
 import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
+import genout  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 OUT = os.path.join(ROOT, 'assets', 'config', 'AcademyConfig.json')
@@ -82,21 +84,7 @@ def render():
 
 
 def main(argv):
-    text = render()
-    if '--check' in argv:
-        try:
-            with open(OUT, encoding='utf-8') as f:
-                current = f.read()
-        except FileNotFoundError:
-            current = None
-        if current != text:
-            print('%s is out of date: run tools/gen/academy.py' % os.path.relpath(OUT, ROOT))
-            return 1
-        return 0
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, 'w', encoding='utf-8', newline='\n') as f:
-        f.write(text)
-    return 0
+    return genout.write_or_check([(OUT, render())], argv, __file__)
 
 
 if __name__ == '__main__':

@@ -9,11 +9,13 @@ subscription values, from the series descriptions below.
 Currencies: DIAMOND is bought in the store (diamond packs); GEM is earned in
 play (ads, levels, quests) and also sold for diamonds. Packs named "...Ruby"
 cost GEM, their plain twins DIAMOND. Balance reasoning lives in
-assets/config/README-campaign-production.md.
+assets/config/README.md.
 """
 import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
+import genout  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 OUT = os.path.join(ROOT, 'assets', 'config', 'IAPSystem.json')
@@ -326,21 +328,7 @@ def render():
 
 
 def main(argv):
-    text = render()
-    if '--check' in argv:
-        try:
-            with open(OUT, encoding='utf-8') as f:
-                current = f.read()
-        except FileNotFoundError:
-            current = None
-        if current != text:
-            print('%s is out of date: run tools/gen/iap.py' % os.path.relpath(OUT, ROOT))
-            return 1
-        return 0
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, 'w', encoding='utf-8', newline='\n') as f:
-        f.write(text)
-    return 0
+    return genout.write_or_check([(OUT, render())], argv, __file__)
 
 
 if __name__ == '__main__':

@@ -8,12 +8,14 @@
   tools/gen/level_design.py --check   exit 1 when a committed table differs
   tools/gen/level_design.py --table   print the curve at a few stages
 
-Balance reasoning lives in assets/config/README-campaign-production.md.
+Balance reasoning lives in assets/config/README.md.
 """
 import json
 import math
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
+import genout  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 OUT_DESIGN = os.path.join(ROOT, 'assets', 'config', 'LevelDesign.json')
@@ -177,22 +179,7 @@ def main(argv):
             print('%5d | %9.0f | %7d | %9.1f | %8.0f | %9.1f' % (
                 stage, target_squad_dps(stage), enemies_per_stage(stage), atk, hp, df))
         return 0
-    failed = 0
-    for path, text in outputs():
-        if '--check' in argv:
-            try:
-                with open(path, encoding='utf-8') as f:
-                    current = f.read()
-            except FileNotFoundError:
-                current = None
-            if current != text:
-                print('%s is out of date: run tools/gen/level_design.py' % os.path.relpath(path, ROOT))
-                failed = 1
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, 'w', encoding='utf-8', newline='\n') as f:
-            f.write(text)
-    return failed
+    return genout.write_or_check(outputs(), argv, __file__)
 
 
 if __name__ == '__main__':

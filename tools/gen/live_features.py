@@ -6,11 +6,13 @@ the battle pass, training floors, element boss stages and ranking rewards.
     tools/gen/live_features.py           write the tables
     tools/gen/live_features.py --check   exit 1 when a committed table differs
 
-Balance notes are in assets/config/README-live-features.md.
+Balance notes are in assets/config/README.md.
 """
 import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
+import genout  # noqa: E402
 
 CONFIG = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "config")
 
@@ -187,7 +189,7 @@ MISSION_NAME = {
     "DRONE3": "Mission_DroneSalvage", "EXPERT_PIECE": "Mission_ExpertDrill", "MOJO": "Mission_MojoRitual",
     "RARE_HERO_BOX": "Mission_HeroRescue", "EPIC_HERO_BOX": "Mission_HeroRescue",
     "LEGEND_HERO_BOX": "Mission_LegendHunt",
-    "SUPER_STAR_POINT": "Mission_StarWatch", "MISSION_CARD_1": "Mission_Intel", "UNION_COIN": "Mission_UnionAid",
+    "SUPER_STAR_POINT": "Mission_StarWatch", "UNION_COIN": "Mission_UnionAid",
 }
 # (star, reward, quantity, weight) per list.
 MISSION_LISTS = {
@@ -386,25 +388,8 @@ def render(build):
 
 
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for name, build in TABLES.items():
-        path = os.path.join(CONFIG, name + ".json")
-        text = render(build)
-        if check:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    current = f.read()
-            except FileNotFoundError:
-                current = None
-            if current != text:
-                stale.append(path)
-        else:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-    for path in stale:
-        sys.stderr.write("%s is not what tools/gen/live_features.py makes; run it and commit the result\n" % path)
-    return 1 if stale else 0
+    outputs = [(os.path.join(CONFIG, name + '.json'), render(build)) for name, build in TABLES.items()]
+    return genout.write_or_check(outputs, argv, __file__)
 
 
 if __name__ == "__main__":

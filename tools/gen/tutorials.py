@@ -21,6 +21,8 @@ A step is (type, emotion, targets, rewards, progress):
 import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
+import genout  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "config", "TutSystemConfig.json")
 
@@ -227,20 +229,7 @@ def render():
 
 
 def main(argv):
-    text = render()
-    if "--check" in argv:
-        try:
-            with open(OUT, encoding="utf-8") as f:
-                current = f.read()
-        except FileNotFoundError:
-            current = None
-        if current != text:
-            sys.stderr.write("%s is not what tools/gen/tutorials.py makes; run it and commit the result\n" % OUT)
-            return 1
-        return 0
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write(text)
-    return 0
+    return genout.write_or_check([(OUT, render())], argv, __file__)
 
 
 if __name__ == "__main__":

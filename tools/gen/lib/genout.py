@@ -1,0 +1,29 @@
+"""Writes a generator's output files, or with --check compares them with
+what is committed (exit status 1 when any differs)."""
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..'))
+
+
+def write_or_check(outputs, argv, generator):
+    """outputs: (path, text) pairs; generator: the calling script's path."""
+    name = os.path.relpath(os.path.abspath(generator), ROOT)
+    stale = []
+    for path, text in outputs:
+        if '--check' in argv:
+            try:
+                with open(path, encoding='utf-8') as f:
+                    current = f.read()
+            except FileNotFoundError:
+                current = None
+            if current != text:
+                stale.append(path)
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w', encoding='utf-8', newline='\n') as f:
+            f.write(text)
+    for path in stale:
+        sys.stderr.write('%s is not what %s makes; run it and commit the result\n'
+                         % (os.path.relpath(path, ROOT), name))
+    return 1 if stale else 0
