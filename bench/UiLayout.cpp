@@ -26,21 +26,30 @@ struct ListScreen {
 
     ListScreen() {
         ui::Builder b = ui::Builder::NewCanvas("Canvas");
-        b.Image("Panel").Size(1200, 900).Child().List("Items", 120.0f, &list).Stretch(20).Rows(
-            [](ui::Builder& row) {
-                row.Image("Bg").Stretch(4).Children([&] {
-                    row.Image("Icon").Anchor(ui::Left).Size(100, 100).Pos(10, 0);
-                    row.Text("Name").Anchor(ui::Left).Size(600, 50).Pos(130, 20).FontSize(36);
-                    row.Text("Count").Anchor(ui::Left).Size(300, 40).Pos(130, -25).FontSize(28);
-                    row.Button("Use").Anchor(ui::Right).Size(200, 80).Pos(-20, 0).Label("Use");
+        b.Image("Panel")
+            .Size(1200, 900)
+            .Child()
+            .List("Items", 120.0f, &list)
+            .Stretch(20)
+            .Rows(
+                [](ui::Builder& row) {
+                    row.Image("Bg").Stretch(4).Children([&] {
+                        row.Image("Icon").Anchor(ui::Left).Size(100, 100).Pos(10, 0);
+                        row.Text("Name").Anchor(ui::Left).Size(600, 50).Pos(130, 20).FontSize(36);
+                        row.Text("Count").Anchor(ui::Left).Size(300, 40).Pos(130, -25).FontSize(28);
+                        row.Button("Use").Anchor(ui::Right).Size(200, 80).Pos(-20, 0).Label("Use");
+                    });
+                },
+                [](int index, GameObject& row) {
+                    const std::string n = std::to_string(index);
+                    row.transform()->Find("Bg/Name")->gameObject()->GetComponent<ui::Text>()->SetText(
+                        "Hero " + n);
+                    row.transform()
+                        ->Find("Bg/Count")
+                        ->gameObject()
+                        ->GetComponent<ui::Text>()
+                        ->SetText("<color=#FFD700>x" + n + "</color>");
                 });
-            },
-            [](int index, GameObject& row) {
-                const std::string n = std::to_string(index);
-                row.transform()->Find("Bg/Name")->gameObject()->GetComponent<ui::Text>()->SetText("Hero " + n);
-                row.transform()->Find("Bg/Count")->gameObject()->GetComponent<ui::Text>()->SetText(
-                    "<color=#FFD700>x" + n + "</color>");
-            });
         list->SetItemCount(1000);
         scroll = list->scrollRect();
     }

@@ -5,7 +5,8 @@
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -49,7 +50,9 @@ int AnimationCurve::AddKey(Keyframe k) {
     return static_cast<int>(it - keys_.begin());
 }
 
-int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0.0f, 0.0f}); }
+int AnimationCurve::AddKey(float time, float value) {
+    return AddKey(Keyframe{time, value, 0.0f, 0.0f});
+}
 
 void AnimationCurve::SmoothTangents() {
     const std::size_t n = keys_.size();

@@ -16,7 +16,7 @@ struct Keyframe {
 // authored curves in data). Before the first key it holds the first value,
 // after the last the last value; an empty curve reads 0.
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     // Keys are sorted by time.
     explicit AnimationCurve(std::vector<Keyframe> keys);
@@ -36,7 +36,7 @@ public:
     // Sets every key's tangents to the slope between its neighbours.
     void SmoothTangents();
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };
 

@@ -45,10 +45,10 @@ float OutElastic(float t, float a, float p) {
 }
 
 constexpr std::array<std::string_view, static_cast<int>(Ease::Custom) + 1> kNames = {
-    "Unset",     "Linear",    "InSine",     "OutSine",   "InOutSine",  "InQuad",       "OutQuad",
-    "InOutQuad", "InCubic",   "OutCubic",   "InOutCubic", "InQuart",   "OutQuart",     "InOutQuart",
-    "InQuint",   "OutQuint",  "InOutQuint", "InExpo",    "OutExpo",    "InOutExpo",    "InCirc",
-    "OutCirc",   "InOutCirc", "InElastic",  "OutElastic", "InOutElastic", "InBack",    "OutBack",
+    "Unset",     "Linear",    "InSine",     "OutSine",     "InOutSine",    "InQuad",    "OutQuad",
+    "InOutQuad", "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",      "OutQuart",  "InOutQuart",
+    "InQuint",   "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",      "InOutExpo", "InCirc",
+    "OutCirc",   "InOutCirc", "InElastic",  "OutElastic",  "InOutElastic", "InBack",    "OutBack",
     "InOutBack", "InBounce",  "OutBounce",  "InOutBounce", "Custom",
 };
 }  // namespace
@@ -99,7 +99,8 @@ float Easing::Evaluate(Ease e, float t, float overshoot, float period) {
         case Ease::InOutExpo:
             if (t <= 0.0f) return 0.0f;
             if (t >= 1.0f) return 1.0f;
-            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) * 0.5f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) * 0.5f;
+            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) * 0.5f
+                            : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) * 0.5f;
         case Ease::InCirc:
             return 1.0f - std::sqrt(1.0f - t * t);
         case Ease::OutCirc:
@@ -114,7 +115,8 @@ float Easing::Evaluate(Ease e, float t, float overshoot, float period) {
         case Ease::InOutElastic: {
             const float a = std::max(overshoot, 1.0f);
             const float p = period > 0.0f ? period : 0.45f;
-            return t < 0.5f ? 0.5f * InElastic(t * 2.0f, a, p) : 0.5f + 0.5f * OutElastic(t * 2.0f - 1.0f, a, p);
+            return t < 0.5f ? 0.5f * InElastic(t * 2.0f, a, p)
+                            : 0.5f + 0.5f * OutElastic(t * 2.0f - 1.0f, a, p);
         }
         case Ease::InBack:
             return t * t * ((s + 1.0f) * t - s);
@@ -136,7 +138,8 @@ float Easing::Evaluate(Ease e, float t, float overshoot, float period) {
         case Ease::OutBounce:
             return OutBounce(t);
         case Ease::InOutBounce:
-            return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) * 0.5f : (1.0f + OutBounce(2.0f * t - 1.0f)) * 0.5f;
+            return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) * 0.5f
+                            : (1.0f + OutBounce(2.0f * t - 1.0f)) * 0.5f;
     }
     return t;
 }
@@ -153,7 +156,8 @@ bool Easing::TryParse(std::string_view name, Ease* out) {
         if (n.size() != name.size()) continue;
         bool same = true;
         for (std::size_t k = 0; k < n.size() && same; ++k)
-            same = std::tolower(static_cast<unsigned char>(n[k])) == std::tolower(static_cast<unsigned char>(name[k]));
+            same = std::tolower(static_cast<unsigned char>(n[k])) ==
+                   std::tolower(static_cast<unsigned char>(name[k]));
         if (same) {
             if (out) *out = static_cast<Ease>(i);
             return true;

@@ -9,7 +9,7 @@ namespace engine {
 // The easing functions: t in 0..1 (clamped) to eased progress; 0 maps to 0
 // and 1 to 1 for every ease (Back and Elastic overshoot between).
 class Easing {
-public:
+  public:
     static constexpr float kDefaultOvershoot = 1.70158f;
 
     // overshoot: Back's overshoot, or Elastic's amplitude (values below 1 read as 1);

@@ -43,8 +43,10 @@ Vector3 PathTween::SegmentPoint(int seg, float u) const {
     const Vector3& p2 = points_[static_cast<std::size_t>(seg + 1)];
     if (options_.type == PathType::Linear) return Vector3::LerpUnclamped(p1, p2, u);
     // Neighbours: wrap around a closed path, repeat the ends of an open one.
-    Vector3 p0 = seg > 0 ? points_[static_cast<std::size_t>(seg - 1)] : (options_.closed && n > 2 ? points_[n - 2] : p1);
-    Vector3 p3 = seg + 2 < n ? points_[static_cast<std::size_t>(seg + 2)] : (options_.closed && n > 2 ? points_[1] : p2);
+    Vector3 p0 = seg > 0 ? points_[static_cast<std::size_t>(seg - 1)]
+                         : (options_.closed && n > 2 ? points_[n - 2] : p1);
+    Vector3 p3 = seg + 2 < n ? points_[static_cast<std::size_t>(seg + 2)]
+                             : (options_.closed && n > 2 ? points_[1] : p2);
     const float u2 = u * u;
     const float u3 = u2 * u;
     return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
@@ -83,7 +85,8 @@ void PathTween::ApplyAt(float e, int) {
     Vector3 dir;
     if (ahead > 1.0f && options_.closed) ahead -= 1.0f;
     if (ahead <= 1.0f) dir = PointAt(ahead) - p;
-    if (dir.sqrMagnitude() < 1e-12f) dir = p - PointAt(std::max(f - 0.001f, 0.0f));  // at the end: keep heading
+    if (dir.sqrMagnitude() < 1e-12f)
+        dir = p - PointAt(std::max(f - 0.001f, 0.0f));  // at the end: keep heading
     if (dir.sqrMagnitude() < 1e-12f) return;
 
     Quaternion q;

@@ -14,19 +14,19 @@ namespace engine::detail {
 
 // A transform moving along waypoints at constant speed (engine-internal).
 class PathTween : public TweenCore {
-public:
+  public:
     PathTween(Transform* t, std::vector<Vector3> waypoints, PathOptions options);
 
     // The point at fraction f (0..1) of the path's length (after Init).
     Vector3 PointAt(float f) const;
     float length() const { return length_; }
 
-protected:
+  protected:
     void Init() override;
     void ApplyAt(float e, int loop) override;
     float Distance() const override { return length_; }
 
-private:
+  private:
     Vector3 SegmentPoint(int seg, float u) const;
 
     Transform* transform_;

@@ -14,7 +14,7 @@ namespace engine {
 // endless loops inside a sequence plays once (warning). Build it fully
 // before it starts (in the frame it was made).
 class Sequence : public TweenOptions<Sequence> {
-public:
+  public:
     Sequence() = default;
     explicit Sequence(std::shared_ptr<detail::TweenCore> core) : TweenOptions(std::move(core)) {}
 

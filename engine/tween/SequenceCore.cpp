@@ -20,7 +20,8 @@ bool SequenceCore::Place(const std::shared_ptr<TweenCore>& t, float at) {
             LogWarning("Sequence: a sequence cannot hold one of its own holders");
             return false;
         }
-    if (t->startNotified) LogWarning("Sequence: the tween added has already started; it restarts in the sequence");
+    if (t->startNotified)
+        LogWarning("Sequence: the tween added has already started; it restarts in the sequence");
     if (t->loops < 0) {
         LogWarning("Sequence: a tween with endless loops plays once inside a sequence");
         t->loops = 1;

@@ -10,7 +10,7 @@ namespace engine::detail {
 
 // The timeline behind a Sequence (engine-internal).
 class SequenceCore : public TweenCore {
-public:
+  public:
     struct Item {
         std::shared_ptr<TweenCore> tween;  // null for a callback
         std::function<void()> callback;
@@ -29,10 +29,10 @@ public:
     // Kills the members too (quietly).
     void Kill(bool quiet = false) override;
 
-protected:
+  protected:
     void ApplyAt(float e, int loop) override;
 
-private:
+  private:
     void Rewind();
     // Moves a member to its local time lt; false when the sequence died.
     bool Goto(TweenCore& c, float lt);

@@ -23,7 +23,7 @@ class TweenCore;
 // when the tween starts, so set them right after creation. Main thread.
 template <typename Self>
 class TweenOptions {
-public:
+  public:
     // Seconds before the first loop starts (not repeated per loop).
     Self& SetDelay(float seconds);
     Self& SetEase(Ease e);
@@ -87,7 +87,7 @@ public:
     const std::shared_ptr<detail::TweenCore>& core() const { return core_; }
     explicit operator bool() const { return IsActive(); }
 
-protected:
+  protected:
     TweenOptions() = default;
     explicit TweenOptions(std::shared_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
     Self& self() { return static_cast<Self&>(*this); }
@@ -96,7 +96,7 @@ protected:
 
 // A handle to one tween (made by Tweens::...). Default-constructed: none.
 class Tween : public TweenOptions<Tween> {
-public:
+  public:
     Tween() = default;
     explicit Tween(std::shared_ptr<detail::TweenCore> core) : TweenOptions(std::move(core)) {}
 

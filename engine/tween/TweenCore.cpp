@@ -15,7 +15,9 @@ constexpr double kSlack = 1e-6;
 
 TweenCore::~TweenCore() = default;
 
-float TweenCore::TotalDuration() const { return loops < 0 ? -1.0f : duration * static_cast<float>(std::max(loops, 1)); }
+float TweenCore::TotalDuration() const {
+    return loops < 0 ? -1.0f : duration * static_cast<float>(std::max(loops, 1));
+}
 
 bool TweenCore::Call(const std::function<void()>& fn) {
     if (fn) fn();

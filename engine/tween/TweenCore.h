@@ -18,7 +18,7 @@ class SequenceCore;
 // uses the Tween and Sequence handles). A subclass reads its start values in
 // Init and writes the value for an eased progress in ApplyAt.
 class TweenCore : public std::enable_shared_from_this<TweenCore> {
-public:
+  public:
     virtual ~TweenCore();
 
     // Settings.
@@ -72,7 +72,7 @@ public:
     // Applies raw progress t of loop `loop` (yoyo mirroring included).
     void ApplyRaw(float t, int loop);
 
-protected:
+  protected:
     // Reads start values; sets duration from the speed when speedBased.
     virtual void Init() {}
     // Writes the value for eased progress e (0..1, may overshoot) in loop `loop`.
@@ -80,14 +80,13 @@ protected:
     // Distance covered by one loop, for speed-based tweens (0: duration kept).
     virtual float Distance() const { return 0.0f; }
 
-public:
+  public:
     // Turns a value tween into a from-tween (applied now); false for other kinds.
     virtual bool MakeFrom() { return false; }
     // Drops the callbacks (and what they hold) of a dead tween.
     virtual void ClearCallbacks();
 
-protected:
-
+  protected:
     friend class SequenceCore;
     // Calls a callback unless the tween died; false when it is dead afterwards.
     bool Call(const std::function<void()>& fn);

@@ -10,7 +10,7 @@ namespace engine::detail {
 // Every top-level tween of the process, stepped once per frame by the
 // TweenRunner (engine-internal).
 class TweenManager {
-public:
+  public:
     static TweenManager& Get();
 
     // Adds a fresh tween (default ease and auto-kill applied) and makes sure a runner exists.
@@ -23,7 +23,7 @@ public:
     Ease defaultEase = Ease::OutQuad;
     bool defaultAutoKill = true;
 
-private:
+  private:
     std::vector<std::shared_ptr<TweenCore>> tweens_;
 };
 

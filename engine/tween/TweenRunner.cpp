@@ -14,7 +14,9 @@ Ref<TweenRunner> gRunner;
 
 // Before the game's behaviours: a tween made during frame N first moves in
 // frame N + 1, and Updates read this frame's tweened values.
-TweenRunner::TweenRunner() { SetExecutionOrder(-500); }
+TweenRunner::TweenRunner() {
+    SetExecutionOrder(-500);
+}
 
 TweenRunner* TweenRunner::Ensure() {
     if (TweenRunner* r = gRunner.get()) return r;
@@ -27,7 +29,9 @@ TweenRunner* TweenRunner::Ensure() {
     return r;
 }
 
-void TweenRunner::Update() { detail::TweenManager::Get().Step(Time::deltaTime(), Time::unscaledDeltaTime()); }
+void TweenRunner::Update() {
+    detail::TweenManager::Get().Step(Time::deltaTime(), Time::unscaledDeltaTime());
+}
 
 void TweenRunner::OnDestroy() {
     if (gRunner.get() == this || !gRunner) {

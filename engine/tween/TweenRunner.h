@@ -9,13 +9,13 @@ namespace engine {
 // tween; when the application (and with it this object) goes away, every
 // tween is dropped without callbacks.
 class TweenRunner : public Behaviour {
-public:
+  public:
     TweenRunner();
 
     // The runner of the current Application, made when missing; nullptr without one.
     static TweenRunner* Ensure();
 
-protected:
+  protected:
     void Update() override;
     void OnDestroy() override;
 };

@@ -20,10 +20,10 @@ using detail::TweenManager;
 
 // Spherical turn between two rotations (the shortest way).
 class QuatTween : public TweenCore {
-public:
+  public:
     QuatTween(Transform* t, Quaternion end, bool local) : t_(t), end_(end), local_(local) {}
 
-protected:
+  protected:
     void Init() override { start_ = local_ ? t_->localRotation() : t_->rotation(); }
     void ApplyAt(float e, int) override {
         Quaternion q = Quaternion::SlerpUnclamped(start_, end_, e);
@@ -34,7 +34,7 @@ protected:
     }
     float Distance() const override { return Quaternion::Angle(start_, end_); }
 
-private:
+  private:
     Transform* t_;
     Quaternion start_, end_;
     bool local_;
@@ -42,10 +42,10 @@ private:
 
 // Adds only its own share each update, so several can turn one transform at once.
 class RotateByTween : public TweenCore {
-public:
+  public:
     RotateByTween(Transform* t, Vector3 delta) : t_(t), delta_(delta) {}
 
-protected:
+  protected:
     void Init() override { applied_ = 0.0; }
     void ApplyAt(float e, int loop) override {
         const double total = (loopType == LoopType::Incremental ? loop : 0) + static_cast<double>(e);
@@ -55,7 +55,7 @@ protected:
     }
     float Distance() const override { return delta_.magnitude(); }
 
-private:
+  private:
     Transform* t_;
     Vector3 delta_;
     double applied_ = 0.0;
@@ -63,7 +63,7 @@ private:
 
 // Nothing to write: a timer (delayed calls).
 class EmptyTween : public TweenCore {
-protected:
+  protected:
     void ApplyAt(float, int) override {}
 };
 
@@ -107,7 +107,8 @@ void ForMatching(F&& fn, const std::function<bool(const TweenCore&)>& match) {
     }
 }
 
-int CountMatching(const std::function<void(TweenCore&)>& fn, const std::function<bool(const TweenCore&)>& match) {
+int CountMatching(const std::function<void(TweenCore&)>& fn,
+                  const std::function<bool(const TweenCore&)>& match) {
     int n = 0;
     ForMatching(
         [&](TweenCore& t) {
@@ -128,7 +129,8 @@ void KillOne(TweenCore& t, bool complete) {
 }
 }  // namespace
 
-Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
+Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end,
+                 float duration) {
     return MakeValue<float>(std::move(getter), std::move(setter), end, duration);
 }
 
@@ -137,19 +139,19 @@ Tween Tweens::ToVector3(std::function<Vector3()> getter, std::function<void(Vect
     return MakeValue<Vector3>(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween Tweens::ToColor(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration) {
+Tween Tweens::ToColor(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+                      float duration) {
     return MakeValue<Color>(std::move(getter), std::move(setter), end, duration);
 }
 
 Tween Tweens::Float(float from, float to, float duration, std::function<void(float)> onValue) {
     auto value = std::make_shared<float>(from);
-    return MakeValue<float>(
-        [value] { return *value; },
-        [value, onValue = std::move(onValue)](float v) {
-            *value = v;
-            if (onValue) onValue(v);
-        },
-        to, duration);
+    return MakeValue<float>([value] { return *value; },
+                            [value, onValue = std::move(onValue)](float v) {
+                                *value = v;
+                                if (onValue) onValue(v);
+                            },
+                            to, duration);
 }
 
 Tween Tweens::DelayedCall(float seconds, std::function<void()> fn, bool unscaled) {
@@ -221,11 +223,14 @@ Tween Tweens::LocalMoveY(Transform* t, float end, float duration) {
 
 Tween Tweens::Scale(Transform* t, Vector3 end, float duration) {
     return TransformTween(t, duration, [&] {
-        return ToVector3([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end, duration);
+        return ToVector3([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end,
+                         duration);
     });
 }
 
-Tween Tweens::Scale(Transform* t, float end, float duration) { return Scale(t, Vector3(end, end, end), duration); }
+Tween Tweens::Scale(Transform* t, float end, float duration) {
+    return Scale(t, Vector3(end, end, end), duration);
+}
 
 Tween Tweens::Rotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
     return TransformTween(t, duration, [&]() -> Tween {
@@ -270,13 +275,15 @@ int Tweens::Kill(const void* target, bool complete) {
 }
 
 int Tweens::KillById(std::int64_t id, bool complete) {
-    return CountMatching([complete](TweenCore& t) { KillOne(t, complete); },
-                         [id](const TweenCore& t) { return t.idKind == TweenCore::IdKind::Int && t.intId == id; });
+    return CountMatching(
+        [complete](TweenCore& t) { KillOne(t, complete); },
+        [id](const TweenCore& t) { return t.idKind == TweenCore::IdKind::Int && t.intId == id; });
 }
 
 int Tweens::KillById(std::string_view id, bool complete) {
-    return CountMatching([complete](TweenCore& t) { KillOne(t, complete); },
-                         [id](const TweenCore& t) { return t.idKind == TweenCore::IdKind::Text && t.textId == id; });
+    return CountMatching(
+        [complete](TweenCore& t) { KillOne(t, complete); },
+        [id](const TweenCore& t) { return t.idKind == TweenCore::IdKind::Text && t.textId == id; });
 }
 
 int Tweens::KillAll(bool complete) {
@@ -310,25 +317,35 @@ int Tweens::PlayAll() {
 
 bool Tweens::IsTweening(const void* target) {
     bool found = false;
-    ForMatching([&found](TweenCore& t) { found = found || (!t.complete && !t.TargetGone()); }, ByTarget(target));
+    ForMatching([&found](TweenCore& t) { found = found || (!t.complete && !t.TargetGone()); },
+                ByTarget(target));
     return found;
 }
 
 int Tweens::ActiveCount() {
     int n = 0;
-    for (const auto& t : TweenManager::Get().tweens()) n += (t->active && !t->owner && !t->TargetGone()) ? 1 : 0;
+    for (const auto& t : TweenManager::Get().tweens())
+        n += (t->active && !t->owner && !t->TargetGone()) ? 1 : 0;
     return n;
 }
 
-Ease Tweens::defaultEase() { return TweenManager::Get().defaultEase; }
+Ease Tweens::defaultEase() {
+    return TweenManager::Get().defaultEase;
+}
 
 void Tweens::SetDefaultEase(Ease e) {
     TweenManager::Get().defaultEase = (e == Ease::Unset || e == Ease::Custom) ? Ease::OutQuad : e;
 }
 
-bool Tweens::defaultAutoKill() { return TweenManager::Get().defaultAutoKill; }
-void Tweens::SetDefaultAutoKill(bool v) { TweenManager::Get().defaultAutoKill = v; }
+bool Tweens::defaultAutoKill() {
+    return TweenManager::Get().defaultAutoKill;
+}
+void Tweens::SetDefaultAutoKill(bool v) {
+    TweenManager::Get().defaultAutoKill = v;
+}
 
-void Tweens::Step(float deltaTime, float unscaledDeltaTime) { TweenManager::Get().Step(deltaTime, unscaledDeltaTime); }
+void Tweens::Step(float deltaTime, float unscaledDeltaTime) {
+    TweenManager::Get().Step(deltaTime, unscaledDeltaTime);
+}
 
 }  // namespace engine

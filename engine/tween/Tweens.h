@@ -17,18 +17,19 @@ class GameObject;
 class Transform;
 
 // Making and controlling tweens. Every tween advances once per frame, early
-// in the Update pass (a hidden kept object runs them, made on first use;
-// a tween made during a frame first moves in the next one), by the frame's
-// scaled time or, with SetUpdate(true), its unscaled time; a time scale of
-// 0 holds scaled tweens. A tween starts
-// (reads its start value) in its first update after its delay. Transform
-// tweens are targeted at and linked to their transform: destroying the
-// object stops them quietly. UI targets (images, texts, canvas groups, rect
-// sizes) are in ui::UITween.
+// in the Update pass (a hidden kept object runs them, made on first use; a
+// tween made during a frame first moves in the next one), by the frame's
+// scaled time or, with SetUpdate(true), its unscaled time; a time scale of 0
+// holds scaled tweens. A tween starts (reads its start value) in its first
+// update after its delay. Transform tweens are targeted at and linked to
+// their transform: destroying the object stops them quietly; they keep
+// running while it is inactive. UI targets (images, texts, canvas groups,
+// rect sizes) are in ui::UITween.
 class Tweens {
-public:
+  public:
     // ---- Generic ----
-    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end,
+                    float duration);
     static Tween ToVector3(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
                            float duration);
     static Tween ToColor(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
@@ -49,7 +50,8 @@ public:
     static Tween Scale(Transform* t, float end, float duration);
     // World / local rotation to Euler degrees.
     static Tween Rotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
-    static Tween LocalRotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
+    static Tween LocalRotate(Transform* t, Vector3 endEuler, float duration,
+                             RotateMode mode = RotateMode::Fast);
     // Turns the local rotation by Euler degrees (any amount; blendable with
     // other rotate-bys: each adds its own share). With loops Incremental it
     // keeps turning: RotateBy(t, {0, 0, -360}, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental).

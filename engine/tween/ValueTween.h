@@ -10,8 +10,12 @@
 
 namespace engine::detail {
 
-inline float ValueDistance(float a, float b) { return std::fabs(b - a); }
-inline float ValueDistance(Vector3 a, Vector3 b) { return Vector3::Distance(a, b); }
+inline float ValueDistance(float a, float b) {
+    return std::fabs(b - a);
+}
+inline float ValueDistance(Vector3 a, Vector3 b) {
+    return Vector3::Distance(a, b);
+}
 inline float ValueDistance(Color a, Color b) {
     Color d = b - a;
     return std::sqrt(d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a);
@@ -20,7 +24,7 @@ inline float ValueDistance(Color a, Color b) {
 // A tween of a value read by a getter and written by a setter.
 template <typename V>
 class ValueTween : public TweenCore {
-public:
+  public:
     ValueTween(std::function<V()> get, std::function<void(V)> set, V end)
         : get_(std::move(get)), set_(std::move(set)), given_(end) {}
 
@@ -36,7 +40,7 @@ public:
         return true;
     }
 
-protected:
+  protected:
     void Init() override {
         start_ = get_ ? get_() : V{};
         end_ = relative ? start_ + given_ : given_;
@@ -50,7 +54,7 @@ protected:
     }
     float Distance() const override { return ValueDistance(start_, end_); }
 
-private:
+  private:
     std::function<V()> get_;
     std::function<void(V)> set_;
     V given_;

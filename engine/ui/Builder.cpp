@@ -56,9 +56,13 @@ GameObject* Builder::Container(GameObject* node) const {
     return node;
 }
 
-GameObject& Builder::parent() const { return *levels_.back().container; }
+GameObject& Builder::parent() const {
+    return *levels_.back().container;
+}
 
-RectTransform& Builder::rect() const { return *EnsureRect(*current_); }
+RectTransform& Builder::rect() const {
+    return *EnsureRect(*current_);
+}
 
 void Builder::Warn(std::string_view what) const {
     Logf(LogLevel::Warning, "ui::Builder: {} (node '{}')", what, current_->name());
@@ -332,9 +336,13 @@ Builder& Builder::Layer(std::string_view layerName) {
 
 // ---- Graphic ----
 
-Graphic* Builder::NodeGraphic() const { return current_->GetComponent<Graphic>(); }
+Graphic* Builder::NodeGraphic() const {
+    return current_->GetComponent<Graphic>();
+}
 
-Builder& Builder::Color(std::uint32_t rgba) { return Color(engine::Color::FromRGBA(rgba)); }
+Builder& Builder::Color(std::uint32_t rgba) {
+    return Color(engine::Color::FromRGBA(rgba));
+}
 
 Builder& Builder::Color(engine::Color c) {
     if (Graphic* g = NodeGraphic())
@@ -440,7 +448,9 @@ Builder& Builder::Bold(bool on) {
     return *this;
 }
 
-Builder& Builder::TextColor(std::uint32_t rgba) { return TextColor(engine::Color::FromRGBA(rgba)); }
+Builder& Builder::TextColor(std::uint32_t rgba) {
+    return TextColor(engine::Color::FromRGBA(rgba));
+}
 
 Builder& Builder::TextColor(engine::Color c) {
     if (ui::Text* t = NodeText(false))

@@ -15,8 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Out.h"
-#include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
 
 namespace engine::ui {
 
@@ -51,7 +51,7 @@ class Toggle;
 // logged as a warning naming the node and ignored, so a template keeps
 // building.
 class Builder {
-public:
+  public:
     // Builds under root (given a RectTransform and the UI layer when it lacks them).
     explicit Builder(GameObject& root);
 
@@ -201,7 +201,7 @@ public:
     template <typename T>
     static void RegisterTemplate(std::string name);
 
-private:
+  private:
     struct Level {
         GameObject* node;       // what Up() returns to
         GameObject* container;  // where children go

@@ -8,7 +8,7 @@ namespace engine::ui {
 // A clickable widget: a press and release on it (without the drag going to
 // another handler) raises onClick while it is interactable.
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Button() = default;
 
     UIEvent<> onClick;

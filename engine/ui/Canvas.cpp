@@ -119,12 +119,15 @@ void Canvas::SetReferenceResolution(Vector2 r) {
     referenceResolution_ = r;
 }
 
-void Canvas::SetMatchWidthOrHeight(float m) { match_ = std::isnan(m) ? 0.0f : std::clamp(m, 0.0f, 1.0f); }
+void Canvas::SetMatchWidthOrHeight(float m) {
+    match_ = std::isnan(m) ? 0.0f : std::clamp(m, 0.0f, 1.0f);
+}
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
     if (!root) root = this;
-    if (root->renderMode_ == RenderMode::WorldSpace || root->scaleMode_ == ScaleMode::ConstantPixelSize) return 1.0f;
+    if (root->renderMode_ == RenderMode::WorldSpace || root->scaleMode_ == ScaleMode::ConstantPixelSize)
+        return 1.0f;
     const float lw = std::log2(static_cast<float>(Screen::width()) / root->referenceResolution_.x);
     const float lh = std::log2(static_cast<float>(Screen::height()) / root->referenceResolution_.y);
     return std::exp2(lw + (lh - lw) * root->match_);
@@ -153,7 +156,9 @@ Canvas* Canvas::sortingUnit() const {
     return const_cast<Canvas*>(this);
 }
 
-RectTransform* Canvas::rectTransform() const { return RectTransform::Of(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return RectTransform::Of(transform());
+}
 
 void Canvas::UpdateRootLayout() {
     if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
@@ -187,18 +192,20 @@ int Canvas::SortingLayerIndex(const std::string& name) {
     return 0;
 }
 
-const std::vector<Canvas*>& Canvas::AllCanvases() { return gCanvases; }
+const std::vector<Canvas*>& Canvas::AllCanvases() {
+    return gCanvases;
+}
 
 void Canvas::OnEnable() {
-    if (!RectTransform::Of(transform())) {
-        Logf(LogLevel::Warning, "Canvas '{}' has no RectTransform; one is added", name());
-        gameObject()->AddComponent<RectTransform>();
-    }
+    // A canvas made on a plain object gets its rectangle here.
+    if (!RectTransform::Of(transform())) gameObject()->AddComponent<RectTransform>();
     if (std::find(gCanvases.begin(), gCanvases.end(), this) == gCanvases.end()) gCanvases.push_back(this);
     UpdateRootLayout();
 }
 
-void Canvas::OnDisable() { std::erase(gCanvases, this); }
+void Canvas::OnDisable() {
+    std::erase(gCanvases, this);
+}
 
 std::vector<DrawItem> Canvas::CollectDrawList() {
     struct Unit {
@@ -212,7 +219,8 @@ std::vector<DrawItem> Canvas::CollectDrawList() {
         if (!c->IsAlive() || !c->isActiveAndEnabled() || c->sortingUnit() != c) continue;
         if (c->gameObject()->IsDestroyRequested() || HiddenByParentCanvas(c)) continue;
         c->UpdateRootLayout();
-        units.push_back(Unit{c, SortingLayerIndex(c->sortingLayerName_), c->sortingOrder_, c->GetInstanceID()});
+        units.push_back(
+            Unit{c, SortingLayerIndex(c->sortingLayerName_), c->sortingOrder_, c->GetInstanceID()});
     }
     std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
         return std::tie(a.layer, a.order, a.id) < std::tie(b.layer, b.order, b.id);

@@ -37,7 +37,7 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 // matchWidthOrHeight defaults to 1 (match height: every screen shows the
 // full 1080 reference rows and wider phones get more width).
 class Canvas : public Behaviour {
-public:
+  public:
     Canvas() = default;
 
     RenderMode renderMode() const { return renderMode_; }
@@ -90,11 +90,11 @@ public:
     // out root canvases now, as the end of a frame would.
     static void ForceUpdateCanvases();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;
     std::string sortingLayerName_ = "Default";

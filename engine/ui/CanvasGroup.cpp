@@ -7,7 +7,9 @@
 
 namespace engine::ui {
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = std::isnan(a) ? 0.0f : std::clamp(a, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float a) {
+    alpha_ = std::isnan(a) ? 0.0f : std::clamp(a, 0.0f, 1.0f);
+}
 
 namespace {
 // Walks the enabled groups from go upward until one ignores its parents.

@@ -10,7 +10,7 @@ namespace engine::ui {
 // selectables (buttons, toggles, sliders, fields) off. ignoreParentGroups
 // stops the walk up at this group. A disabled group has no effect.
 class CanvasGroup : public Behaviour {
-public:
+  public:
     CanvasGroup() = default;
 
     float alpha() const { return alpha_; }
@@ -28,7 +28,7 @@ public:
     static bool EffectiveInteractable(const GameObject* go);
     static bool EffectiveBlocksRaycasts(const GameObject* go);
 
-private:
+  private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

@@ -32,8 +32,12 @@ void Dropdown::ClearOptions() {
     RefreshShownValue();
 }
 
-void Dropdown::SetValue(int index) { Set(index, true); }
-void Dropdown::SetValueWithoutNotify(int index) { Set(index, false); }
+void Dropdown::SetValue(int index) {
+    Set(index, true);
+}
+void Dropdown::SetValueWithoutNotify(int index) {
+    Set(index, false);
+}
 
 void Dropdown::Set(int index, bool notify) {
     index = options_.empty() ? 0 : std::clamp(index, 0, static_cast<int>(options_.size()) - 1);

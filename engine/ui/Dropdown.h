@@ -15,7 +15,7 @@ namespace engine::ui {
 // ".../Dropdown List/Item 2"); choosing one sets the value and closes it.
 // captionText shows the chosen option's text.
 class Dropdown : public Selectable, public IPointerClickHandler {
-public:
+  public:
     struct Option {
         std::string text;
         std::string sprite;
@@ -49,10 +49,10 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
-protected:
+  protected:
     void OnDisable() override;
 
-private:
+  private:
     void Set(int index, bool notify);
 
     std::vector<Option> options_;

@@ -17,7 +17,7 @@
 namespace engine::ui {
 
 namespace {
-std::vector<EventSystem*> gSystems;
+std::vector<Ref<EventSystem>> gSystems;  // newest last
 // Scripted taps use a pointer of their own, so a finger held down is not disturbed.
 constexpr int kScriptedPointer = 1000;
 
@@ -48,16 +48,28 @@ void Send(GameObject* go, F&& fn) {
     if (!go || !go->IsAlive()) return;
     std::vector<std::pair<I*, Ref<Component>>> targets;
     for (const auto& c : go->components())
-        if (auto* h = dynamic_cast<I*>(c.get()); h && Usable(c.get())) targets.emplace_back(h, Ref<Component>(c.get()));
+        if (auto* h = dynamic_cast<I*>(c.get()); h && Usable(c.get()))
+            targets.emplace_back(h, Ref<Component>(c.get()));
     for (auto& [h, ref] : targets)
         if (ref && Usable(ref.get())) fn(*h);
+}
+
+bool Listed(const EventSystem* es) {
+    for (const Ref<EventSystem>& r : gSystems)
+        if (r.get() == es) return true;
+    return false;
 }
 }  // namespace
 
 // Before every other behaviour: UI notices of this frame's input come first.
-EventSystem::EventSystem() { SetExecutionOrder(-1000); }
+EventSystem::EventSystem() {
+    SetExecutionOrder(-1000);
+}
 
-EventSystem* EventSystem::current() { return gSystems.empty() ? nullptr : gSystems.back(); }
+EventSystem* EventSystem::current() {
+    std::erase_if(gSystems, [](const Ref<EventSystem>& r) { return !r; });
+    return gSystems.empty() ? nullptr : gSystems.back().get();
+}
 
 EventSystem* EventSystem::Ensure() {
     if (EventSystem* es = current()) return es;
@@ -67,12 +79,12 @@ EventSystem* EventSystem::Ensure() {
     DontDestroyOnLoad(go);
     EventSystem* es = go->AddComponent<EventSystem>();
     // Inside a build, enabling waits for its end; the system is needed now.
-    if (std::find(gSystems.begin(), gSystems.end(), es) == gSystems.end()) gSystems.push_back(es);
+    if (!Listed(es)) gSystems.emplace_back(es);
     return es;
 }
 
 void EventSystem::OnEnable() {
-    if (std::find(gSystems.begin(), gSystems.end(), this) == gSystems.end()) gSystems.push_back(this);
+    if (!Listed(this)) gSystems.emplace_back(this);
     if (Application* app = Application::Current())
         inputHook_ = app->AddHook(FramePhase::Input, [this] {
             if (current() == this) Input::BeginFrame();
@@ -83,7 +95,7 @@ void EventSystem::OnDisable() {
     if (inputHook_)
         if (Application* app = Application::Current()) app->RemoveHook(inputHook_);
     inputHook_ = 0;
-    std::erase(gSystems, this);
+    std::erase_if(gSystems, [this](const Ref<EventSystem>& r) { return !r || r.get() == this; });
     pointers_.clear();
     if (gSystems.empty()) Input::Reset();
 }
@@ -94,9 +106,15 @@ void EventSystem::Update() {
     const std::vector<Input::PointerEvent> events = Input::pointerEventsThisFrame();
     for (const Input::PointerEvent& e : events) {
         switch (e.phase) {
-            case Input::PointerPhase::Down: ProcessPointerDown(e.pointerId, e.position); break;
-            case Input::PointerPhase::Move: ProcessPointerMove(e.pointerId, e.position); break;
-            case Input::PointerPhase::Up: ProcessPointerUp(e.pointerId, e.position); break;
+            case Input::PointerPhase::Down:
+                ProcessPointerDown(e.pointerId, e.position);
+                break;
+            case Input::PointerPhase::Move:
+                ProcessPointerMove(e.pointerId, e.position);
+                break;
+            case Input::PointerPhase::Up:
+                ProcessPointerUp(e.pointerId, e.position);
+                break;
         }
     }
     ProcessHolds();
@@ -111,7 +129,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
         if (d.clipped && !d.clipRect.Contains(screenPoint)) continue;
         const RectTransform* r = d.graphic->rectTransform();
         if (!r || !r->ContainsWorldPoint(screenPoint)) continue;
-        out.push_back(RaycastResult{d.graphic->gameObject(), d.graphic, d.unit, static_cast<int>(out.size())});
+        out.push_back(
+            RaycastResult{d.graphic->gameObject(), d.graphic, d.unit, static_cast<int>(out.size())});
     }
     return out;
 }
@@ -126,7 +145,8 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
     if (old == go) return;
     selected_ = go;
     if (old)
-        if (auto* field = old->GetComponent<InputField>(); field && field->isFocused()) field->DeactivateInputField();
+        if (auto* field = old->GetComponent<InputField>(); field && field->isFocused())
+            field->DeactivateInputField();
 }
 
 const PointerEventData* EventSystem::pointer(int pointerId) const {
@@ -213,7 +233,8 @@ void EventSystem::ProcessHolds() {
     const double now = Time::unscaledTime();
     std::vector<int> due;
     for (auto& [id, p] : pointers_)
-        if (!p.data.holdSent && !p.data.dragging && p.holdHandler && now - p.data.pressTime + 1e-9 >= holdTime_)
+        if (!p.data.holdSent && !p.data.dragging && p.holdHandler &&
+            now - p.data.pressTime + 1e-9 >= holdTime_)
             due.push_back(id);
     for (int id : due) {
         auto it = pointers_.find(id);
@@ -282,7 +303,8 @@ EventSystem::TapResult EventSystem::Tap(GameObject* target) {
         for (RectMask2D* m : t->gameObject()->GetComponents<RectMask2D>())
             if (m->enabled())
                 if (const RectTransform* mr = RectTransform::Of(t)) area = area.Intersect(mr->worldRect());
-    if (area.width <= 0.0f || area.height <= 0.0f) return fail("'" + target->name() + "' is scrolled out of view");
+    if (area.width <= 0.0f || area.height <= 0.0f)
+        return fail("'" + target->name() + "' is scrolled out of view");
     r = TapAtInternal(area.center(), kScriptedPointer, target);
     if (!r.clicked)
         Logf(LogLevel::Warning, "Tap: '{}' did not get the click (hit '{}')", target->name(),

@@ -33,7 +33,7 @@ namespace engine::ui {
 // above it, every canvas group above blocks raycasts, the point is inside
 // its rectangle and inside every RectMask2D above it.
 class EventSystem : public Behaviour {
-public:
+  public:
     EventSystem();
 
     // The active event system, nullptr when none.
@@ -73,10 +73,10 @@ public:
 
     // What a scripted tap did.
     struct TapResult {
-        bool clicked = false;              // a click handler on the target (or below it) got the click
-        GameObject* hit = nullptr;         // top-most object under the tap point
+        bool clicked = false;                // a click handler on the target (or below it) got the click
+        GameObject* hit = nullptr;           // top-most object under the tap point
         GameObject* clickHandler = nullptr;  // object that received the click, nullptr when none
-        std::string error;                 // why nothing was tapped (unknown path, inactive, ...)
+        std::string error;                   // why nothing was tapped (unknown path, inactive, ...)
     };
     // Taps the centre of the object at a path of names from a root
     // ("Canvas/PopupWarning/Buttons/Ok") with a press and release now, as a
@@ -88,16 +88,16 @@ public:
     // Press and release at a screen point now.
     static TapResult TapAt(Vector2 screenPoint, int pointerId = 0);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     struct PointerState {
         PointerEventData data;
-        Ref<GameObject> downHandler;  // object that got OnPointerDown
-        Ref<GameObject> clickHandler; // object that would get OnPointerClick
+        Ref<GameObject> downHandler;   // object that got OnPointerDown
+        Ref<GameObject> clickHandler;  // object that would get OnPointerClick
         Ref<GameObject> holdHandler;
     };
     void EndDrag(PointerState& p);

@@ -12,7 +12,9 @@ void Graphic::SetColor(Color c) {
     Touch();
 }
 
-void Graphic::SetAlpha(float a) { SetColor(color_.WithAlpha(a)); }
+void Graphic::SetAlpha(float a) {
+    SetColor(color_.WithAlpha(a));
+}
 
 Canvas* Graphic::canvas() const {
     for (const Transform* t = transform(); t; t = t->parent())
@@ -21,8 +23,12 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
-RectTransform* Graphic::rectTransform() const { return RectTransform::Of(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return RectTransform::Of(transform());
+}
 
-bool Graphic::IsDrawn() const { return isActiveAndEnabled() && canvas() != nullptr; }
+bool Graphic::IsDrawn() const {
+    return isActiveAndEnabled() && canvas() != nullptr;
+}
 
 }  // namespace engine::ui

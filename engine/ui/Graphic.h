@@ -14,7 +14,7 @@ class RectTransform;
 // what to draw; a renderer walks Canvas::CollectDrawList. version() grows on
 // every change a renderer would care about (SetAllDirty bumps it too).
 class Graphic : public Behaviour {
-public:
+  public:
     const Color& color() const { return color_; }
     void SetColor(Color c);
     // Sets only the alpha of color.
@@ -34,11 +34,11 @@ public:
     void SetAllDirty() { ++version_; }
     std::uint64_t version() const { return version_; }
 
-protected:
+  protected:
     Graphic() = default;
     void Touch() { ++version_; }
 
-private:
+  private:
     Color color_ = Color::white();
     bool raycastTarget_ = true;
     std::uint64_t version_ = 1;

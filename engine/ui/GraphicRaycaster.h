@@ -9,7 +9,7 @@ namespace engine::ui {
 // enabled raycaster (the builder's root canvases get one). Graphics of
 // world-space canvases are not raycast.
 class GraphicRaycaster : public Behaviour {
-public:
+  public:
     GraphicRaycaster() = default;
 };
 

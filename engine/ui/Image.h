@@ -11,7 +11,7 @@ namespace engine::ui {
 // draws a box with the sprite's name. Fill amount is used by the Filled type
 // (progress bars, radial timers).
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
@@ -42,7 +42,7 @@ public:
     // is unknown (no art), so layouts keep their authored size.
     void SetNativeSize();
 
-private:
+  private:
     std::string sprite_;
     Vector2 spriteSize_;
     Type type_ = Type::Simple;

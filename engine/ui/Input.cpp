@@ -134,19 +134,31 @@ bool Input::GetPointerPosition(int pointerId, Vector2* out) {
     return true;
 }
 
-const std::string& Input::inputString() { return S().text; }
+const std::string& Input::inputString() {
+    return S().text;
+}
 
-void Input::InjectKeyDown(KeyCode k) { Push(Make(Kind::KeyDown, k)); }
-void Input::InjectKeyUp(KeyCode k) { Push(Make(Kind::KeyUp, k)); }
+void Input::InjectKeyDown(KeyCode k) {
+    Push(Make(Kind::KeyDown, k));
+}
+void Input::InjectKeyUp(KeyCode k) {
+    Push(Make(Kind::KeyUp, k));
+}
 
 void Input::InjectKeyPress(KeyCode k) {
     InjectKeyDown(k);
     InjectKeyUp(k);
 }
 
-void Input::InjectPointerDown(Vector2 p, int id) { Push(Make(Kind::PointerDown, KeyCode::None, id, p)); }
-void Input::InjectPointerMove(Vector2 p, int id) { Push(Make(Kind::PointerMove, KeyCode::None, id, p)); }
-void Input::InjectPointerUp(Vector2 p, int id) { Push(Make(Kind::PointerUp, KeyCode::None, id, p)); }
+void Input::InjectPointerDown(Vector2 p, int id) {
+    Push(Make(Kind::PointerDown, KeyCode::None, id, p));
+}
+void Input::InjectPointerMove(Vector2 p, int id) {
+    Push(Make(Kind::PointerMove, KeyCode::None, id, p));
+}
+void Input::InjectPointerUp(Vector2 p, int id) {
+    Push(Make(Kind::PointerUp, KeyCode::None, id, p));
+}
 
 void Input::InjectTap(Vector2 p, int id) {
     InjectPointerDown(p, id);
@@ -156,16 +168,20 @@ void Input::InjectTap(Vector2 p, int id) {
 void Input::InjectText(std::string_view text) {
     int dropped = 0;
     std::string clean = utf8::Sanitize(text, &dropped);
-    if (dropped > 0) Logf(LogLevel::Warning, "Input: {} invalid UTF-8 bytes dropped from typed text", dropped);
+    if (dropped > 0)
+        Logf(LogLevel::Warning, "Input: {} invalid UTF-8 bytes dropped from typed text", dropped);
     if (!clean.empty()) Push(Make(Kind::Text, KeyCode::None, 0, {}, std::move(clean)));
 }
 
-const std::vector<Input::PointerEvent>& Input::pointerEventsThisFrame() { return S().events; }
+const std::vector<Input::PointerEvent>& Input::pointerEventsThisFrame() {
+    return S().events;
+}
 
 void Input::BeginFrame() {
     State& s = S();
     for (Flags& f : s.keys) f.down = f.up = false;
-    for (auto it = s.pointers.begin(); it != s.pointers.end(); ++it) it->second.flags.down = it->second.flags.up = false;
+    for (auto it = s.pointers.begin(); it != s.pointers.end(); ++it)
+        it->second.flags.down = it->second.flags.up = false;
     s.events.clear();
     s.text.clear();
 

@@ -19,7 +19,7 @@ namespace engine::ui {
 // Screen coordinates: pixels, origin lower-left, y up. Pointer 0 is the
 // mouse or the first touch. Main thread.
 class Input {
-public:
+  public:
     enum class PointerPhase { Down, Move, Up };
     struct PointerEvent {
         int pointerId = 0;

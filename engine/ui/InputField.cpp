@@ -10,12 +10,15 @@
 
 namespace engine::ui {
 
-int InputField::CharacterCount(std::string_view text) { return utf8::Count(text); }
+int InputField::CharacterCount(std::string_view text) {
+    return utf8::Count(text);
+}
 
 std::string InputField::Filter(std::string_view in) const {
     int dropped = 0;
     const std::string clean = utf8::Sanitize(in, &dropped);
-    if (dropped > 0) Logf(LogLevel::Warning, "InputField '{}': {} invalid UTF-8 bytes dropped", name(), dropped);
+    if (dropped > 0)
+        Logf(LogLevel::Warning, "InputField '{}': {} invalid UTF-8 bytes dropped", name(), dropped);
     std::string out;
     utf8::ForEach(clean, [&](char32_t cp, std::string_view bytes) {
         if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F)) return;  // control characters
@@ -47,8 +50,12 @@ void InputField::Assign(std::string value, bool notify) {
     if (notify) onValueChanged.Invoke(text_);
 }
 
-void InputField::SetText(std::string_view text) { Assign(Filter(text), true); }
-void InputField::SetTextWithoutNotify(std::string_view text) { Assign(Filter(text), false); }
+void InputField::SetText(std::string_view text) {
+    Assign(Filter(text), true);
+}
+void InputField::SetTextWithoutNotify(std::string_view text) {
+    Assign(Filter(text), false);
+}
 
 void InputField::SetCharacterLimit(int limit) {
     characterLimit_ = std::max(limit, 0);
@@ -74,8 +81,9 @@ void InputField::SetPlaceholder(Text* t) {
 void InputField::UpdateDisplay() {
     if (Text* t = textComponent()) {
         t->SetRichText(false);
-        t->SetText(contentType_ == ContentType::Password ? std::string(static_cast<std::size_t>(utf8::Count(text_)), '*')
-                                                         : text_);
+        t->SetText(contentType_ == ContentType::Password
+                       ? std::string(static_cast<std::size_t>(utf8::Count(text_)), '*')
+                       : text_);
     }
     if (Text* p = placeholder()) p->SetEnabled(text_.empty());
 }
@@ -107,7 +115,9 @@ void InputField::DeactivateInputField() {
     onEndEdit.Invoke(text_);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
 void InputField::Update() {
     if (!focused_) return;

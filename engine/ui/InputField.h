@@ -18,7 +18,7 @@ namespace engine::ui {
 // focused it takes Input::inputString() each frame, Backspace deletes the
 // last character, Return ends the edit (onEndEdit) and unfocuses it.
 class InputField : public Selectable, public IPointerClickHandler {
-public:
+  public:
     enum class ContentType { Standard, IntegerNumber, Alphanumeric, Password };
 
     InputField() = default;
@@ -59,11 +59,11 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
-protected:
+  protected:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     std::string Filter(std::string_view in) const;
     void Assign(std::string value, bool notify);
     void UpdateDisplay();

@@ -11,7 +11,9 @@ namespace engine::ui {
 
 namespace {
 // Offset of a block of size `used` inside `room` for an alignment factor (0 start, 0.5 middle, 1 end).
-float Place(float room, float used, float factor) { return (room - used) * factor; }
+float Place(float room, float used, float factor) {
+    return (room - used) * factor;
+}
 
 // Puts a child's rectangle with its top-left corner at (left, top) in the parent's local space.
 void PutChild(RectTransform& c, float left, float top, float w, float h) {
@@ -23,8 +25,12 @@ void PutChild(RectTransform& c, float left, float top, float w, float h) {
 }
 }  // namespace
 
-void LayoutGroup::OnEnable() { Layout(); }
-void LayoutGroup::LateUpdate() { Layout(); }
+void LayoutGroup::OnEnable() {
+    Layout();
+}
+void LayoutGroup::LateUpdate() {
+    Layout();
+}
 
 void LayoutGroup::Layout() {
     RectTransform* self = RectTransform::Of(transform());

@@ -13,7 +13,7 @@ namespace engine::ui {
 // object's own size along the layout axis follows the children (a list's
 // content). Lays out when enabled, every LateUpdate, and on Layout().
 class LayoutGroup : public Behaviour {
-public:
+  public:
     enum class Kind { Vertical, Horizontal, Grid };
     struct Padding {
         float left = 0, right = 0, top = 0, bottom = 0;
@@ -45,11 +45,11 @@ public:
     // Lays the children out now.
     void Layout();
 
-protected:
+  protected:
     void OnEnable() override;
     void LateUpdate() override;
 
-private:
+  private:
     Kind kind_ = Kind::Vertical;
     Vector2 spacing_;
     Padding padding_;

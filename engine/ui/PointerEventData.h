@@ -14,9 +14,9 @@ namespace engine::ui {
 struct PointerEventData {
     int pointerId = 0;
     Vector2 position;
-    Vector2 delta;          // since the previous event of this pointer
-    Vector2 pressPosition;  // where the press began
-    double pressTime = 0.0; // unscaled time of the press
+    Vector2 delta;           // since the previous event of this pointer
+    Vector2 pressPosition;   // where the press began
+    double pressTime = 0.0;  // unscaled time of the press
     // The object under the pointer now (top-most raycast hit), nullptr when none.
     Ref<GameObject> pointerCurrentRaycast;
     // The object that received the press (its down handler), nullptr when none.

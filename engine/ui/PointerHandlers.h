@@ -12,49 +12,51 @@ namespace engine::ui {
 
 // The pointer went down on the element.
 class IPointerDownHandler {
-public:
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& e) = 0;
 };
 
 // The pointer that went down on the element was released (anywhere).
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& e) = 0;
 };
 
 // Press and release on the same element, the drag not taken by another.
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
 
-// The pointer stayed down on the element for the hold time without dragging.
+// The pointer stayed down on the element for the hold time without dragging
+// (once per press). Set e.eligibleForClick = false to keep the release from
+// also clicking (a long press that means something else).
 class IPointerHoldHandler {
-public:
+  public:
     virtual ~IPointerHoldHandler() = default;
     virtual void OnPointerHold(PointerEventData& e) = 0;
 };
 
 // A pressed pointer moved beyond the drag threshold.
 class IBeginDragHandler {
-public:
+  public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& e) = 0;
 };
 
 // Each move while dragging.
 class IDragHandler {
-public:
+  public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& e) = 0;
 };
 
 // The dragging pointer was released.
 class IEndDragHandler {
-public:
+  public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };

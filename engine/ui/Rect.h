@@ -27,7 +27,9 @@ struct Rect {
     constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 
     // Edges included.
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     constexpr bool Overlaps(const Rect& o) const {
         return o.xMax() >= x && o.x <= xMax() && o.yMax() >= y && o.y <= yMax();
     }

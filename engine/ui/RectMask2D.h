@@ -7,7 +7,7 @@ namespace engine::ui {
 // Clips the graphics below it to its rectangle, for drawing and for pointer
 // raycasts (a row scrolled out of a list's viewport cannot be tapped).
 class RectMask2D : public Behaviour {
-public:
+  public:
     RectMask2D() = default;
 };
 

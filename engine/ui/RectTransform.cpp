@@ -9,7 +9,9 @@
 namespace engine::ui {
 
 namespace {
-Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
 
 bool Stretches(const RectTransform& r) {
     return r.anchorMin().x != r.anchorMax().x || r.anchorMin().y != r.anchorMax().y;
@@ -27,7 +29,9 @@ void CollectDependants(RectTransform& r, std::vector<std::pair<RectTransform*, V
 }
 }  // namespace
 
-RectTransform* RectTransform::Of(const Transform* t) { return dynamic_cast<RectTransform*>(const_cast<Transform*>(t)); }
+RectTransform* RectTransform::Of(const Transform* t) {
+    return dynamic_cast<RectTransform*>(const_cast<Transform*>(t));
+}
 
 void RectTransform::CopyFrom(const Transform& other) {
     Transform::CopyFrom(other);
@@ -140,8 +144,9 @@ void RectTransform::SetHeight(float h) {
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     const Rect r = rect();
-    return {TransformPoint(Vector3(r.xMin(), r.yMin(), 0.0f)), TransformPoint(Vector3(r.xMin(), r.yMax(), 0.0f)),
-            TransformPoint(Vector3(r.xMax(), r.yMax(), 0.0f)), TransformPoint(Vector3(r.xMax(), r.yMin(), 0.0f))};
+    return {
+        TransformPoint(Vector3(r.xMin(), r.yMin(), 0.0f)), TransformPoint(Vector3(r.xMin(), r.yMax(), 0.0f)),
+        TransformPoint(Vector3(r.xMax(), r.yMax(), 0.0f)), TransformPoint(Vector3(r.xMax(), r.yMin(), 0.0f))};
 }
 
 Rect RectTransform::worldRect() const {
@@ -177,7 +182,8 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
         anchorMax_ = {1.0f, 1.0f};
         sizeDelta_ = {-(left + right), -(bottom + top)};
     });
-    SetAnchoredPosition({left * (1.0f - pivot_.x) - right * pivot_.x, bottom * (1.0f - pivot_.y) - top * pivot_.y});
+    SetAnchoredPosition(
+        {left * (1.0f - pivot_.x) - right * pivot_.x, bottom * (1.0f - pivot_.y) - top * pivot_.y});
 }
 
 }  // namespace engine::ui

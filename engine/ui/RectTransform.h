@@ -25,7 +25,7 @@ namespace engine::ui {
 // its origin. The root canvas sizes and places itself so that its world
 // space is screen pixels (see Canvas).
 class RectTransform : public Transform {
-public:
+  public:
     RectTransform() = default;
 
     Vector2 anchorMin() const { return anchorMin_; }
@@ -78,10 +78,10 @@ public:
     // The RectTransform of obj's transform, nullptr when it has none.
     static RectTransform* Of(const Transform* t);
 
-protected:
+  protected:
     void CopyFrom(const Transform& other) override;
 
-private:
+  private:
     // Applies a change of this rect while every descendant RectTransform keeps
     // its anchoredPosition.
     template <typename F>

@@ -10,7 +10,9 @@
 
 namespace engine::ui {
 
-ScrollRect* RecyclingList::scrollRect() const { return GetComponent<ScrollRect>(); }
+ScrollRect* RecyclingList::scrollRect() const {
+    return GetComponent<ScrollRect>();
+}
 
 RectTransform* RecyclingList::Content() const {
     ScrollRect* s = scrollRect();
@@ -79,8 +81,7 @@ void RecyclingList::UpdateWindow() {
     RectTransform* c = Content();
     if (!s || !c) return;
     // Rows destroyed from outside are forgotten.
-    for (auto it = bound_.begin(); it != bound_.end();)
-        it = it->second ? std::next(it) : bound_.erase(it);
+    for (auto it = bound_.begin(); it != bound_.end();) it = it->second ? std::next(it) : bound_.erase(it);
     std::erase_if(spare_, [](const Ref<GameObject>& r) { return !r; });
 
     int first = 0, last = -1;
@@ -116,7 +117,8 @@ void RecyclingList::UpdateWindow() {
                 Logf(LogLevel::Warning, "RecyclingList '{}': the row factory made no row", name());
                 break;
             }
-            if (row->transform()->parent() != c->transform()) row->transform()->SetParent(c->transform(), false);
+            if (row->transform()->parent() != c->transform())
+                row->transform()->SetParent(c->transform(), false);
         } else {
             break;
         }
@@ -149,6 +151,8 @@ GameObject* RecyclingList::RowFor(int index) const {
     return it == bound_.end() ? nullptr : it->second.get();
 }
 
-void RecyclingList::LateUpdate() { UpdateWindow(); }
+void RecyclingList::LateUpdate() {
+    UpdateWindow();
+}
 
 }  // namespace engine::ui

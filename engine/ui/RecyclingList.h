@@ -24,7 +24,7 @@ class RectTransform;
 // The window is refreshed in LateUpdate and by every call that changes it,
 // so after a JumpTo the right rows exist at once.
 class RecyclingList : public Behaviour {
-public:
+  public:
     // Makes one row object under parent (the list's content).
     using RowFactory = std::function<GameObject*(Transform* parent)>;
     // Shows item `index` in `row`.
@@ -68,10 +68,10 @@ public:
 
     ScrollRect* scrollRect() const;
 
-protected:
+  protected:
     void LateUpdate() override;
 
-private:
+  private:
     RectTransform* Content() const;
     void PlaceRow(GameObject& row, int index) const;
     void ResizeContent();

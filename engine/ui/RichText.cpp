@@ -24,16 +24,22 @@ std::string Lower(std::string_view s) {
 }
 
 bool KindOf(std::string_view name, TagKind* out) {
-    if (name == "color") *out = TagKind::Color;
-    else if (name == "b") *out = TagKind::Bold;
-    else if (name == "i") *out = TagKind::Italic;
-    else if (name == "size") *out = TagKind::Size;
-    else return false;
+    if (name == "color")
+        *out = TagKind::Color;
+    else if (name == "b")
+        *out = TagKind::Bold;
+    else if (name == "i")
+        *out = TagKind::Italic;
+    else if (name == "size")
+        *out = TagKind::Size;
+    else
+        return false;
     return true;
 }
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -42,10 +48,18 @@ TextRun StyleOf(const std::vector<Open>& stack) {
     TextRun r;
     for (const Open& o : stack) {
         switch (o.kind) {
-            case TagKind::Color: r.color = o.color; break;
-            case TagKind::Bold: r.bold = true; break;
-            case TagKind::Italic: r.italic = true; break;
-            case TagKind::Size: r.size = o.size; break;
+            case TagKind::Color:
+                r.color = o.color;
+                break;
+            case TagKind::Bold:
+                r.bold = true;
+                break;
+            case TagKind::Italic:
+                r.italic = true;
+                break;
+            case TagKind::Size:
+                r.size = o.size;
+                break;
         }
     }
     return r;

@@ -15,7 +15,7 @@ namespace engine::ui {
 // text can never change the styling of what follows it by accident. Tags
 // left open end with the text.
 class RichText {
-public:
+  public:
     // Runs of equal style, in order; adjacent runs always differ in style and
     // empty runs are dropped.
     static std::vector<TextRun> Parse(std::string_view text);

@@ -9,8 +9,12 @@ int gWidth = 1920;
 int gHeight = 1080;
 }  // namespace
 
-int Screen::width() { return gWidth; }
-int Screen::height() { return gHeight; }
+int Screen::width() {
+    return gWidth;
+}
+int Screen::height() {
+    return gHeight;
+}
 
 void Screen::SetSize(int width, int height) {
     if (width < 1 || height < 1) {

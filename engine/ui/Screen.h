@@ -8,7 +8,7 @@ namespace engine::ui {
 // sets it, headless runs default to the 1920 x 1080 reference. Screen
 // coordinates have their origin at the lower-left corner, y up. Process-wide.
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     static Vector2 size() { return {static_cast<float>(width()), static_cast<float>(height())}; }

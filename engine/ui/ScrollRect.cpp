@@ -95,15 +95,20 @@ void ScrollRect::MoveContent(Vector2 localDelta) {
     Notify();
 }
 
-void ScrollRect::Notify() { onValueChanged.Invoke(normalizedPosition()); }
+void ScrollRect::Notify() {
+    onValueChanged.Invoke(normalizedPosition());
+}
 
-void ScrollRect::OnBeginDrag(PointerEventData&) { dragging_ = true; }
+void ScrollRect::OnBeginDrag(PointerEventData&) {
+    dragging_ = true;
+}
 
 void ScrollRect::OnDrag(PointerEventData& e) {
     const RectTransform* v = viewport();
     if (!dragging_ || !v || !isActiveAndEnabled()) return;
     const Vector3 now = v->InverseTransformPoint({e.position.x, e.position.y, 0.0f});
-    const Vector3 before = v->InverseTransformPoint({e.position.x - e.delta.x, e.position.y - e.delta.y, 0.0f});
+    const Vector3 before =
+        v->InverseTransformPoint({e.position.x - e.delta.x, e.position.y - e.delta.y, 0.0f});
     const Vector2 d{now.x - before.x, now.y - before.y};
     const Rect cb = contentBounds();
     const Rect vb = viewBounds();
@@ -120,6 +125,8 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     MoveContent(move);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 }  // namespace engine::ui

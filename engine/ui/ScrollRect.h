@@ -17,7 +17,7 @@ namespace engine::ui {
 // scroll: its position reads 1 (vertical) / 0 (horizontal) and setting it
 // does nothing. The viewport is its own rectangle unless one is set.
 class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-public:
+  public:
     ScrollRect() = default;
 
     // Raised with the normalised position whenever the content moved.
@@ -37,7 +37,9 @@ public:
     void SetVerticalNormalizedPosition(float v);
     float horizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float v);
-    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
 
     // The content's bounds and the viewport's, in the viewport's local space.
     Rect contentBounds() const;
@@ -52,7 +54,7 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
 
-private:
+  private:
     void MoveContent(Vector2 localDelta);
     void Notify();
 

@@ -20,7 +20,9 @@ Selectable::State Selectable::state() const {
     return pressed_ ? State::Pressed : State::Normal;
 }
 
-void Selectable::SetTargetGraphic(Graphic* g) { targetGraphic_ = g; }
+void Selectable::SetTargetGraphic(Graphic* g) {
+    targetGraphic_ = g;
+}
 
 void Selectable::SetColors(Color normal, Color pressed, Color disabled) {
     normal_ = normal;
@@ -30,9 +32,12 @@ void Selectable::SetColors(Color normal, Color pressed, Color disabled) {
 
 Color Selectable::tint() const {
     switch (state()) {
-        case State::Pressed: return pressedColor_;
-        case State::Disabled: return disabled_;
-        case State::Normal: break;
+        case State::Pressed:
+            return pressedColor_;
+        case State::Disabled:
+            return disabled_;
+        case State::Normal:
+            break;
     }
     return normal_;
 }
@@ -41,12 +46,16 @@ void Selectable::Awake() {
     if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
 }
 
-void Selectable::OnDisable() { pressed_ = false; }
+void Selectable::OnDisable() {
+    pressed_ = false;
+}
 
 void Selectable::OnPointerDown(PointerEventData&) {
     if (IsInteractable()) pressed_ = true;
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
+void Selectable::OnPointerUp(PointerEventData&) {
+    pressed_ = false;
+}
 
 }  // namespace engine::ui

@@ -12,7 +12,7 @@ namespace engine::ui {
 // InputField, Dropdown): the interactable flag, the pressed state and a
 // colour tint of the target graphic (normal, pressed, disabled).
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     enum class State { Normal, Pressed, Disabled };
 
     bool interactable() const { return interactable_; }
@@ -32,13 +32,13 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
 
-protected:
+  protected:
     Selectable() = default;
     void Awake() override;
     void OnDisable() override;
     bool pressed() const { return pressed_; }
 
-private:
+  private:
     bool interactable_ = true;
     bool pressed_ = false;
     Ref<Graphic> targetGraphic_;

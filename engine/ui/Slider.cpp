@@ -8,8 +8,12 @@
 
 namespace engine::ui {
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
     if (std::isnan(v)) v = min_;
@@ -24,9 +28,13 @@ void Slider::Set(float v, bool notify) {
     if (notify) onValueChanged.Invoke(value_);
 }
 
-float Slider::normalizedValue() const { return max_ == min_ ? 0.0f : Mathf::InverseLerp(min_, max_, value_); }
+float Slider::normalizedValue() const {
+    return max_ == min_ ? 0.0f : Mathf::InverseLerp(min_, max_, value_);
+}
 
-void Slider::SetNormalizedValue(float t) { SetValue(Mathf::Lerp(min_, max_, t)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(Mathf::Lerp(min_, max_, t));
+}
 
 void Slider::SetRange(float min, float max) {
     if (max < min || std::isnan(min) || std::isnan(max)) {

@@ -11,7 +11,7 @@ namespace engine::ui {
 // the slider's rectangle. fillRect is stretched from the start to the
 // value; handleRect is anchored at the value.
 class Slider : public Selectable, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Slider() = default;
@@ -50,7 +50,7 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
 
-private:
+  private:
     void Set(float v, bool notify);
     void UpdateVisuals();
     void SetFromPointer(Vector2 screenPos);

@@ -11,7 +11,9 @@ void Text::SetText(std::string text) {
     Touch();
 }
 
-std::string Text::plainText() const { return richText_ ? RichText::Strip(text_) : text_; }
+std::string Text::plainText() const {
+    return richText_ ? RichText::Strip(text_) : text_;
+}
 
 std::vector<TextRun> Text::runs() const {
     if (richText_) return RichText::Parse(text_);

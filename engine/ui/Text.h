@@ -13,7 +13,7 @@ namespace engine::ui {
 // italic and size tags style runs of it (RichText); without it the string is
 // shown verbatim. Fonts and measuring belong to the renderer.
 class Text : public Graphic {
-public:
+  public:
     enum class Overflow { Wrap, Overflow, Truncate, Shrink };
 
     Text() = default;
@@ -46,7 +46,7 @@ public:
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float v);
 
-private:
+  private:
     std::string text_;
     std::string font_;
     bool richText_ = true;

@@ -5,8 +5,12 @@
 
 namespace engine::ui {
 
-void Toggle::SetIsOn(bool on) { Apply(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Apply(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Apply(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Apply(on, false);
+}
 
 void Toggle::Apply(bool on, bool notify) {
     if (on == isOn_) return;

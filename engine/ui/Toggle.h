@@ -11,7 +11,7 @@ class ToggleGroup;
 // An on/off widget: a click flips it (inside a group, a click selects it and
 // the group switches the others off). graphic is shown only while on.
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Toggle() = default;
 
     UIEvent<bool> onValueChanged;
@@ -30,10 +30,10 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
-protected:
+  protected:
     void OnDestroy() override;
 
-private:
+  private:
     friend class ToggleGroup;
     void Apply(bool on, bool notify);
 

@@ -12,7 +12,7 @@ class Toggle;
 // Keeps at most one of its toggles on: switching one on switches the others
 // off. With allowSwitchOff false, clicking the toggle that is on keeps it on.
 class ToggleGroup : public Behaviour {
-public:
+  public:
     ToggleGroup() = default;
 
     bool allowSwitchOff() const { return allowSwitchOff_; }
@@ -24,7 +24,7 @@ public:
     // The first member that is on; nullptr when none.
     Toggle* ActiveToggle() const;
 
-private:
+  private:
     friend class Toggle;
     void Add(Toggle* t);
     void Remove(Toggle* t);

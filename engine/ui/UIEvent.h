@@ -20,7 +20,7 @@ namespace engine::ui {
 // added ones first run on the next Invoke.
 template <typename... Args>
 class UIEvent {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     UIEvent() = default;
@@ -31,8 +31,7 @@ public:
     Connection AddListener(Handler fn) { return Add(std::move(fn), nullptr); }
     // obj->method(args...), removable with RemoveListener(obj, method).
     template <typename T, typename C>
-        requires std::is_base_of_v<C, T>
-    Connection AddListener(T* obj, void (C::*method)(Args...)) {
+    requires std::is_base_of_v<C, T> Connection AddListener(T* obj, void (C::*method)(Args...)) {
         C* target = obj;
         ListenerKey key = ListenerKey::Of(static_cast<const C*>(target), method);
         return Add([target, method](Args... a) { (target->*method)(a...); }, &key);
@@ -52,7 +51,7 @@ public:
     }
     // Removes every listener added as (obj, method); the number removed.
     template <typename T, typename C>
-        requires std::is_base_of_v<C, T>
+    requires std::is_base_of_v<C, T>
     int RemoveListener(T* obj, void (C::*method)(Args...)) {
         const C* target = obj;
         ListenerKey key = ListenerKey::Of(target, method);
@@ -88,7 +87,7 @@ public:
         return n;
     }
 
-private:
+  private:
     struct Slot {
         Connection id = 0;
         Handler fn;

@@ -15,7 +15,7 @@ class RectTransform;
 // control: each is targeted at and linked to its component, so
 // Tweens::Kill(group) stops a fade and a destroyed element stops quietly).
 class UITween {
-public:
+  public:
     // Canvas-group alpha.
     static Tween Fade(CanvasGroup* g, float endAlpha, float duration);
     // A graphic's alpha / whole colour (images and texts).

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// UTF-8 helpers for typed text (engine-internal).
+// UTF-8 helpers shared by the text widgets and the text renderer.
 namespace engine::ui::utf8 {
 
 // The text with invalid or overlong sequences removed; *dropped counts the bytes removed.

@@ -26,18 +26,17 @@ TEST_P(EaseValues, StartAtZeroEndAtOneAndHitTheKnownMiddle) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllNamed, EaseValues,
-    ::testing::Values(EaseCase{Ease::Linear, 0.5f}, EaseCase{Ease::InSine, 0.2928932f},
-                      EaseCase{Ease::OutSine, 0.7071068f}, EaseCase{Ease::InOutSine, 0.5f},
-                      EaseCase{Ease::InQuad, 0.25f}, EaseCase{Ease::OutQuad, 0.75f}, EaseCase{Ease::InOutQuad, 0.5f},
-                      EaseCase{Ease::InCubic, 0.125f}, EaseCase{Ease::OutCubic, 0.875f},
-                      EaseCase{Ease::InOutCubic, 0.5f}, EaseCase{Ease::InQuart, 0.0625f},
-                      EaseCase{Ease::OutQuart, 0.9375f}, EaseCase{Ease::InQuint, 0.03125f},
-                      EaseCase{Ease::OutQuint, 0.96875f}, EaseCase{Ease::InOutQuint, 0.5f},
-                      EaseCase{Ease::InExpo, 0.03125f}, EaseCase{Ease::OutExpo, 0.96875f},
-                      EaseCase{Ease::InBack, -0.0876975f}, EaseCase{Ease::OutBack, 1.0876975f},
-                      EaseCase{Ease::InOutBack, 0.5f}, EaseCase{Ease::InElastic, -0.015625f, 1.0f},
-                      EaseCase{Ease::OutElastic, 1.015625f, 1.0f}, EaseCase{Ease::InBounce, 0.234375f},
-                      EaseCase{Ease::OutBounce, 0.765625f}));
+    ::testing::Values(
+        EaseCase{Ease::Linear, 0.5f}, EaseCase{Ease::InSine, 0.2928932f}, EaseCase{Ease::OutSine, 0.7071068f},
+        EaseCase{Ease::InOutSine, 0.5f}, EaseCase{Ease::InQuad, 0.25f}, EaseCase{Ease::OutQuad, 0.75f},
+        EaseCase{Ease::InOutQuad, 0.5f}, EaseCase{Ease::InCubic, 0.125f}, EaseCase{Ease::OutCubic, 0.875f},
+        EaseCase{Ease::InOutCubic, 0.5f}, EaseCase{Ease::InQuart, 0.0625f}, EaseCase{Ease::OutQuart, 0.9375f},
+        EaseCase{Ease::InQuint, 0.03125f}, EaseCase{Ease::OutQuint, 0.96875f},
+        EaseCase{Ease::InOutQuint, 0.5f}, EaseCase{Ease::InExpo, 0.03125f}, EaseCase{Ease::OutExpo, 0.96875f},
+        EaseCase{Ease::InBack, -0.0876975f}, EaseCase{Ease::OutBack, 1.0876975f},
+        EaseCase{Ease::InOutBack, 0.5f}, EaseCase{Ease::InElastic, -0.015625f, 1.0f},
+        EaseCase{Ease::OutElastic, 1.015625f, 1.0f}, EaseCase{Ease::InBounce, 0.234375f},
+        EaseCase{Ease::OutBounce, 0.765625f}));
 
 TEST(Easing, ClampsProgressOutsideZeroToOne) {
     EXPECT_EQ(Easing::Evaluate(Ease::OutQuad, -1.0f), 0.0f);

@@ -16,7 +16,7 @@ using testing_support::HeadlessTest;
 namespace {
 
 class TweenTest : public HeadlessTest {
-protected:
+  protected:
     float x = 0.0f;
     // A plain float tween of x from its current value to `to`.
     Tween Value(float to, float duration) {
@@ -71,18 +71,20 @@ TEST_P(TweenLoops, PositionWithinLoops) {
     EXPECT_NEAR(x, c.expected, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(RestartYoyoIncremental, TweenLoops,
-                         ::testing::Values(LoopCase{LoopType::Restart, 13, 3.0f}, LoopCase{LoopType::Yoyo, 13, 7.0f},
-                                           LoopCase{LoopType::Yoyo, 23, 3.0f},
-                                           LoopCase{LoopType::Incremental, 13, 13.0f},
-                                           LoopCase{LoopType::Restart, 40, 10.0f},
-                                           LoopCase{LoopType::Yoyo, 40, 10.0f},
-                                           LoopCase{LoopType::Incremental, 40, 30.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    RestartYoyoIncremental, TweenLoops,
+    ::testing::Values(LoopCase{LoopType::Restart, 13, 3.0f}, LoopCase{LoopType::Yoyo, 13, 7.0f},
+                      LoopCase{LoopType::Yoyo, 23, 3.0f}, LoopCase{LoopType::Incremental, 13, 13.0f},
+                      LoopCase{LoopType::Restart, 40, 10.0f}, LoopCase{LoopType::Yoyo, 40, 10.0f},
+                      LoopCase{LoopType::Incremental, 40, 30.0f}));
 
 TEST_F(TweenTest, LoopCallbacksAndCompletion) {
     int steps = 0, completes = 0, kills = 0;
-    Tween t = Value(1.0f, 0.5f).SetLoops(3).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completes; }).OnKill(
-        [&] { ++kills; });
+    Tween t = Value(1.0f, 0.5f)
+                  .SetLoops(3)
+                  .OnStepComplete([&] { ++steps; })
+                  .OnComplete([&] { ++completes; })
+                  .OnKill([&] { ++kills; });
     Steps(14);
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(completes, 0);
@@ -174,9 +176,10 @@ TEST_F(TweenTest, PauseByTarget) {
 TEST_F(TweenTest, DestroyedTargetStopsQuietly) {
     GameObject* go = GameObject::Create("Unit");
     int calls = 0;
-    Tween t = Tweens::LocalMove(go->transform(), {5, 5, 0}, 1.0f).OnUpdate([&] { ++calls; }).OnComplete([&] {
-        ++calls;
-    }).OnKill([&] { ++calls; });
+    Tween t = Tweens::LocalMove(go->transform(), {5, 5, 0}, 1.0f)
+                  .OnUpdate([&] { ++calls; })
+                  .OnComplete([&] { ++calls; })
+                  .OnKill([&] { ++calls; });
     Steps(1);
     Destroy(go);  // at the end of the next frame
     Steps(1);
@@ -195,7 +198,9 @@ TEST_F(TweenTest, SequenceTimingAppendJoinIntervalInsert) {
     s.Append(Tweens::LocalMoveX(t, 10.0f, 1.0f).SetEase(Ease::Linear))
         .Join(Tweens::Scale(t, 2.0f, 1.0f).SetEase(Ease::Linear))
         .AppendInterval(0.5f)
-        .Append(Tweens::LocalMoveY(t, 5.0f, 1.0f).SetEase(Ease::Linear).OnStart([&] { log.push_back("y start"); }))
+        .Append(Tweens::LocalMoveY(t, 5.0f, 1.0f).SetEase(Ease::Linear).OnStart([&] {
+            log.push_back("y start");
+        }))
         .InsertCallback(2.0f, [&] { log.push_back("at 2"); })
         .OnComplete([&] { log.push_back("done"); });
     EXPECT_FLOAT_EQ(s.Duration(), 2.5f);
@@ -241,7 +246,8 @@ TEST_F(TweenTest, SequenceMemberWithDestroyedTargetStopsAlone) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
     Sequence s = Tweens::MakeSequence();
-    s.Append(Tweens::LocalMoveX(a->transform(), 10.0f, 1.0f)).Join(Tweens::LocalMoveX(b->transform(), 10.0f, 1.0f));
+    s.Append(Tweens::LocalMoveX(a->transform(), 10.0f, 1.0f))
+        .Join(Tweens::LocalMoveX(b->transform(), 10.0f, 1.0f));
     Steps(2);
     Destroy(a);
     Steps(10);
@@ -266,13 +272,16 @@ TEST_F(TweenTest, FromRelativeAndSpeedBased) {
     EXPECT_NEAR(x, 3.0f, 1e-5f);
 
     float y = 2.0f;
-    Tween rel = Tweens::To([&] { return y; }, [&](float n) { y = n; }, 4.0f, 1.0f).SetRelative().SetEase(Ease::Linear);
+    Tween rel = Tweens::To([&] { return y; }, [&](float n) { y = n; }, 4.0f, 1.0f)
+                    .SetRelative()
+                    .SetEase(Ease::Linear);
     Steps(10);
     EXPECT_NEAR(y, 6.0f, 1e-5f);
 
     float z = 0.0f;
-    Tween fast = Tweens::To([&] { return z; }, [&](float n) { z = n; }, 20.0f, 10.0f).SetSpeedBased().SetEase(
-        Ease::Linear);  // 10 units per second
+    Tween fast = Tweens::To([&] { return z; }, [&](float n) { z = n; }, 20.0f, 10.0f)
+                     .SetSpeedBased()
+                     .SetEase(Ease::Linear);  // 10 units per second
     Steps(10);
     EXPECT_NEAR(z, 10.0f, 1e-3f);
     EXPECT_NEAR(fast.Duration(), 2.0f, 1e-5f);
@@ -280,7 +289,9 @@ TEST_F(TweenTest, FromRelativeAndSpeedBased) {
 
 TEST_F(TweenTest, RotateByEndlessIncrementalKeepsTurning) {
     GameObject* go = GameObject::Create("Spinner");
-    Tweens::RotateBy(go->transform(), {0, 0, -360}, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
+    Tweens::RotateBy(go->transform(), {0, 0, -360}, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Incremental);
     Steps(15);  // -540 degrees: facing down
     const Vector3 up = go->transform()->up();
     EXPECT_NEAR(up.x, 0.0f, 1e-3f);

@@ -17,7 +17,7 @@ namespace {
 
 // A panel written the way the game's panels are.
 class PopupWarning : public Behaviour {
-public:
+  public:
     Text* txtMessage = nullptr;
     Ref<Button> btnOk;
     Canvas* root = nullptr;
@@ -26,12 +26,22 @@ public:
 
     void Build(Builder& b) {
         b.AddCanvas(0, &root).AddGroup(&group);
-        b.Image("Background").Size(720, 220).Color(0x000000CC)
-            .Child().Text("Message", &txtMessage).FontSize(34).Align(ui::Center).Stretch(24)
-            .Button("Ok", &btnOk).Anchor(Bottom).Size(200, 60).Pos(0, -40).Label("OK");
+        b.Image("Background")
+            .Size(720, 220)
+            .Color(0x000000CC)
+            .Child()
+            .Text("Message", &txtMessage)
+            .FontSize(34)
+            .Align(ui::Center)
+            .Stretch(24)
+            .Button("Ok", &btnOk)
+            .Anchor(Bottom)
+            .Size(200, 60)
+            .Pos(0, -40)
+            .Label("OK");
     }
 
-protected:
+  protected:
     void Awake() override { boundBeforeAwake = txtMessage && btnOk; }
 };
 
@@ -61,7 +71,8 @@ TEST_F(BuilderTest, PanelTemplateReadsLikeItsLayoutAndBindsFields) {
     const Rect okRect = RectTransform::Of(popup->btnOk->transform())->worldRect();
     EXPECT_NEAR(okRect.yMin(), 540 - 110 - 40, 1e-3f);
     EXPECT_NEAR(okRect.center().x, 960, 1e-3f);
-    EXPECT_EQ(GameObject::Find("Canvas/PopupWarning/Background/Ok/Label")->GetComponent<Text>()->text(), "OK");
+    EXPECT_EQ(GameObject::Find("Canvas/PopupWarning/Background/Ok/Label")->GetComponent<Text>()->text(),
+              "OK");
     EXPECT_EQ(bg->layerName(), "UI");
     Template::Unregister("PopupWarning");
 }
@@ -81,7 +92,7 @@ TEST_F(BuilderTest, ChildrenAndUpNest) {
     EXPECT_EQ(GameObject::Find("Canvas/A")->transform()->childCount(), 3);
 
     testing_support::LogCapture logs;
-    b.Up();  // already at the top
+    b.Up();                      // already at the top
     b.Node("Img").FontSize(20);  // no text there
     EXPECT_EQ(logs.Count(LogLevel::Warning), 2u);
     EXPECT_TRUE(logs.Contains("node 'Img'"));
@@ -98,7 +109,9 @@ TEST_F(BuilderTest, ColumnLaysOutChildrenTopDownAndFitsContent) {
     EXPECT_FLOAT_EQ(box->height(), 20 + 3 * 50 + 2 * 10 + 20);
     const float top = box->worldRect().yMax();
     for (int i = 0; i < 3; ++i) {
-        const Rect r = RectTransform::Of(GameObject::Find("Canvas/Rewards/R" + std::to_string(i))->transform())->worldRect();
+        const Rect r =
+            RectTransform::Of(GameObject::Find("Canvas/Rewards/R" + std::to_string(i))->transform())
+                ->worldRect();
         EXPECT_NEAR(top - r.yMax(), 20 + i * 60, 1e-3f) << i;
         EXPECT_NEAR(r.xMin(), box->worldRect().xMin() + 5, 1e-3f) << i;
     }
@@ -112,8 +125,10 @@ TEST_F(BuilderTest, RowsOfAListAreBuiltByTheRowBuilder) {
     Builder b = Builder::NewCanvas();
     RecyclingList* list = nullptr;
     std::vector<int> bound;
-    b.List("Quests", 120, &list).Size(500, 600).Rows([](Builder& row) { row.Image("Bg").Stretch().Child().Text("Title"); },
-                                                    [&](int i, GameObject&) { bound.push_back(i); })
+    b.List("Quests", 120, &list)
+        .Size(500, 600)
+        .Rows([](Builder& row) { row.Image("Bg").Stretch().Child().Text("Title"); },
+              [&](int i, GameObject&) { bound.push_back(i); })
         .ItemCount(20);
     EXPECT_EQ(list->visibleRows().size(), 6u);  // 600 / 120 = 5, plus the margin row
     EXPECT_EQ(bound, (std::vector<int>{0, 1, 2, 3, 4, 5}));

@@ -15,7 +15,7 @@ using Strings = std::vector<std::string>;
 namespace {
 
 class EventSystemTest : public UiTest {
-protected:
+  protected:
     // Canvas/PopupWarning/Buttons/Ok and .../Cancel.
     void BuildPopup() {
         Builder b = Builder::NewCanvas("Canvas");

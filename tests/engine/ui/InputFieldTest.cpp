@@ -12,7 +12,7 @@ using namespace engine::ui;
 namespace {
 
 class InputFieldTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         Builder b = Builder::NewCanvas();
@@ -54,7 +54,9 @@ TEST_F(InputFieldTest, CharacterLimitCountsCharactersNotBytes) {
 
 TEST_F(InputFieldTest, ControlCharactersAndBrokenBytesAreDropped) {
     testing_support::LogCapture logs;
-    field->SetText("a\tb\nc\x7f" "d");
+    field->SetText(
+        "a\tb\nc\x7f"
+        "d");
     EXPECT_EQ(field->text(), "abcd");
     field->SetText("ok\xff\xc3(");
     EXPECT_EQ(field->text(), "ok(");
@@ -98,6 +100,7 @@ TEST_F(InputFieldTest, PressingElsewhereEndsTheEdit) {
     b.Image("Backdrop").Size(200, 200).Pos(700, 0);
     EventSystem::Tap(field->gameObject());
     ASSERT_TRUE(field->isFocused());
+    testing_support::LogCapture logs;  // a plain image takes no click: the tap warns
     EventSystem::Tap(&b.node());
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended.size(), 1u);

@@ -12,7 +12,7 @@ using namespace engine::ui;
 namespace {
 
 class RaycastTest : public UiTest {
-protected:
+  protected:
     // A root canvas holding one full-screen image named `image`.
     GameObject* CanvasWithImage(const std::string& canvas, int order, const std::string& image) {
         Builder b = Builder::NewCanvas(canvas, order);
@@ -106,6 +106,17 @@ TEST_F(RaycastTest, DisabledLayerCanvasHidesOverridingPanelsInIt) {
     ASSERT_NE(EventSystem::RaycastTop(mid), nullptr);
     GameObject::Find("Root/LayerPopup")->GetComponent<Canvas>()->SetEnabled(false);
     EXPECT_EQ(EventSystem::RaycastTop(mid), nullptr);
+}
+
+TEST_F(RaycastTest, HandMadeCanvasWorksLikeABuiltOne) {
+    GameObject* root = GameObject::Create("Manual");
+    root->AddComponent<Canvas>();  // brings its own RectTransform
+    root->AddComponent<GraphicRaycaster>();
+    GameObject* img = GameObject::Create("Img", root->transform());
+    img->AddComponent<RectTransform>()->SetSizeDelta({200, 200});
+    img->AddComponent<Image>();
+    EXPECT_EQ(EventSystem::RaycastTop(mid), img);
+    EXPECT_EQ(EventSystem::RaycastTop({960 + 150, 540}), nullptr);
 }
 
 TEST_F(RaycastTest, ReferenceLayoutScalesToTheScreen) {

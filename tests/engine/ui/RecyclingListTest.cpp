@@ -12,20 +12,22 @@ namespace {
 
 // A 400 x 500 list of 100-high rows, each a button with a label showing "Item <index>".
 class RecyclingListTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         Builder b = Builder::NewCanvas();
-        b.List("Heroes", 100.0f, &list).Size(400, 500).Rows(
-            [this](Builder& row) {
-                ++made;
-                row.Button("Cell").Stretch().Label("");
-            },
-            [this](int index, GameObject& row) {
-                ++binds;
-                Text* t = row.GetComponentInChildren<Text>();
-                t->SetText("Item " + std::to_string(index));
-            });
+        b.List("Heroes", 100.0f, &list)
+            .Size(400, 500)
+            .Rows(
+                [this](Builder& row) {
+                    ++made;
+                    row.Button("Cell").Stretch().Label("");
+                },
+                [this](int index, GameObject& row) {
+                    ++binds;
+                    Text* t = row.GetComponentInChildren<Text>();
+                    t->SetText("Item " + std::to_string(index));
+                });
         list->SetItemCount(1000);
         scroll = list->scrollRect();
     }

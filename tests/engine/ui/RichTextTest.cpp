@@ -11,7 +11,7 @@ using namespace engine::ui;
 namespace {
 
 TextRun Styled(std::string text, std::optional<Color> color = std::nullopt, bool bold = false,
-            std::optional<int> size = std::nullopt, bool italic = false) {
+               std::optional<int> size = std::nullopt, bool italic = false) {
     return TextRun{std::move(text), color, size, bold, italic};
 }
 
@@ -36,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"plain", "Ready", {Styled("Ready")}},
         Case{"hex colour", "a<color=#FF0000>red</color>b", {Styled("a"), Styled("red", kRed), Styled("b")}},
-        Case{"quoted hex with alpha", "<color=\"#FF000080\">x</color>", {Styled("x", Color(1, 0, 0, 128 / 255.0f))}},
+        Case{"quoted hex with alpha",
+             "<color=\"#FF000080\">x</color>",
+             {Styled("x", Color(1, 0, 0, 128 / 255.0f))}},
         Case{"nested bold and named colour",
              "<b>bold <color=yellow>both</color></b> no",
              {Styled("bold ", std::nullopt, true), Styled("both", kYellow, true), Styled(" no")}},

@@ -15,7 +15,7 @@
 
 // A headless application on the 1920 x 1080 reference screen.
 class UiTest : public testing_support::HeadlessTest {
-protected:
+  protected:
     void SetUp() override { engine::ui::Screen::SetSize(1920, 1080); }
     void TearDown() override { engine::ui::Screen::SetSize(1920, 1080); }
 
@@ -34,7 +34,7 @@ class PointerRecorder : public engine::Behaviour,
                         public engine::ui::IBeginDragHandler,
                         public engine::ui::IDragHandler,
                         public engine::ui::IEndDragHandler {
-public:
+  public:
     explicit PointerRecorder(std::vector<std::string>* log) : log_(log) {}
     void OnPointerDown(engine::ui::PointerEventData&) override { Note("down"); }
     void OnPointerUp(engine::ui::PointerEventData&) override { Note("up"); }
@@ -44,7 +44,7 @@ public:
     void OnDrag(engine::ui::PointerEventData&) override { Note("drag"); }
     void OnEndDrag(engine::ui::PointerEventData&) override { Note("endDrag"); }
 
-private:
+  private:
     void Note(const char* what) {
         if (log_->empty() || log_->back() != name() + "." + what || std::string(what) != "drag")
             log_->push_back(name() + "." + what);

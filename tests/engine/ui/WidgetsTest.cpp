@@ -72,9 +72,8 @@ TEST_F(WidgetsTest, ToggleGroupKeepsOneOn) {
         for (int i = 0; i < 3; ++i) {
             b.Toggle("Tab" + std::to_string(i), &t[i]).Size(100, 60);
             t[i]->SetGroup(group);
-            t[i]->onValueChanged.AddListener([&events, i](bool on) {
-                events.push_back(std::to_string(i) + (on ? " on" : " off"));
-            });
+            t[i]->onValueChanged.AddListener(
+                [&events, i](bool on) { events.push_back(std::to_string(i) + (on ? " on" : " off")); });
         }
     });
     app.Step();
