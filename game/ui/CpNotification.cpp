@@ -22,10 +22,21 @@ void CpNotification::Build(engine::ui::Builder& b) {
     PanelLayout::RootCanvas(b, *this);
     animIn = ANIM_IN::FROM_SCALE;
     animInTime = 0.3f;
-    b.Image("Bar").Anchor(engine::ui::Top).Size(520, 100).Pos(0, -160).Color(0x1B2436E6).RaycastTarget(false).Children([&] {
-        b.Text("Content").Stretch(12).FontSize(40).Bold().Align(engine::ui::Center).RaycastTarget(false).AddTo<UILabel>(
-            &contentLb);
-    });
+    b.Image("Bar")
+        .Anchor(engine::ui::Top)
+        .Size(520, 100)
+        .Pos(0, -160)
+        .Color(0x1B2436E6)
+        .RaycastTarget(false)
+        .Children([&] {
+            b.Text("Content")
+                .Stretch(12)
+                .FontSize(40)
+                .Bold()
+                .Align(engine::ui::Center)
+                .RaycastTarget(false)
+                .AddTo<UILabel>(&contentLb);
+        });
 }
 
 void CpNotification::OnAppear(float dismissTimer) {

@@ -220,7 +220,8 @@ void GUIManager::Dismiss(UIPanel* panel) {
     if (!panel) return;
     EraseRef(showingPopups, panel);
     EraseRef(showingNotifications, panel);
-    if (panel == GetCurrentScreen() && panel->GetID() != UI_PANEL::MainScreen) Shortcut::GoTo(ShortcutType::MainMenu);
+    if (panel == GetCurrentScreen() && panel->GetID() != UI_PANEL::MainScreen)
+        Shortcut::GoTo(ShortcutType::MainMenu);
 }
 
 void GUIManager::DismissTopPopup() {
@@ -261,8 +262,7 @@ void GUIManager::ClearGUI(bool gotoMain) {
         if (!panel || !panel->gameObject()->activeSelf()) continue;
         // What is taken down is no longer open: its listeners go and the
         // lists follow, so the popup queue and the bars start afresh.
-        panel->UnregisterEvent();
-        panel->isInited = false;
+        panel->ReleaseListeners();
         panel->CloseImmediately();
         EraseRef(showingPopups, panel.get());
         EraseRef(showingNotifications, panel.get());
@@ -296,7 +296,8 @@ void GUIManager::StartLoading() {
 }
 
 bool GUIManager::HasElementAtMousePos() const {
-    for (const engine::ui::RaycastResult& hit : engine::ui::EventSystem::RaycastAll(engine::ui::Input::mousePosition()))
+    for (const engine::ui::RaycastResult& hit :
+         engine::ui::EventSystem::RaycastAll(engine::ui::Input::mousePosition()))
         if (hit.gameObject && hit.gameObject->layerName() == "UI") return true;
     return false;
 }
@@ -327,8 +328,9 @@ void GUIManager::OnBackKey() {
         menu->HideMenu();
         return;
     }
-    PopupConfirm::Show(Localization::Get("QuitGameTitle"), Localization::Get("QuitGameContent"),
-                       Localization::Get("Quit"), [] { engine::Application::Quit(); }, true, "", nullptr);
+    PopupConfirm::Show(
+        Localization::Get("QuitGameTitle"), Localization::Get("QuitGameContent"), Localization::Get("Quit"),
+        [] { engine::Application::Quit(); }, true, "", nullptr);
 }
 
 engine::Routine GUIManager::TextAnim(UILabel* label, std::int64_t oldValue, std::int64_t newValue) {

@@ -144,8 +144,8 @@ void Localization::ReadRows(CsvRecordReader& reader, const std::vector<int>& col
 bool Localization::LoadResource(std::string_view name, bool merge) {
     std::optional<std::string> bytes = loadFunction ? loadFunction(name) : engine::Resources::LoadText(name);
     if (!bytes) {
-        engine::LogError(fmt::format("Localization: the text table '{}' could not be read; texts show their keys",
-                                     name));
+        engine::LogError(
+            fmt::format("Localization: the text table '{}' could not be read; texts show their keys", name));
         return false;
     }
     return LoadCSV(*bytes, merge);
@@ -157,7 +157,8 @@ void Localization::LoadLazily() {
     std::optional<std::string> bytes =
         loadFunction ? loadFunction(kResource) : engine::Resources::LoadText(kResource);
     if (!bytes) {
-        engine::LogError("Localization: the text table 'Localization' could not be read; texts show their keys");
+        engine::LogError(
+            "Localization: the text table 'Localization' could not be read; texts show their keys");
         return;
     }
     // The first load: nothing is selected yet, so the preference decides.

@@ -20,7 +20,8 @@ int LocalizeRude1::Rude(const Localization::Dictionary& table) {
     return reports;
 }
 
-int LocalizeRude1::CheckRude(std::string_view placeholder, KEY_LOCALIZATION key, const Localization::Texts& texts) {
+int LocalizeRude1::CheckRude(std::string_view placeholder, KEY_LOCALIZATION key,
+                             const Localization::Texts& texts) {
     if (texts.empty() || !texts.front() || texts.front()->find(placeholder) == std::string::npos) return 0;
     int reports = 0;
     for (std::size_t i = 1; i < texts.size(); ++i) {

@@ -32,7 +32,8 @@ void PopupBuyConfirm::Build(Builder& b) {
         b.Node("Cost").Size(400, 120).Pos(0, -60).Add<UIItem>().Children([&] {
             UIItem* item = b.parent().GetComponent<UIItem>();
             rewardItem = item;
-            b.Image("Icon").Size(100, 100).Pos(-120, 0).With<UISprite>([](UISprite& s) { s.Atlas = "items"; });
+            b.Image("Icon").Size(100, 100).Pos(-120, 0).With<UISprite>(
+                [](UISprite& s) { s.Atlas = "items"; });
             item->ItemIcon = b.Get<UISprite>();
             b.Text("Quantity").Size(240, 100).Pos(60, 0).FontSize(40).Align(engine::ui::Left).Add<UILabel>();
             item->QuantityLb = b.Get<UILabel>();
@@ -44,8 +45,9 @@ void PopupBuyConfirm::Build(Builder& b) {
     });
 }
 
-void PopupBuyConfirm::OnAppear(const std::string& title, const std::string& content, const std::string& buttonText,
-                               const Reward& cost, std::function<void()> okAction) {
+void PopupBuyConfirm::OnAppear(const std::string& title, const std::string& content,
+                               const std::string& buttonText, const Reward& cost,
+                               std::function<void()> okAction) {
     UIPanel::OnAppear(0.0f);
     if (txtTitle) txtTitle->SetText(title);
     if (txtContent) txtContent->SetText(content);

@@ -24,8 +24,9 @@ class PopupBuyConfirm : public UIPanel {
     engine::Ref<engine::ui::Button> btnClose;
     engine::Ref<engine::ui::Button> btnClose2;
 
-    static PopupBuyConfirm* Show(const std::string& title, const std::string& content, const std::string& buttonText,
-                                 const Reward& cost, std::function<void()> okAction);
+    static PopupBuyConfirm* Show(const std::string& title, const std::string& content,
+                                 const std::string& buttonText, const Reward& cost,
+                                 std::function<void()> okAction);
 
     UI_PANEL GetID() const override { return UI_PANEL::PopupBuyConfirm; }
     void Build(engine::ui::Builder& b) override;

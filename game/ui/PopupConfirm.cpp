@@ -10,13 +10,14 @@
 
 using engine::ui::Builder;
 
-PopupConfirm* PopupConfirm::Show(const std::string& title, const std::string& content, const std::string& okText,
-                                 std::function<void()> okAction, bool showCancel, const std::string& cancelText,
-                                 std::function<void()> closeAction) {
+PopupConfirm* PopupConfirm::Show(const std::string& title, const std::string& content,
+                                 const std::string& okText, std::function<void()> okAction, bool showCancel,
+                                 const std::string& cancelText, std::function<void()> closeAction) {
     GUIManager* gui = GUIManager::Instance();
     auto* popup = gui ? gui->NewPanel<PopupConfirm>(UI_PANEL::PopupConfirm) : nullptr;
     if (popup)
-        popup->OnAppear(title, content, okText, std::move(okAction), showCancel, cancelText, std::move(closeAction));
+        popup->OnAppear(title, content, okText, std::move(okAction), showCancel, cancelText,
+                        std::move(closeAction));
     return popup;
 }
 
@@ -52,7 +53,9 @@ void PopupConfirm::OnAppear(const std::string& title, const std::string& content
     }
     if (btnCancel) {
         btnCancel->gameObject()->SetActive(showCancel);
-        if (txtCancel) txtCancel->SetText(cancelText.empty() ? Localization::Get(KEY_LOCALIZATION::CancelLb) : cancelText);
+        if (txtCancel)
+            txtCancel->SetText(cancelText.empty() ? Localization::Get(KEY_LOCALIZATION::CancelLb)
+                                                  : cancelText);
     }
     for (engine::ui::Button* button : {btnClose.get(), btnClose2.get(), btnCancel.get()}) {
         if (!button) continue;

@@ -26,9 +26,10 @@ class PopupConfirm : public UIPanel {
     engine::Ref<engine::ui::Button> btnClose2;
 
     // Empty OK / cancel texts use the localized ConfirmLb / CancelLb.
-    static PopupConfirm* Show(const std::string& title, const std::string& content, const std::string& okText = "",
-                              std::function<void()> okAction = nullptr, bool showCancel = false,
-                              const std::string& cancelText = "", std::function<void()> closeAction = nullptr);
+    static PopupConfirm* Show(const std::string& title, const std::string& content,
+                              const std::string& okText = "", std::function<void()> okAction = nullptr,
+                              bool showCancel = false, const std::string& cancelText = "",
+                              std::function<void()> closeAction = nullptr);
 
     UI_PANEL GetID() const override { return UI_PANEL::PopupConfirm; }
     void Build(engine::ui::Builder& b) override;

@@ -3,13 +3,15 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Localization.h"
 #include "game/ui/PanelLayout.h"
 #include "game/ui/UILabel.h"
 
 PopupHelp* PopupHelp::Show(const std::string& key, float x) {
-    return Show(Localization::Get(std::string_view(key)), Localization::Get(std::string_view(key + "_des")), x);
+    return Show(Localization::Get(std::string_view(key)), Localization::Get(std::string_view(key + "_des")),
+                x);
 }
 
 PopupHelp* PopupHelp::Show(const std::string& title, const std::string& content, float x) {
@@ -25,8 +27,9 @@ PopupHelp* PopupHelp::Show(const std::string& title, const std::string& content,
 
 void PopupHelp::Place(float x) {
     if (!rootRectTransform) return;
+    // UI world space is screen pixels: the camera's centre line is half the screen height up.
     engine::Vector3 p = rootRectTransform->position();
-    rootRectTransform->SetPosition({x, 0.0f, p.z});
+    rootRectTransform->SetPosition({x, 0.5f * static_cast<float>(engine::ui::Screen::height()), p.z});
 }
 
 void PopupHelp::Build(engine::ui::Builder& b) {
@@ -34,8 +37,19 @@ void PopupHelp::Build(engine::ui::Builder& b) {
     animIn = ANIM_IN::FROM_SCALE;
     b.Button("CloseBG", &CloseBG).Stretch().Color(0x00000060);
     b.Image("Box", nullptr).Size(760, 440).Color(0x23304AFF).Bind(&rootRectTransform).Children([&] {
-        b.Text("Title").Size(680, 70).Pos(0, 160).FontSize(40).Bold().Align(engine::ui::Center).AddTo<UILabel>(&titleLb);
-        b.Text("Content").Size(680, 280).Pos(0, -40).FontSize(30).Align(engine::ui::TopLeft).AddTo<UILabel>(&contentLb);
+        b.Text("Title")
+            .Size(680, 70)
+            .Pos(0, 160)
+            .FontSize(40)
+            .Bold()
+            .Align(engine::ui::Center)
+            .AddTo<UILabel>(&titleLb);
+        b.Text("Content")
+            .Size(680, 280)
+            .Pos(0, -40)
+            .FontSize(30)
+            .Align(engine::ui::TopLeft)
+            .AddTo<UILabel>(&contentLb);
         b.Button("Close", &CloseButton).Size(70, 70).Pos(345, 185).Color(0xC0392BFF);
         PanelLayout::LabelOf(b, "X");
     });

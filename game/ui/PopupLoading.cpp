@@ -18,5 +18,9 @@ void PopupLoading::Build(engine::ui::Builder& b) {
     PanelLayout::RootCanvas(b, *this, false);
     // Swallows every tap while it shows.
     b.Image("Blocker").Stretch().Color(0x00000080);
-    b.Text("Label").Size(600, 80).FontSize(40).Align(engine::ui::Center).Label(Localization::Get(KEY_LOCALIZATION::Loading));
+    b.Text("Label")
+        .Size(600, 80)
+        .FontSize(40)
+        .Align(engine::ui::Center)
+        .Label(Localization::Get(KEY_LOCALIZATION::Loading));
 }

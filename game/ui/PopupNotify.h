@@ -27,7 +27,8 @@ class PopupNotify : public UIPanel {
     UI_PANEL GetID() const override { return UI_PANEL::PopupNotify; }
     void Build(engine::ui::Builder& b) override;
     using UIPanel::OnAppear;
-    void OnAppear(const std::string& content, std::function<void()> confirmAction, const std::string& customButtonText);
+    void OnAppear(const std::string& content, std::function<void()> confirmAction,
+                  const std::string& customButtonText);
     void OnDisappear() override;
     void RegisterEvent() override;
     void UnregisterEvent() override;

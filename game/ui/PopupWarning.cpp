@@ -19,7 +19,12 @@ void PopupWarning::Build(engine::ui::Builder& b) {
     animInTime = 0.25f;
     // The warning lets taps through to what lies below it.
     b.Image("Background").Size(1000, 180).Color(0x000000CC).RaycastTarget(false).Children([&] {
-        b.Text("Message").Stretch(24).FontSize(36).Align(engine::ui::Center).RaycastTarget(false).AddTo<UILabel>(&MessageText);
+        b.Text("Message")
+            .Stretch(24)
+            .FontSize(36)
+            .Align(engine::ui::Center)
+            .RaycastTarget(false)
+            .AddTo<UILabel>(&MessageText);
     });
 }
 

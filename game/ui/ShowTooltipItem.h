@@ -30,7 +30,6 @@ class ShowTooltipItem : public engine::Behaviour {
     void Setup(const std::string& key, std::optional<std::vector<ShortcutType>> shortcuts = std::nullopt);
     void ShowTooltip();
 
-
   protected:
     void Start() override;
 };

@@ -6,7 +6,9 @@
 
 // A slider's press and release: the press raises onPointerDownEvent, the
 // release (the end of the drag) raises onDragEvent.
-class SliderDrag : public engine::Behaviour, public engine::ui::IPointerDownHandler, public engine::ui::IPointerUpHandler {
+class SliderDrag : public engine::Behaviour,
+                   public engine::ui::IPointerDownHandler,
+                   public engine::ui::IPointerUpHandler {
   public:
     engine::ui::UIEvent<> onDragEvent;
     engine::ui::UIEvent<> onPointerDownEvent;

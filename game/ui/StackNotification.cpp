@@ -28,8 +28,12 @@ void StackNotification::BuildBar(engine::ui::Builder& b, bool top) {
         .Pos(0, top ? -20.0f : 20.0f)
         .Color(0x1B2436E6)
         .Children([&] {
-            b.Text("Content").Stretch(20).FontSize(34).Align(engine::ui::Center).RaycastTarget(false).AddTo<UILabel>(
-                &contentLb);
+            b.Text("Content")
+                .Stretch(20)
+                .FontSize(34)
+                .Align(engine::ui::Center)
+                .RaycastTarget(false)
+                .AddTo<UILabel>(&contentLb);
         });
 }
 

@@ -27,11 +27,13 @@ void UILocalize::Start() {
 
 void UILocalize::OnEnable() {
     if (mStarted) OnLocalize();
-    if (auto* hub = EventGlobalManager::Instance()) hub->OnChangeLanguage.AddListener(this, &UILocalize::OnLocalize);
+    if (auto* hub = EventGlobalManager::Instance())
+        hub->OnChangeLanguage.AddListener(this, &UILocalize::OnLocalize);
 }
 
 void UILocalize::OnDisable() {
-    if (auto* hub = EventGlobalManager::Peek()) hub->OnChangeLanguage.RemoveListener(this, &UILocalize::OnLocalize);
+    if (auto* hub = EventGlobalManager::Peek())
+        hub->OnChangeLanguage.RemoveListener(this, &UILocalize::OnLocalize);
 }
 
 void UILocalize::OnLocalize() {

@@ -48,6 +48,7 @@ void UIPanel::OnAppear(float dismissTimer) {
     if (isInited) return;
     AnimIn();
     if (dismissTimer > 0.0f) ScheduleClose(dismissTimer);
+    open_ = true;
     RegisterEvent();
     AudioAssistant::Shot(typeOpenSound);
 }
@@ -57,7 +58,16 @@ void UIPanel::OnAnimInComplete() {
 }
 
 void UIPanel::OnDisappear() {
+    open_ = false;
     UnregisterEvent();
+    isInited = false;
+}
+
+void UIPanel::ReleaseListeners() {
+    if (open_) {
+        open_ = false;
+        UnregisterEvent();
+    }
     isInited = false;
 }
 
@@ -89,7 +99,10 @@ void UIPanel::AnimIn() {
     if (animIn == ANIM_IN::FADE_ALPHA) {
         if (!RootGraphic) return;
         RootGraphic->SetAlpha(0.0f);
-        UITween::Fade(RootGraphic.get(), 1.0f, animInTime).SetDelay(delayAnimIn).SetUpdate(unscaleTime).OnComplete(done);
+        UITween::Fade(RootGraphic.get(), 1.0f, animInTime)
+            .SetDelay(delayAnimIn)
+            .SetUpdate(unscaleTime)
+            .OnComplete(done);
         return;
     }
     engine::Tween move;
@@ -118,7 +131,9 @@ void UIPanel::AnimIn() {
     move.SetDelay(delayAnimIn).SetUpdate(unscaleTime).OnComplete(done);
     if (RootGraphic) {
         RootGraphic->SetAlpha(0.0f);
-        UITween::Fade(RootGraphic.get(), 1.0f, 0.75f * animInTime).SetDelay(delayAnimIn).SetUpdate(unscaleTime);
+        UITween::Fade(RootGraphic.get(), 1.0f, 0.75f * animInTime)
+            .SetDelay(delayAnimIn)
+            .SetUpdate(unscaleTime);
     }
 }
 

@@ -42,7 +42,8 @@ class CanvasGroup;
 //       return p;
 //   }
 //
-// Panels that override Close() add `using UIPanel::Close;` to keep Close(bool).
+// Panels that override Close() add `using UIPanel::Close;` to keep Close(bool);
+// panels that override Awake call UIPanel::Awake first.
 class UIPanel : public SyncBehaviour {
   public:
     // Settings (the template's).
@@ -106,6 +107,11 @@ class UIPanel : public SyncBehaviour {
 
     // The transform the animations move.
     engine::Transform* RootTransform() const;
+    // Between OnAppear and OnDisappear: the panel holds its listeners.
+    bool IsOpen() const { return open_; }
+    // Drops the listeners of an open panel and clears isInited, without the
+    // rest of OnDisappear (GUIManager::ClearGUI takes panels down this way).
+    void ReleaseListeners();
 
   protected:
     UIPanel() = default;
@@ -117,4 +123,5 @@ class UIPanel : public SyncBehaviour {
     std::map<std::string, engine::RoutineHandle, std::less<>> scheduled_;
     engine::Vector3 restPosition_;
     bool restKnown_ = false;
+    bool open_ = false;
 };

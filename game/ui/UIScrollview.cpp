@@ -39,12 +39,14 @@ void UIScrollview::Clear() {
 }
 
 void UIScrollview::SetIndexView(int index) {
-    if (index < 0 || index >= static_cast<int>(ListObjects.size()) || !ListObjects[static_cast<std::size_t>(index)])
+    if (index < 0 || index >= static_cast<int>(ListObjects.size()) ||
+        !ListObjects[static_cast<std::size_t>(index)])
         return;
     engine::ui::ScrollRect* scroll = Root ? Root->gameObject()->GetComponentInParent<engine::ui::ScrollRect>()
                                           : GetComponentInParent<engine::ui::ScrollRect>();
     if (!scroll) return;
-    const float s = static_cast<float>(ListObjects[static_cast<std::size_t>(index)]->transform()->GetSiblingIndex());
+    const float s =
+        static_cast<float>(ListObjects[static_cast<std::size_t>(index)]->transform()->GetSiblingIndex());
     const float n = static_cast<float>(ListObjects.size());
     float pos = 1.0f - s / n;
     if (pos < 0.4f) pos -= 1.0f / n;

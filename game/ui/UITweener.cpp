@@ -29,7 +29,8 @@ Vector3 Offset(ANIM anim, float v) {
 }
 
 bool IsMove(ANIM anim) {
-    return anim == ANIM::MOVE_LEFT || anim == ANIM::MOVE_RIGHT || anim == ANIM::MOVE_UP || anim == ANIM::MOVE_DOWN;
+    return anim == ANIM::MOVE_LEFT || anim == ANIM::MOVE_RIGHT || anim == ANIM::MOVE_UP ||
+           anim == ANIM::MOVE_DOWN;
 }
 }  // namespace
 

@@ -30,11 +30,13 @@ TEST(PanelTypeTest, KindFollowsTheMemberName) {
         UI_PANEL id;
         PANEL_TYPE type;
     };
-    for (Case c : {Case{UI_PANEL::MainScreen, PANEL_TYPE::SCREEN}, Case{UI_PANEL::SplashScreen, PANEL_TYPE::SCREEN},
-                   Case{UI_PANEL::ScreenBatterySaveMode, PANEL_TYPE::SCREEN},
-                   Case{UI_PANEL::PopupTutorial, PANEL_TYPE::TUTORIAL}, Case{UI_PANEL::PopupNotify, PANEL_TYPE::POPUP},
-                   Case{UI_PANEL::PopupWarning, PANEL_TYPE::POPUP}, Case{UI_PANEL::TopNotification, PANEL_TYPE::NOTIFICATION},
-                   Case{UI_PANEL::CpNotification, PANEL_TYPE::NOTIFICATION}, Case{UI_PANEL::NONE, PANEL_TYPE::NONE}})
+    for (Case c :
+         {Case{UI_PANEL::MainScreen, PANEL_TYPE::SCREEN}, Case{UI_PANEL::SplashScreen, PANEL_TYPE::SCREEN},
+          Case{UI_PANEL::ScreenBatterySaveMode, PANEL_TYPE::SCREEN},
+          Case{UI_PANEL::PopupTutorial, PANEL_TYPE::TUTORIAL}, Case{UI_PANEL::PopupNotify, PANEL_TYPE::POPUP},
+          Case{UI_PANEL::PopupWarning, PANEL_TYPE::POPUP},
+          Case{UI_PANEL::TopNotification, PANEL_TYPE::NOTIFICATION},
+          Case{UI_PANEL::CpNotification, PANEL_TYPE::NOTIFICATION}, Case{UI_PANEL::NONE, PANEL_TYPE::NONE}})
         EXPECT_EQ(GetPanelType(c.id), c.type) << EnumName(c.id);
     EXPECT_EQ(EnumCount<UI_PANEL>(), 102u);
     EXPECT_EQ(EnumToInt(UI_PANEL::PopupRating), 101);
@@ -65,7 +67,8 @@ TEST_F(GUIManagerTest, OpeningTheActiveScreenAgainPlaysItsOpeningAnew) {
     auto* a = Open<ScreenA>(UI_PANEL::HeroScreen);
     Journal().clear();
     Open<ScreenA>(UI_PANEL::HeroScreen);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"HeroScreen unregister", "HeroScreen hide", "HeroScreen register"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"HeroScreen unregister", "HeroScreen hide", "HeroScreen register"}));
     EXPECT_TRUE(Active(a));
 }
 
@@ -123,7 +126,8 @@ TEST_F(GUIManagerTest, BackKeyDoesNothingWhileATutorialShows) {
     PressBack();
     EXPECT_TRUE(Active(popup));
     EXPECT_TRUE(Active(tutorial));
-    EXPECT_EQ(Ids(gui->showingPopups), (std::vector<UI_PANEL>{UI_PANEL::PopupWin})) << "the tutorial is no popup";
+    EXPECT_EQ(Ids(gui->showingPopups), (std::vector<UI_PANEL>{UI_PANEL::PopupWin}))
+        << "the tutorial is no popup";
 }
 
 TEST_F(GUIManagerTest, GoingBackReopensTheScreenBelowOrTheMainMenu) {
@@ -189,7 +193,8 @@ TEST_F(GUIManagerTest, QueuedPopupsOpenOneAfterAnother) {
 TEST_F(GUIManagerTest, CloseOrderListenersThenHideThenDismissThenQueue) {
     auto* popup = Open<PopupA>(UI_PANEL::PopupWin);
     gui->AddPopupQueue([&] {
-        Journal().push_back(gui->GetTopPopup() == nullptr ? "opener, no popup listed" : "opener, popup listed");
+        Journal().push_back(gui->GetTopPopup() == nullptr ? "opener, no popup listed"
+                                                          : "opener, popup listed");
     });
     Journal().clear();
     popup->Close();
@@ -316,6 +321,9 @@ TEST_F(GUIManagerTest, ClearGUITakesDownWhatShowsAndTheQueueGoesOn) {
     EXPECT_EQ(gui->ScreenStack.size(), 1u) << "the screen stack stays";
     gui->CheckPopupQueue();
     EXPECT_EQ(ran, 1);
+    // Reopened and closed again, its listeners come and go once.
+    Open<PopupA>(UI_PANEL::PopupWin)->Close();
+    EXPECT_EQ(popup->registered, 0);
 }
 
 TEST_F(GUIManagerTest, UnknownPanelIdLogsAnError) {

@@ -125,8 +125,9 @@ TEST_F(LocalizationTest, MissingOrHeaderlessTableLogsAnErrorAndShowsKeys) {
         std::optional<std::string> bytes;
         const char* error;
     };
-    for (const Case& c : {Case{std::nullopt, "could not be read"}, Case{std::string("KEY\nStart,Go\n"), "no language"},
-                          Case{std::string(), "empty"}}) {
+    for (const Case& c :
+         {Case{std::nullopt, "could not be read"}, Case{std::string("KEY\nStart,Go\n"), "no language"},
+          Case{std::string(), "empty"}}) {
         Localization::Reset();
         Localization::loadFunction = [&](std::string_view) { return c.bytes; };
         LogCapture log;
@@ -157,7 +158,8 @@ TEST_F(LocalizationTest, FirstLookupLoadsLazilyAndTheStartUpLoadMergesQuietly) {
 TEST_F(LocalizationTest, MergingAddsLanguagesAndKeepsOtherColumns) {
     Localization::LoadCSV("KEY,English,Vietnamese\nStart,Start,Bắt đầu\nOFF,Off,Tắt\n");
     Localization::LoadCSV("KEY,Japanese,English\nStart,スタート,Begin\n", true);
-    EXPECT_EQ(Localization::knownLanguages(), (std::vector<std::string>{"English", "Vietnamese", "Japanese"}));
+    EXPECT_EQ(Localization::knownLanguages(),
+              (std::vector<std::string>{"English", "Vietnamese", "Japanese"}));
     Localization::SetLanguage("Japanese");
     EXPECT_EQ(Localization::Get(K::Start), "スタート");
     EXPECT_EQ(Localization::Get(K::OFF), "Off");  // the new column starts as a copy of the first
@@ -170,8 +172,8 @@ TEST_F(LocalizationTest, MergingAddsLanguagesAndKeepsOtherColumns) {
 TEST_F(LocalizationTest, PlaceholderCheckReportsTranslationsMissingOne) {
     Localization::LoadCSV(
         "KEY,English,Vietnamese,Japanese\n"
-        "Level,Lv. {0},Cấp,Lv. {0}\n"        // Vietnamese lacks {0}
-        "Stage,Stage {0},,ステージ\n"         // empty Vietnamese is fine; Japanese lacks {0}
+        "Level,Lv. {0},Cấp,Lv. {0}\n"                       // Vietnamese lacks {0}
+        "Stage,Stage {0},,ステージ\n"                       // empty Vietnamese is fine; Japanese lacks {0}
         "Searching,{0}/{1} {2}%,{0}/{1} {2}%,{0} {2}%\n");  // Japanese lacks {1}
     LogCapture log;
     EXPECT_EQ(LocalizeValidateManager::CheckRude(Localization::dictionary()), 3);
@@ -187,7 +189,8 @@ TEST_F(LocalizationTest, ShippedTableLoadsCleanlyAndCoversEveryKey) {
     LogCapture log;
     ASSERT_TRUE(Localization::LoadCSV(bytes, true));
     EXPECT_TRUE(log.Messages().empty()) << log.Messages().front().second;
-    EXPECT_EQ(Localization::knownLanguages(), (std::vector<std::string>{"English", "Vietnamese", "Japanese"}));
+    EXPECT_EQ(Localization::knownLanguages(),
+              (std::vector<std::string>{"English", "Vietnamese", "Japanese"}));
 
     const auto& table = Localization::dictionary();
     for (K key : EnumValues<K>()) {
@@ -208,8 +211,9 @@ TEST(KeyLocalizationTest, FixedNumbersAndContiguousValues) {
         K key;
         int value;
     };
-    for (Fixed f : {Fixed{K::commond_no, 0}, Fixed{K::Percent, 1}, Fixed{K::Recharge, 2}, Fixed{K::Floor, 433},
-                    Fixed{K::Save, 434}, Fixed{K::NONE, 438}, Fixed{K::QuitTit, 528}, Fixed{K::QuitDes, 529},
-                    Fixed{K::Notify_FullDailyBossTries, 1208}, Fixed{K::Notify_FullRushTime, 1209}})
+    for (Fixed f :
+         {Fixed{K::commond_no, 0}, Fixed{K::Percent, 1}, Fixed{K::Recharge, 2}, Fixed{K::Floor, 433},
+          Fixed{K::Save, 434}, Fixed{K::NONE, 438}, Fixed{K::QuitTit, 528}, Fixed{K::QuitDes, 529},
+          Fixed{K::Notify_FullDailyBossTries, 1208}, Fixed{K::Notify_FullRushTime, 1209}})
         EXPECT_EQ(EnumToInt(f.key), f.value) << EnumName(f.key);
 }

@@ -81,7 +81,8 @@ inline constexpr const char* kTable =
     "CancelLb,Cancel,Hủy\n"
     "Start,Start,Bắt đầu\n"
     "ShopLb,Shop,Cửa hàng\n"
-    "ShopLb_des,Buy things here,\n";
+    "Help_DailyBoss_FIRE,Fire boss,\n"
+    "Help_DailyBoss_FIRE_des,Use Water heroes here,\n";
 
 class PanelTest : public ::testing::Test {
   protected:
