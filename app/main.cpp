@@ -114,12 +114,15 @@ int RunGame(int argc, char** argv) {
     // Screen captures (sharing) draw offscreen whenever no window does.
     engine::sdl::SdlPlatform::InstallCaptureFactory();
     std::unique_ptr<engine::sdl::WindowBackend> window;
-    if (!opt.headless && engine::sdl::SdlPlatform::HasDisplay()) {
+    std::string why;
+    if (!opt.headless && engine::sdl::SdlPlatform::HasDisplay(&why)) {
         window = engine::sdl::WindowBackend::Open(app, "Merge Squad", 1280, 720, &error);
         if (!window)
             engine::LogWarning("no window (" + error + "); running headless");
         else if (run.speed <= 0.0)
             run.speed = 1.0;  // a window shows the game in real time
+    } else if (!why.empty()) {
+        engine::LogWarning("the display cannot be opened (" + why + "); running headless");
     }
 #endif
     app.Run(run);

@@ -26,8 +26,8 @@ std::optional<std::filesystem::path> InAssets(const std::string& file) {
 }
 
 bool PlainFontName(std::string_view name) {
-    return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
-           name != "." && name != "..";
+    return !name.empty() && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name != "." && name != "..";
 }
 }  // namespace
 
@@ -80,7 +80,8 @@ const FontLibrary::Face& FontLibrary::Find(std::string_view name, bool bold) {
             face.syntheticBold = true;
         }
         if (!face.file)
-            WarnOnce("font:default", "DejaVu Sans not found (system fonts or assets/fonts): texts are drawn as bars");
+            WarnOnce("font:default",
+                     "DejaVu Sans not found (system fonts or assets/fonts): texts are drawn as bars");
     }
     return found_[key] = face;
 }
@@ -90,8 +91,8 @@ TTF_Font* FontLibrary::Open(const std::filesystem::path& file, int px, int style
     if (auto it = open_.find(key); it != open_.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(file.string().c_str(), px);
     if (!font) {
-        WarnOnce("open:" + file.string(),
-                 fmt::format("font {} cannot be read ({}); using the default", file.string(), TTF_GetError()));
+        WarnOnce("open:" + file.string(), fmt::format("font {} cannot be read ({}); using the default",
+                                                      file.string(), TTF_GetError()));
     } else if (style != TTF_STYLE_NORMAL) {
         TTF_SetFontStyle(font, style);
     }
@@ -123,7 +124,8 @@ TTF_Font* FontLibrary::Fallback(int pixelSize, bool bold, bool italic) {
         if (!file) file = InAssets("DroidSansFallback.ttf");
         if (!file)
             WarnOnce("font:fallback",
-                     "Droid Sans Fallback not found: Japanese glyphs show as boxes (install fonts-droid-fallback)");
+                     "Droid Sans Fallback not found: Japanese glyphs show as boxes (install "
+                     "fonts-droid-fallback)");
         fallback_ = file;
     }
     if (!*fallback_) return nullptr;

@@ -8,7 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/sdl/GeometryBatch.h"
+#include "engine/sdl/Painter.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/TextLayout.h"
 #include "engine/sdl/TextTextures.h"
@@ -89,17 +89,20 @@ class FrameRenderer {
                       Color tint, const View& v);
     void DrawParticles(ParticleSystem* ps, const View& v);
     void DrawSkeleton(SkeletonAnimation* sk, const View& v);
-    void DrawUnit(const std::vector<ui::DrawItem>& items, std::size_t begin, std::size_t end, const View& main);
+    void DrawUnit(const std::vector<ui::DrawItem>& items, std::size_t begin, std::size_t end,
+                  const View& main);
     void DrawItem(const ui::DrawItem& item, const Mapping& map);
     void DrawImage(ui::Image* img, const ui::DrawItem& item, const RectFrame& f, const Mapping& map);
     void DrawText(ui::Text* text, const ui::DrawItem& item, const RectFrame& f, const Mapping& map);
     void DrawStandIn(const SDL_FPoint q[4], Color fill, const std::string& label);
     void DrawLabel(const std::string& text, SDL_FPoint centre, float maxHeight, Color fill);
     void FillQuad(const SDL_FPoint q[4], Color c);
+    // All four corners beyond one edge of the target (nothing of it shows).
+    bool Offscreen(const SDL_FPoint q[4]) const;
     void SetItemClip(const ui::DrawItem& item, const Mapping& map, const ui::Rect* extra, const RectFrame* f);
 
     SDL_Renderer* renderer_;
-    GeometryBatch batch_;
+    Painter paint_;
     TextTextures text_;
     SpriteTextures sprites_;
     int width_ = 0;

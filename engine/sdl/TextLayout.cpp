@@ -112,7 +112,9 @@ class Builder {
 TextBlock TextLayout::Layout(const std::vector<ui::TextRun>& runs, const TextStyle& base, float maxWidth,
                              float boxWidth, int hAlign, float lineSpacing) {
     FontLibrary& fonts = FontLibrary::Instance();
-    auto pxOf = [&](float size) { return std::clamp(static_cast<int>(std::lround(size * base.pixelsPerUnit)), 4, 256); };
+    auto pxOf = [&](float size) {
+        return std::clamp(static_cast<int>(std::lround(size * base.pixelsPerUnit)), 4, 256);
+    };
     const int basePx = pxOf(base.fontSize);
     Builder b(maxWidth, basePx, fonts.Primary(base.font, basePx, base.bold, base.italic));
     for (const ui::TextRun& run : runs) {

@@ -12,8 +12,8 @@ namespace engine::sdl {
 
 // What a Text looks like before its runs restyle it.
 struct TextStyle {
-    std::string font;          // empty: the default face
-    float fontSize = 32.0f;    // layout units
+    std::string font;        // empty: the default face
+    float fontSize = 32.0f;  // layout units
     float pixelsPerUnit = 1.0f;
     bool bold = false;
     bool italic = false;

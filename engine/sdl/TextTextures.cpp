@@ -19,15 +19,20 @@ TextTextures::~TextTextures() {
         if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
 }
 
-const TextTextures::Tex* TextTextures::Get(TTF_Font* font, const std::string& utf8) {
+const TextTextures::Tex* TextTextures::Get(TTF_Font* font, const std::string& utf8, std::uint32_t rgb) {
     if (!font || utf8.empty()) return nullptr;
-    std::string key(sizeof(font), '\0');
+    rgb &= 0xFFFFFFu;
+    std::string key(sizeof(font) + sizeof(rgb), '\0');
     std::memcpy(key.data(), &font, sizeof(font));
+    std::memcpy(key.data() + sizeof(font), &rgb, sizeof(rgb));
     key += utf8;
     auto it = cache_.find(key);
     if (it == cache_.end()) {
         Entry e;
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* s =
+                TTF_RenderUTF8_Blended(font, utf8.c_str(),
+                                       SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                                                 static_cast<Uint8>(rgb), 255})) {
             e.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
             e.tex.width = s->w;
             e.tex.height = s->h;

@@ -10,9 +10,10 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine::sdl {
 
-// Rendered strings as white textures for one SDL renderer (tinted when
-// drawn), kept while they are drawn and dropped some frames after their
-// last use.
+// Rendered strings as textures for one SDL renderer, in their colour (the
+// software renderer blits a texture without colour modulation several
+// times faster), kept while they are drawn and dropped some frames after
+// their last use.
 class TextTextures {
   public:
     struct Tex {
@@ -26,8 +27,9 @@ class TextTextures {
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 
-    // The string drawn in font; nullptr for an empty string or a failed render.
-    const Tex* Get(TTF_Font* font, const std::string& utf8);
+    // The string drawn in font and colour (alpha ignored: it is applied when
+    // drawing); nullptr for an empty string or a failed render.
+    const Tex* Get(TTF_Font* font, const std::string& utf8, std::uint32_t rgb = 0xFFFFFF);
     // Frees textures unused for a while (call once per frame).
     void EndFrame();
     std::size_t size() const { return cache_.size(); }

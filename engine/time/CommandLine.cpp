@@ -86,12 +86,23 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             if (!needValue(arg)) return r;
             if (value.empty()) return fail("--assets: the folder name is empty");
             r.options.assetsDir = std::string(value);
+        } else if (arg == "--screenshot") {
+            if (!needValue(arg)) return r;
+            if (value.empty()) return fail("--screenshot: the file name is empty");
+            r.options.screenshot = std::string(value);
+        } else if (arg == "--at") {
+            if (!needValue(arg)) return r;
+            double at = 0.0;
+            if (!ParseDouble(value, at) || at < 0)
+                return fail(fmt::format("--at: '{}' is not a number of seconds of 0 or more", value));
+            r.options.at = at;
         } else {
             return fail(fmt::format("unknown option '{}' (see --help)", argv[i] ? argv[i] : ""));
         }
     }
     if (r.options.seconds > 0 && r.options.frames > 0)
         return fail("--seconds and --frames cannot be combined");
+    if (r.options.at && r.options.screenshot.empty()) return fail("--at needs --screenshot");
     return r;
 }
 
@@ -105,6 +116,8 @@ std::string CommandLine::Usage(std::string_view program) {
         "  --seed N          seed the random source for a repeatable run\n"
         "  --data-dir DIR    keep the player's data in DIR\n"
         "  --assets DIR      read the game's assets from DIR\n"
+        "  --screenshot F    draw one frame offscreen (no display needed), write it to the PNG file F, exit\n"
+        "  --at SECONDS      with --screenshot: the game time of that frame (default: after the first frame)\n"
         "  --help            show this text\n",
         program);
 }

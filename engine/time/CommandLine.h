@@ -10,17 +10,20 @@ namespace engine {
 // What the game executable was asked to do.
 struct LaunchOptions {
     bool help = false;
-    bool headless = true;     // the only mode for now; also chosen when there is no display
+    bool headless = false;    // --headless given; without it a window opens when there is a display
     double seconds = 0.0;     // virtual seconds to run, 0 = no limit
     std::int64_t frames = 0;  // frames to run, 0 = no limit
     double speed = 0.0;       // virtual seconds per wall second, 0 = as fast as possible
     std::optional<std::uint64_t> seed;
     std::string dataDir;    // empty = default
     std::string assetsDir;  // empty = search the default places
+    std::string screenshot;      // --screenshot FILE.png: draw one frame offscreen, write it, exit
+    std::optional<double> at;    // --at SECONDS: game time of that frame (default: after the first frame)
 };
 
 // Parses the executable's flags: --headless, --seconds N, --frames N,
-// --speed X, --seed N, --data-dir DIR, --assets DIR, --help (also -h).
+// --speed X, --seed N, --data-dir DIR, --assets DIR, --screenshot FILE.png,
+// --at SECONDS (with --screenshot), --help (also -h).
 class CommandLine {
   public:
     struct Result {

@@ -1,13 +1,23 @@
 #include "game/config/ConfigReward.h"
 
 void MergeConfigReward(ConfigRewardList& list, const ConfigReward& reward) {
-    for (ConfigReward& r : list) {
-        if (r.CodeName == reward.CodeName && r.Parameter == reward.Parameter) {
-            r.Quantity += reward.Quantity;
-            return;
-        }
+    ConfigReward* match = nullptr;
+    if (reward.Parameter != 0) {
+        // With a parameter: the first entry of that code and the same parameter.
+        for (ConfigReward& r : list)
+            if (r.CodeName == reward.CodeName && r.Parameter == reward.Parameter) {
+                match = &r;
+                break;
+            }
+    } else {
+        // Without one: the last entry of that code, whatever its parameter.
+        for (ConfigReward& r : list)
+            if (r.CodeName == reward.CodeName) match = &r;
     }
-    list.push_back(reward);
+    if (match)
+        match->Quantity += reward.Quantity;
+    else
+        list.push_back(reward);
 }
 
 void MergeConfigRewards(ConfigRewardList& list, const ConfigRewardList& more) {

@@ -18,8 +18,10 @@ struct ConfigReward {
 
 using ConfigRewardList = std::vector<ConfigReward>;
 
-// Adds `reward` to `list`, merged into the entry with the same code name and
-// parameter when there is one (quantities add), else appended.
+// Adds `reward` to `list` (quantities add), else appends it: a reward with a
+// parameter merges into the first entry of the same code name and parameter,
+// one without (0) into the last entry of the same code name, whatever its
+// parameter, as the game's reward lists do.
 void MergeConfigReward(ConfigRewardList& list, const ConfigReward& reward);
 // Merges every entry of `more` into `list`, in order.
 void MergeConfigRewards(ConfigRewardList& list, const ConfigRewardList& more);

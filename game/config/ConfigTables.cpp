@@ -6,31 +6,30 @@
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
-#include "game/config/ConfigReader.h"
-
-#include "game/config/ProductConfig.h"
 #include "game/config/AcademyConfig.h"
-#include "game/config/CampaignConfig.h"
-#include "game/config/SubsystemConfig.h"
-#include "game/config/HeroSystemConfig.h"
-#include "game/config/LevelUpRewardConfig.h"
-#include "game/config/CheckinRewardConfig.h"
-#include "game/config/ItemSystemConfig.h"
-#include "game/config/EquipmentSystemConfig.h"
-#include "game/config/CommanderSystem.h"
-#include "game/config/IAPSystem.h"
-#include "game/config/LevelDesign.h"
-#include "game/config/EnemyConfigManager.h"
-#include "game/config/LevelConfigManager.h"
-#include "game/config/ConfigDroneSearchManager.h"
-#include "game/config/QuestSystemConfig.h"
-#include "game/config/ConfigMissionManager.h"
 #include "game/config/BattlePassConfig.h"
-#include "game/config/TrainingModeConfig.h"
+#include "game/config/CampaignConfig.h"
+#include "game/config/CheckinRewardConfig.h"
+#include "game/config/CommanderSystem.h"
+#include "game/config/ConfigDroneSearchManager.h"
+#include "game/config/ConfigMissionManager.h"
+#include "game/config/ConfigReader.h"
 #include "game/config/ElementModeConfig.h"
-#include "game/config/TutSystemConfig.h"
-#include "game/config/RecruitmentSystem.h"
+#include "game/config/EnemyConfigManager.h"
+#include "game/config/EquipmentSystemConfig.h"
+#include "game/config/HeroSystemConfig.h"
+#include "game/config/IAPSystem.h"
+#include "game/config/ItemSystemConfig.h"
+#include "game/config/LevelConfigManager.h"
+#include "game/config/LevelDesign.h"
+#include "game/config/LevelUpRewardConfig.h"
+#include "game/config/ProductConfig.h"
+#include "game/config/QuestSystemConfig.h"
 #include "game/config/RankingRewardManager.h"
+#include "game/config/RecruitmentSystem.h"
+#include "game/config/SubsystemConfig.h"
+#include "game/config/TrainingModeConfig.h"
+#include "game/config/TutSystemConfig.h"
 
 namespace {
 
@@ -52,7 +51,6 @@ class TableLoader {
         commits_.push_back(
             [field, shared = std::shared_ptr<X>(std::move(table))](ConfigTables& m) { m.*field = shared; });
     }
-
 
     std::vector<ConfigError> Finish(ConfigTables& manager, std::vector<ConfigError>& warnings) {
         if (errors_.empty())
@@ -107,6 +105,10 @@ std::vector<ConfigError> ConfigTables::LoadAll(const std::filesystem::path& fold
     std::vector<ConfigError> errors = loader.Finish(*this, warnings_);
     for (const ConfigError& e : errors) engine::LogError("[Config] " + e.Message());
     if (errors.empty()) {
+        // The merge draws read running sums built from the hero rows; build
+        // them with the load so a merge never meets empty lists. Rebuilding
+        // gives the same lists, so a later start-up call changes nothing.
+        HeroSystemCfg->CalculateMergeRatio();
         loaded_ = true;
     } else {
         engine::LogError("[Config] " + std::to_string(errors.size()) +

@@ -49,7 +49,8 @@ class ConfigTables {
     // Loads and validates every table from `folder`. Returns every fault
     // (file, row, field, reason), each also logged as an error; unknown
     // fields are logged as warnings. The tables are replaced only when
-    // nothing failed, so a broken folder leaves the holder as it was.
+    // nothing failed, so a broken folder leaves the holder as it was. A
+    // successful load also builds the hero merge lists (CalculateMergeRatio).
     std::vector<ConfigError> LoadAll(const std::filesystem::path& folder);
     // The config folder of the engine's assets root ("<assets>/config").
     static std::filesystem::path DefaultFolder();

@@ -24,6 +24,9 @@ void TutSystemConfig::Validate(ConfigReader& reader) const {
                 ConfigReader::RowName("", "AllTuts", i), "Step",
                 fmt::format("a second row for {} step {}; the first one is used", t.Tutorial, t.Step));
     }
+    // Every tutorial the game can show reads its steps here.
+    for (::Tutorial tut : EnumValuesBeforeTotal<::Tutorial>())
+        if (!steps.count(tut)) reader.Warning("", "AllTuts", fmt::format("no steps for {}", tut));
     // The popup walks steps one by one and finishes at the first missing row,
     // so a gap would cut the tutorial short.
     for (const auto& [tut, set] : steps) {

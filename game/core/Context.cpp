@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/platform/Clock.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/HeroBaseStat.h"
 #include "game/data/RewardList.h"
@@ -74,4 +75,23 @@ float Context::GetScaleNovice(int typeScale, HERO code) {
     int index = static_cast<int>(code) - 1;
     if (!table || index < 0 || index >= static_cast<int>(table->size())) return 1.0f;
     return (*table)[static_cast<std::size_t>(index)];
+}
+
+std::vector<ZONE> Context::GetZoneUnlockElementMode() {
+    switch (engine::Clock::Current()->Now().DayOfWeek()) {
+        case 1:
+            return {ZONE::THUNDER};
+        case 2:
+            return {ZONE::WOOD};
+        case 3:
+            return {ZONE::FIRE};
+        case 4:
+            return {ZONE::WATER};
+        case 5:
+            return {ZONE::THUNDER, ZONE::FIRE};
+        case 6:
+            return {ZONE::WOOD, ZONE::WATER};
+        default:
+            return {ZONE::THUNDER, ZONE::WOOD, ZONE::FIRE, ZONE::WATER};
+    }
 }

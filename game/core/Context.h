@@ -93,6 +93,11 @@ class Context {
     // of its table, 1 when there is no table or no such entry.
     static float GetScaleNovice(int typeScale, HERO code);
 
+    // The element zones open today, by the local weekday: Monday THUNDER,
+    // Tuesday WOOD, Wednesday FIRE, Thursday WATER, Friday THUNDER and FIRE,
+    // Saturday WOOD and WATER, Sunday all four (in zone order).
+    static std::vector<ZONE> GetZoneUnlockElementMode();
+
   private:
     static std::shared_ptr<ProfileModel> profile;
 };

@@ -42,8 +42,8 @@ void BaseUserData::Save(bool pushToServer) {
         // Nothing reached the store: without their shadows the fields are
         // written again at the next save.
         for (const std::string& key : written_) shadows_.erase(key);
-        engine::LogError("[" + std::string(TypeName()) + "] saving failed; " + std::to_string(written_.size()) +
-                         " values are kept for the next save");
+        engine::LogError("[" + std::string(TypeName()) + "] saving failed; " +
+                         std::to_string(written_.size()) + " values are kept for the next save");
     }
     written_.clear();
 }

@@ -12,7 +12,7 @@ class SavedFields;
 class GameResource {
   public:
     RESOURCE CodeName = RESOURCE::NONE;
-    std::int64_t Quantity = 0;     // never below 0 once stored
+    std::int64_t Quantity = 0;      // never below 0 once stored
     engine::DateTime ReceivedTime;  // when the entry was made
     bool IsNew = false;             // marked as new in the inventory
 

@@ -23,8 +23,8 @@ class Hero {
     std::vector<HERO> ListChannel;   // the two channel slots; NONE is empty
     std::vector<int> ListChannelLevel;
     bool IsChanneledByOther = false;
-    bool InfoChecked = false;     // the detail was opened since the hero was obtained
-    std::vector<int> Materials;   // copies per star: entry i counts star 4 + i, own copy included
+    bool InfoChecked = false;        // the detail was opened since the hero was obtained
+    std::vector<int> Materials;      // copies per star: entry i counts star 4 + i, own copy included
     std::vector<int> EvolveRewards;  // per star 4..7: 0 while that evolve reward is unclaimed
     int SortPoint = 0;               // display order key, not saved
     bool IsFake = false;             // made up to show an unowned hero, never saved

@@ -84,7 +84,8 @@ void HeroesData::AddHero(HERO codeName, int count, int star) {
         added.EvolveRewards = {0, 0, 0, 0};
         // The granted count of copies, counted at the granted star; the
         // record itself is one copy.
-        std::size_t index = star >= kLowestStar && star <= kHighestStar ? static_cast<std::size_t>(star - kLowestStar) : 0;
+        std::size_t index =
+            star >= kLowestStar && star <= kHighestStar ? static_cast<std::size_t>(star - kLowestStar) : 0;
         added.Materials.assign(index + 1, 0);
         added.Materials[index] = std::max(count, 1);
         Heroes.push_back(std::move(added));
@@ -118,9 +119,11 @@ void HeroesData::CalculateSortPoint() {
     ordered.reserve(Heroes.size());
     for (int i = 0; i < n; ++i) {
         Hero& hero = Heroes[byPower[static_cast<std::size_t>(i)].second];
-        bool inFormation = UserDataLinks::CampaignFormationHasHero && UserDataLinks::CampaignFormationHasHero(hero.CodeName);
+        bool inFormation =
+            UserDataLinks::CampaignFormationHasHero && UserDataLinks::CampaignFormationHasHero(hero.CodeName);
         std::string_view name = EnumName(hero.CodeName);
-        hero.SortPoint = 10'000'000 * (inFormation ? 1 : 0) + 100'000 * (n - i) + 1'000 * std::max(RarityOf(hero), 0) +
+        hero.SortPoint = 10'000'000 * (inFormation ? 1 : 0) + 100'000 * (n - i) +
+                         1'000 * std::max(RarityOf(hero), 0) +
                          static_cast<unsigned char>(name.empty() ? 0 : name.front());
         ordered.push_back(std::move(hero));
     }

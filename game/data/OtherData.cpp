@@ -56,6 +56,12 @@ std::string OtherData::DefaultNickname(const std::string& deviceId) {
         hash ^= c;
         hash *= 1099511628211ull;
     }
+    // FNV alone barely moves the high bits for a change in the last bytes.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdull;
+    hash ^= hash >> 33;
+    hash *= 0xc4ceb9fe1a85ec53ull;
+    hash ^= hash >> 33;
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string name = "Hero#";
     for (int i = 0; i < 5; ++i) name += kDigits[(hash >> (60 - 4 * i)) & 0xF];

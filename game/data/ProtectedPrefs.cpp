@@ -96,6 +96,23 @@ bool ProtectedPrefs::HasKey(const std::string& key) {
     return engine::Prefs::Protected().HasKey(key);
 }
 
+bool ProtectedPrefs::DeleteKey(const std::string& key, bool isPush) {
+    Caches& caches = Fresh();
+    caches.ints.erase(key);
+    caches.floats.erase(key);
+    caches.strings.erase(key);
+    engine::Prefs& prefs = engine::Prefs::Protected();
+    if (!prefs.HasKey(key)) return true;
+    engine::PrefsTransaction tx;
+    if (isPush)
+        UserDataServices::Instance().ChangePrivateNewValue(key, nullptr, false);
+    else
+        UserDataServices::Instance().ChangePrivateNewCacheValue(key, nullptr);
+    bool ok = prefs.DeleteKey(key) && tx.Commit();
+    prefs.Flush();
+    return ok;
+}
+
 void ProtectedPrefs::DeleteAll() {
     Caches& caches = Fresh();
     caches.ints.clear();

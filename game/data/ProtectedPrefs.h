@@ -25,6 +25,10 @@ class ProtectedPrefs {
 
     // The store holds the key.
     static bool HasKey(const std::string& key);
+    // Removes the key from the store and the caches. A key the store held is
+    // reported with a null value, so the backend's copy loses it too: pushed,
+    // or without isPush cached. False when the store could not delete it.
+    static bool DeleteKey(const std::string& key, bool isPush);
     // Empties the memory caches; the store is not touched.
     static void DeleteAll();
 };

@@ -21,8 +21,9 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
 ResourceData::ResourceData() : BaseUserData(DATA_KEY::RESOURCE_DATA, ::TypeName<ResourceData>()) {}
 
 void ResourceData::Fields(SavedFields& f) {
-    f.Records(Data, &GameResource::CodeName, EnumValuesBeforeTotal<RESOURCE>(),
-              RecordRule<GameResource>::When("Quantity", [](const GameResource& r) { return r.Quantity > 0; }));
+    f.Records(
+        Data, &GameResource::CodeName, EnumValuesBeforeTotal<RESOURCE>(),
+        RecordRule<GameResource>::When("Quantity", [](const GameResource& r) { return r.Quantity > 0; }));
 }
 
 std::int64_t ResourceData::GetResource(RESOURCE r) const {

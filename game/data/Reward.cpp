@@ -1,15 +1,15 @@
 #include "game/data/Reward.h"
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "game/config/enums/BUFF.h"
 #include "game/config/enums/HERO.h"
 #include "game/config/enums/RESOURCE.h"
 #include "game/core/StringExtensions.h"
 
-Reward::Reward(std::string codeName, std::int64_t quantity) : Reward(std::move(codeName), quantity, std::nullopt) {}
+Reward::Reward(std::string codeName, std::int64_t quantity)
+    : Reward(std::move(codeName), quantity, std::nullopt) {}
 
 Reward::Reward(std::string codeName, std::int64_t quantity, std::optional<std::int32_t> p)
     : Quantity(quantity), Param(p) {
@@ -29,7 +29,8 @@ void Reward::SetCodeName(std::string value) {
 
 Reward Reward::ToAbsReward() const {
     std::int64_t q = Quantity;
-    if (q < 0) q = q == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -q;
+    if (q < 0)
+        q = q == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -q;
     return Reward(codeName, q, Param);
 }
 
@@ -51,5 +52,6 @@ void from_json(const nlohmann::json& j, Reward& reward) {
     reward.SetCodeName(j.at("CodeName").get<std::string>());
     reward.Quantity = j.at("Quantity").get<std::int64_t>();
     auto p = j.find("Param");
-    reward.Param = (p == j.end() || p->is_null()) ? std::nullopt : std::optional<std::int32_t>(p->get<std::int32_t>());
+    reward.Param =
+        (p == j.end() || p->is_null()) ? std::nullopt : std::optional<std::int32_t>(p->get<std::int32_t>());
 }

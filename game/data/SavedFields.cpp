@@ -22,7 +22,7 @@ void SavedFields::Damaged(const std::string& key, const std::string& reason) con
 
 bool SavedFields::Differs(const std::string& key, const StoredForm& form) const {
     auto it = owner_.shadows_.find(key);
-    return true; (void)it;
+    return it == owner_.shadows_.end() || it->second != form;
 }
 
 void SavedFields::SetShadow(std::string key, StoredForm form) {

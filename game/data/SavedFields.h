@@ -1,11 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -50,8 +49,9 @@ struct RecordRule {
 namespace saved_fields_detail {
 
 template <typename T>
-constexpr bool kSmallInt = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, std::int64_t> &&
-                           (std::is_signed_v<T> ? sizeof(T) <= 4 : sizeof(T) < 4);
+constexpr bool kSmallInt =
+    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, std::int64_t> &&
+    (std::is_signed_v<T> ? sizeof(T) <= 4 : sizeof(T) < 4);
 
 // The stored kind of a field type: int (small integers, booleans, enums),
 // 64-bit, float, text, date, or JSON text for everything else.
@@ -163,11 +163,13 @@ class SavedFields {
     template <typename T>
     void Field(std::string_view name, T& value, const std::type_identity_t<T>& fallback,
                SaveRule rule = SaveRule::OnChange) {
-        Visit(name, value, [&] { return fallback; }, rule);
+        Visit(
+            name, value, [&] { return fallback; }, rule);
     }
     template <typename T, std::invocable D>
     void Field(std::string_view name, T& value, D&& makeDefault, SaveRule rule = SaveRule::OnChange) {
-        Visit(name, value, [&] { return static_cast<T>(makeDefault()); }, rule);
+        Visit(
+            name, value, [&] { return static_cast<T>(makeDefault()); }, rule);
     }
 
     // Per-entity records, each under "<id>_<field>" (the id's member name or
@@ -184,7 +186,8 @@ class SavedFields {
         for (const auto& candidate : loadIds) {
             R record{};
             record.*id = static_cast<Id>(candidate);
-            if (LoadRecord(saved_fields_detail::KeyPart(record.*id), record, rule)) list.push_back(std::move(record));
+            if (LoadRecord(saved_fields_detail::KeyPart(record.*id), record, rule))
+                list.push_back(std::move(record));
         }
     }
     template <typename K, typename R, typename Ids>
@@ -199,7 +202,8 @@ class SavedFields {
             R record{};
             record.*id = static_cast<K>(candidate);
             K key = record.*id;
-            if (LoadRecord(saved_fields_detail::KeyPart(key), record, rule)) map.insert_or_assign(key, std::move(record));
+            if (LoadRecord(saved_fields_detail::KeyPart(key), record, rule))
+                map.insert_or_assign(key, std::move(record));
         }
     }
 
@@ -216,7 +220,8 @@ class SavedFields {
             }
             return;
         }
-        for (auto& [key, value] : map) Field(Join(prefix, saved_fields_detail::KeyPart(key)), value, fallback, rule);
+        for (auto& [key, value] : map)
+            Field(Join(prefix, saved_fields_detail::KeyPart(key)), value, fallback, rule);
     }
 
     // The full stored key of a field name in the current scope.

@@ -3,6 +3,7 @@
 void UserDataLinks::Reset() {
     UpdateBuff = nullptr;
     HeroCombatPoint = nullptr;
+    HeroElementCombatPoint = nullptr;
     CampaignFormationHasHero = nullptr;
     RefreshBadge = nullptr;
     LogEarnCurrency = nullptr;
@@ -10,6 +11,8 @@ void UserDataLinks::Reset() {
     SpawnGrantedHero = nullptr;
     GrantNovices = nullptr;
     DoQuestActions = nullptr;
+    SocialLoggedIn = nullptr;
+    ChangeName = nullptr;
     InitHeroParameters = nullptr;
     GetVolumeListHero = nullptr;
 }

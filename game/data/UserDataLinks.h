@@ -22,6 +22,9 @@ struct UserDataLinks {
     // The combat point of a hero's main stat total
     // (HeroParameterManager::GetHeroParameterByID(hero).statAll); 0 unset.
     static inline std::function<double(HERO)> HeroCombatPoint;
+    // The combat point of a hero's element-mode stat total
+    // (HeroParameterManager::GetHeroParameterByID(hero).statAllElementMode); 0 unset.
+    static inline std::function<double(HERO)> HeroElementCombatPoint;
     // FormationData::CheckCampaignFormationContainHero; false unset.
     static inline std::function<bool(HERO)> CampaignFormationHasHero;
     // LocalNotification::Refresh of one feature's badge.
@@ -41,10 +44,17 @@ struct UserDataLinks {
     static inline std::function<void(HERO, std::int64_t)> GrantNovices;
     // QuestData::DoQuestAction with the collect tally of one grant.
     static inline std::function<void(const std::map<QUEST_ACTION, int>&)> DoQuestActions;
+    // Context::ChangeName: the profile's nickname follows the social account's
+    // name (DataManager::FbName) and is sent to the backend.
+    static inline std::function<void()> ChangeName;
     // After the parts are loaded: HeroParameterManager::Init, then
     // Context::GetVolumeListHero.
     static inline std::function<void()> InitHeroParameters;
     static inline std::function<void()> GetVolumeListHero;
+
+    // The backend client's social login reports a logged-in user
+    // (FBManager::IsLogin); false unset.
+    static inline std::function<bool()> SocialLoggedIn;
 
     // Unsets every link (tests).
     static void Reset();

@@ -3,18 +3,45 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/routines/Routine.h"
+#include "game/config/AcademyConfig.h"
+#include "game/config/BattlePassConfig.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/config/IAPSystem.h"
+#include "game/config/QuestSystemConfig.h"
+#include "game/config/RecruitmentSystem.h"
+#include "game/config/SubsystemConfig.h"
 #include "game/config/enums/BUFF.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/StringExtensions.h"
+#include "game/data/AcademyData.h"
+#include "game/data/BattlePassData.h"
+#include "game/data/BuffData.h"
+#include "game/data/CampaignData.h"
+#include "game/data/CommanderData.h"
+#include "game/data/DataManager.h"
+#include "game/data/DroneSearchData.h"
+#include "game/data/ElementTeamData.h"
+#include "game/data/FormationData.h"
 #include "game/data/HeroesData.h"
+#include "game/data/HireHeroData.h"
+#include "game/data/IAPData.h"
+#include "game/data/LocalSettingData.h"
+#include "game/data/MissionData.h"
+#include "game/data/OtherData.h"
+#include "game/data/ProductData.h"
+#include "game/data/PushNotiData.h"
+#include "game/data/QuestData.h"
+#include "game/data/RecruitmentData.h"
 #include "game/data/ResourceData.h"
+#include "game/data/TrainingTeamData.h"
+#include "game/data/TutorialData.h"
 #include "game/data/UserDataLinks.h"
+#include "game/ui/TutorialHelper.h"
 
 namespace {
 
@@ -48,13 +75,49 @@ void UserProfile::OnDestroy() {
 // ---- loading -------------------------------------------------------------------
 
 void UserProfile::LoadData() {
+    LoadOther();
+    LoadFormation();
     LoadResourcesData();
     LoadHeroes();
+    LoadAcademy();
+    LoadCampaign();
+    LoadProduct();
+    LoadCommander();
+    LoadIAP();
+    LoadDroneSearch();
+    LoadBuff();
+    LoadQuest();
+    LoadHireHero();
+    LoadMissionData();
+    LoadBattlePass();
+    LoadTrainingData();
+    LoadNotification();
+    LoadElementData();
+    LoadLocalSeting();
+    LoadTutData();
+    // The recruitment screens read their part too.
+    LoadRecruitmentData();
 
     if (UserDataLinks::InitHeroParameters) UserDataLinks::InitHeroParameters();
     if (UserDataLinks::GetVolumeListHero) UserDataLinks::GetVolumeListHero();
+    Formation->LastShowCP = FormationData::GetTotalCP(Formation->CampaignFormation);
     Loaded = true;
     Context::isInit = true;
+}
+
+void UserProfile::LoadOther() {
+    Other = std::make_shared<OtherData>();
+    Other->Load();
+    // The social account's name wins over the stored one.
+    if (!DataManager::FbName.empty() && DataManager::FbName != Other->Nickname && UserDataLinks::ChangeName)
+        UserDataLinks::ChangeName();
+}
+
+void UserProfile::LoadFormation() {
+    Formation = std::make_shared<FormationData>();
+    Formation->Load();
+    Formation->CalculateNoviceNumber();
+    if (Formation->CampaignFormation.size() > 3) Context::isBlurNoviceBullet = true;
 }
 
 void UserProfile::LoadResourcesData() {
@@ -75,6 +138,163 @@ void UserProfile::LoadHeroes() {
     Heroes->Save(true);
 }
 
+void UserProfile::LoadAcademy() {
+    Academy = std::make_shared<AcademyData>();
+    Academy->Load();
+    const ConfigManager* cfg = ConfigManager::Peek();
+    if (!cfg || !cfg->AcademyCfg) return;
+    bool added = false;
+    for (const AcademyResearchConfig& research : cfg->AcademyCfg->Researches) {
+        if (Academy->GetResearch(research.CodeName)) continue;
+        Academy->ListResearch.emplace_back(research.CodeName, 0);
+        added = true;
+    }
+    if (added) Academy->Save(true);
+}
+
+void UserProfile::LoadCampaign() {
+    Campaign = std::make_shared<CampaignData>();
+    Campaign->Load();
+}
+
+void UserProfile::LoadProduct() {
+    Production = std::make_shared<ProductData>();
+    Production->Load();
+}
+
+void UserProfile::LoadCommander() {
+    Commander = std::make_shared<CommanderData>();
+    Commander->Load();
+    if (!Commander->Commanders.empty()) return;
+    // A new player starts with commander Zero; the new part writes every field.
+    Commander = std::make_shared<CommanderData>();
+    Commander->Commanders.emplace_back(COMMANDER::Zero, 1);
+    Commander->CurrentCommander = COMMANDER::Zero;
+    Commander->Save(true);
+}
+
+void UserProfile::LoadIAP() {
+    IAP = std::make_shared<IAPData>();
+    IAP->Load();
+    IAP->RemoveEndedSales(engine::Clock::Current()->Now());
+    IAP->Save(true);
+    if (IAP->BlackMarketPacks.empty()) {
+        IAP->RefreshBlackMarket(true);
+        IAP->Save(true);
+    }
+}
+
+void UserProfile::LoadDroneSearch() {
+    DroneSearch = std::make_shared<DroneSearchData>();
+    DroneSearch->Load();
+}
+
+void UserProfile::LoadBuff() {
+    BuffData = std::make_shared<::BuffData>();
+    BuffData->Load();
+}
+
+void UserProfile::LoadQuest() {
+    QuestData = std::make_shared<::QuestData>();
+    QuestData->Load();
+    QuestData->RefreshWeeklyQuest();
+    // Daily quests and achievements always exist, and so does every quest of a held weekly set.
+    QuestData->AddMissingQuests();
+    QuestData->GetCurrentChainQuest();
+    QuestData->Save(true);
+    // The collect tally of every grant from now on.
+    if (!UserDataLinks::DoQuestActions)
+        UserDataLinks::DoQuestActions = [](const std::map<QUEST_ACTION, int>& tally) {
+            if (UserProfile* p = UserProfile::Peek(); p && p->QuestData) p->QuestData->DoQuestAction(tally, true);
+        };
+}
+
+void UserProfile::LoadHireHero() {
+    HireData = std::make_shared<HireHeroData>();
+    HireData->Load();
+}
+
+void UserProfile::LoadMissionData() {
+    Mission = std::make_shared<MissionData>();
+    Mission->Load();
+    if (!Mission->isFirstPlay) return;
+    Mission->isFirstPlay = false;
+    ResetMissionNewDay();
+}
+
+void UserProfile::LoadBattlePass() {
+    BattlePass = std::make_shared<BattlePassData>();
+    BattlePass->Load();
+    const engine::DateTime now = engine::Clock::Current()->Now();
+    if (BattlePass->EndTime > now) return;
+    // A new season: a new part, whose first save replaces every stored value.
+    const ConfigManager* cfg = ConfigManager::Peek();
+    const int days = cfg && cfg->BattlePassCfg ? cfg->BattlePassCfg->DayDurations : 0;
+    auto next = std::make_shared<BattlePassData>();
+    next->CurrentSeasonIndex = BattlePass->CurrentSeasonIndex + 1;
+    next->IsPremium = false;
+    next->EndTime = now.AddDays(days);
+    BattlePass = std::move(next);
+    BattlePass->Save(true);
+}
+
+void UserProfile::LoadTrainingData() {
+    Training = std::make_shared<TrainingTeamData>();
+    Training->Load();
+}
+
+void UserProfile::LoadNotification() {
+    Notifications = std::make_shared<PushNotiData>();
+    Notifications->Load();
+    Notifications->Refresh();
+}
+
+void UserProfile::LoadElementData() {
+    ElementMode = std::make_shared<ElementTeamData>();
+    ElementMode->Load();
+    if (!ElementMode->HasEmptyX2Reward()) return;
+    RefreshX2Reward();
+    // The zones closed today get flags too, so the repair runs once and a
+    // restart cannot roll today's flags again; a zone's flags are rolled anew
+    // by the reset of each day it opens.
+    ElementMode->RollEmptyX2Reward();
+    ElementMode->Save(true);
+}
+
+void UserProfile::LoadRecruitmentData() {
+    RecruitmentData = std::make_shared<::RecruitmentData>();
+    RecruitmentData->Load();
+    if (RecruitmentData->CurrentHeroes.empty()) {
+        RecruitmentData->Refresh();
+        RecruitmentData->Save(true);
+    }
+    const ConfigManager* cfg = ConfigManager::Peek();
+    if (cfg && cfg->RecruitmentSystem &&
+        RecruitmentData->CurrentRefreshCount >= cfg->RecruitmentSystem->MaxRefreshCount) {
+        RecruitmentData->NextRefresh = engine::Clock::Current()->Now().AddHours(-1);
+        RecruitmentData->Save(true);
+    }
+}
+
+void UserProfile::ResetMissionNewDay() {
+    if (!Mission) Mission = std::make_shared<MissionData>();
+    Mission->RenewBoard();
+}
+
+void UserProfile::RefreshX2Reward() {
+    if (ElementMode) ElementMode->RefreshX2Reward(Context::GetZoneUnlockElementMode());
+}
+
+void UserProfile::LoadLocalSeting() {
+    LocalSetting = std::make_shared<LocalSettingData>();
+    LocalSetting->Load();
+}
+
+void UserProfile::LoadTutData() {
+    TutData = std::make_shared<TutorialData>();
+    TutData->Load();
+}
+
 // ---- queries -------------------------------------------------------------------
 
 std::int64_t UserProfile::GetResouces(RESOURCE r) const {
@@ -90,6 +310,44 @@ void UserProfile::EnableTabToStart() {
         co_await engine::Wait(1.0);
         if (auto* hub = EventGlobalManager::Instance()) hub->OnActiveTapToStart.Raise(true);
     });
+}
+
+UserProfile::FeatureUnlockState UserProfile::CheckUnlockedFeature(ShortcutType type) const {
+    if (type == ShortcutType::LoginFacebook && UserDataLinks::SocialLoggedIn && UserDataLinks::SocialLoggedIn())
+        return FeatureUnlockState::Hide;
+    const ConfigManager* cfg = ConfigManager::Peek();
+    const SubsystemConfig* subsystem = cfg ? cfg->SubsystemCfg.get() : nullptr;
+    if (!subsystem) return FeatureUnlockState::Available;
+    const UnlockFeatureConfig* row = nullptr;
+    for (const UnlockFeatureConfig& r : subsystem->ListUnlockFeature)
+        if (r.Shortcut == type) row = &r;
+    if (!row) return FeatureUnlockState::Available;
+
+    const int level = Campaign ? Campaign->PlayerLevel() : 0;
+    auto done = [](Tutorial t) { return t == Tutorial::NONE || TutorialHelper::IsDone(t); };
+
+    // The group of the first level that opens the feature, and the level before it.
+    const auto& byLevel = subsystem->DicUnlockFeatureByLevel();
+    auto group = byLevel.begin();
+    for (; group != byLevel.end(); ++group)
+        if (std::find(group->second.begin(), group->second.end(), type) != group->second.end()) break;
+
+    FeatureUnlockState interim = FeatureUnlockState::LockByTut;
+    if (group != byLevel.end() && group != byLevel.begin()) {
+        if (level < row->PlayerLevelRequire) {
+            const int previousLevel = std::prev(group)->first;
+            if (level < previousLevel) return FeatureUnlockState::Hide;
+            return done(row->TutRequireToShowLock) ? FeatureUnlockState::Lock : FeatureUnlockState::Hide;
+        }
+        interim = FeatureUnlockState::Lock;
+    }
+
+    if (row->TutRequireToShowUnlock != Tutorial::NONE && !TutorialHelper::IsDone(row->TutRequireToShowUnlock)) {
+        if (row->TutRequireToShowLock == Tutorial::NONE) return interim;
+        return TutorialHelper::IsDone(row->TutRequireToShowLock) ? FeatureUnlockState::LockByTut
+                                                                  : FeatureUnlockState::Hide;
+    }
+    return FeatureUnlockState::Available;
 }
 
 // ---- grants and costs ------------------------------------------------------------
@@ -111,6 +369,12 @@ bool UserProfile::CanGetReward(const Reward& r) const {
                 Refuse(r, "the heroes are not loaded");
                 return false;
             }
+            // A star outside the evolve levels would index no copies.
+            if (r.Param && *r.Param != 0 &&
+                (*r.Param < EnumToInt(EVOLVE_LEVEL::STAR4) || *r.Param > EnumToInt(EVOLVE_LEVEL::SUPER_EVO6_3))) {
+                Refuse(r, "no star " + std::to_string(*r.Param));
+                return false;
+            }
             if (r.Param && *r.Param > 3)
                 if (const Hero* owned = Heroes->GetHero(code))
                     return std::int64_t{owned->GetMaterialCountByStar(*r.Param)} + r.Quantity >= 0;
@@ -128,9 +392,18 @@ bool UserProfile::CanGetReward(const Reward& r) const {
             }
             return Resources->EnoughResource(code, r.Quantity);
         }
-        case REWARD_TYPE::BUFF:
-            Refuse(r, "buffs cannot be granted without the buff record");
-            return false;
+        case REWARD_TYPE::BUFF: {
+            BUFF code = StringExtensions::ToEnum<BUFF>(r.CodeName());
+            if (code == BUFF::NONE || code == BUFF::TOTAL) {
+                Refuse(r, "not a buff");
+                return false;
+            }
+            if (!BuffData) {
+                Refuse(r, "the buffs are not loaded");
+                return false;
+            }
+            return true;
+        }
         case REWARD_TYPE::NONE:
             Refuse(r, "unknown code name");
             return false;
@@ -139,8 +412,8 @@ bool UserProfile::CanGetReward(const Reward& r) const {
     }
 }
 
-bool UserProfile::AddReward(std::string codeName, std::int64_t quantity, AnalyticEnum::Action reason, bool save,
-                            bool log) {
+bool UserProfile::AddReward(std::string codeName, std::int64_t quantity, AnalyticEnum::Action reason,
+                            bool save, bool log) {
     RewardList list;
     list.AllRewards().emplace_back(std::move(codeName), quantity);
     return AddReward(list, reason, save, log);
@@ -158,6 +431,7 @@ bool UserProfile::AddReward(const RewardList& reward, AnalyticEnum::Action reaso
     RewardList clone = reward.Clone();
     bool resourcesChanged = false;
     bool heroesChanged = false;
+    bool buffsChanged = false;
     for (Reward& entry : clone.AllRewards()) {
         switch (entry.Type) {
             case REWARD_TYPE::RESOURCE: {
@@ -175,6 +449,14 @@ bool UserProfile::AddReward(const RewardList& reward, AnalyticEnum::Action reaso
                 GrantHero(entry, reason);
                 heroesChanged = true;
                 break;
+            case REWARD_TYPE::BUFF: {
+                // The quantity is the duration in days (-1 permanent); AddBuff saves.
+                BUFF code = StringExtensions::ToEnum<BUFF>(entry.CodeName());
+                if (code == BUFF::NONE || code == BUFF::TOTAL) break;
+                BuffData->AddBuff(code, entry.Quantity);
+                buffsChanged = true;
+                break;
+            }
             default:
                 break;
         }
@@ -185,6 +467,7 @@ bool UserProfile::AddReward(const RewardList& reward, AnalyticEnum::Action reaso
         if (!listQuestActionOnAddReward.empty() && UserDataLinks::DoQuestActions)
             UserDataLinks::DoQuestActions(listQuestActionOnAddReward);
     }
+    if (buffsChanged && UserDataLinks::UpdateBuff) UserDataLinks::UpdateBuff();
     if (resourcesChanged)
         if (auto* hub = EventGlobalManager::Instance()) hub->OnUpdateResource.Raise();
     return true;
@@ -199,8 +482,8 @@ void UserProfile::GrantHero(Reward& entry, AnalyticEnum::Action reason) {
         entry.Param = EnumToInt(EVOLVE_LEVEL::STAR4);
     int star = entry.Param.value_or(0);
     if (star != 0) {
-        auto count = static_cast<int>(std::clamp<std::int64_t>(entry.Quantity, std::numeric_limits<int>::min(),
-                                                               std::numeric_limits<int>::max()));
+        auto count = static_cast<int>(std::clamp<std::int64_t>(
+            entry.Quantity, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         Heroes->AddHero(code, count, star);
         if (reason != AnalyticEnum::Action::ResetHero && Context::modePlay == MODE_PLAY::NORMAL_MODE &&
             UserDataLinks::SpawnGrantedHero && UserDataLinks::SpawnGrantedHero(code) &&

@@ -10,6 +10,7 @@
 #include "game/core/Singleton.h"
 #include "game/data/RewardList.h"
 #include "game/online/AnalyticEnum.h"
+#include "game/ui/ShortcutType.h"
 
 class AcademyData;
 class BattlePassData;
@@ -83,6 +84,17 @@ class UserProfile : public Singleton<UserProfile> {
     void RecalculateHeroSortPoint();
     // One second from now, switches the splash screen's tap on (OnActiveTapToStart true).
     void EnableTabToStart();
+    // The mission board's renewal of a new day (made first when missing); saves.
+    void ResetMissionNewDay();
+    // Rolls the element x2 flags again for the zones open today. Does not save.
+    void RefreshX2Reward();
+
+    // A feature's state in the unlock table (its badge and buttons follow it).
+    enum class FeatureUnlockState { Available = 0, Lock = 1, Hide = 2, LockByTut = 3 };
+    // From the last unlock row of the feature, the player level and the
+    // tutorials done; Available without a row. The social login is Hide
+    // while a social account is logged in.
+    FeatureUnlockState CheckUnlockedFeature(ShortcutType type) const;
 
     // Applies the whole list in one step, or nothing: false when
     // CanGetReward refuses it. save: save the changed parts (with upload);
@@ -103,8 +115,27 @@ class UserProfile : public Singleton<UserProfile> {
 
   private:
     // The loaders, each: a new part, its Load, then its repair.
+    void LoadOther();
+    void LoadFormation();
     void LoadResourcesData();
     void LoadHeroes();
+    void LoadAcademy();
+    void LoadCampaign();
+    void LoadProduct();
+    void LoadCommander();
+    void LoadIAP();
+    void LoadDroneSearch();
+    void LoadBuff();
+    void LoadQuest();
+    void LoadHireHero();
+    void LoadMissionData();
+    void LoadBattlePass();
+    void LoadTrainingData();
+    void LoadNotification();
+    void LoadElementData();
+    void LoadLocalSeting();
+    void LoadTutData();
+    void LoadRecruitmentData();
 
     void GrantHero(Reward& entry, AnalyticEnum::Action reason);
 };

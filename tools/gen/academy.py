@@ -7,14 +7,11 @@ the twelve research rows from their compact descriptions below.
 
 Balance reasoning lives in assets/config/README.md.
 """
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
 import genout  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-OUT = os.path.join(ROOT, 'assets', 'config', 'AcademyConfig.json')
 
 # Academy exp (= coins spent) that completes academy levels 1, 2, ...
 LEVEL_EXP = [200, 400, 700, 1100, 1600, 2200, 3000, 4000, 5200, 6600,
@@ -79,12 +76,8 @@ def table():
     }
 
 
-def render():
-    return json.dumps(table(), indent=2, ensure_ascii=False) + '\n'
-
-
 def main(argv):
-    return genout.write_or_check([(OUT, render())], argv, __file__)
+    return genout.run_tables([('AcademyConfig', table)], argv, __file__)
 
 
 if __name__ == '__main__':

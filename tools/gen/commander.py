@@ -7,14 +7,11 @@ tables (entry L - 1 is level L) from the curves below.
 
 Balance reasoning lives in assets/config/README.md.
 """
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
 import genout  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-OUT = os.path.join(ROOT, 'assets', 'config', 'CommanderSystem.json')
 
 LEVELS = 100
 # A limit break (SUPER_STAR_POINT) gates every tenth level; the extra stat
@@ -87,12 +84,8 @@ def table():
     }
 
 
-def render():
-    return json.dumps(table(), indent=2, ensure_ascii=False) + '\n'
-
-
 def main(argv):
-    return genout.write_or_check([(OUT, render())], argv, __file__)
+    return genout.run_tables([('CommanderSystem', table)], argv, __file__)
 
 
 if __name__ == '__main__':

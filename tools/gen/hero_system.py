@@ -7,14 +7,11 @@ and the stat and cost curves below.
 
 Balance reasoning lives in assets/config/README.md.
 """
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
 import genout  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-OUT = os.path.join(ROOT, 'assets', 'config', 'HeroSystemConfig.json')
 
 RARITIES = ['RARE', 'EPIC', 'LEGENDARY']
 FIRST_STAR, LAST_STAR = 4, 25
@@ -434,12 +431,8 @@ def table():
     }
 
 
-def render():
-    return json.dumps(table(), indent=2, ensure_ascii=False) + '\n'
-
-
 def main(argv):
-    return genout.write_or_check([(OUT, render())], argv, __file__)
+    return genout.run_tables([('HeroSystemConfig', table)], argv, __file__)
 
 
 if __name__ == '__main__':

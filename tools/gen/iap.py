@@ -11,14 +11,11 @@ play (ads, levels, quests) and also sold for diamonds. Packs named "...Ruby"
 cost GEM, their plain twins DIAMOND. Balance reasoning lives in
 assets/config/README.md.
 """
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
 import genout  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-OUT = os.path.join(ROOT, 'assets', 'config', 'IAPSystem.json')
 
 PRODUCTS = [
     ('diamondpack1', 0.99), ('diamondpack2', 4.99), ('diamondpack3', 9.99), ('diamondpack4', 19.99),
@@ -323,12 +320,8 @@ def table():
     }
 
 
-def render():
-    return json.dumps(table(), indent=2, ensure_ascii=False) + '\n'
-
-
 def main(argv):
-    return genout.write_or_check([(OUT, render())], argv, __file__)
+    return genout.run_tables([('IAPSystem', table)], argv, __file__)
 
 
 if __name__ == '__main__':

@@ -10,16 +10,12 @@
 
 Balance reasoning lives in assets/config/README.md.
 """
-import json
 import math
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
 import genout  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-OUT_DESIGN = os.path.join(ROOT, 'assets', 'config', 'LevelDesign.json')
-OUT_LEVELS = os.path.join(ROOT, 'assets', 'config', 'LevelConfigManager.json')
 
 # Squad damage per second that clears a stage in CLEAR_SECONDS of shooting
 # (on top of the time the waves need to fly in): T(stage) = T1 * stage^EXP.
@@ -162,14 +158,6 @@ def evaluate(table, stage):
             mult(table['lsDEFLevel']) * (table['baseDEF'] + table['DEFLevelUp'] * s))
 
 
-def render(table):
-    return json.dumps(table, indent=2, ensure_ascii=False) + '\n'
-
-
-def outputs():
-    return [(OUT_DESIGN, render(design())), (OUT_LEVELS, render(levels()))]
-
-
 def main(argv):
     if '--table' in argv:
         t = design()
@@ -179,7 +167,7 @@ def main(argv):
             print('%5d | %9.0f | %7d | %9.1f | %8.0f | %9.1f' % (
                 stage, target_squad_dps(stage), enemies_per_stage(stage), atk, hp, df))
         return 0
-    return genout.write_or_check(outputs(), argv, __file__)
+    return genout.run_tables([('LevelDesign', design), ('LevelConfigManager', levels)], argv, __file__)
 
 
 if __name__ == '__main__':

@@ -8,13 +8,11 @@ the battle pass, training floors, element boss stages and ranking rewards.
 
 Balance notes are in assets/config/README.md.
 """
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
 import genout  # noqa: E402
 
-CONFIG = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "config")
 
 # Heroes by rarity, as HeroSystemConfig.json sets them (a test checks it).
 RARE = ["LISA", "GON", "AGENT_K", "JOY", "MAKI", "JEEN", "MONK", "KLARA", "LEE", "NINA", "FIRECAT", "TUYU"]
@@ -383,13 +381,8 @@ TABLES = {
 }
 
 
-def render(build):
-    return json.dumps(build(), indent=2) + "\n"
-
-
 def main(argv):
-    outputs = [(os.path.join(CONFIG, name + '.json'), render(build)) for name, build in TABLES.items()]
-    return genout.write_or_check(outputs, argv, __file__)
+    return genout.run_tables(TABLES.items(), argv, __file__)
 
 
 if __name__ == "__main__":

@@ -7,13 +7,11 @@ templates and the chain templates, from the compact description below.
 
 Balance notes are in assets/config/README.md.
 """
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
 import genout  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "config", "QuestSystemConfig.json")
 
 # Gold is paid in "stage golds": the gold of one passed stage (207 + 2 * (stage / 20))
 # at the stage where the quest is met, so quest gold keeps pace with the campaign.
@@ -328,12 +326,8 @@ def build():
     return {"AllQuests": quests, "WeeklyTemplates": templates, "ChainQuestTemplates": chains}
 
 
-def render():
-    return json.dumps(build(), indent=2) + "\n"
-
-
 def main(argv):
-    return genout.write_or_check([(OUT, render())], argv, __file__)
+    return genout.run_tables([('QuestSystemConfig', build)], argv, __file__)
 
 
 if __name__ == "__main__":

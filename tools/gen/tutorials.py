@@ -18,13 +18,11 @@ A step is (type, emotion, targets, rewards, progress):
   something is one, so a restart never grants it twice), D saves the
   tutorial as done (its last step).
 """
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
 import genout  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "config", "TutSystemConfig.json")
 
 ARROW_UP = 1.2     # arrow above its target
 ARROW_DOWN = -1.2  # arrow below its target (drawn flipped)
@@ -224,12 +222,8 @@ def build():
     return {"AllTuts": rows}
 
 
-def render():
-    return json.dumps(build(), indent=2) + "\n"
-
-
 def main(argv):
-    return genout.write_or_check([(OUT, render())], argv, __file__)
+    return genout.run_tables([('TutSystemConfig', build)], argv, __file__)
 
 
 if __name__ == "__main__":

@@ -28,6 +28,13 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(f.options.frames, 10);
     EXPECT_DOUBLE_EQ(f.options.speed, 0);  // as fast as possible
     EXPECT_TRUE(ParseArgs({"-h"}).options.help);
+
+    auto shot = ParseArgs({"--screenshot", "shot.png", "--at=2.5"});
+    ASSERT_TRUE(shot.ok()) << shot.error;
+    EXPECT_EQ(shot.options.screenshot, "shot.png");
+    EXPECT_EQ(shot.options.at, 2.5);
+    EXPECT_FALSE(shot.options.headless);
+    EXPECT_FALSE(ParseArgs({"--screenshot", "s.png"}).options.at.has_value());
 }
 
 TEST(CommandLineTest, BadInputNamesTheFlag) {
@@ -47,6 +54,9 @@ TEST(CommandLineTest, BadInputNamesTheFlag) {
         {{"--data-dir="}, "--data-dir: the folder name is empty"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--seconds", "1", "--frames", "1"}, "cannot be combined"},
+        {{"--screenshot="}, "--screenshot: the file name is empty"},
+        {{"--screenshot", "s.png", "--at", "-1"}, "--at: '-1'"},
+        {{"--at", "1"}, "--at needs --screenshot"},
     };
     for (const Case& c : cases) {
         auto r = ParseArgs(c.args);

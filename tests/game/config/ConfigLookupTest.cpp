@@ -6,6 +6,7 @@
 
 #include "engine/platform/Random.h"
 #include "game/config/ConfigLookup.h"
+#include "game/config/ConfigReward.h"
 
 namespace {
 
@@ -77,6 +78,21 @@ TEST(ConfigLookupTest, MissionRuleIsExclusive) {
     // No row above the roll (all weights 0): the last row.
     EXPECT_EQ(DrawMissionIndex(std::vector<int>{0, 0}), 1);
     EXPECT_EQ(DrawMissionIndex(std::vector<int>{}), -1);
+}
+
+TEST(ConfigLookupTest, RewardMergeMatchesByParameterOrLastCode) {
+    ConfigRewardList list;
+    MergeConfigReward(list, {"LISA", 1, 5});
+    MergeConfigReward(list, {"LISA", 1, 6});
+    MergeConfigReward(list, {"GOLD", 10, 0});
+    // A star picks the first entry of that star; no star picks the last LISA (star 6).
+    MergeConfigReward(list, {"LISA", 2, 5});
+    MergeConfigReward(list, {"LISA", 4, 0});
+    MergeConfigReward(list, {"GOLD", 5, 0});
+    EXPECT_EQ(list, (ConfigRewardList{{"LISA", 3, 5}, {"LISA", 5, 6}, {"GOLD", 15, 0}}));
+    // A star that no entry has is appended.
+    MergeConfigReward(list, {"LISA", 1, 7});
+    EXPECT_EQ(list.back(), (ConfigReward{"LISA", 1, 7}));
 }
 
 }  // namespace

@@ -31,6 +31,11 @@ TEST(ShippedConfigTest, EveryTableLoadsAndValidates) {
     EXPECT_TRUE(tables.IsLoaded());
     // An unknown field is a typo somewhere: the shipped data has none.
     EXPECT_TRUE(tables.Warnings().empty()) << Describe(tables.Warnings());
+    // The load leaves the merge draws ready.
+    ASSERT_NE(tables.HeroSystemCfg, nullptr);
+    EXPECT_FALSE(tables.HeroSystemCfg->MergeRatios10.empty());
+    EXPECT_FALSE(tables.HeroSystemCfg->MergeRatios11.empty());
+    EXPECT_NE(tables.HeroSystemCfg->GetMergeExpertResult(), HERO::NONE);
 }
 
 class ShippedHeroSystem : public ::testing::Test {

@@ -24,7 +24,9 @@ class HeroesDataTest : public ProfileTest {
             this, 1, [this](HERO h) { parameterEvents.push_back(h); });
         UserDataLinks::UpdateBuff = [this] { ++buffUpdates; };
     }
-    HeroConfig& Row(HERO code) { return const_cast<HeroConfig&>(*config->HeroSystemCfg->GetHeroByName(code)); }
+    HeroConfig& Row(HERO code) {
+        return const_cast<HeroConfig&>(*config->HeroSystemCfg->GetHeroByName(code));
+    }
     std::vector<HERO> Order() const {
         std::vector<HERO> out;
         for (const Hero& h : heroes.Heroes) out.push_back(h.CodeName);
@@ -162,7 +164,8 @@ TEST_F(HeroesDataTest, FirstClaimFlagsUseTheCodeModulo32) {
 }
 
 TEST_F(HeroesDataTest, SortingPutsTheFormationFirstThenCombatPoint) {
-    std::map<HERO, double> power = {{HERO::LISA, 500}, {HERO::GON, 500}, {HERO::AKASHA, 900}, {HERO::JOY, 100}};
+    std::map<HERO, double> power = {
+        {HERO::LISA, 500}, {HERO::GON, 500}, {HERO::AKASHA, 900}, {HERO::JOY, 100}};
     UserDataLinks::HeroCombatPoint = [&](HERO h) { return power[h]; };
     for (HERO h : {HERO::LISA, HERO::GON, HERO::AKASHA, HERO::JOY}) heroes.AddHero(h, 1, 4);
 

@@ -144,7 +144,9 @@ class ProfileRoundTripTest : public ProfileTest {
         second->LoadData();
         return *second;
     }
-    std::size_t Queued() { return Services().PrivateDataQueue().Size() + Services().PrivateDataCacheQueue().Size(); }
+    std::size_t Queued() {
+        return Services().PrivateDataQueue().Size() + Services().PrivateDataCacheQueue().Size();
+    }
 
     engine::Ref<UserProfile> second;
 };
@@ -191,15 +193,22 @@ TEST_F(ProfileRoundTripTest, DamagedValuesFallBackAloneAndAreKeptInTheStore) {
     };
     const std::vector<Damage> damages = {
         {"HeroesData_LISA_UpgradeLevel", "{not json",
-         [](const UserProfile& p) { EXPECT_EQ(p.Heroes->GetHero(HERO::LISA)->UpgradeLevel, Hero::EmptyUpgrades()); }},
+         [](const UserProfile& p) {
+             EXPECT_EQ(p.Heroes->GetHero(HERO::LISA)->UpgradeLevel, Hero::EmptyUpgrades());
+         }},
         {"HeroesData_GON_Materials", "[2,1,0",  // cut short
-         [](const UserProfile& p) { EXPECT_EQ(p.Heroes->GetHero(HERO::GON)->Materials, std::vector<int>{1}); }},
+         [](const UserProfile& p) {
+             EXPECT_EQ(p.Heroes->GetHero(HERO::GON)->Materials, std::vector<int>{1});
+         }},
         {"HeroesData_AGENT_K_ListChannel", "\"GON\"",
          [](const UserProfile& p) {
-             EXPECT_EQ(p.Heroes->GetHero(HERO::AGENT_K)->ListChannel, (std::vector<HERO>{HERO::NONE, HERO::NONE}));
+             EXPECT_EQ(p.Heroes->GetHero(HERO::AGENT_K)->ListChannel,
+                       (std::vector<HERO>{HERO::NONE, HERO::NONE}));
          }},
         {"ResourceData_GEM_ReceivedTime", "2023-12-31 23:59",
-         [this](const UserProfile& p) { EXPECT_EQ(p.Resources->Data.at(RESOURCE::GEM).ReceivedTime, app.clock().Now()); }},
+         [this](const UserProfile& p) {
+             EXPECT_EQ(p.Resources->Data.at(RESOURCE::GEM).ReceivedTime, app.clock().Now());
+         }},
     };
     UserProfile& saved = Filled();
     for (const Damage& d : damages) engine::Prefs::Protected().SetString(d.key, d.text);
@@ -231,7 +240,8 @@ TEST_F(ProfileRoundTripTest, DamagedValuesFallBackAloneAndAreKeptInTheStore) {
     loaded.Resources->UpdateResource(RESOURCE::GEM, 1, false);
     loaded.Heroes->Save(true);
     loaded.Resources->Save(true);
-    for (const Damage& d : damages) EXPECT_EQ(engine::Prefs::Protected().GetString(d.key, ""), d.text) << d.key;
+    for (const Damage& d : damages)
+        EXPECT_EQ(engine::Prefs::Protected().GetString(d.key, ""), d.text) << d.key;
 }
 
 }  // namespace

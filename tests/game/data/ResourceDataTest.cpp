@@ -16,7 +16,8 @@ class ResourceDataTest : public ProfileTest {
   protected:
     ResourceData Held(std::vector<std::pair<RESOURCE, std::int64_t>> amounts) {
         ResourceData data;
-        for (auto [code, q] : amounts) data.Data[code] = GameResource{code, q, engine::DateTime(2023, 1, 1), false};
+        for (auto [code, q] : amounts)
+            data.Data[code] = GameResource{code, q, engine::DateTime(2023, 1, 1), false};
         return data;
     }
 };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,9 +35,10 @@ TEST(RewardTest, TheTypeFollowsTheCodeName) {
     struct Case {
         std::string code;
         REWARD_TYPE type;
-    } cases[] = {{"GOLD", REWARD_TYPE::RESOURCE}, {"MIDORI", REWARD_TYPE::HERO},   {"AUTO_MERGE", REWARD_TYPE::BUFF},
-                 {"lisa", REWARD_TYPE::HERO},     {"", REWARD_TYPE::NONE},         {"GOLDEN", REWARD_TYPE::NONE},
-                 {"NONE", REWARD_TYPE::NONE},     {"NOVICE3", REWARD_TYPE::HERO}};
+    } cases[] = {{"GOLD", REWARD_TYPE::RESOURCE},   {"MIDORI", REWARD_TYPE::HERO},
+                 {"AUTO_MERGE", REWARD_TYPE::BUFF}, {"lisa", REWARD_TYPE::HERO},
+                 {"", REWARD_TYPE::NONE},           {"GOLDEN", REWARD_TYPE::NONE},
+                 {"NONE", REWARD_TYPE::NONE},       {"NOVICE3", REWARD_TYPE::HERO}};
     for (const Case& c : cases) EXPECT_EQ(Reward(c.code, 1).Type, c.type) << c.code;
 
     Reward r("GOLD", 5);
@@ -126,9 +127,9 @@ TEST(RewardListTest, SignsAndScaling) {
         float factor;
         std::int64_t want;
     } cases[] = {
-        {-3, 1.5f, -4},                                 // -4.5 truncated toward zero
-        {3, 1.5f, 4},                                   //
-        {(1 << 24) + 1, 1.5f, 3 * (1 << 23)},           // the operand is first a float
+        {-3, 1.5f, -4},                        // -4.5 truncated toward zero
+        {3, 1.5f, 4},                          //
+        {(1 << 24) + 1, 1.5f, 3 * (1 << 23)},  // the operand is first a float
         {std::numeric_limits<std::int64_t>::max(), 2.0f, std::numeric_limits<std::int64_t>::max()},
         {7, std::numeric_limits<float>::quiet_NaN(), 0},
     };

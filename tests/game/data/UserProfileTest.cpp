@@ -6,6 +6,7 @@
 
 #include "ProfileFixture.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/data/BuffData.h"
 #include "game/data/HeroesData.h"
 #include "game/data/ResourceData.h"
 #include "support/LogCapture.h"
@@ -40,9 +41,11 @@ TEST_F(UserProfileTest, LoadDataRepairsHeroesOfOlderSavesAndSavesThemWithUpload)
 
     EXPECT_EQ(store.GetString("HeroesData_LISA_Upgrade2Level", ""), "[0,0,0,0,0,0,0,0,0,0]");
     std::vector<std::string> pushed;
-    for (const auto& [n, key] : MainKeys()) pushed.push_back(key);
-    EXPECT_EQ(pushed, (std::vector<std::string>{"HeroesData_LISA_Upgrade2Level", "HeroesData_LISA_ListChannel",
-                                                "HeroesData_LISA_ListChannelLevel"}));
+    for (const auto& [n, key] : MainKeys())
+        if (key.rfind("HeroesData_", 0) == 0) pushed.push_back(key);
+    EXPECT_EQ(pushed,
+              (std::vector<std::string>{"HeroesData_LISA_Upgrade2Level", "HeroesData_LISA_ListChannel",
+                                        "HeroesData_LISA_ListChannelLevel"}));
 }
 
 TEST_F(UserProfileTest, LoadDataRunsTheOutsideStepsOnce) {
@@ -60,7 +63,9 @@ class AddRewardTest : public ProfileTest {
         NewProfile().LoadData();
         hub = EventGlobalManager::Instance();
         hub->OnUpdateResource.AddListener(this, 1, [this] { ++resourceEvents; });
-        UserDataLinks::DoQuestActions = [this](const std::map<QUEST_ACTION, int>& tally) { quests.push_back(tally); };
+        UserDataLinks::DoQuestActions = [this](const std::map<QUEST_ACTION, int>& tally) {
+            quests.push_back(tally);
+        };
     }
     UserProfile& P() { return *profile; }
     RewardList List(std::vector<Reward> rewards) {
@@ -68,7 +73,9 @@ class AddRewardTest : public ProfileTest {
         out.AllRewards() = std::move(rewards);
         return out;
     }
-    void Hold(RESOURCE code, std::int64_t q) { P().Resources->UpdateResource(code, q - P().GetResouces(code), false); }
+    void Hold(RESOURCE code, std::int64_t q) {
+        P().Resources->UpdateResource(code, q - P().GetResouces(code), false);
+    }
 
     EventGlobalManager* hub = nullptr;
     int resourceEvents = 0;
@@ -95,13 +102,29 @@ TEST_F(AddRewardTest, AListThatCannotBePaidChangesNothing) {
 }
 
 TEST_F(AddRewardTest, UnknownCodeNamesAreRefusedWithAWarning) {
-    for (const char* code : {"GOLDEN", "", "NONE", "TOTAL", "AUTO_MERGE"}) {
+    for (const char* code : {"GOLDEN", "", "NONE", "TOTAL"}) {
         testing_support::LogCapture log;
-        EXPECT_FALSE(P().AddReward(List({Reward("GOLD", 5), Reward(code, 1)}), AnalyticEnum::Action::Other)) << code;
+        EXPECT_FALSE(P().AddReward(List({Reward("GOLD", 5), Reward(code, 1)}), AnalyticEnum::Action::Other))
+            << code;
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "refused")) << code;
     }
     EXPECT_EQ(P().GetResouces(RESOURCE::GOLD), 0);
     EXPECT_TRUE(P().CanGetReward(RewardList()));
+    // A hero copy at a star that is no evolve level has nowhere to go.
+    EXPECT_FALSE(P().CanGetReward(Reward("LISA", 1, 3)));
+    EXPECT_FALSE(P().CanGetReward(Reward("LISA", 1, 26)));
+}
+
+TEST_F(AddRewardTest, ABuffIsGrantedForItsDaysAndTheBuffsAreRecomputed) {
+    int buffUpdates = 0;
+    UserDataLinks::UpdateBuff = [&] { ++buffUpdates; };
+    EXPECT_TRUE(
+        P().AddReward(List({Reward("AUTO_MERGE", 30), Reward("GOLD", 5)}), AnalyticEnum::Action::Other));
+    EXPECT_TRUE(P().BuffData->BuffAvailable(BUFF::AUTO_MERGE));
+    EXPECT_EQ(buffUpdates, 1);
+    app.clock().Advance(engine::TimeSpan::FromDays(31));
+    EXPECT_FALSE(P().BuffData->BuffAvailable(BUFF::AUTO_MERGE));
+    EXPECT_TRUE(Relaunch().BuffData->GetBuff(BUFF::AUTO_MERGE) != nullptr);
 }
 
 TEST_F(AddRewardTest, HeroCopiesNeedAnOwnedHeroToBeTaken) {
@@ -145,7 +168,8 @@ TEST_F(AddRewardTest, AHeroWithoutAStarComesAtStarFourAndCountsOncePerEntry) {
     EXPECT_EQ(slotEvents, 1);
 
     // Stars 4 and 5 stay two entries: two counts.
-    EXPECT_TRUE(P().AddReward(List({Reward("AKASHA", 1, 4), Reward("AKASHA", 1, 5)}), AnalyticEnum::Action::Other));
+    EXPECT_TRUE(
+        P().AddReward(List({Reward("AKASHA", 1, 4), Reward("AKASHA", 1, 5)}), AnalyticEnum::Action::Other));
     EXPECT_EQ(quests.back().at(QUEST_ACTION::COLLECT_LEGEND), 2);
     EXPECT_EQ(P().Heroes->GetHero(HERO::AKASHA)->Materials, (std::vector<int>{3, 1}));
 
@@ -169,8 +193,12 @@ TEST_F(AddRewardTest, NovicesGoToTheFieldAndCurrenciesAreLogged) {
     std::vector<std::pair<HERO, std::int64_t>> novices;
     UserDataLinks::GrantNovices = [&](HERO h, std::int64_t n) { novices.emplace_back(h, n); };
     std::vector<std::int64_t> earned, spent;
-    UserDataLinks::LogEarnCurrency = [&](RESOURCE, AnalyticEnum::Action, std::int64_t q) { earned.push_back(q); };
-    UserDataLinks::LogSpentCurrency = [&](RESOURCE, AnalyticEnum::Action, std::int64_t q) { spent.push_back(q); };
+    UserDataLinks::LogEarnCurrency = [&](RESOURCE, AnalyticEnum::Action, std::int64_t q) {
+        earned.push_back(q);
+    };
+    UserDataLinks::LogSpentCurrency = [&](RESOURCE, AnalyticEnum::Action, std::int64_t q) {
+        spent.push_back(q);
+    };
 
     EXPECT_TRUE(P().AddReward(List({Reward("NOVICE3", 3), Reward("GOLD", 40)}), AnalyticEnum::Action::Other));
     EXPECT_EQ(novices, (std::vector<std::pair<HERO, std::int64_t>>{{HERO::NOVICE3, 3}}));

@@ -1,9 +1,26 @@
 """Writes a generator's output files, or with --check compares them with
 what is committed (exit status 1 when any differs)."""
+import json
 import os
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..'))
+CONFIG = os.path.join(ROOT, 'assets', 'config')
+
+
+def config_path(table):
+    """assets/config/<table>.json"""
+    return os.path.join(CONFIG, table + '.json')
+
+
+def json_text(data):
+    """The committed form: 2-space indent, keys in the order built, trailing newline."""
+    return json.dumps(data, indent=2, ensure_ascii=False) + '\n'
+
+
+def run_tables(tables, argv, generator):
+    """tables: (table name, build function) pairs; writes or checks each."""
+    return write_or_check([(config_path(name), json_text(build())) for name, build in tables], argv, generator)
 
 
 def write_or_check(outputs, argv, generator):
