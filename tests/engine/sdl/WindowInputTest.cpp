@@ -16,11 +16,11 @@ using namespace engine;
 
 namespace {
 
-// A real SDL window on SDL's offscreen video driver (no display needed).
+// A real SDL window on SDL's dummy video driver (no display, no GL driver).
 class WindowInputTest : public testing_support::HeadlessTest {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);  // no GL driver to load
         ui::Input::Reset();
         std::string error;
