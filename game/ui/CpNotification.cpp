@@ -3,6 +3,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/ui/Builder.h"
+#include "game/data/FormationData.h"
+#include "game/data/UserProfile.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/PanelLayout.h"
 #include "game/ui/UILabel.h"
@@ -10,6 +12,21 @@
 std::function<double()> CpNotification::totalCP;
 std::function<double()> CpNotification::lastShowCP;
 std::function<void(double)> CpNotification::setLastShowCP;
+
+namespace {
+
+FormationData* Formation() {
+    UserProfile* profile = UserProfile::Peek();
+    return profile ? profile->Formation.get() : nullptr;
+}
+
+double TotalCP() {
+    if (CpNotification::totalCP) return CpNotification::totalCP();
+    FormationData* f = Formation();
+    return f ? FormationData::GetTotalCP(f->CampaignFormation) : 0.0;
+}
+
+}  // namespace
 
 CpNotification* CpNotification::Show() {
     GUIManager* gui = GUIManager::Instance();
@@ -46,8 +63,12 @@ void CpNotification::OnAppear(float dismissTimer) {
 
 void CpNotification::Init() {
     isInited = true;
-    const double total = totalCP ? totalCP() : 0.0;
-    const double last = lastShowCP ? lastShowCP() : total;
+    const double total = TotalCP();
+    double last = total;
+    if (lastShowCP)
+        last = lastShowCP();
+    else if (FormationData* f = Formation())
+        last = f->LastShowCP;
     const double change = total - last;
     const std::string text = engine::NumberFormat::Grouped(change);
     if (contentLb) contentLb->SetText(change > 0.0 ? "+" + text : text);
@@ -57,7 +78,11 @@ void CpNotification::Init() {
 void CpNotification::OnDisable() {
     // A failure here only loses the marker; the bar is gone either way.
     try {
-        if (totalCP && setLastShowCP) setLastShowCP(totalCP());
+        const double total = TotalCP();
+        if (setLastShowCP)
+            setLastShowCP(total);
+        else if (FormationData* f = Formation())
+            f->LastShowCP = total;
     } catch (const std::exception& e) {
         engine::LogWarning(std::string("CpNotification: the shown combat power was not kept: ") + e.what());
     }

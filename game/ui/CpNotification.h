@@ -15,9 +15,9 @@ class CpNotification : public UIPanel {
 
     engine::Ref<UILabel> contentLb;
 
-    // Where the combat power comes from until the formation data lands: the
-    // campaign formation's total, and the total last shown (read and
-    // written). Unset: the change reads 0.
+    // Override where the combat power comes from (tests): the campaign
+    // formation's total and the total last shown (read and written). Unset:
+    // the profile's FormationData (GetTotalCP of CampaignFormation, LastShowCP).
     static std::function<double()> totalCP;
     static std::function<double()> lastShowCP;
     static std::function<void(double)> setLastShowCP;

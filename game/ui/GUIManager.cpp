@@ -6,6 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/NumberFormat.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Builder.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "game/config/enums/SCENE_INDEX.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/ui/IMainMenu.h"
@@ -93,6 +95,7 @@ void GUIManager::Init() {
 }
 
 void GUIManager::ReloadScene() {
+    engine::SceneManager::LoadSceneAsync(EnumToInt(SCENE_INDEX::SPLASH));
     if (LayerUI) LayerUI->SetEnabled(false);
     ClearGUI(false);
 }

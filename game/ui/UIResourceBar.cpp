@@ -1,6 +1,7 @@
 #include "game/ui/UIResourceBar.h"
 
 #include "game/core/EventGlobalManager.h"
+#include "game/data/UserProfile.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/ShowTooltipItem.h"
 #include "game/ui/UIItem.h"
@@ -22,7 +23,11 @@ void UIResourceBar::OnDisable() {
 void UIResourceBar::UpdateResource() {
     if (ResourceType == RESOURCE::NONE) return;
     const std::string code(EnumName(ResourceType));
-    const std::int64_t balance = GetBalance ? GetBalance(ResourceType) : 0;
+    std::int64_t balance = 0;
+    if (GetBalance)
+        balance = GetBalance(ResourceType);
+    else if (const UserProfile* profile = UserProfile::Peek())
+        balance = profile->GetResouces(ResourceType);
     if (DisplayItem) {
         DisplayItem->Init(code, quantity);
         if (Animated && DisplayItem->QuantityLb && isActiveAndEnabled())

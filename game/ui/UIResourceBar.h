@@ -27,8 +27,8 @@ class UIResourceBar : public SyncBehaviour {
     engine::Ref<engine::ui::CanvasGroup> canvas;
     std::int64_t quantity = 0;  // the amount last shown
 
-    // The player's balance of a resource; wired to the player data's
-    // balance lookup when it lands (unset: 0).
+    // Overrides where the balance comes from (tests); unset: the player's
+    // balance (UserProfile::GetResouces), 0 without a profile.
     static std::function<std::int64_t(RESOURCE)> GetBalance;
 
     void UpdateResource();
