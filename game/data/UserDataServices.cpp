@@ -14,6 +14,9 @@
 #include "game/data/DeviceDataDump.h"
 #include "game/data/ProtectedPrefs.h"
 #include "game/data/ServerDataApplier.h"
+#include "game/data/ServerDataOutcome.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/PopupLoading.h"
 #include "game/data/TrackedPrefs.h"
 #include "game/online/EventStreamRequest.h"
 #include "game/online/KorvaIO.h"
@@ -294,6 +297,9 @@ void UserDataServices::UploadPrivateData() {
     }
     Compact(mainQueue_, survivors);
     if (!cacheQueue_.Empty()) Compact(cacheQueue_, survivors);
+    // Superseded entries are gone from the store too before the request
+    // leaves, not only once it is answered.
+    SaveCachedData();
 
     UpdatePrivateDataV1Request request;
     for (const auto& [key, number] : survivors) {
@@ -481,17 +487,25 @@ ServerDataResult UserDataServices::ProcessDataD(const KorvaSession& session, con
 
 ServerDataResult UserDataServices::HandlePrivateData(const KorvaSession& session, const ServerData& data,
                                                      const std::string& localtion) {
-    ServerDataResult result = ProcessDataD(session, data);
-    if (result.applied) AllowUpload(true, "HandlePrivateData ProcessDataD");
-    KorvaIO::Instance().LogClient(ReasonUpdateData, "DownloadData", "HandlePrivateData" + localtion);
-    OnServerDataApplied.Emit(result);
-    return result;
+    if (GUIManager* gui = GUIManager::Peek(); gui && gui->popupLoading && gui->popupLoading->IsOpen())
+        gui->popupLoading->Close();
+    return ApplyDownload(session, data, localtion);
 }
 
 ServerDataResult UserDataServices::HandleDataChanged(const KorvaSession& session, const std::string& /*msg*/,
                                                      const ServerData& data, const std::string& localtion) {
     AllowUpload(false, "HandleDataChanged");
-    return HandlePrivateData(session, data, localtion);
+    return ApplyDownload(session, data, localtion);
+}
+
+ServerDataResult UserDataServices::ApplyDownload(const KorvaSession& session, const ServerData& data,
+                                                 const std::string& localtion) {
+    ServerDataResult result = ProcessDataD(session, data);
+    if (result.applied) AllowUpload(true, "HandlePrivateData ProcessDataD");
+    KorvaIO::Instance().LogClient(ReasonUpdateData, "DownloadData", "HandlePrivateData" + localtion);
+    ServerDataOutcome::Show(result);
+    OnServerDataApplied.Emit(result);
+    return result;
 }
 
 std::map<std::string, DataField> UserDataServices::AllDeviceData(

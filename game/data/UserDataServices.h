@@ -95,6 +95,9 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     // with an unknown type tag or a value that cannot be stored is skipped
     // with a warning and counted. On success "DATA_CHANGE_COUNT" = DataVersion.
     ServerDataResult ProcessDataD(const KorvaSession& session, const ServerData& data);
+    // ProcessDataD, then reopens uploads, logs, and shows the outcome.
+    ServerDataResult ApplyDownload(const KorvaSession& session, const ServerData& data,
+                                   const std::string& localtion);
     // What the device holds of the given keys, numbered from "1"; with
     // allKey empty, TrackedPrefs::AllKey is used.
     std::map<std::string, DataField> AllDeviceData(const std::vector<std::string>& allKey,

@@ -14,3 +14,8 @@ bool TutorialHelper::IsShowingTut() {
 bool TutorialHelper::IsDone(Tutorial tut) {
     return doneQuery ? doneQuery(tut) : true;
 }
+
+void TutorialHelper::DismissTutorial() {
+    if (!IsShowingTut()) return;
+    if (GUIManager* gui = GUIManager::Peek()) gui->DismissPanelByID(UI_PANEL::PopupTutorial);
+}

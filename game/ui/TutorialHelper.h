@@ -15,6 +15,8 @@ class TutorialHelper {
     // The tutorial popup (UI_PANEL PopupTutorial) exists and is active.
     static bool IsShowingTut();
     static bool IsDone(Tutorial tut);
+    // Takes the tutorial popup off the screen when it shows.
+    static void DismissTutorial();
 
     // Where IsDone's answer comes from until the tutorial records exist.
     static std::function<bool(Tutorial)> doneQuery;

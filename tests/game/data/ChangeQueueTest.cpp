@@ -78,6 +78,9 @@ TEST_F(ChangeQueueTest, OneUploadOneFrameAfterABurstCarriesTheNewestValuePerKey)
     EXPECT_EQ(uploads[0].envelope["Body"]["Name"], "UPDATE_PRIVATE_DATA_V1");
     EXPECT_EQ(uploads[0].envelope["Body"]["Log"], true);
     EXPECT_FALSE(Services().PrivateDataQueue().Contains("1"));  // superseded, removed before sending
+    // ... and from the stored queue, even though no reply has come yet.
+    EXPECT_EQ(Prefs::Protected().GetString(UserDataServices::kQueueKey).find("\"1\""), std::string::npos);
+    EXPECT_FALSE(Prefs::Protected().HasKey(std::string(UserDataServices::kQueueKey) + ".1"));
 
     uploads[0].ack(Ok());
     EXPECT_TRUE(Services().PrivateDataQueue().Empty());

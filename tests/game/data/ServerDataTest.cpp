@@ -6,6 +6,11 @@
 #include "DataTestFixture.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/time/Time.h"
+#include "game/core/EventGlobalManager.h"
+#include "game/data/UserProfile.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/UIPanel.h"
 #include "game/data/ProtectedPrefs.h"
 #include "game/data/TrackedPrefs.h"
 #include "support/LogCapture.h"
@@ -201,4 +206,53 @@ TEST_F(ServerDataTest, TheDeviceDumpNumbersListedKeysAndLeavesOutMissingValues) 
     EXPECT_EQ(sent[0].envelope["Body"]["DataVersion"], UserDataServices::DataChangeCount());
     EXPECT_EQ(sent[0].envelope["Body"]["Data"]["2"]["Val"], 12);
     EXPECT_TRUE(Services().UploadAllowed());
+}
+
+class ServerDataOutcomeTest : public ServerDataTest {
+  protected:
+    void SetUp() override {
+        ServerDataTest::SetUp();
+        EventGlobalManager::Instance()->OnActiveTapToStart.AddListener(this, 1, [this](bool on) {
+            tapToStart.push_back(on);
+        });
+        KorvaIO::Instance().SetLoginState(KorvaIO::ELoginState::LOGINED);
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1);
+        ServerDataTest::TearDown();
+    }
+    void PushSmallDownload() { backend->Push("DATA_CHANGED_RESPONSE", Body({{"K", 1}}, {"INT|K"}, {}, 5)); }
+    std::vector<bool> tapToStart;
+};
+
+TEST_F(ServerDataOutcomeTest, BeforeTheModelIsLoadedTapToStartComesOnASecondLater) {
+    PushSmallDownload();
+    ASSERT_TRUE(results.at(0).applied);
+    EXPECT_TRUE(tapToStart.empty());
+    app.StepSeconds(1.1);
+    EXPECT_EQ(tapToStart, std::vector<bool>{true});
+}
+
+TEST_F(ServerDataOutcomeTest, WithTheModelInMemoryTheGameStopsAndAsksForARestart) {
+    UserProfile::Instance()->Loaded = true;
+    PushSmallDownload();
+    ASSERT_TRUE(results.at(0).applied);
+    UIPanel* confirm = GUIManager::Instance()->GetPanel(UI_PANEL::PopupConfirm);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(confirm->IsOpen());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    app.StepSeconds(2);
+    EXPECT_TRUE(tapToStart.empty());
+    UserProfile::Instance()->Loaded = false;
+}
+
+TEST_F(ServerDataOutcomeTest, ARefusedDownloadLetsThePlayerGoOnWithTheLocalData) {
+    std::uint64_t size = prefs.Store().LimitSize(1);
+    prefs.Store().LimitSize(size);
+    LogCapture log;
+    backend->Push("DATA_CHANGED_RESPONSE", Body({{"Big", std::string(100000, 'a')}}, {"STR|Big"}, {}, 5));
+    prefs.Store().LimitSize(0);
+    ASSERT_FALSE(results.at(0).applied);
+    EXPECT_EQ(tapToStart, std::vector<bool>{true});
+    EXPECT_EQ(GUIManager::Peek() ? GUIManager::Peek()->GetPanel(UI_PANEL::PopupConfirm) : nullptr, nullptr);
 }
