@@ -28,8 +28,9 @@ engine::DateTime SeasonEndFromNow() {
 
 // The experience notice on the bottom bar; a tap opens the battle pass.
 void ShowExpNotice(int exp) {
-    BottomNotification::Show(Localization::Get(std::string_view("BattlePassExp")) + " +" + std::to_string(exp),
-                             [] { Shortcut::GoTo(ShortcutType::BattlePass); });
+    BottomNotification::Show(
+        Localization::Get(std::string_view("BattlePassExp")) + " +" + std::to_string(exp),
+        [] { Shortcut::GoTo(ShortcutType::BattlePass); });
 }
 
 }  // namespace

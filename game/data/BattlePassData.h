@@ -11,9 +11,9 @@
 // "BattlePassData_<field>"; the two claim words in the 64-bit form.
 class BattlePassData : public BaseUserData {
   public:
-    int CurrentSeasonIndex = 0;  // from 0 (shown as index + 1)
-    int CurrentLevel = 0;        // from 0
-    int CurrentExp = 0;          // toward the next level
+    int CurrentSeasonIndex = 0;           // from 0 (shown as index + 1)
+    int CurrentLevel = 0;                 // from 0
+    int CurrentExp = 0;                   // toward the next level
     std::int64_t NormalRewardIndex = 0;   // bit (level mod 64): free reward claimed
     std::int64_t PremiumRewardIndex = 0;  // bit (level mod 64): premium reward claimed
     bool IsPremium = false;

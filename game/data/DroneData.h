@@ -13,12 +13,12 @@ class SavedFields;
 // slot whose CodeName is NONE is empty and is not loaded.
 class DroneData {
   public:
-    int slot = 0;                       // from 0
-    DRONE CodeName = DRONE::NONE;       // the drone searching
-    int countOpen = 0;                  // reward boxes opened so far
-    int countMax = 0;                   // reward boxes of this search
-    engine::DateTime timeOpen;          // start of the search (local)
-    int timeTotal = 0;                  // length of the search in seconds
+    int slot = 0;                  // from 0
+    DRONE CodeName = DRONE::NONE;  // the drone searching
+    int countOpen = 0;             // reward boxes opened so far
+    int countMax = 0;              // reward boxes of this search
+    engine::DateTime timeOpen;     // start of the search (local)
+    int timeTotal = 0;             // length of the search in seconds
     std::vector<DroneRewardData> dataReward;
 
     DroneData() = default;

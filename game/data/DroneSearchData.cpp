@@ -21,8 +21,9 @@ constexpr int kMaxSlots = 100;
 
 std::vector<int> SlotsBelow(int count) {
     if (count > kMaxSlots) {
-        engine::LogWarning("[DroneSearchData] " + std::to_string(count) + " unlocked slots stored; only the first " +
-                           std::to_string(kMaxSlots) + " are loaded");
+        engine::LogWarning("[DroneSearchData] " + std::to_string(count) +
+                           " unlocked slots stored; only the first " + std::to_string(kMaxSlots) +
+                           " are loaded");
         count = kMaxSlots;
     }
     std::vector<int> ids;
@@ -32,13 +33,16 @@ std::vector<int> SlotsBelow(int count) {
 
 }  // namespace
 
-DroneSearchData::DroneSearchData() : BaseUserData(DATA_KEY::DRONESEARCH_DATA, ::TypeName<DroneSearchData>()) {}
+DroneSearchData::DroneSearchData()
+    : BaseUserData(DATA_KEY::DRONESEARCH_DATA, ::TypeName<DroneSearchData>()) {}
 
 void DroneSearchData::Fields(SavedFields& f) {
     f.Field("countUnlockSlot", countUnlockSlot, 1);
     f.Field("countWatchAds", countWatchAds, kWatchAdsPerDay);
-    f.Records(listDroneActive, &DroneData::slot, f.Loading() ? SlotsBelow(countUnlockSlot) : std::vector<int>{},
-              RecordRule<DroneData>::When("CodeName", [](const DroneData& d) { return d.CodeName != DRONE::NONE; }));
+    f.Records(listDroneActive, &DroneData::slot,
+              f.Loading() ? SlotsBelow(countUnlockSlot) : std::vector<int>{},
+              RecordRule<DroneData>::When("CodeName",
+                                          [](const DroneData& d) { return d.CodeName != DRONE::NONE; }));
     if (!f.Loading()) {
         std::vector<EmptiedSlot> emptied;
         for (int s : storedSlots_)

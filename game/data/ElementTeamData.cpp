@@ -10,7 +10,8 @@
 #include "game/data/SavedFields.h"
 #include "game/data/UserDataLinks.h"
 
-ElementTeamData::ElementTeamData() : BaseUserData(DATA_KEY::ELEMENT_TEAM_DATA, ::TypeName<ElementTeamData>()) {}
+ElementTeamData::ElementTeamData()
+    : BaseUserData(DATA_KEY::ELEMENT_TEAM_DATA, ::TypeName<ElementTeamData>()) {}
 
 std::vector<ZONE> ElementTeamData::Zones() {
     return {ZONE::THUNDER, ZONE::WOOD, ZONE::FIRE, ZONE::WATER};
@@ -40,7 +41,8 @@ void ElementTeamData::RefreshX2Reward(const std::vector<ZONE>& zones) {
 }
 
 bool ElementTeamData::HasEmptyX2Reward() const {
-    return std::any_of(X2Reward.begin(), X2Reward.end(), [](const auto& entry) { return entry.second.empty(); });
+    return std::any_of(X2Reward.begin(), X2Reward.end(),
+                       [](const auto& entry) { return entry.second.empty(); });
 }
 
 void ElementTeamData::RollEmptyX2Reward() {

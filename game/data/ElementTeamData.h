@@ -21,9 +21,9 @@ class ElementTeamData : public BaseUserData {
     std::map<ZONE, std::vector<FormationUnit>> ElementFormation;
     std::map<ZONE, int> StageUnlock;
     std::map<ZONE, std::vector<bool>> X2Reward;  // per stage: the x2 reward is active
-    int countBuy = 0;                  // extra fights bought today
-    int countFight = kFightsPerDay;    // fights left today
-    engine::DateTime timeLastFight;    // time of the last fight (local)
+    int countBuy = 0;                            // extra fights bought today
+    int countFight = kFightsPerDay;              // fights left today
+    engine::DateTime timeLastFight;              // time of the last fight (local)
 
     // Empty maps; loading fills all four zones.
     ElementTeamData();

@@ -30,7 +30,8 @@ std::string EquipmentData::ToStringArray(const std::vector<int>& arr) {
 
 EquipmentItem* EquipmentData::CreateUniqueItem(int id) {
     const ConfigManager* cfg = ConfigManager::Peek();
-    const EquipmentConfig* row = cfg && cfg->EquipmentSystemCfg ? cfg->EquipmentSystemCfg->GetItem(id) : nullptr;
+    const EquipmentConfig* row =
+        cfg && cfg->EquipmentSystemCfg ? cfg->EquipmentSystemCfg->GetItem(id) : nullptr;
     std::optional<EquipmentItem> item = row ? EquipmentItem::CreateItem(*row) : std::nullopt;
     if (!item) {
         engine::Log("Null Data of this item: " + std::to_string(id));
@@ -51,7 +52,8 @@ EquipmentItem* EquipmentData::CreateUniqueItem(int id) {
         }
         if (free.empty()) {
             engine::LogWarning("[EquipmentData] all " + std::to_string(kFirstDigits) +
-                               " equipment ids are taken; the piece of row " + std::to_string(id) + " is not stored");
+                               " equipment ids are taken; the piece of row " + std::to_string(id) +
+                               " is not stored");
             return nullptr;
         }
         candidate = free[engine::Random::Index(free.size())];

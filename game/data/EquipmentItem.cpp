@@ -18,7 +18,8 @@ const Opt& RollOption(const std::vector<Opt>& options) {
         if (weight > 0.0f && r <= sum) return o;
     }
     // Rounding left the roll past the last sum: the last option with a weight.
-    auto last = std::find_if(options.rbegin(), options.rend(), [](const Opt& o) { return o.rateRandom > 0.0f; });
+    auto last =
+        std::find_if(options.rbegin(), options.rend(), [](const Opt& o) { return o.rateRandom > 0.0f; });
     return *last;
 }
 

@@ -16,7 +16,8 @@ engine::DateTime Now() {
 
 }  // namespace
 
-HireHeroData::HireHeroData() : BaseUserData(DATA_KEY::HIRE_DATA, ::TypeName<HireHeroData>()), timeStart(Now()) {}
+HireHeroData::HireHeroData()
+    : BaseUserData(DATA_KEY::HIRE_DATA, ::TypeName<HireHeroData>()), timeStart(Now()) {}
 
 void HireHeroData::Fields(SavedFields& f) {
     f.Records(listHireInfo, &Hire::Slot, kSlotIds, RecordRule<Hire>::WhenStored("codeName"));

@@ -13,8 +13,8 @@
 class HireHeroData : public BaseUserData {
   public:
     std::vector<Hire> listHireInfo;
-    int selectedHero = 0;  // the slot collecting points; -1 none
-    int scoreHire = 0;     // points collected for it
+    int selectedHero = 0;        // the slot collecting points; -1 none
+    int scoreHire = 0;           // points collected for it
     engine::DateTime timeStart;  // start of the weekly period
 
     // An empty board starting now.

@@ -1,8 +1,7 @@
 #include "game/data/IAPData.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/platform/Clock.h"
@@ -38,10 +37,12 @@ bool NameHas(SHOP_PACK pack, std::string_view part) {
 // A uniformly drawn hero of the rarity; `current` when there is none.
 HERO DrawHero(RARITY rarity, HERO current) {
     const HeroSystemConfig* heroes = HeroSystem();
-    std::vector<const HeroConfig*> pool = heroes ? heroes->GetListHeroByRarity(rarity) : std::vector<const HeroConfig*>{};
+    std::vector<const HeroConfig*> pool =
+        heroes ? heroes->GetListHeroByRarity(rarity) : std::vector<const HeroConfig*>{};
     if (pool.empty()) {
         engine::LogWarning("[IAPData] no " + std::string(EnumName(rarity)) +
-                           " hero to offer on the black market; the pick stays " + std::string(EnumName(current)));
+                           " hero to offer on the black market; the pick stays " +
+                           std::string(EnumName(current)));
         return current;
     }
     return pool[engine::Random::Index(pool.size())]->CodeName;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <array>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "engine/platform/DateTime.h"
@@ -22,7 +21,7 @@ class IAPData : public BaseUserData {
     // A level-up sale runs this many days from its start.
     static constexpr int kSaleLevelupDays = 3;
 
-    std::vector<PackData> ListData;          // one record per pack bought since its reset
+    std::vector<PackData> ListData;           // one record per pack bought since its reset
     std::vector<SHOP_PACK> BlackMarketPacks;  // the offer, in slot order
     HERO RandomLegendCodeName = HERO::NONE;   // the hero of the legend hero pack
     HERO RandomEpicCodeName = HERO::NONE;     // the hero of the epic hero pack

@@ -1,7 +1,6 @@
 #include "game/data/MissionActive.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "game/data/RecordJson.h"
@@ -73,11 +72,13 @@ void from_json(const nlohmann::json& j, MissionActive& mission) {
     record_json::Member(j, "isLock", read.isLock);
     auto heroes = j.find("listHeroUse");
     if (heroes != j.end() && !heroes->is_null()) {
-        if (!heroes->is_array()) throw nlohmann::json::type_error::create(302, "listHeroUse must be a list", &j);
+        if (!heroes->is_array())
+            throw nlohmann::json::type_error::create(302, "listHeroUse must be a list", &j);
         for (const nlohmann::json& h : *heroes) {
             int code = h.get<int>();
             if (!EnumIsDefined<HERO>(code))
-                throw nlohmann::json::other_error::create(501, std::to_string(code) + " names no HERO member", &j);
+                throw nlohmann::json::other_error::create(501, std::to_string(code) + " names no HERO member",
+                                                          &j);
             read.listHeroUse.push_back(static_cast<HERO>(code));
         }
     }

@@ -60,8 +60,8 @@ void MissionData::RenewBoard() {
             if (std::optional<MissionRequire> require = cfg->GetMissionRequire(row->Star))
                 mission.missionRequire = *require;
             else
-                engine::LogWarning("[MissionData] no requirement for missions of star " + std::to_string(row->Star) +
-                                   "; the mission asks for nothing");
+                engine::LogWarning("[MissionData] no requirement for missions of star " +
+                                   std::to_string(row->Star) + "; the mission asks for nothing");
             listDataMission.push_back(std::move(mission));
         }
     }

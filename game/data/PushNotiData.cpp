@@ -1,8 +1,7 @@
 #include "game/data/PushNotiData.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/platform/Clock.h"
@@ -75,12 +74,14 @@ void nlohmann::adl_serializer<NotificationMap>::to_json(json& j, const Notificat
 }
 
 void nlohmann::adl_serializer<NotificationMap>::from_json(const json& j, NotificationMap& map) {
-    if (!j.is_object()) throw json::type_error::create(302, "the scheduled notifications must be an object", &j);
+    if (!j.is_object())
+        throw json::type_error::create(302, "the scheduled notifications must be an object", &j);
     NotificationMap read;
     for (const auto& [name, list] : j.items()) {
         PushNotificationType type{};
         if (!EnumTryParse(name, type)) {
-            engine::LogWarning("[PushNotiData] the stored notification kind \"" + name + "\" is unknown; skipped");
+            engine::LogWarning("[PushNotiData] the stored notification kind \"" + name +
+                               "\" is unknown; skipped");
             continue;
         }
         read[type] = list.get<std::vector<PushNotification>>();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,8 @@ class PushNotiData : public BaseUserData {
     PushNotiData();
 
     // Appends a record to the kind's list; saves without upload.
-    void Add(PushNotificationType type, int index, engine::DateTime timer, std::string param, std::string content);
+    void Add(PushNotificationType type, int index, engine::DateTime timer, std::string param,
+             std::string content);
     // The smallest index from 0 that no record of the kind uses.
     int GetAvailableIndex(PushNotificationType type) const;
     // Drops every record that fired before now; saves without upload.

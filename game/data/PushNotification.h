@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
-
 #include <string>
 
 #include "engine/platform/DateTime.h"
@@ -10,7 +9,7 @@
 // One scheduled operating-system notification that has not fired yet.
 class PushNotification {
   public:
-    int Index = 0;  // identifier within its kind, from 0
+    int Index = 0;              // identifier within its kind, from 0
     engine::DateTime FireTime;  // local
     std::string Param;          // the caller's parameter (a slot, a mission)
     PushNotificationType Type = PushNotificationType::NONE;

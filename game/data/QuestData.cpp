@@ -52,8 +52,8 @@ struct Notice {
 };
 
 constexpr Notice kNotices[] = {
-    {"Noti_DailyQuest", ShortcutType::DailyQuest},   {"Noti_WeeklyQuest", ShortcutType::WeeklyQuest},
-    {"Noti_ChainQuest", ShortcutType::ChainQuest},   {"Noti_Achievement", ShortcutType::Achievement},
+    {"Noti_DailyQuest", ShortcutType::DailyQuest}, {"Noti_WeeklyQuest", ShortcutType::WeeklyQuest},
+    {"Noti_ChainQuest", ShortcutType::ChainQuest}, {"Noti_Achievement", ShortcutType::Achievement},
     {"Noti_Newbie", ShortcutType::NewbieEvent},
 };
 
@@ -105,7 +105,8 @@ AnalyticEnum::Action ClaimReason(QUEST_TYPE type) {
 
 int Add(int a, int b) {
     const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void RaiseUpdate() {
@@ -179,11 +180,13 @@ void QuestData::DeleteReleasedKeys(bool pushToServer) {
 
     engine::PrefsTransaction tx;
     bool deleted = true;
-    for (const std::string& name : names) deleted = ProtectedPrefs::DeleteKey(GetDataKey(name), pushToServer) && deleted;
+    for (const std::string& name : names)
+        deleted = ProtectedPrefs::DeleteKey(GetDataKey(name), pushToServer) && deleted;
     if (!deleted) tx.Rollback();
     if (!deleted || !tx.Commit()) {
         // The keys are still stored; the next save tries again.
-        engine::LogError("[QuestData] deleting the keys of " + std::to_string(quests.size() + templates.size()) +
+        engine::LogError("[QuestData] deleting the keys of " +
+                         std::to_string(quests.size() + templates.size()) +
                          " released quests and templates failed");
         return;
     }
@@ -234,7 +237,8 @@ Quest* QuestData::GetCurrentChainQuest() {
 bool QuestData::ChainStepOpen() const {
     const QuestSystemConfig* table = Table();
     const ChainQuestTemplate* chain = table ? table->GetChainQuestTemplate(ChainQuestIndex) : nullptr;
-    return chain && ChainQuestStage >= 0 && static_cast<std::size_t>(ChainQuestStage) < chain->ListQuest.size();
+    return chain && ChainQuestStage >= 0 &&
+           static_cast<std::size_t>(ChainQuestStage) < chain->ListQuest.size();
 }
 
 // ---- counting ------------------------------------------------------------------
@@ -316,7 +320,8 @@ void QuestData::RefreshWeeklyQuest() {
         const WeeklyQuestTemplate* cfg = held.GetConfig();
         bool drop = true;
         if (cfg) {
-            const int weeksIn = ((WeeklyTemplateIndex - cfg->WeeklyIndex) % kWeeksInCycle + kWeeksInCycle) % kWeeksInCycle;
+            const int weeksIn =
+                ((WeeklyTemplateIndex - cfg->WeeklyIndex) % kWeeksInCycle + kWeeksInCycle) % kWeeksInCycle;
             drop = weeksIn >= cfg->Duration || held.EndTime <= now;
         } else {
             engine::LogWarning("[QuestData] held weekly template " + std::string(EnumName(held.CodeName)) +
@@ -369,7 +374,8 @@ void QuestData::AddMissingQuests() {
 
 void QuestData::RemoveQuest(const std::vector<QUEST>& codes, bool save) {
     for (QUEST code : codes) {
-        auto it = std::find_if(AllQuests.begin(), AllQuests.end(), [code](const Quest& q) { return q.CodeName == code; });
+        auto it = std::find_if(AllQuests.begin(), AllQuests.end(),
+                               [code](const Quest& q) { return q.CodeName == code; });
         if (it != AllQuests.end()) AllQuests.erase(it);
     }
     if (save) Save(true);
@@ -391,24 +397,27 @@ std::optional<Reward> QuestData::ClaimQuest(Quest& quest) {
     const bool chain = cfg->Type == QUEST_TYPE::ChainQuest;
     if (chain && !ChainStepOpen()) return std::nullopt;
 
+    const QuestSystemConfig* table = Table();  // there, since the quest has its row
     const QUEST code = quest.CodeName;
     const QUEST_TYPE type = cfg->Type;
     const QUEST_ACTION special = [&] {
         if (type != QUEST_TYPE::Weekly) return QUEST_ACTION::NONE;
-        for (const WeeklyQuestTemplate& t : Table()->WeeklyTemplates)
-            if (std::find(t.ListQuest.begin(), t.ListQuest.end(), code) != t.ListQuest.end()) return t.SpecialAction;
+        for (const WeeklyQuestTemplate& t : table->WeeklyTemplates)
+            if (std::find(t.ListQuest.begin(), t.ListQuest.end(), code) != t.ListQuest.end())
+                return t.SpecialAction;
         return QUEST_ACTION::NONE;
     }();
 
     Reward reward = quest.GetReward();
     if (!Grant(reward, ClaimReason(type))) {
-        engine::LogWarning("[QuestData] the reward of " + std::string(EnumName(code)) + " was refused; not claimed");
+        engine::LogWarning("[QuestData] the reward of " + std::string(EnumName(code)) +
+                           " was refused; not claimed");
         return std::nullopt;
     }
 
     if (chain) {
         ++ChainQuestStage;
-        const ChainQuestTemplate* current = Table()->GetChainQuestTemplate(ChainQuestIndex);
+        const ChainQuestTemplate* current = table->GetChainQuestTemplate(ChainQuestIndex);
         if (current && static_cast<std::size_t>(ChainQuestStage) < current->ListQuest.size())
             quest.CodeName = current->ListQuest[static_cast<std::size_t>(ChainQuestStage)];
         quest.Reset();
@@ -430,7 +439,8 @@ std::optional<Reward> QuestData::ClaimQuest(Quest& quest) {
 std::optional<Reward> QuestData::FinishChainQuestTemplate() {
     const QuestSystemConfig* table = Table();
     const ChainQuestTemplate* current = table ? table->GetChainQuestTemplate(ChainQuestIndex) : nullptr;
-    if (!current || ChainQuestStage < 0 || static_cast<std::size_t>(ChainQuestStage) < current->ListQuest.size())
+    if (!current || ChainQuestStage < 0 ||
+        static_cast<std::size_t>(ChainQuestStage) < current->ListQuest.size())
         return std::nullopt;
 
     Reward reward(current->FinishRewardName, current->FinishRewardQuantity);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "game/config/enums/EnumTraits.h"
@@ -16,7 +15,8 @@ namespace record_json {
 
 // Throws unless j is an object; `what` names the record in the message.
 inline void RequireObject(const nlohmann::json& j, const char* what) {
-    if (!j.is_object()) throw nlohmann::json::type_error::create(302, std::string(what) + " must be an object", &j);
+    if (!j.is_object())
+        throw nlohmann::json::type_error::create(302, std::string(what) + " must be an object", &j);
 }
 
 template <typename T>
@@ -28,10 +28,11 @@ void Member(const nlohmann::json& j, const char* name, T& out) {
             throw nlohmann::json::type_error::create(302, std::string(name) + " must be a number", &j);
         auto raw = it->get<std::int64_t>();
         if (!EnumIsDefined<T>(raw))
-            throw nlohmann::json::other_error::create(
-                501, std::string(name) + ": " + std::to_string(raw) + " names no " + std::string(EnumTypeName<T>()) +
-                         " member",
-                &j);
+            throw nlohmann::json::other_error::create(501,
+                                                      std::string(name) + ": " + std::to_string(raw) +
+                                                          " names no " + std::string(EnumTypeName<T>()) +
+                                                          " member",
+                                                      &j);
         out = static_cast<T>(raw);
     } else {
         out = it->get<T>();

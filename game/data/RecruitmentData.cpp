@@ -38,7 +38,8 @@ void RecruitmentData::Fields(SavedFields& f) {
             return cfg ? cfg->MaxRefreshCount : 3;
         },
         kUpload);
-    f.Field("NextRefresh", NextRefresh, [] { return Now(); }, kUpload);
+    f.Field(
+        "NextRefresh", NextRefresh, [] { return Now(); }, kUpload);
     f.Field("CurrentHeroes", CurrentHeroes, {}, kUpload);
     f.Field("CurrentRecruitTime", CurrentRecruitTime, {}, kUpload);
     f.Field("RecruitSuccess", RecruitSuccess, {}, kUpload);
@@ -51,13 +52,15 @@ void RecruitmentData::Load() {
     if (CurrentRecruitTime.size() != slots || RecruitSuccess.size() != slots) {
         engine::LogWarning("[RecruitmentData] the stored offer of " + std::to_string(slots) + " heroes has " +
                            std::to_string(CurrentRecruitTime.size()) + " try counts and " +
-                           std::to_string(RecruitSuccess.size()) + " recruited flags; missing ones are 0 and false");
+                           std::to_string(RecruitSuccess.size()) +
+                           " recruited flags; missing ones are 0 and false");
         CurrentRecruitTime.resize(slots, 0);
         RecruitSuccess.resize(slots, false);
     }
 }
 
-const RecruitmentConfig* RecruitmentData::GetHeroByRoll(const std::vector<float>& rewardChances, float r) const {
+const RecruitmentConfig* RecruitmentData::GetHeroByRoll(const std::vector<float>& rewardChances,
+                                                        float r) const {
     const RecruitmentSystem* cfg = Recruitment();
     if (!cfg) return nullptr;
     const std::size_t n = std::min(rewardChances.size(), cfg->ListConfigs.size());
@@ -107,8 +110,9 @@ void RecruitmentData::Refresh() {
         }
         const RecruitmentConfig* drawn = GetRandomHero(open);
         if (!drawn) {
-            engine::LogWarning("[RecruitmentData] only " + std::to_string(slot) + " distinct heroes can be drawn for " +
-                               std::to_string(cfg->RecruitmentSlot) + " recruitment slots");
+            engine::LogWarning("[RecruitmentData] only " + std::to_string(slot) +
+                               " distinct heroes can be drawn for " + std::to_string(cfg->RecruitmentSlot) +
+                               " recruitment slots");
             break;
         }
         CurrentHeroes.push_back(drawn->HeroCodeName);

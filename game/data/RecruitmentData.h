@@ -14,12 +14,12 @@ class RecruitmentSystem;
 // every write of this part uploads.
 class RecruitmentData : public BaseUserData {
   public:
-    int AdsWatched = 0;           // refreshes taken by ad today
-    int CurrentRefreshCount = 3;  // free refreshes held; loads as the configuration's MaxRefreshCount
-    engine::DateTime NextRefresh;  // when the next free refresh regenerates
-    std::vector<HERO> CurrentHeroes;       // the offer, one hero per slot
-    std::vector<int> CurrentRecruitTime;   // tries left per offered hero
-    std::vector<bool> RecruitSuccess;      // per offered hero: recruited already
+    int AdsWatched = 0;                   // refreshes taken by ad today
+    int CurrentRefreshCount = 3;          // free refreshes held; loads as the configuration's MaxRefreshCount
+    engine::DateTime NextRefresh;         // when the next free refresh regenerates
+    std::vector<HERO> CurrentHeroes;      // the offer, one hero per slot
+    std::vector<int> CurrentRecruitTime;  // tries left per offered hero
+    std::vector<bool> RecruitSuccess;     // per offered hero: recruited already
 
     RecruitmentData();
 

@@ -3,7 +3,8 @@
 #include "game/core/TypeName.h"
 #include "game/data/SavedFields.h"
 
-TrainingTeamData::TrainingTeamData() : BaseUserData(DATA_KEY::TRAINING_TEAM_DATA, ::TypeName<TrainingTeamData>()) {}
+TrainingTeamData::TrainingTeamData()
+    : BaseUserData(DATA_KEY::TRAINING_TEAM_DATA, ::TypeName<TrainingTeamData>()) {}
 
 void TrainingTeamData::Fields(SavedFields& f) {
     // The team is compared by its stored text, so a unit moved in place is

@@ -205,7 +205,8 @@ void UserProfile::LoadQuest() {
     // The collect tally of every grant from now on.
     if (!UserDataLinks::DoQuestActions)
         UserDataLinks::DoQuestActions = [](const std::map<QUEST_ACTION, int>& tally) {
-            if (UserProfile* p = UserProfile::Peek(); p && p->QuestData) p->QuestData->DoQuestAction(tally, true);
+            if (UserProfile* p = UserProfile::Peek(); p && p->QuestData)
+                p->QuestData->DoQuestAction(tally, true);
         };
 }
 
@@ -313,7 +314,8 @@ void UserProfile::EnableTabToStart() {
 }
 
 UserProfile::FeatureUnlockState UserProfile::CheckUnlockedFeature(ShortcutType type) const {
-    if (type == ShortcutType::LoginFacebook && UserDataLinks::SocialLoggedIn && UserDataLinks::SocialLoggedIn())
+    if (type == ShortcutType::LoginFacebook && UserDataLinks::SocialLoggedIn &&
+        UserDataLinks::SocialLoggedIn())
         return FeatureUnlockState::Hide;
     const ConfigManager* cfg = ConfigManager::Peek();
     const SubsystemConfig* subsystem = cfg ? cfg->SubsystemCfg.get() : nullptr;
@@ -342,10 +344,11 @@ UserProfile::FeatureUnlockState UserProfile::CheckUnlockedFeature(ShortcutType t
         interim = FeatureUnlockState::Lock;
     }
 
-    if (row->TutRequireToShowUnlock != Tutorial::NONE && !TutorialHelper::IsDone(row->TutRequireToShowUnlock)) {
+    if (row->TutRequireToShowUnlock != Tutorial::NONE &&
+        !TutorialHelper::IsDone(row->TutRequireToShowUnlock)) {
         if (row->TutRequireToShowLock == Tutorial::NONE) return interim;
         return TutorialHelper::IsDone(row->TutRequireToShowLock) ? FeatureUnlockState::LockByTut
-                                                                  : FeatureUnlockState::Hide;
+                                                                 : FeatureUnlockState::Hide;
     }
     return FeatureUnlockState::Available;
 }

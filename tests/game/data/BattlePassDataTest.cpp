@@ -6,6 +6,7 @@
 
 #include "ProfileFixture.h"
 #include "game/config/BattlePassConfig.h"
+#include "game/core/EventGlobalManager.h"
 #include "game/data/BattlePassData.h"
 #include "game/ui/BottomNotification.h"
 #include "game/ui/GUIManager.h"
@@ -46,7 +47,8 @@ class BattlePassDataTest : public ProfileTest {
         return cfg;
     }
     std::string BarText() {
-        auto* bar = dynamic_cast<BottomNotification*>(GUIManager::Instance()->GetPanel(UI_PANEL::BottomNotification));
+        auto* bar =
+            dynamic_cast<BottomNotification*>(GUIManager::Instance()->GetPanel(UI_PANEL::BottomNotification));
         return bar && bar->contentLb ? bar->contentLb->text() : "<no bar>";
     }
 
@@ -92,15 +94,17 @@ TEST_F(BattlePassDataTest, AnActionShowsItsExperienceOnTheBottomBarEvenWhenWorth
     Season({100, 100, 100}, 0);
     BattlePassData pass;
     pass.Load();
+    pass.CurrentExp = 5;  // not saved yet
     pass.DoAction(QUEST_ACTION::ELEMENT_BATTLE);
     EXPECT_EQ(BarText(), "Pass EXP +0");
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(ReadStored("BattlePassData_CurrentExp"), StoredValue(0)) << "saved";
+    EXPECT_EQ(ReadStored("BattlePassData_CurrentExp"), StoredValue(5)) << "saved";
 
     // A tap on the notice opens the battle pass.
     std::vector<ShortcutType> opened;
     engine::Connection id = Shortcut::onGoTo().Connect([&](ShortcutType t) { opened.push_back(t); });
-    auto* bar = dynamic_cast<BottomNotification*>(GUIManager::Instance()->GetPanel(UI_PANEL::BottomNotification));
+    auto* bar =
+        dynamic_cast<BottomNotification*>(GUIManager::Instance()->GetPanel(UI_PANEL::BottomNotification));
     ASSERT_NE(bar, nullptr);
     bar->OnInteract();
     app.StepFrames(3);

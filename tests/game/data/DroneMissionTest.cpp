@@ -105,11 +105,13 @@ TEST_F(DroneMissionTest, TheDailyRenewalKeepsRunningAndLockedMissionsAndFillsThe
         {"mixed",
          {Idle(0, true, false), Idle(1, false, true), Idle(2, false, false), Idle(3, true, false),
           Idle(4, false, false)},
-         3, 4},
+         3,
+         4},
         {"all locked",
          {Idle(0, false, true), Idle(1, false, true), Idle(2, false, true), Idle(3, false, true),
           Idle(4, false, true)},
-         5, 0},
+         5,
+         0},
         {"empty", {}, 0, 5},
         {"all idle", {Idle(0, false, false), Idle(1, false, false)}, 0, 5},
     };
@@ -138,7 +140,11 @@ TEST_F(DroneMissionTest, TheDailyRenewalKeepsRunningAndLockedMissionsAndFillsThe
         EXPECT_EQ(missions.listDataMission.size(), c.kept + c.added);
         EXPECT_EQ(slots.size(), missions.listDataMission.size()) << "every mission has its own slot";
         EXPECT_EQ(missions.countWatchAds, 20);
-        EXPECT_EQ(ReadStored("MissionData_countWatchAds"), StoredValue(20)) << "saved";
+        const StoredValue stored = ReadStored("MissionData_listDataMission");
+        ASSERT_TRUE(std::holds_alternative<std::string>(stored));
+        EXPECT_EQ(nlohmann::json::parse(std::get<std::string>(stored)).size(),
+                  missions.listDataMission.size())
+            << "saved";
     }
 }
 

@@ -115,7 +115,8 @@ TEST_F(HireRecruitmentTest, AStoredOfferWithShortListsIsPaddedSlotBySlot) {
 
 TEST_F(HireRecruitmentTest, OnlyTheStoredHireSlotsAreLoaded) {
     for (int slot : {0, 5}) {
-        engine::Prefs::Protected().SetInt("HireHeroData_" + std::to_string(slot) + "_codeName", EnumToInt(HERO::GON));
+        engine::Prefs::Protected().SetInt("HireHeroData_" + std::to_string(slot) + "_codeName",
+                                          EnumToInt(HERO::GON));
         engine::Prefs::Protected().SetInt("HireHeroData_" + std::to_string(slot) + "_countLeft", slot + 1);
     }
     engine::Prefs::Protected().SetInt("HireHeroData_3_countLeft", 9);  // no code: no slot

@@ -167,11 +167,13 @@ TEST_F(IAPDataTest, APoolThatCannotFillTheOfferFillsWhatItCan) {
     testing_support::LogCapture log;
     iap.RefreshBlackMarket(true);
     ASSERT_EQ(iap.BlackMarketPacks.size(), 2u);
-    EXPECT_NE(IAPData::IsEpicHeroPack(iap.BlackMarketPacks[0]), IAPData::IsEpicHeroPack(iap.BlackMarketPacks[1]));
+    EXPECT_NE(IAPData::IsEpicHeroPack(iap.BlackMarketPacks[0]),
+              IAPData::IsEpicHeroPack(iap.BlackMarketPacks[1]));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "fills only 2 of 6"));
 
     // No black-market pack at all: an empty offer, refreshed again at the next load.
-    std::erase_if(Shop().ListShopPacks, [](const ShopPack& p) { return p.ShopTab == SHOP_TAB::BLACK_MARKET; });
+    std::erase_if(Shop().ListShopPacks,
+                  [](const ShopPack& p) { return p.ShopTab == SHOP_TAB::BLACK_MARKET; });
     iap.RefreshBlackMarket(true);
     EXPECT_TRUE(iap.BlackMarketPacks.empty());
 }
@@ -216,8 +218,9 @@ TEST_F(IAPDataTest, TheLoadDropsSalesThatRanThreeDaysAndFillsAnEmptyBlackMarket)
 }
 
 TEST_F(IAPDataTest, AStoredLevelUpSaleOfAnUnknownPackIsSkipped) {
-    engine::Prefs::Protected().SetString("IAPData_dicActiveSaleLevelup",
-                                         R"({"Sale_Levelup80":"2024-01-01T00:00:00","Sale_Nothing":"2024-01-01T00:00:00"})");
+    engine::Prefs::Protected().SetString(
+        "IAPData_dicActiveSaleLevelup",
+        R"({"Sale_Levelup80":"2024-01-01T00:00:00","Sale_Nothing":"2024-01-01T00:00:00"})");
     testing_support::LogCapture log;
     IAPData iap = Loaded();
     EXPECT_EQ(iap.dicActiveSaleLevelup.size(), 1u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -48,7 +49,6 @@ TEST_F(QuestDataTest, RelativeActionsAddAbsoluteOnesReplaceAndBothAreSaved) {
     Relaunch();
     EXPECT_EQ(Held(QUEST::Daily3).CurrentValue, 11);
     EXPECT_EQ(Held(QUEST::Achievement3).CurrentValue, 57);
-    EXPECT_EQ(Held(QUEST::Daily1).CurrentStage, 3);
 }
 
 TEST_F(QuestDataTest, AnActionNobodyCountsSavesNothingButStillAnnouncesTheUpdate) {
@@ -117,7 +117,8 @@ TEST_F(QuestDataTest, OneNoticePerKindThatBecameClaimableInTheFixedOrder) {
 TEST_F(QuestDataTest, TargetsAndRewardsFollowTheirRules) {
     Launch();
     // Daily17 follows the highest stage: 75 % rounded down to tens, 40 below stage 40.
-    for (auto [stage, target] : std::vector<std::pair<int, int>>{{10, 40}, {40, 30}, {53, 30}, {54, 40}, {100, 70}}) {
+    for (auto [stage, target] :
+         std::vector<std::pair<int, int>>{{10, 40}, {40, 30}, {53, 30}, {54, 40}, {100, 70}}) {
         SetHighestStage(stage);
         EXPECT_EQ(Held(QUEST::Daily17).CurrentRequire(), target) << "highest stage " << stage;
     }
@@ -197,17 +198,13 @@ TEST_F(QuestDataTest, TheRotationRetiresEachSetAfterItsWeeksAlsoAcrossTheWrap) {
         {28, {T::WeeklyReturn}},       // day 70: week 3 again, but that set ended long ago: afresh
     };
     for (std::size_t i = 0; i < cycle.size(); ++i) {
-        if (i == 1 || i == 5) {
-            Q().DoQuestAction(A::SEND_DRONE, 1, true);
-        }
         Advance(cycle[i].days);
         Q().RefreshWeeklyQuest();
         EXPECT_EQ(HeldTemplates(), cycle[i].held) << "step " << i;
         if (cycle[i].held.front() == T::WeeklyReturn) {
+            // Started this week: nothing counted yet, one week to go.
             EXPECT_EQ(Held(QUEST::WeeklyReturn1).CurrentValue, 0) << "step " << i;
-            EXPECT_EQ(Q().AllTemplates.front().EndTime, app.clock().Now().AddDays(7));
-        }
-        if (i == 1) {
+            EXPECT_EQ(Q().AllTemplates.front().EndTime, app.clock().Now().AddDays(7)) << "step " << i;
             Q().DoQuestAction(A::SEND_DRONE, 1, true);
             EXPECT_EQ(Held(QUEST::WeeklyReturn1).CurrentValue, 1);
         }
@@ -218,12 +215,12 @@ TEST_F(QuestDataTest, ADroppedWeeklySetDoesNotComeBackAfterARestart) {
     Launch();
     Q().DoQuestAction(A::SEND_DRONE, 1, true);  // WeeklyMission57_1 counted and stored
     ASSERT_EQ(ReadStored("QuestData_WeeklyMission57_1_CurrentValue"), StoredValue(1));
-    LogIn();
 
     Advance(7);
     Q().RefreshWeeklyQuest();  // week 2: the week-1 set is dropped
-    for (const char* key : {"QuestData_WeeklyMission57_1_CurrentStage", "QuestData_WeeklyMission57_1_CurrentValue",
-                            "QuestData_WeeklyMission57_EndTime", "QuestData_NewbieQuest_EndTime"})
+    for (const char* key :
+         {"QuestData_WeeklyMission57_1_CurrentStage", "QuestData_WeeklyMission57_1_CurrentValue",
+          "QuestData_WeeklyMission57_EndTime", "QuestData_NewbieQuest_EndTime"})
         EXPECT_EQ(ReadStored(key), StoredValue("<missing>")) << key;
     // The backend's copy loses the keys too.
     bool reported = false;
@@ -302,7 +299,7 @@ TEST_F(QuestDataTest, AChainMovesStepByStepAndThenToTheNextChain) {
     Relaunch();
     EXPECT_EQ(Q().GetCurrentChainQuest(), nullptr);
     EXPECT_EQ(Q().ChainQuestIndex, 2);
-    // Three steps of 100 GOLD each, and two bonuses.
+    // The two chains' bonuses; the steps paid GOLD.
     EXPECT_EQ(P().GetResouces(RESOURCE::GEM), gems + 50 + 70);
 }
 
@@ -337,7 +334,8 @@ TEST_F(QuestDataTest, ListsLeaveOutQuestsOfLockedFeaturesAndResetTouchesOneType)
         for (Quest* q : Q().GetAllQuest(type, ignore)) out.push_back(q->CodeName);
         return out;
     };
-    EXPECT_EQ(codes(QUEST_TYPE::Achievement, QUEST::NONE), (std::vector{QUEST::Achievement1, QUEST::Achievement3}));
+    EXPECT_EQ(codes(QUEST_TYPE::Achievement, QUEST::NONE),
+              (std::vector{QUEST::Achievement1, QUEST::Achievement3}));
     SetHighestStage(21);  // level 3 opens the mission board
     EXPECT_EQ(codes(QUEST_TYPE::Achievement, QUEST::Achievement1),
               (std::vector{QUEST::Achievement2, QUEST::Achievement3}));

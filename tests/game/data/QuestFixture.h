@@ -141,7 +141,8 @@ class QuestTest : public ProfileTest {
         if (!bar) return {};
         std::vector<std::string> out{bar->contentLb->text()};
         std::vector<std::string> pending;
-        for (std::stack<NotifiData> s = bar->stackData; !s.empty(); s.pop()) pending.push_back(s.top().content);
+        for (std::stack<NotifiData> s = bar->stackData; !s.empty(); s.pop())
+            pending.push_back(s.top().content);
         out.insert(out.end(), pending.rbegin(), pending.rend());
         return out;
     }

@@ -51,7 +51,8 @@ MissionActive Mission(int slot, bool running, bool locked) {
 
 void Fill(UserProfile& p) {
     IAPData& iap = *p.IAP;
-    iap.ListData = {PackData(SHOP_PACK::DiamondPack1, kWhen, 2), PackData(SHOP_PACK::Token_Pack4, kWhen.AddHours(5), 9)};
+    iap.ListData = {PackData(SHOP_PACK::DiamondPack1, kWhen, 2),
+                    PackData(SHOP_PACK::Token_Pack4, kWhen.AddHours(5), 9)};
     iap.BlackMarketPacks = {SHOP_PACK::BlackMarket_Drone3, SHOP_PACK::BlackMarket_Epic2,
                             SHOP_PACK::BlackMarket_Drone3};
     iap.RandomLegendCodeName = HERO::TUYU;
@@ -200,9 +201,9 @@ void ExpectSame(const UserProfile& saved, const UserProfile& loaded) {
 }
 
 std::vector<BaseUserData*> Parts(UserProfile& p) {
-    return {p.IAP.get(),      p.DroneSearch.get(),   p.HireData.get(),    p.Mission.get(),
-            p.BattlePass.get(), p.Training.get(), p.Notifications.get(), p.ElementMode.get(),
-            p.RecruitmentData.get()};
+    return {p.IAP.get(),           p.DroneSearch.get(), p.HireData.get(),
+            p.Mission.get(),       p.BattlePass.get(),  p.Training.get(),
+            p.Notifications.get(), p.ElementMode.get(), p.RecruitmentData.get()};
 }
 
 class SavedRecordsRoundTripTest : public ProfileTest {
@@ -274,8 +275,8 @@ TEST_F(SavedRecordsRoundTripTest, TheStoredKeysAreNamedByPartEntityAndField) {
         {"BattlePassData_EndTime", "20/01/2024 12:00:00"},
         {"BattlePassData_IsPremium", 1},
         {"TrainingTeamData_Speed", 2},
-        {"ElementTeamData_ElementFormation_FIRE",
-         R"([{"CodeName":)" + std::to_string(EnumToInt(HERO::TUYU)) + R"(,"Position":{"x":-1.0,"y":1.0,"z":0.0}}])"},
+        {"ElementTeamData_ElementFormation_FIRE", R"([{"CodeName":)" + std::to_string(EnumToInt(HERO::TUYU)) +
+                                                      R"(,"Position":{"x":-1.0,"y":1.0,"z":0.0}}])"},
         {"ElementTeamData_StageUnlock_FIRE", 12},
         {"ElementTeamData_X2Reward_WOOD", "[true,true,false]"},
         {"ElementTeamData_countFight", 1},
@@ -286,20 +287,25 @@ TEST_F(SavedRecordsRoundTripTest, TheStoredKeysAreNamedByPartEntityAndField) {
     for (const auto& [key, value] : keys) EXPECT_EQ(ReadStored(key), value) << key;
 
     // Records inside JSON: members by name, enumerations as numbers, dates in the JSON date-time text.
-    nlohmann::json sale = nlohmann::json::parse(std::get<std::string>(ReadStored("IAPData_listActiveSaleLegend")));
-    EXPECT_EQ(sale, nlohmann::json::parse(R"([{"packName":)" + std::to_string(EnumToInt(SHOP_PACK::Sale_Legend2)) +
-                                          R"(,"timeBegin":"2023-12-30T09:10:11","heroName":)" +
-                                          std::to_string(EnumToInt(HERO::LISA)) + R"(,"heroElement":3}])"));
+    nlohmann::json sale =
+        nlohmann::json::parse(std::get<std::string>(ReadStored("IAPData_listActiveSaleLegend")));
+    EXPECT_EQ(sale,
+              nlohmann::json::parse(R"([{"packName":)" + std::to_string(EnumToInt(SHOP_PACK::Sale_Legend2)) +
+                                    R"(,"timeBegin":"2023-12-30T09:10:11","heroName":)" +
+                                    std::to_string(EnumToInt(HERO::LISA)) + R"(,"heroElement":3}])"));
     nlohmann::json notes =
         nlohmann::json::parse(std::get<std::string>(ReadStored("PushNotiData_ScheduledNotifications")));
-    EXPECT_EQ(notes["Drone"][1], nlohmann::json::parse(R"({"Index":3,"FireTime":"2024-01-03T08:00:00","Param":"2",
+    EXPECT_EQ(notes["Drone"][1],
+              nlohmann::json::parse(R"({"Index":3,"FireTime":"2024-01-03T08:00:00","Param":"2",
                                                            "Type":2,"Content":"Drone \"3\" back"})"));
-    nlohmann::json mission = nlohmann::json::parse(std::get<std::string>(ReadStored("MissionData_listDataMission")));
+    nlohmann::json mission =
+        nlohmann::json::parse(std::get<std::string>(ReadStored("MissionData_listDataMission")));
     EXPECT_EQ(mission[0]["missionRequire"], nlohmann::json::parse(R"({"slotHero":2,"starRequire":5,
                                                                       "elementRequire":4,"rarityRequire":2})"));
     EXPECT_EQ(mission[0]["missionRewardConfig"]["ChanceCalculate"], 45);
     EXPECT_EQ(mission[0]["timeOpen"], "2023-12-30T09:10:11");
-    nlohmann::json rewards = nlohmann::json::parse(std::get<std::string>(ReadStored("DroneSearchData_0_dataReward")));
+    nlohmann::json rewards =
+        nlohmann::json::parse(std::get<std::string>(ReadStored("DroneSearchData_0_dataReward")));
     EXPECT_EQ(rewards[1]["reward"]["CodeName"], "LISA");
     EXPECT_EQ(rewards[1]["reward"]["Param"], 4);
     EXPECT_EQ(rewards[0]["isClaimed"], true);
@@ -319,7 +325,9 @@ TEST_F(SavedRecordsRoundTripTest, DamagedValuesFallBackAloneAndAreKeptInTheStore
         {"DroneSearchData_0_dataReward", R"([{"reward":{"CodeName":"GOLD",)",
          [](const UserProfile& p) { EXPECT_TRUE(p.DroneSearch->listDroneActive.at(0).dataReward.empty()); }},
         {"DroneSearchData_0_timeOpen", "30/12/2023",
-         [this](const UserProfile& p) { EXPECT_EQ(p.DroneSearch->listDroneActive.at(0).timeOpen, app.clock().Now()); }},
+         [this](const UserProfile& p) {
+             EXPECT_EQ(p.DroneSearch->listDroneActive.at(0).timeOpen, app.clock().Now());
+         }},
         {"HireHeroData_0_codeName", -5,
          [](const UserProfile& p) { EXPECT_EQ(p.HireData->listHireInfo.at(0).codeName, HERO::NONE); }},
         {"MissionData_listDataMission", R"([{"Slot":1,"missionRequire":{"elementRequire":77}}])",
@@ -360,7 +368,8 @@ TEST_F(SavedRecordsRoundTripTest, DamagedValuesFallBackAloneAndAreKeptInTheStore
     EXPECT_EQ(loaded.Mission->countWatchAds, 9);
     EXPECT_EQ(loaded.BattlePass->CurrentLevel, 7);
     EXPECT_EQ(loaded.Training->Floor, 6);
-    EXPECT_EQ(loaded.ElementMode->ElementFormation.at(ZONE::FIRE), saved.ElementMode->ElementFormation.at(ZONE::FIRE));
+    EXPECT_EQ(loaded.ElementMode->ElementFormation.at(ZONE::FIRE),
+              saved.ElementMode->ElementFormation.at(ZONE::FIRE));
     EXPECT_EQ(loaded.RecruitmentData->CurrentHeroes, saved.RecruitmentData->CurrentHeroes);
 }
 

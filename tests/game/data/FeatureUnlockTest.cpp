@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "ProfileFixture.h"
+#include "game/config/SubsystemConfig.h"
+#include "game/data/CampaignData.h"
+#include "game/ui/TutorialHelper.h"
+
+using State = UserProfile::FeatureUnlockState;
+
+namespace {
+
+// Unlock rows: MainMenu at level 1 (the lowest group), Shop at 3, Mail at 5
+// (its lock shown only after DroneTut), Academy at 5 (opened only after HireTut).
+class FeatureUnlockTest : public ProfileTest {
+  protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        auto subsystem = std::make_shared<SubsystemConfig>();
+        subsystem->ListUnlockFeature = {
+            {ShortcutType::MainMenu, 1, Tutorial::NONE, Tutorial::NONE},
+            {ShortcutType::Shop, 3, Tutorial::NONE, Tutorial::NONE},
+            {ShortcutType::Mail, 5, Tutorial::DroneTut, Tutorial::NONE},
+            {ShortcutType::Academy, 5, Tutorial::NONE, Tutorial::HireTut},
+        };
+        config->SubsystemCfg = subsystem;
+        NewProfile().Campaign = std::make_shared<CampaignData>();
+        TutorialHelper::doneQuery = [this](Tutorial t) { return done.count(t) > 0; };
+    }
+    void TearDown() override {
+        TutorialHelper::doneQuery = nullptr;
+        ProfileTest::TearDown();
+    }
+    State At(ShortcutType feature, int level) {
+        profile->Campaign->HighestStageAllZone = 10 * (level - 1) + 1;
+        return profile->CheckUnlockedFeature(feature);
+    }
+
+    std::set<Tutorial> done;
+};
+
+}  // namespace
+
+TEST_F(FeatureUnlockTest, TheStateFollowsTheLevelAndTheTutorials) {
+    struct Case {
+        ShortcutType feature;
+        int level;
+        std::set<Tutorial> done;
+        State want;
+    };
+    using S = ShortcutType;
+    const std::vector<Case> cases = {
+        {S::Checkin, 1, {}, State::Available},            // no row
+        {S::MainMenu, 1, {}, State::Available},           // the lowest group
+        {S::Shop, 1, {}, State::Lock},                    // below its level, at the group before
+        {S::Shop, 3, {}, State::Available},               //
+        {S::Mail, 1, {}, State::Hide},                    // below the group before
+        {S::Mail, 3, {}, State::Hide},                    // its lock needs DroneTut
+        {S::Mail, 3, {Tutorial::DroneTut}, State::Lock},  //
+        {S::Mail, 5, {}, State::Available},               //
+        {S::Academy, 5, {}, State::Lock},                 // the level is there, HireTut is not
+        {S::Academy, 5, {Tutorial::HireTut}, State::Available},
+    };
+    for (const Case& c : cases) {
+        done = c.done;
+        EXPECT_EQ(At(c.feature, c.level), c.want) << EnumName(c.feature) << " at level " << c.level;
+    }
+}
+
+TEST_F(FeatureUnlockTest, TheSocialLoginHidesWhileAnAccountIsLoggedIn) {
+    EXPECT_EQ(At(ShortcutType::LoginFacebook, 1), State::Available);
+    UserDataLinks::SocialLoggedIn = [] { return true; };
+    EXPECT_EQ(At(ShortcutType::LoginFacebook, 1), State::Hide);
+}
