@@ -10,8 +10,10 @@
 FormationData::FormationData() : BaseUserData(DATA_KEY::FORMATION_DATA, ::TypeName<FormationData>()) {}
 
 void FormationData::Fields(SavedFields& f) {
-    f.Field("CampaignNovices", CampaignNovices, {}, SaveRule::EverySave);
-    f.Field("CampaignFormation", CampaignFormation, {}, SaveRule::EverySave);
+    // The field code changes the lists in place; their shadows are the
+    // stored texts, so such a change is still seen.
+    f.Field("CampaignNovices", CampaignNovices, {});
+    f.Field("CampaignFormation", CampaignFormation, {});
     f.Field("HighestNovice", HighestNovice, 1);
 }
 

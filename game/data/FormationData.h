@@ -9,8 +9,7 @@
 
 // Where the player's units stand on the campaign field. Keys
 // "FormationData_CampaignNovices", "FormationData_CampaignFormation" (JSON
-// lists, written on every save: the field code changes them in place) and
-// "FormationData_HighestNovice".
+// lists) and "FormationData_HighestNovice"; each written when it changed.
 class FormationData : public BaseUserData {
   public:
     std::vector<NoviceUnit> CampaignNovices;

@@ -8,8 +8,10 @@
 #include "game/config/HeroSystemConfig.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/TypeName.h"
+#include "game/data/FormationData.h"
 #include "game/data/SavedFields.h"
 #include "game/data/UserDataLinks.h"
+#include "game/data/UserProfile.h"
 
 namespace {
 
@@ -104,6 +106,11 @@ void HeroesData::RemoveHero(HERO codeName, int star, std::int64_t count) {
 }
 
 void HeroesData::CalculateSortPoint() {
+    const UserProfile* profile = UserProfile::Peek();
+    CalculateSortPoint(profile ? profile->Formation.get() : nullptr);
+}
+
+void HeroesData::CalculateSortPoint(const FormationData* formation) {
     if (Heroes.empty()) return;
     std::vector<std::pair<double, std::size_t>> byPower;
     byPower.reserve(Heroes.size());
@@ -119,8 +126,7 @@ void HeroesData::CalculateSortPoint() {
     ordered.reserve(Heroes.size());
     for (int i = 0; i < n; ++i) {
         Hero& hero = Heroes[byPower[static_cast<std::size_t>(i)].second];
-        bool inFormation =
-            UserDataLinks::CampaignFormationHasHero && UserDataLinks::CampaignFormationHasHero(hero.CodeName);
+        bool inFormation = formation && formation->CheckCampaignFormationContainHero(hero.CodeName);
         std::string_view name = EnumName(hero.CodeName);
         hero.SortPoint = 10'000'000 * (inFormation ? 1 : 0) + 100'000 * (n - i) +
                          1'000 * std::max(RarityOf(hero), 0) +

@@ -7,6 +7,8 @@
 #include "game/data/BaseUserData.h"
 #include "game/data/Hero.h"
 
+class FormationData;
+
 // The owned heroes and the first-claim flags. Keys
 // "HeroesData_<hero>_<field>" per owned hero and "HeroesData_FirstClaimReward".
 // A hero is loaded when its level is above 0 and its configuration row is
@@ -29,8 +31,10 @@ class HeroesData : public BaseUserData {
     // saves with upload); otherwise changes nothing.
     void RemoveHero(HERO codeName, int star, std::int64_t count);
     // Orders the collection: campaign formation heroes first, then by combat
-    // point (stable), rarity and name.
+    // point (stable), rarity and name. The formation is the profile's.
     void CalculateSortPoint();
+    // The same with the given campaign formation (none: no hero stands in it).
+    void CalculateSortPoint(const FormationData* formation);
     bool CheckFirstClaimReward(HERO hero) const;
     // Sets the hero's first-claim bit and saves with upload.
     void SetFirstRewardClaimed(HERO hero);

@@ -54,13 +54,10 @@ LocalSettingData::LocalSettingData()
     : BaseUserData(DATA_KEY::LOCAL_SETTING_DATA, ::TypeName<LocalSettingData>()) {}
 
 void LocalSettingData::Fields(SavedFields& f) {
-    f.Field(
-        "Data", Data,
-        [] {
-            LANGUAGE language{};
-            return Defaults(language);
-        },
-        SaveRule::EverySave);
+    f.Field("Data", Data, [] {
+        LANGUAGE language{};
+        return Defaults(language);
+    });
 }
 
 void LocalSettingData::Load() {

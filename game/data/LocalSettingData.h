@@ -7,7 +7,7 @@
 #include "game/data/BaseUserData.h"
 
 // The player's settings, one number per SETTING, saved as one JSON object
-// under "LocalSettingData_Data" (keys the member names) on every save.
+// under "LocalSettingData_Data" (keys the member names) when it changed.
 class LocalSettingData : public BaseUserData {
   public:
     std::map<SETTING, float> Data;

@@ -86,10 +86,8 @@ void OtherData::Fields(SavedFields& f) {
     States(f, "ReturnedRewardStates", ReturnedRewardStates, ReturnedDays());
     f.Field("LastTimeLogin", LastTimeLogin, [] { return Now().AddDays(-100); });
     f.Field("LastTimeLogoff", LastTimeLogoff, [] { return Now().AddDays(-10); });
-    f.Field(
-        "RegisterTime", RegisterTime, [] { return Now(); }, SaveRule::EverySave);
-    f.Field(
-        "FirstTimeLogin", FirstTimeLogin, [] { return Now(); }, SaveRule::EverySave);
+    f.Field("RegisterTime", RegisterTime, [] { return Now(); });
+    f.Field("FirstTimeLogin", FirstTimeLogin, [] { return Now(); });
     f.Field("RushRemain", RushRemain, [] { return BaseRushCount(); });
     f.Field("RushBought", RushBought, 0);
     f.Field("LastRushTime", LastRushTime, [] { return Now().AddSeconds(-5); });
@@ -110,13 +108,17 @@ void OtherData::Fields(SavedFields& f) {
 }
 
 void OtherData::Load() {
-    bool numbered = ProtectedPrefs::HasKey(GetDataKey("ID"));
+    // The player number and the first-start times are fixed by the first
+    // load: a value made now is stored at once (without its shadow the save
+    // writes it), so every later launch reads the same one.
+    static constexpr const char* kFixedAtFirstLoad[] = {"ID", "RegisterTime", "FirstTimeLogin"};
+    std::vector<const char*> absent;
+    for (const char* name : kFixedAtFirstLoad)
+        if (!ProtectedPrefs::HasKey(GetDataKey(name))) absent.push_back(name);
     BaseUserData::Load();
-    if (!numbered) {
-        // A number drawn now is kept: without its shadow this save writes it.
-        ForgetShadow("ID");
-        Save(true);
-    }
+    if (absent.empty()) return;
+    for (const char* name : absent) ForgetShadow(name);
+    Save(true);
 }
 
 bool OtherData::IsNewbie() const {

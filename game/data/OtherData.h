@@ -33,7 +33,7 @@ class OtherData : public BaseUserData {
     std::vector<CLAIM_STATE> ReturnedRewardStates;
     engine::DateTime LastTimeLogin;
     engine::DateTime LastTimeLogoff;
-    engine::DateTime RegisterTime;
+    engine::DateTime RegisterTime;    // stored by the first load
     engine::DateTime FirstTimeLogin;  // kept in the saved format, no rule reads it
     int RushRemain = 0;
     int RushBought = 0;
@@ -57,6 +57,8 @@ class OtherData : public BaseUserData {
     // LastTimeLogoff and RegisterTime now.
     OtherData();
 
+    // Reads every field; a player number, RegisterTime or FirstTimeLogin
+    // the store lacks is made now and stored at once (with upload).
     void Load() override;
 
     // The last newbie day is not CLAIMED (false without newbie days).

@@ -4,7 +4,6 @@ void UserDataLinks::Reset() {
     UpdateBuff = nullptr;
     HeroCombatPoint = nullptr;
     HeroElementCombatPoint = nullptr;
-    CampaignFormationHasHero = nullptr;
     RefreshBadge = nullptr;
     LogEarnCurrency = nullptr;
     LogSpentCurrency = nullptr;

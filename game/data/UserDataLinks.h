@@ -25,8 +25,6 @@ struct UserDataLinks {
     // The combat point of a hero's element-mode stat total
     // (HeroParameterManager::GetHeroParameterByID(hero).statAllElementMode); 0 unset.
     static inline std::function<double(HERO)> HeroElementCombatPoint;
-    // FormationData::CheckCampaignFormationContainHero; false unset.
-    static inline std::function<bool(HERO)> CampaignFormationHasHero;
     // LocalNotification::Refresh of one feature's badge.
     static inline std::function<void(ShortcutType)> RefreshBadge;
     // AnalyticManager::LogEarnCurrency / LogSpentCurrency (the spent amount negative).

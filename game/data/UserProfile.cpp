@@ -303,7 +303,7 @@ std::int64_t UserProfile::GetResouces(RESOURCE r) const {
 }
 
 void UserProfile::RecalculateHeroSortPoint() {
-    if (Heroes) Heroes->CalculateSortPoint();
+    if (Heroes) Heroes->CalculateSortPoint(Formation.get());
 }
 
 void UserProfile::EnableTabToStart() {

@@ -10,6 +10,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/storage/PrefsStore.h"
 #include "game/data/BaseUserData.h"
+#include "game/data/CustomUserData.h"
+#include "game/data/ResourceData.h"
 #include "game/data/SavedFields.h"
 #include "support/LogCapture.h"
 
@@ -80,6 +82,18 @@ const std::vector<std::string> kSampleKeys = {
     "SamplePart_Pick",  "SamplePart_Small",        "SamplePart_Every",         "SamplePart_Uploaded"};
 
 class BaseUserDataTest : public ProfileTest {};
+
+class GroupedPart : public CustomUserData {
+  public:
+    GroupedPart() : CustomUserData(DATA_KEY::LOG_DATA, "GroupedPart") {}
+};
+
+TEST(DataKeys, JoinTheTypeNameAndTheKeyName) {
+    EXPECT_EQ(ResourceData().GetDataKey("GOLD_Quantity"), "ResourceData_GOLD_Quantity");
+    GroupedPart grouped;
+    EXPECT_EQ(grouped.GetDataKey("3", "countLeft"), "GroupedPart_3_countLeft");
+    EXPECT_EQ(grouped.GetDataKey("Level"), "GroupedPart_Level");
+}
 
 TEST_F(BaseUserDataTest, APartSavedBeforeAnyLoadWritesEveryFieldEvenAtItsDefault) {
     // Stale values of an earlier part under the same keys must all go.

@@ -65,7 +65,7 @@ TEST_F(FormationDataTest, TotalCombatPointSumsTheUnitsHeroes) {
     EXPECT_FALSE(f.CheckCampaignFormationContainHero(HERO::TUYU));
 }
 
-TEST_F(FormationDataTest, ListsAreWrittenOnEverySaveButQueuedOnlyWhenChanged) {
+TEST_F(FormationDataTest, ListsAreWrittenOnlyWhenTheirContentChanged) {
     FormationData f;
     f.Load();
     EXPECT_EQ(f.HighestNovice, 1);
@@ -82,10 +82,15 @@ TEST_F(FormationDataTest, ListsAreWrittenOnEverySaveButQueuedOnlyWhenChanged) {
     std::size_t queued = Services().PrivateDataQueue().Size();
     Tamper("FormationData_");
     f.Save(true);
-    EXPECT_EQ(Rewritten(),
-              (std::vector<std::string>{"FormationData_CampaignFormation", "FormationData_CampaignNovices"}));
+    EXPECT_EQ(Rewritten(), std::vector<std::string>{});
     EXPECT_EQ(UserDataServices::DataChangeCount(), changes);
     EXPECT_EQ(Services().PrivateDataQueue().Size(), queued);
+
+    // The field code moves units in place: that change is written and queued.
+    f.CampaignFormation.back().Position.x = 3.0f;
+    f.Save(true);
+    EXPECT_EQ(Rewritten(), std::vector<std::string>{"FormationData_CampaignFormation"});
+    EXPECT_EQ(Services().PrivateDataQueue().Size(), queued + 1);
 }
 
 TEST_F(FormationDataTest, AListWithAnUnknownHeroFallsBackWithAWarning) {

@@ -7,6 +7,7 @@
 #include "ProfileFixture.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/data/FormationData.h"
 #include "game/data/HeroesData.h"
 #include "game/data/ProtectedPrefs.h"
 #include "support/LogCapture.h"
@@ -175,9 +176,17 @@ TEST_F(HeroesDataTest, SortingPutsTheFormationFirstThenCombatPoint) {
     EXPECT_EQ(heroes.GetHero(HERO::AKASHA)->SortPoint, 100'000 * 4 + 1'000 * 3 + 'A');
     EXPECT_EQ(heroes.GetHero(HERO::JOY)->SortPoint, 100'000 * 1 + 1'000 * 1 + 'J');
 
-    UserDataLinks::CampaignFormationHasHero = [](HERO h) { return h == HERO::JOY; };
+    // The profile's campaign formation: its hero with the lowest combat point goes first.
+    UserProfile& p = NewProfile();
+    p.Formation = std::make_shared<FormationData>();
+    p.Formation->CampaignFormation = {FormationUnit(HERO::JOY)};
     heroes.CalculateSortPoint();
     EXPECT_EQ(Order(), (std::vector<HERO>{HERO::JOY, HERO::AKASHA, HERO::LISA, HERO::GON}));
+    EXPECT_EQ(heroes.GetHero(HERO::JOY)->SortPoint, 10'000'000 + 100'000 * 1 + 1'000 * 1 + 'J');
+
+    // Without a formation no hero gets the formation bonus.
+    heroes.CalculateSortPoint(nullptr);
+    EXPECT_EQ(Order(), (std::vector<HERO>{HERO::AKASHA, HERO::LISA, HERO::GON, HERO::JOY}));
 }
 
 TEST_F(HeroesDataTest, LoadKeepsOwnedEnabledHeroesOnly) {

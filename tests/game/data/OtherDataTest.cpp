@@ -50,6 +50,28 @@ TEST_F(OtherDataTest, ThePlayerNumberIsDrawnOnceAndKept) {
     EXPECT_EQ(Prefs::Protected().GetInt("OtherData_ID", -1), 4242);
 }
 
+TEST_F(OtherDataTest, TheRegistrationTimeIsStoredByTheFirstLoadThatLacksIt) {
+    // An older save with a number but no registration or first-login time.
+    Prefs::Protected().SetInt("OtherData_ID", 77);
+    const DateTime firstStart = Now();
+    OtherData first;
+    first.Load();
+    EXPECT_EQ(ReadStored("OtherData_RegisterTime"), StoredValue(firstStart.ToString()));
+    EXPECT_EQ(ReadStored("OtherData_FirstTimeLogin"), StoredValue(firstStart.ToString()));
+
+    // Days later the day index still counts from that first start, and an
+    // unchanged load and save write nothing.
+    app.clock().Advance(3 * 86'400);
+    prefs.Reopen();
+    OtherData later;
+    later.Load();
+    EXPECT_EQ(later.RegisterTime, firstStart);
+    EXPECT_EQ(later.GetDayIndex(), 3);
+    Tamper("OtherData_");
+    later.Save(true);
+    EXPECT_EQ(Rewritten(), std::vector<std::string>{});
+}
+
 TEST_F(OtherDataTest, TheDefaultNicknameIsHashedFromTheDeviceIdentifier) {
     const std::string device = "a1b2c3d4e5f60718";
     engine::DeviceInfo::SetUniqueIdentifier(device);

@@ -281,17 +281,12 @@ TEST_F(SavedPartsRoundTripTest, EveryFieldReadsBackAndAnUnchangedSaveQueuesNothi
     EXPECT_EQ(QueuedSince(before), std::vector<std::string>{});
     ExpectSame(saved, loaded);
 
-    // Only the fields compared by identity are written again, unchanged, and
-    // the store reports none of them.
+    // A second save of either profile writes no key and queues no change.
     for (const std::string& prefix : kParts) Tamper(prefix);
     before = Snapshot();
     SaveAll(saved);
     SaveAll(loaded);
-    std::vector<std::string> rewritten = Rewritten();
-    std::sort(rewritten.begin(), rewritten.end());
-    EXPECT_EQ(rewritten, (std::vector<std::string>{"FormationData_CampaignFormation",
-                                                   "FormationData_CampaignNovices", "LocalSettingData_Data",
-                                                   "OtherData_FirstTimeLogin", "OtherData_RegisterTime"}));
+    EXPECT_EQ(Rewritten(), std::vector<std::string>{});
     EXPECT_EQ(QueuedSince(before), std::vector<std::string>{});
 }
 
