@@ -64,10 +64,29 @@ class Signal {
     // returns the new id, or 0 when refused.
     Connection ConnectOnce(const ListenerKey& key, Handler fn) {
         if (Find(key)) return 0;
+        return ConnectKeyed(key, std::move(fn));
+    }
+
+    // Adds a listener named by key, even when one with that key is connected.
+    Connection ConnectKeyed(const ListenerKey& key, Handler fn) {
         Connection id = Connect(std::move(fn));
         slots_.back()->key = key;
         slots_.back()->keyed = true;
         return id;
+    }
+
+    // Removes every listener connected with this key; how many went.
+    int DisconnectAll(const ListenerKey& key) {
+        int n = 0;
+        for (auto& slot : slots_) {
+            if (slot->alive && slot->keyed && slot->key == key) {
+                slot->alive = false;
+                ++dead_;
+                ++n;
+            }
+        }
+        Compact();
+        return n;
     }
 
     // Removes the listener connected with this key; false when there is none.

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "engine/events/Signal.h"
 
@@ -28,92 +25,33 @@ class UIEvent {
     UIEvent& operator=(const UIEvent&) = delete;
 
     // Returns an id for RemoveListener (never 0).
-    Connection AddListener(Handler fn) { return Add(std::move(fn), nullptr); }
+    Connection AddListener(Handler fn) { return signal_.Connect(std::move(fn)); }
     // obj->method(args...), removable with RemoveListener(obj, method).
     template <typename T, typename C>
     requires std::is_base_of_v<C, T> Connection AddListener(T* obj, void (C::*method)(Args...)) {
         C* target = obj;
-        ListenerKey key = ListenerKey::Of(static_cast<const C*>(target), method);
-        return Add([target, method](Args... a) { (target->*method)(a...); }, &key);
+        return signal_.ConnectKeyed(ListenerKey::Of(static_cast<const C*>(target), method),
+                                    [target, method](Args... a) { (target->*method)(a...); });
     }
 
     // Removes the listener with this id; false when none.
-    bool RemoveListener(Connection id) {
-        bool found = false;
-        for (auto& s : slots_)
-            if (s->alive && s->id == id) {
-                s->alive = false;
-                found = true;
-                break;
-            }
-        Compact();
-        return found;
-    }
+    bool RemoveListener(Connection id) { return signal_.Disconnect(id); }
     // Removes every listener added as (obj, method); the number removed.
     template <typename T, typename C>
     requires std::is_base_of_v<C, T>
     int RemoveListener(T* obj, void (C::*method)(Args...)) {
         const C* target = obj;
-        ListenerKey key = ListenerKey::Of(target, method);
-        int n = 0;
-        for (auto& s : slots_)
-            if (s->alive && s->keyed && s->key == key) {
-                s->alive = false;
-                ++n;
-            }
-        Compact();
-        return n;
+        return signal_.DisconnectAll(ListenerKey::Of(target, method));
     }
-    void RemoveAllListeners() {
-        for (auto& s : slots_) s->alive = false;
-        Compact();
-    }
+    void RemoveAllListeners() { signal_.Clear(); }
 
     // Calls every listener present now, oldest first.
-    void Invoke(Args... args) {
-        const std::size_t n = slots_.size();
-        ++invoking_;
-        for (std::size_t i = 0; i < n; ++i) {
-            std::shared_ptr<Slot> s = slots_[i];
-            if (s->alive && s->fn) s->fn(args...);
-        }
-        --invoking_;
-        Compact();
-    }
+    void Invoke(Args... args) { signal_.Emit(args...); }
 
-    std::size_t listenerCount() const {
-        std::size_t n = 0;
-        for (const auto& s : slots_) n += s->alive ? 1 : 0;
-        return n;
-    }
+    std::size_t listenerCount() const { return signal_.Count(); }
 
   private:
-    struct Slot {
-        Connection id = 0;
-        Handler fn;
-        bool alive = true;
-        bool keyed = false;
-        ListenerKey key;
-    };
-
-    Connection Add(Handler fn, const ListenerKey* key) {
-        auto s = std::make_shared<Slot>();
-        s->id = ++lastId_;
-        s->fn = std::move(fn);
-        if (key) {
-            s->keyed = true;
-            s->key = *key;
-        }
-        slots_.push_back(std::move(s));
-        return lastId_;
-    }
-    void Compact() {
-        if (invoking_ == 0) std::erase_if(slots_, [](const std::shared_ptr<Slot>& s) { return !s->alive; });
-    }
-
-    std::vector<std::shared_ptr<Slot>> slots_;
-    Connection lastId_ = 0;
-    int invoking_ = 0;
+    Signal<Args...> signal_;
 };
 
 }  // namespace engine::ui
