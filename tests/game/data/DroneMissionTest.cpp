@@ -50,8 +50,10 @@ TEST_F(DroneMissionTest, AFreshStoreHasOneFreeDroneSlotAndAFirstPlayMissionBoard
     p.LoadData();
     EXPECT_FALSE(p.Mission->isFirstPlay);
     EXPECT_EQ(p.Mission->listDataMission.size(), 5u);
+    // The relaunch destroys the first profile: keep what it held.
+    auto board = p.Mission->listDataMission;
     UserProfile& next = Relaunch();
-    EXPECT_EQ(next.Mission->listDataMission, p.Mission->listDataMission);
+    EXPECT_EQ(next.Mission->listDataMission, board);
 }
 
 TEST_F(DroneMissionTest, OnlyBusyUnlockedSlotsAreLoaded) {

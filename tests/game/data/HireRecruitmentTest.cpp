@@ -98,8 +98,10 @@ TEST_F(HireRecruitmentTest, TheProfileLoadsTheRecruitmentBoardAndFillsAnEmptyOne
     // Full refreshes: the next one is already due.
     EXPECT_EQ(p.RecruitmentData->NextRefresh, app.clock().Now().AddHours(-1));
 
+    // The relaunch destroys the first profile: keep what it held.
+    auto offer = p.RecruitmentData->CurrentHeroes;
     UserProfile& next = Relaunch();
-    EXPECT_EQ(next.RecruitmentData->CurrentHeroes, p.RecruitmentData->CurrentHeroes);
+    EXPECT_EQ(next.RecruitmentData->CurrentHeroes, offer);
 }
 
 TEST_F(HireRecruitmentTest, AStoredOfferWithShortListsIsPaddedSlotBySlot) {

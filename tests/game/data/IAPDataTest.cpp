@@ -212,9 +212,12 @@ TEST_F(IAPDataTest, TheLoadDropsSalesThatRanThreeDaysAndFillsAnEmptyBlackMarket)
     EXPECT_EQ(p.IAP->dicActiveSaleLevelup.count(SHOP_PACK::Sale_Levelup60), 1u);
     EXPECT_EQ(p.IAP->BlackMarketPacks.size(), 6u);
 
+    // The relaunch destroys the first profile: keep what it held.
+    auto sales = p.IAP->listActiveSaleLegend;
+    auto blackMarket = p.IAP->BlackMarketPacks;
     UserProfile& next = Relaunch();
-    EXPECT_EQ(next.IAP->listActiveSaleLegend, p.IAP->listActiveSaleLegend);
-    EXPECT_EQ(next.IAP->BlackMarketPacks, p.IAP->BlackMarketPacks) << "a filled offer is kept";
+    EXPECT_EQ(next.IAP->listActiveSaleLegend, sales);
+    EXPECT_EQ(next.IAP->BlackMarketPacks, blackMarket) << "a filled offer is kept";
 }
 
 TEST_F(IAPDataTest, AStoredLevelUpSaleOfAnUnknownPackIsSkipped) {
