@@ -10,6 +10,7 @@
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/PrefsTransaction.h"
 #include "engine/time/Application.h"
+#include "engine/time/FramePost.h"
 #include "engine/time/Time.h"
 #include "game/data/DeviceDataDump.h"
 #include "game/data/ProtectedPrefs.h"
@@ -79,8 +80,7 @@ void UserDataServices::Reset() {
     allowUpload_ = false;
     onDataChange_ = {};
     onStreamEventChange_ = {};
-    tickPostedApp_ = nullptr;
-    tickPostedFrame_ = -1;
+    tickPost_.Reset();
     mainJournal_.Forget();
     cacheJournal_.Forget();
     eventJournal_.Forget();
@@ -435,13 +435,7 @@ void UserDataServices::Raise(Debounce& debounce) {
 }
 
 void UserDataServices::ScheduleTick() {
-    engine::Application* app = engine::Application::Current();
-    if (!app) return;
-    int frame = engine::Time::frameCount();
-    if (tickPostedApp_ == app && tickPostedFrame_ == frame) return;
-    tickPostedApp_ = app;
-    tickPostedFrame_ = frame;
-    engine::Application::Post([this] { RunDue(); });
+    tickPost_.Post([this] { RunDue(); });
 }
 
 void UserDataServices::Tick() {

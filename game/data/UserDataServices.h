@@ -15,6 +15,7 @@
 #include "game/data/QueueJournal.h"
 #include "game/data/ServerData.h"
 #include "game/data/ServerDataResult.h"
+#include "engine/time/FramePost.h"
 
 class KorvaSession;
 namespace engine {
@@ -162,6 +163,5 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     Debounce onStreamEventChange_;
     std::uint64_t eventEpoch_ = 0;
     std::int64_t manualFrame_ = 0;
-    const void* tickPostedApp_ = nullptr;
-    int tickPostedFrame_ = -1;
+    engine::FramePost tickPost_;
 };

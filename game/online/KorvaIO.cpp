@@ -7,6 +7,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Application.h"
+#include "engine/time/FramePost.h"
 #include "engine/time/Time.h"
 #include "game/data/ServerData.h"
 #include "game/data/UserDataServices.h"
@@ -180,13 +181,7 @@ void KorvaIO::HandleDataChangedPush(const MessageResponse& push, const std::stri
 }
 
 void KorvaIO::ScheduleTick() {
-    engine::Application* app = engine::Application::Current();
-    if (!app) return;
-    int frame = engine::Time::frameCount();
-    if (tickPostedApp_ == app && tickPostedFrame_ == frame) return;
-    tickPostedApp_ = app;
-    tickPostedFrame_ = frame;
-    engine::Application::Post([this] { Tick(); });
+    tickPost_.Post([this] { Tick(); });
 }
 
 void KorvaIO::Tick() {

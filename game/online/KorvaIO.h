@@ -13,6 +13,7 @@
 #include "game/online/KorvaTransport.h"
 #include "game/online/MessageRequest.h"
 #include "game/online/MessageResponse.h"
+#include "engine/time/FramePost.h"
 
 // The game's client of its backend. This is the part the saved-data layer
 // needs: login state, the send operations with the "msg" envelope
@@ -90,6 +91,5 @@ class KorvaIO : public SingletonClass<KorvaIO> {
     std::shared_ptr<KorvaTransport> transport_;
     std::vector<Pending> pending_;
     std::uint64_t lastId_ = 0;
-    const void* tickPostedApp_ = nullptr;
-    int tickPostedFrame_ = -1;
+    engine::FramePost tickPost_;
 };

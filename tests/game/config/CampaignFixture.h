@@ -10,19 +10,17 @@
 #include <string>
 #include <string_view>
 
+#include "ConfigTableFixture.h"
 #include "game/config/ConfigReader.h"
 
 // Small authored tables of the campaign and production tests, in
 // tests/fixtures/config/campaign/; the shipped tables are in assets/config/.
 inline std::filesystem::path CampaignSourceDir() {
-    const char* root = std::getenv("MS_SOURCE_DIR");
-    return root ? std::filesystem::path(root) : std::filesystem::current_path();
+    return ConfigTestSourceDir();
 }
 
 inline nlohmann::json ReadCampaignJson(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    EXPECT_TRUE(in.good()) << "missing " << path;
-    return in.good() ? nlohmann::json::parse(in) : nlohmann::json::object();
+    return ReadConfigTestJson(path);
 }
 
 inline nlohmann::json CampaignFixture(std::string_view file) {
@@ -34,26 +32,8 @@ inline nlohmann::json ShippedTable(std::string_view file) {
     return ReadCampaignJson(CampaignSourceDir() / "assets" / "config" / std::string(file));
 }
 
-// A table loaded as the start-up loads it (fields, then validation).
 template <typename X>
-struct CheckedTable {
-    ConfigReader reader;
-    std::unique_ptr<X> table;
-
-    CheckedTable(std::string file, const nlohmann::json& doc) : reader(std::move(file)) {
-        table = LoadConfigTable<X>(doc, reader);
-    }
-    bool HasError(std::string_view row, std::string_view field) const {
-        for (const ConfigError& e : reader.Errors())
-            if (e.Row() == row && e.Field() == field) return true;
-        return false;
-    }
-    std::string Faults() const {
-        std::string out;
-        for (const ConfigError& e : reader.Errors()) out += e.Message() + "\n";
-        return out;
-    }
-};
+using CheckedTable = LoadedTable<X>;
 
 // Only the fields of a partial fixture (duplicate rows, missing members),
 // for the lookups; the fixture must read without faults.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ConfigTableFixture.h"
 #include "game/config/ConfigReader.h"
 
 // Small authored tables of the live-feature tests, in tests/fixtures/config/live/.
@@ -25,28 +26,6 @@ inline nlohmann::json ReadLiveFixture(std::string_view file) {
     EXPECT_TRUE(in.good()) << "missing fixture " << file;
     return nlohmann::json::parse(in);
 }
-
-// Loads a table from JSON as the start-up does; the reader keeps the faults.
-template <typename X>
-struct LoadedTable {
-    ConfigReader reader;
-    std::unique_ptr<X> table;
-
-    LoadedTable(std::string file, const nlohmann::json& doc) : reader(std::move(file)) {
-        table = LoadConfigTable<X>(doc, reader);
-    }
-    // True when some fault names this row and field.
-    bool HasError(std::string_view row, std::string_view field) const {
-        for (const ConfigError& e : reader.Errors())
-            if (e.Row() == row && e.Field() == field) return true;
-        return false;
-    }
-    std::string Faults() const {
-        std::string out;
-        for (const ConfigError& e : reader.Errors()) out += e.Message() + "\n";
-        return out;
-    }
-};
 
 template <typename X>
 LoadedTable<X> LoadLiveFixture(std::string_view file) {
