@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "game/config/ConfigLookup.h"
 #include "game/config/ConfigReader.h"
+#include "game/core/StringExtensions.h"
 
 namespace {
 
@@ -15,13 +18,7 @@ std::string NumberText(float v) {
 
 // Fills "{0}" and "{1}" of a localized format.
 std::string FillFormat(std::string format, std::string_view arg0, std::string_view arg1 = {}) {
-    const std::pair<std::string_view, std::string_view> slots[] = {{"{0}", arg0}, {"{1}", arg1}};
-    for (const auto& [slot, arg] : slots) {
-        for (std::size_t at = format.find(slot); at != std::string::npos;
-             at = format.find(slot, at + arg.size()))
-            format.replace(at, slot.size(), arg);
-    }
-    return format;
+    return StringExtensions::FillFormat(std::move(format), {arg0, arg1});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "game/config/enums/QUEST_ACTION.h"
 #include "game/config/enums/QUEST_TEMPLATE.h"
 #include "game/config/enums/QUEST_TYPE.h"
-#include "game/ui/ShortcutType.h"
+#include "game/config/enums/ShortcutType.h"
 
 class ConfigObject;
 class ConfigReader;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/ShortcutType.h"
-#include "game/ui/Tutorial.h"
+#include "game/config/enums/ShortcutType.h"
+#include "game/config/enums/Tutorial.h"
 
 class ConfigObject;
 class ConfigReader;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "game/config/ConfigReward.h"
-#include "game/ui/TutEmotion.h"
-#include "game/ui/TutObj.h"
-#include "game/ui/TutProgressType.h"
-#include "game/ui/TutType.h"
-#include "game/ui/Tutorial.h"
+#include "game/config/enums/TutEmotion.h"
+#include "game/config/enums/TutObj.h"
+#include "game/config/enums/TutProgressType.h"
+#include "game/config/enums/TutType.h"
+#include "game/config/enums/Tutorial.h"
 
 class ConfigObject;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/config/TutConfig.h"
-#include "game/ui/Tutorial.h"
+#include "game/config/enums/Tutorial.h"
 
 class ConfigObject;
 class ConfigReader;

@@ -1,13 +1,35 @@
 #include "game/core/Context.h"
 
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Application.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/HeroBaseStat.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/GameConst.h"
+#include "game/config/HeroSystemConfig.h"
+#include "game/core/StringExtensions.h"
+#include "game/core/Yielders.h"
+#include "game/data/CampaignData.h"
+#include "game/data/IAPData.h"
+#include "game/data/MailData.h"
+#include "game/data/OtherData.h"
 #include "game/data/RewardList.h"
+#include "game/data/UserProfile.h"
 #include "game/modes/DamageInTraining.h"
+#include "game/online/AnalyticManager.h"
+#include "game/online/KorvaIO.h"
+#include "game/online/KorvaInterstitial.h"
+#include "game/online/KorvaRewardAds.h"
 #include "game/online/ProfileModel.h"
+#include "game/ui/KEY_LOCALIZATION.h"
+#include "game/ui/Localization.h"
+#include "game/ui/PopupWarning.h"
 
 bool Context::isInit = false;
 engine::Vector3 Context::posSpawnHero = engine::Vector3::zero();
@@ -94,4 +116,153 @@ std::vector<ZONE> Context::GetZoneUnlockElementMode() {
         default:
             return {ZONE::THUNDER, ZONE::WOOD, ZONE::FIRE, ZONE::WATER};
     }
+}
+
+float Context::CompareDamage(float atk, float def, ELEMENT elementAttack, ELEMENT elementTakeDmg,
+                             float extraDmg, float dmgReduce, bool isArmorNegation, float critDmg) {
+    if (atk <= def && !isArmorNegation) return 0.0f;
+    const float d = isArmorNegation ? 0.0f : def;
+    const float f = CompareDamageByElement(elementAttack, elementTakeDmg);
+    // Each step rounded to float, in the order the formula multiplies.
+    const float bonus = 1.0f + (extraDmg - dmgReduce) / 100.0f;
+    const float hit = (atk - d) * (1.0f + critDmg / 100.0f);
+    const float damage = bonus * hit * f;
+    // A reduction above the bonus by more than 100 would heal the target.
+    return damage > 0.0f ? damage : 0.0f;
+}
+
+float Context::CompareDamageByElement(ELEMENT elementAttack, ELEMENT elemenTakeDmg) {
+    const ConfigManager* cfg = ConfigManager::Peek();
+    if (!cfg || !cfg->HeroSystemCfg) return 1.0f;
+    return cfg->HeroSystemCfg->GetTypeEffectDmg(elementAttack, elemenTakeDmg) / 100.0f;
+}
+
+engine::DateTime Context::GetTimeResetEvent() {
+    const engine::DateTime today = engine::Clock::Current()->UtcNow().Date();
+    const int w = today.DayOfWeek();
+    return today.AddDays(w >= 3 ? 3 - w : -4 - w);
+}
+
+int Context::GetIndexBossElementMode() {
+    switch (selectedElementZone) {
+        case ZONE::THUNDER:
+            return selectedElementStage;
+        case ZONE::WOOD:
+            return selectedElementStage + 4;
+        default:
+            return selectedElementStage + 8;
+    }
+}
+
+void Context::CheckRewardPowerUpPack() {
+    UserProfile* user = UserProfile::Peek();
+    if (!user || !user->Loaded || !user->IAP || !user->Campaign || !user->Other) return;
+    auto& packs = user->IAP->listActivePowerUpPack;
+    const int level = user->Campaign->PlayerLevel();
+    const engine::DateTime now = engine::Clock::Current()->Now();
+    const int rows = static_cast<int>(GameConst::REWARD_POWER_PACK.size());
+    bool mailed = false;
+    for (int i = static_cast<int>(packs.size()) - 1; i >= 0; --i) {
+        const int p = packs[static_cast<std::size_t>(i)][0];
+        int& n = packs[static_cast<std::size_t>(i)][1];
+        if (p < 0 || p >= rows) {
+            // Kept as saved: a later table may know the pack.
+            engine::LogWarning("power-up pack " + std::to_string(p) + " has no reward row; no mail sent");
+            continue;
+        }
+        const auto& reward = GameConst::REWARD_POWER_PACK[static_cast<std::size_t>(p)];
+        // The table has the pack names under "PowerUp_Pack<k>".
+        const std::string name = Localization::Get("PowerUp_Pack" + std::to_string(p + 1));
+        int t = n * 5 + (p / 3) * 50 + 5;
+        while (level >= t && n <= 9) {
+            ++n;
+            const std::string day = std::to_string(t);
+            user->Other->listMail.emplace_back(
+                "powerup_" + std::to_string(p) + "_" + std::to_string(n) + "_" + std::to_string(now.Ticks()),
+                std::vector<std::string>{EnumToString(reward.codeName)},
+                std::vector<std::int64_t>{reward.quantity},
+                StringExtensions::FillFormat(Localization::Get(KEY_LOCALIZATION::PowerUp_Pack_Mail_Tit),
+                                             {name, day}),
+                StringExtensions::FillFormat(Localization::Get(KEY_LOCALIZATION::PowerUp_Pack_Mail_Content),
+                                             {name, day}),
+                now.AddDays(30), 0, true);
+            mailed = true;
+            t += 5;
+        }
+        if (n > 9) packs.erase(packs.begin() + i);
+    }
+    if (mailed) user->Other->Save(true);
+    user->IAP->Save(true);
+}
+
+void Context::ShowVideoAds(const std::string& reason, std::function<void()> callback) {
+    callbackVideoFinished = std::move(callback);
+    AnalyticManager::M_LogClickVideo(reason);
+    if (!KorvaIO::IntenetAvaiable()) {
+        AnalyticManager::M_LogRewardNoInternet(reason);
+        PopupWarning::Show(Localization::Get(KEY_LOCALIZATION::AdsNoInternet), 2.0f);
+        return;
+    }
+    KorvaRewardAds* video = KorvaRewardAds::Instance();
+    if (video && video->IsReady()) {
+        AnalyticManager::M_LogRewardShow(reason);
+        video->Show(
+            {}, [reason](ShowResult result) { HandleShowResult(result, reason); }, reason);
+        return;
+    }
+    AnalyticManager::M_LogNoReward(reason);
+    KorvaInterstitial* inter = KorvaInterstitial::Instance();
+    if (inter && inter->IsReady()) {
+        inter->ShowAd("interstitial_" + reason,
+                      [reason](ShowResult result) { HandleShowResult(result, reason); });
+        return;
+    }
+    AnalyticManager::M_LogNoRewardNoInterstitial(reason);
+    AnalyticManager::M_LogNoInterstitial(reason);
+    PopupWarning::Show(Localization::Get(KEY_LOCALIZATION::AdsNoAds), 2.0f);
+}
+
+void Context::HandleShowResult(ShowResult result, const std::string& reason) {
+    switch (result) {
+        case ShowResult::Failed:
+            AnalyticManager::M_LogRewardFailed(reason);
+            return;
+        case ShowResult::Skipped:
+            AnalyticManager::M_LogRewardSkipped(reason);
+            return;
+        case ShowResult::Finished:
+            AnalyticManager::M_LogRewardSuccess(reason);
+            break;
+        case ShowResult::Finished_Inter:
+            AnalyticManager::M_LogInterstitialSuccess(reason);
+            break;
+    }
+    // Moved out first: the reward may start another request that sets a new one.
+    std::function<void()> callback = std::move(callbackVideoFinished);
+    callbackVideoFinished = nullptr;
+    if (callback) callback();
+}
+
+engine::Routine Context::IECallback(float delay, std::function<void()> callback) {
+    co_await Yielders::Get(delay);
+    if (callback) callback();
+}
+
+engine::Routine Context::IECallbackLoop(float delay, float count, std::function<void()> callback,
+                                        std::function<void()> callbackEnd) {
+    while (count > 0.0f) {
+        count -= 1.0f;
+        if (callback) callback();
+        co_await Yielders::Get(delay);
+    }
+    if (callbackEnd) callbackEnd();
+}
+
+engine::Routine Context::LoadSceneAsync(int buildIndex) {
+    std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(buildIndex);
+    while (op && !op->isDone()) co_await engine::NextFrame();
+}
+
+void Context::ExitGame() {
+    engine::Application::Quit();
 }

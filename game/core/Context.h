@@ -3,17 +3,22 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
+#include "engine/platform/DateTime.h"
+#include "engine/routines/Routine.h"
+#include "game/config/enums/ELEMENT.h"
 #include "game/config/enums/HERO.h"
 #include "game/config/enums/MODE_PLAY.h"
 #include "game/config/enums/REASON_FAIL_SCENE.h"
 #include "game/config/enums/STATE_ELEMENT.h"
 #include "game/config/enums/STATE_TRAINING.h"
 #include "game/config/enums/ZONE.h"
+#include "game/online/ShowResult.h"
 
 class AbsPlayerController;
 struct DamageInTraining;
@@ -97,6 +102,44 @@ class Context {
     // Tuesday WOOD, Wednesday FIRE, Thursday WATER, Friday THUNDER and FIRE,
     // Saturday WOOD and WATER, Sunday all four (in zone order).
     static std::vector<ZONE> GetZoneUnlockElementMode();
+
+    // The damage of one hit, in single precision: 0 when atk is not above def
+    // without armour negation; else (1 + (extraDmg - dmgReduce) / 100) x
+    // ((atk - d) x (1 + critDmg / 100)) x the element factor, d being def, or
+    // 0 with armour negation. Percentages in; never below 0 (a hit never heals).
+    static float CompareDamage(float atk, float def, ELEMENT elementAttack, ELEMENT elementTakeDmg,
+                               float extraDmg, float dmgReduce, bool isArmorNegation, float critDmg);
+    // The element factor: the hero configuration's type-effect percentage / 100
+    // (1 without a configuration).
+    static float CompareDamageByElement(ELEMENT elementAttack, ELEMENT elemenTakeDmg);
+    // Start of the current weekly period: the most recent Wednesday 00:00 UTC
+    // (today when today is a Wednesday).
+    static engine::DateTime GetTimeResetEvent();
+    // Index of the element boss: the selected stage, + 4 for WOOD, + 8 for
+    // FIRE and every other zone (WATER included).
+    static int GetIndexBossElementMode();
+
+    // Mails the power-up pack rewards due at the player's level: pack p sends
+    // one mail at each of the levels 50 x (p / 3) + 5, + 10 ... + 50, as soon
+    // as the level is reached; a pack done with its 10 mails leaves the list.
+    // Saves the shop part with upload. Nothing before the model is loaded.
+    static void CheckRewardPowerUpPack();
+
+    // The rewarded-video request for reason: a video when one is ready, else
+    // an interstitial, else (or without internet) a 2-second warning. The
+    // callback runs only for a video or an interstitial watched to the end.
+    static void ShowVideoAds(const std::string& reason, std::function<void()> callbackVideoFinished);
+    static void HandleShowResult(ShowResult result, const std::string& reason);
+
+    // Routines for a behaviour to start (StartRoutine): callback once after
+    // delay seconds of game time; callback count times, delay apart (the
+    // first at once), then callbackEnd; the background load of a scene.
+    static engine::Routine IECallback(float delay, std::function<void()> callback);
+    static engine::Routine IECallbackLoop(float delay, float count, std::function<void()> callback,
+                                          std::function<void()> callbackEnd);
+    static engine::Routine LoadSceneAsync(int buildIndex);
+    // Quits the application (it saves on the way out); the one quit of the game.
+    static void ExitGame();
 
   private:
     static std::shared_ptr<ProfileModel> profile;

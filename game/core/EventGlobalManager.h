@@ -3,10 +3,10 @@
 #include "game/config/enums/HERO.h"
 #include "game/config/enums/SETTING.h"
 #include "game/config/enums/SHOP_PACK.h"
+#include "game/config/enums/ShortcutType.h"
+#include "game/config/enums/UI_PANEL.h"
 #include "game/core/EventChannel.h"
 #include "game/core/Singleton.h"
-#include "game/ui/ShortcutType.h"
-#include "game/ui/UI_PANEL.h"
 
 class AbsPlayerController;
 

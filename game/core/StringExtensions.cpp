@@ -31,3 +31,14 @@ std::string StringExtensions::ToStringLookup(int value) {
     if (value >= 0 && value < kCachedNumbers) return NumberCache()[value];
     return std::to_string(value);
 }
+
+std::string StringExtensions::FillFormat(std::string format, std::initializer_list<std::string_view> args) {
+    int index = 0;
+    for (std::string_view arg : args) {
+        const std::string slot = "{" + std::to_string(index++) + "}";
+        for (std::size_t at = format.find(slot); at != std::string::npos;
+             at = format.find(slot, at + arg.size()))
+            format.replace(at, slot.size(), arg);
+    }
+    return format;
+}

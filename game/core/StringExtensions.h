@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ class StringExtensions {
     static std::string GetPrefix(std::string_view text);
     // The text after the first "_"; empty when there is none.
     static std::string GetContent(std::string_view text);
+
+    // The localized format with "{0}", "{1}" ... replaced by the arguments in
+    // order (every occurrence; a slot without an argument stays as it is).
+    static std::string FillFormat(std::string format, std::initializer_list<std::string_view> args);
 
     // Decimal text of the value; 0..199 come from a cache built once.
     static std::string ToStringLookup(int value);

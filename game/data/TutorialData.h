@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "game/config/enums/Tutorial.h"
 #include "game/data/BaseUserData.h"
-#include "game/ui/Tutorial.h"
 
 // The highest step reached per tutorial (0 = not started). Keys
 // "TutorialData_<tutorial>".

@@ -7,8 +7,8 @@
 #include "game/config/enums/HERO.h"
 #include "game/config/enums/QUEST_ACTION.h"
 #include "game/config/enums/RESOURCE.h"
+#include "game/config/enums/ShortcutType.h"
 #include "game/online/AnalyticEnum.h"
-#include "game/ui/ShortcutType.h"
 
 // Every call the player model makes into a subsystem outside game/data, in
 // one place. Each link is set by the subsystem that answers it when that

@@ -7,10 +7,10 @@
 
 #include "game/config/enums/QUEST_ACTION.h"
 #include "game/config/enums/RESOURCE.h"
+#include "game/config/enums/ShortcutType.h"
 #include "game/core/Singleton.h"
 #include "game/data/RewardList.h"
 #include "game/online/AnalyticEnum.h"
-#include "game/ui/ShortcutType.h"
 
 class AcademyData;
 class BattlePassData;

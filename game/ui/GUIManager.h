@@ -9,10 +9,10 @@
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
 #include "game/config/enums/HERO.h"
+#include "game/config/enums/UI_PANEL.h"
 #include "game/core/Singleton.h"
 #include "game/ui/PANEL_TYPE.h"
 #include "game/ui/PanelInstance.h"
-#include "game/ui/UI_PANEL.h"
 
 namespace engine::ui {
 class Canvas;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/config/enums/EnumTraits.h"
-#include "game/ui/UI_PANEL.h"
+#include "game/config/enums/UI_PANEL.h"
 
 // A panel's kind: picks its layer and the list GUIManager files it in.
 // clang-format off

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Builder.h"
-#include "game/ui/UI_PANEL.h"
+#include "game/config/enums/UI_PANEL.h"
 
 // The panel template list: for each panel id, the registered engine
 // template that builds it. The later entry for an id wins.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/events/Signal.h"
-#include "game/ui/ShortcutType.h"
+#include "game/config/enums/ShortcutType.h"
 
 // The navigator, in its least form until feature navigation lands: GoTo
 // defers the move to a later pass of the main loop; MainMenu opens the main

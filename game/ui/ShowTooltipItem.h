@@ -6,7 +6,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
-#include "game/ui/ShortcutType.h"
+#include "game/config/enums/ShortcutType.h"
 #include "game/ui/TooltipType.h"
 
 namespace engine {

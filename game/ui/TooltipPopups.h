@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "game/ui/ShortcutType.h"
+#include "game/config/enums/ShortcutType.h"
 
 // The item tooltips (PopupMiniTooltip, PopupTooltip) as the tooltip trigger
 // calls them. Their least form until the tooltip panels land with feature

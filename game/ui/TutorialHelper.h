@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/ui/Tutorial.h"
+#include "game/config/enums/Tutorial.h"
 
 // The tutorial queries the UI needs, in their least form until the tutorial
 // subsystem lands: IsShowingTut reads the tutorial popup's panel; the step

@@ -9,11 +9,11 @@
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/UIEvent.h"
+#include "game/config/enums/UI_PANEL.h"
 #include "game/core/SyncBehaviour.h"
 #include "game/ui/ANIM_IN.h"
 #include "game/ui/ANIM_OUT.h"
 #include "game/ui/TYPE_SOUND.h"
-#include "game/ui/UI_PANEL.h"
 
 namespace engine {
 class Transform;
