@@ -6,6 +6,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/data/SavedFields.h"
+#include "game/data/UserDataLinks.h"
 #include "game/ui/Localization.h"
 
 namespace {
@@ -19,6 +20,10 @@ std::shared_ptr<const HeroSystemConfig> HeroTable() {
 
 std::vector<int> Hero::EmptyUpgrades() {
     return std::vector<int>(10, 0);
+}
+
+HeroParameter* Hero::GetStat() const {
+    return UserDataLinks::HeroStat ? UserDataLinks::HeroStat(CodeName) : nullptr;
 }
 
 const HeroConfig* Hero::GetConfig() const {

@@ -8,6 +8,7 @@
 #include "game/config/enums/HERO.h"
 
 class HeroConfig;
+class HeroParameter;
 class HeroSystemConfig;
 class SavedFields;
 
@@ -37,6 +38,9 @@ class Hero {
 
     // The hero's configuration row (cached on first use); null when there is none.
     const HeroConfig* GetConfig() const;
+    // The hero's stat model (HeroParameterManager::GetHeroParameterByID); null
+    // while the keeper is not up.
+    HeroParameter* GetStat() const;
     EVOLVE_LEVEL EvolveLevel() const { return static_cast<EVOLVE_LEVEL>(Star); }
     // Some channel slot holds a hero (never for a fake record).
     bool HasChanneling() const;

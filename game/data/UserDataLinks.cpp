@@ -2,6 +2,7 @@
 
 void UserDataLinks::Reset() {
     UpdateBuff = nullptr;
+    HeroStat = nullptr;
     HeroCombatPoint = nullptr;
     HeroElementCombatPoint = nullptr;
     RefreshBadge = nullptr;

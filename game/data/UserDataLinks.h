@@ -10,6 +10,8 @@
 #include "game/config/enums/ShortcutType.h"
 #include "game/online/AnalyticEnum.h"
 
+class HeroParameter;
+
 // Every call the player model makes into a subsystem outside game/data, in
 // one place. Each link is set by the subsystem that answers it when that
 // subsystem comes up; an unset link does nothing or gives the neutral answer
@@ -19,6 +21,8 @@ struct UserDataLinks {
 
     // BuffManager::UpdateBuff: recompute the production and idle values.
     static inline std::function<void()> UpdateBuff;
+    // A code's stat model (HeroParameterManager::GetHeroParameterByID); null unset.
+    static inline std::function<HeroParameter*(HERO)> HeroStat;
     // The combat point of a hero's main stat total
     // (HeroParameterManager::GetHeroParameterByID(hero).statAll); 0 unset.
     static inline std::function<double(HERO)> HeroCombatPoint;

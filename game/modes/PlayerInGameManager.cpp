@@ -1,0 +1,39 @@
+#include "game/modes/PlayerInGameManager.h"
+
+#include <string>
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "game/battle/AbsPlayerController.h"
+#include "game/data/FormationData.h"
+#include "game/data/UserProfile.h"
+
+AbsPlayerController* PlayerInGameManager::FindHero(HERO codeName) const {
+    for (AbsPlayerController* unit : ListHeroes)
+        if (unit && unit->codeName == codeName) return unit;
+    return nullptr;
+}
+
+AbsPlayerController* PlayerInGameManager::Spawn(HERO codeName, engine::Vector3 position, bool isAddToData,
+                                                bool /*isNew*/) {
+    if (codeName == HERO::NONE || codeName == HERO::TOTAL) return nullptr;
+    const bool isHero = EnumToInt(codeName) > EnumToInt(HERO::NOVICE11);
+    if (isHero && FindHero(codeName)) return nullptr;
+    engine::GameObject* go = engine::GameObject::Create(std::string(EnumName(codeName)));
+    go->transform()->SetPosition(position);
+    auto* unit = go->AddComponent<AbsPlayerController>();
+    unit->codeName = codeName;
+    (isHero ? ListHeroes : ListNovices).push_back(unit);
+    if (isAddToData)
+        if (UserProfile* p = UserProfile::Peek(); p && p->Formation) {
+            if (isHero) {
+                FormationUnit record(codeName);
+                record.Position = position;
+                p->Formation->CampaignFormation.push_back(record);
+            } else {
+                p->Formation->AddNovice(NoviceUnit{codeName, position});
+            }
+            p->Formation->Save(true);
+        }
+    return unit;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "game/config/enums/HERO.h"
+#include "game/core/SingletonDestroy.h"
+
+class AbsPlayerController;
+
+// The units on the main field: its novices and heroes in spawn order. A
+// per-scene manager. Until the main field lands it places bare units; their
+// bodies come with the battle units.
+class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager> {
+  public:
+    static PlayerInGameManager* Peek() { return instance.get(); }
+
+    std::vector<AbsPlayerController*> ListNovices;
+    std::vector<AbsPlayerController*> ListHeroes;
+
+    const std::vector<AbsPlayerController*>& GetPlayerNormal() const { return ListNovices; }
+    const std::vector<AbsPlayerController*>& GetPlayerElite() const { return ListHeroes; }
+
+    // A unit of the code at the position, appended to its list; with
+    // isAddToData the campaign formation records it and is saved with
+    // upload. Null for NONE, TOTAL or a hero that already stands here.
+    AbsPlayerController* Spawn(HERO codeName, engine::Vector3 position, bool isAddToData, bool isNew);
+    // The unit of that hero on the field, or null.
+    AbsPlayerController* FindHero(HERO codeName) const;
+};
