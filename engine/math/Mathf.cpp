@@ -24,6 +24,17 @@ float Mathf::DeltaAngle(float a, float b) {
     return d;
 }
 
+float Mathf::Wrap360(float degrees) {
+    while (degrees < 0.0f) degrees += 360.0f;
+    while (degrees > 360.0f) degrees -= 360.0f;
+    return degrees;
+}
+
+float Mathf::AngleFromUp360(float fromX, float fromY, float toX, float toY) {
+    float a = std::atan2(-(toX - fromX), toY - fromY) * Rad2Deg;
+    return a < 0.0f ? a + 360.0f : a;
+}
+
 float Mathf::LerpAngle(float a, float b, float t) {
     return a + DeltaAngle(a, b) * Clamp01(t);
 }

@@ -26,6 +26,12 @@ struct Mathf {
     static float MoveTowards(float current, float target, float maxDelta);
     // Shortest signed difference b - a in degrees, in (-180, 180].
     static float DeltaAngle(float a, float b);
+    // Adds 360 while the angle is negative, then takes 360 off while it is
+    // above 360 (so 360 itself stays).
+    static float Wrap360(float degrees);
+    // Direction from `from` to `to` in the x-y plane, degrees counter-clockwise
+    // from +y (90 = -x, 270 = +x), in [0, 360); 0 for equal points.
+    static float AngleFromUp360(float fromX, float fromY, float toX, float toY);
     // t wrapped into [0, length).
     static float Repeat(float t, float length);
     // t bouncing between 0 and length.

@@ -68,6 +68,21 @@ TEST(VectorTest, AnglesAndHelpers) {
     EXPECT_EQ(Mathf::InverseLerp(2, 2, 3), 0.0f);
 }
 
+TEST(MathfTest, BattleAnglesRunCounterClockwiseFromUpInto0To360) {
+    struct Case {
+        float x, y, angle;
+    };
+    // From the origin: up, left, down, right, and a point below the right.
+    const Case cases[] = {{0, 5, 0}, {-5, 0, 90}, {0, -5, 180}, {5, 0, 270}, {5, -5, 225}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(Mathf::AngleFromUp360(0, 0, c.x, c.y), c.angle, 1e-3f) << c.x << "," << c.y;
+    EXPECT_NEAR(Mathf::AngleFromUp360(1, 1, 1, 1), 0.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(Mathf::Wrap360(-90), 270.0f);
+    EXPECT_FLOAT_EQ(Mathf::Wrap360(360), 360.0f);  // kept, not folded to 0
+    EXPECT_FLOAT_EQ(Mathf::Wrap360(450), 90.0f);
+    EXPECT_FLOAT_EQ(Mathf::Wrap360(-720), 0.0f);
+}
+
 TEST(ColorTest, BytesHexAndLerp) {
     Color c = Color::FromBytes(255, 0, 51, 128);
     EXPECT_FLOAT_EQ(c.r, 1.0f);

@@ -1,0 +1,18 @@
+#include "engine/physics2d/BoxCollider2D.h"
+
+#include <cmath>
+
+#include "engine/objects/Transform.h"
+
+namespace engine {
+
+Bounds BoxCollider2D::bounds() const {
+    Transform* t = transform();
+    Vector3 p = t->position();
+    Vector3 s = t->lossyScale();
+    Vector3 centre{p.x + offset_.x * s.x, p.y + offset_.y * s.y, p.z};
+    Vector3 size{size_.x * std::fabs(s.x), size_.y * std::fabs(s.y), 0.0f};
+    return Bounds(centre, size);
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/objects/Ref.h"
+
+class AbsPlayerController;
+
+// A game mode's unit lists of one side. The lists may hold dead units (and
+// read as null entries for destroyed ones).
+class IPlayerManager {
+  public:
+    using PlayerList = std::vector<engine::Ref<AbsPlayerController>>;
+
+    virtual ~IPlayerManager() = default;
+
+    virtual void Init() = 0;
+    // The novices (HERO codes 1 to 11), in spawn order.
+    virtual const PlayerList& GetPlayerNormal() const = 0;
+    // The heroes (codes 12 and up), in spawn order.
+    virtual const PlayerList& GetPlayerElite() const = 0;
+    // The side is beaten.
+    virtual bool IsLose() const = 0;
+};
