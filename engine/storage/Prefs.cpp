@@ -58,7 +58,7 @@ std::string PrefixEnd(std::string_view prefix) {
 struct Prefs::Row {
     PrefsType type = PrefsType::Int;
     bool known = true;
-    bool null = false;
+    int storage = SQLITE_NULL;  // SQLite's storage class of the value
     std::int64_t i = 0;
     double d = 0.0;
     std::string s;
@@ -121,27 +121,72 @@ bool Prefs::Read(std::string_view key, Row& row) const {
     int type = sqlite3_column_int(get_, 0);
     row.known = type >= 1 && type <= 3;
     row.type = static_cast<PrefsType>(type);
-    row.null = sqlite3_column_type(get_, 1) == SQLITE_NULL;
-    switch (row.type) {
-        case PrefsType::Int:
+    row.storage = sqlite3_column_type(get_, 1);
+    switch (row.storage) {
+        case SQLITE_INTEGER:
             row.i = sqlite3_column_int64(get_, 1);
             break;
-        case PrefsType::Float:
+        case SQLITE_FLOAT:
             row.d = sqlite3_column_double(get_, 1);
             break;
-        case PrefsType::String: {
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
             const unsigned char* text = sqlite3_column_text(get_, 1);
             int size = sqlite3_column_bytes(get_, 1);
             row.s.assign(text ? reinterpret_cast<const char*>(text) : "", static_cast<std::size_t>(size));
             break;
         }
+        default:
+            break;
     }
     return true;
 }
 
-void Prefs::Mismatch(std::string_view key, PrefsType wanted, PrefsType stored) const {
-    LogWarning(fmt::format("Store {}: {} key \"{}\" holds {}, read as {}; the default is used",
-                           store_.Path().string(), table_, key, TypeName(stored), TypeName(wanted)));
+namespace {
+
+// What a damaged row holds, for the warning: its kind and a short form.
+std::string Found(int storage, std::int64_t i, double d, const std::string& s) {
+    auto clip = [](const std::string& text) { return text.size() > 40 ? text.substr(0, 37) + "..." : text; };
+    switch (storage) {
+        case SQLITE_INTEGER:
+            return fmt::format("the integer {}", i);
+        case SQLITE_FLOAT:
+            return fmt::format("the number {}", d);
+        case SQLITE_TEXT:
+            return fmt::format("the text \"{}\"", clip(s));
+        case SQLITE_BLOB:
+            return fmt::format("a blob of {} bytes", s.size());
+        default:
+            return "NULL";
+    }
+}
+
+// The row's value is sound for its kind.
+bool Sound(PrefsType type, int storage, std::int64_t i) {
+    switch (type) {
+        case PrefsType::Int:
+            return storage == SQLITE_INTEGER && i >= std::numeric_limits<std::int32_t>::min() &&
+                   i <= std::numeric_limits<std::int32_t>::max();
+        case PrefsType::Float:
+            // A NaN is kept as NULL; an integral float may come back as an integer.
+            return storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL;
+        case PrefsType::String:
+            return storage == SQLITE_TEXT;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Prefs::Damaged(std::string_view key, PrefsType wanted, const Row& row) const {
+    std::string found = !row.known ? fmt::format("an unknown kind of value ({})", static_cast<int>(row.type))
+                        : row.type != wanted ? std::string(TypeName(row.type))
+                                             : Found(row.storage, row.i, row.d, row.s);
+    LogWarning(
+        fmt::format("Store {}: damaged value: table {}, key \"{}\" holds {} where {} is kept; the "
+                    "default is used",
+                    store_.Path().empty() ? std::string(":memory:") : store_.Path().string(), table_, key,
+                    found, TypeName(wanted)));
 }
 
 bool Prefs::HasKey(std::string_view key) const {
@@ -155,39 +200,52 @@ std::optional<PrefsType> Prefs::TypeOf(std::string_view key) const {
     return row.type;
 }
 
-std::int32_t Prefs::GetInt(std::string_view key, std::int32_t defaultValue) const {
+std::optional<std::int32_t> Prefs::FindInt(std::string_view key) const {
     Row row;
-    if (!Read(key, row)) return defaultValue;
-    if (!row.known || row.type != PrefsType::Int) {
-        Mismatch(key, PrefsType::Int, row.type);
-        return defaultValue;
+    if (!Read(key, row)) return std::nullopt;
+    if (!row.known || row.type != PrefsType::Int || !Sound(PrefsType::Int, row.storage, row.i)) {
+        Damaged(key, PrefsType::Int, row);
+        return std::nullopt;
     }
     return static_cast<std::int32_t>(row.i);
 }
 
-float Prefs::GetFloat(std::string_view key, float defaultValue) const {
+std::optional<float> Prefs::FindFloat(std::string_view key) const {
     Row row;
-    if (!Read(key, row)) return defaultValue;
-    if (!row.known || row.type != PrefsType::Float) {
-        Mismatch(key, PrefsType::Float, row.type);
-        return defaultValue;
+    if (!Read(key, row)) return std::nullopt;
+    if (!row.known || row.type != PrefsType::Float || !Sound(PrefsType::Float, row.storage, row.i)) {
+        Damaged(key, PrefsType::Float, row);
+        return std::nullopt;
     }
-    // SQLite keeps a NaN as NULL.
-    return row.null ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(row.d);
+    if (row.storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(row.storage == SQLITE_INTEGER ? static_cast<double>(row.i) : row.d);
 }
 
-std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
+std::optional<std::string> Prefs::FindString(std::string_view key) const {
     Row row;
-    if (!Read(key, row)) return std::string(defaultValue);
-    if (!row.known || row.type != PrefsType::String) {
-        Mismatch(key, PrefsType::String, row.type);
-        return std::string(defaultValue);
+    if (!Read(key, row)) return std::nullopt;
+    if (!row.known || row.type != PrefsType::String || !Sound(PrefsType::String, row.storage, row.i)) {
+        Damaged(key, PrefsType::String, row);
+        return std::nullopt;
     }
     return std::move(row.s);
 }
 
+std::int32_t Prefs::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    return FindInt(key).value_or(defaultValue);
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) const {
+    return FindFloat(key).value_or(defaultValue);
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto found = FindString(key);
+    return found ? std::move(*found) : std::string(defaultValue);
+}
+
 bool Prefs::Write(std::string_view key, PrefsType type, std::int64_t i, double d, std::string_view s) {
-    if (!store_.WritesAllowed("writing", table_, key)) return false;
+    if (!store_.BeforeWrite("writing", table_, key)) return false;
     Reset reset{set_};
     BindText(set_, 1, key);
     sqlite3_bind_int(set_, 2, static_cast<int>(type));
@@ -204,6 +262,7 @@ bool Prefs::Write(std::string_view key, PrefsType type, std::int64_t i, double d
     }
     if (sqlite3_step(set_) != SQLITE_DONE) {
         store_.Fail(fmt::format("writing {} key \"{}\"", table_, key));
+        store_.WriteFailed();
         return false;
     }
     return true;
@@ -222,21 +281,23 @@ bool Prefs::SetString(std::string_view key, std::string_view value) {
 }
 
 bool Prefs::DeleteKey(std::string_view key) {
-    if (!store_.WritesAllowed("deleting", table_, key)) return false;
+    if (!store_.BeforeWrite("deleting", table_, key)) return false;
     Reset reset{delete_};
     BindText(delete_, 1, key);
     if (sqlite3_step(delete_) != SQLITE_DONE) {
         store_.Fail(fmt::format("deleting {} key \"{}\"", table_, key));
+        store_.WriteFailed();
         return false;
     }
     return true;
 }
 
 bool Prefs::DeleteAll() {
-    if (!store_.WritesAllowed("emptying", table_, {})) return false;
+    if (!store_.BeforeWrite("emptying", table_, {})) return false;
     Reset reset{deleteAll_};
     if (sqlite3_step(deleteAll_) != SQLITE_DONE) {
         store_.Fail(fmt::format("emptying {}", table_));
+        store_.WriteFailed();
         return false;
     }
     return true;

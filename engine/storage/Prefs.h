@@ -17,7 +17,11 @@ enum class PrefsType { Int = 1, Float = 2, String = 3 };
 
 // One namespace of a PrefsStore: 32-bit integers, 32-bit floats and texts
 // under text keys. A getter returns its default for a missing key and, with
-// a logged warning, for a key holding another kind of value. Setters return
+// a logged warning naming the key, the table and what was found, for a
+// damaged value: another kind than asked, or a stored value that is not of
+// its own kind (a text, a fraction, NULL or a number beyond 32 bits where
+// an integer is kept; a text or blob where a float is; a number, NULL or
+// blob where a text is). A float kept as NULL is a NaN. Setters return
 // false (and log an error naming the key and the file) when the write
 // failed. Keys are always bound as parameters, never put into SQL text.
 class Prefs {
@@ -37,6 +41,11 @@ class Prefs {
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    // The stored value; nullopt when the key is absent or its value damaged
+    // (then logged as above).
+    std::optional<std::int32_t> FindInt(std::string_view key) const;
+    std::optional<float> FindFloat(std::string_view key) const;
+    std::optional<std::string> FindString(std::string_view key) const;
 
     bool SetInt(std::string_view key, std::int32_t value);
     bool SetFloat(std::string_view key, float value);
@@ -67,7 +76,7 @@ class Prefs {
     bool Write(std::string_view key, PrefsType type, std::int64_t i, double d, std::string_view s);
     bool Prepare(std::string& reason);
     void Finalize();
-    void Mismatch(std::string_view key, PrefsType wanted, PrefsType stored) const;
+    void Damaged(std::string_view key, PrefsType wanted, const Row& row) const;
 
     PrefsStore& store_;
     std::string table_;

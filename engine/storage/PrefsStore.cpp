@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cassert>
 #include <cstdlib>
 #include <ctime>
 #include <system_error>
@@ -76,6 +77,9 @@ PrefsStore::~PrefsStore() {
 }
 
 void PrefsStore::Close() {
+    for (PrefsCommitHook* hook : hooks_) hook->joined_ = nullptr;
+    hooks_.clear();
+    FinalizeTransactionStatements();
     protected_.Finalize();
     plain_.Finalize();
     if (db_) sqlite3_close_v2(db_);
@@ -96,14 +100,191 @@ void PrefsStore::Fail(const std::string& what) {
                          what, db_ ? sqlite3_errmsg(db_) : "not open"));
 }
 
-bool PrefsStore::WritesAllowed(std::string_view action, std::string_view table, std::string_view key) {
-    if (depth_ == 0 || !sqlite3_get_autocommit(db_)) return true;
-    failedSinceFlush_ = true;
-    LogError(
-        fmt::format("Store {}: {} {} key \"{}\" refused: the open transaction was already ended by an "
-                    "earlier error",
-                    path_.string(), action, table, key));
-    return false;
+// ---- transactions ------------------------------------------------------------
+
+PrefsCommitHook::~PrefsCommitHook() {
+    Leave();
+}
+void PrefsCommitHook::Leave() {
+    if (joined_) std::erase(joined_->hooks_, this);
+    joined_ = nullptr;
+}
+bool PrefsCommitHook::BeforeCommit(PrefsStore&) {
+    return true;
+}
+void PrefsCommitHook::AfterCommit(PrefsStore&) {}
+void PrefsCommitHook::AfterRollback(PrefsStore&) {}
+
+void PrefsStore::Join(PrefsCommitHook& hook) {
+    if (hook.joined_ == this) return;
+    if (hook.joined_) std::erase(hook.joined_->hooks_, &hook);
+    hook.joined_ = this;
+    hooks_.push_back(&hook);
+}
+
+bool PrefsStore::Step(sqlite3_stmt* stmt) {
+    if (!stmt) return false;
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+sqlite3_stmt* PrefsStore::SavepointStatement(int level, int which) {
+    std::size_t index = static_cast<std::size_t>(level) * 3 + static_cast<std::size_t>(which);
+    if (savepoints_.size() <= index) savepoints_.resize(index + 1, nullptr);
+    sqlite3_stmt*& stmt = savepoints_[index];
+    if (!stmt) {
+        static const char* const kForms[] = {"SAVEPOINT s{}", "RELEASE s{}", "ROLLBACK TO s{}"};
+        std::string sql = fmt::format(fmt::runtime(kForms[which]), level);
+        if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+            stmt = nullptr;
+    }
+    return stmt;
+}
+
+void PrefsStore::FinalizeTransactionStatements() {
+    for (sqlite3_stmt** stmt : {&begin_, &commit_, &rollback_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    for (sqlite3_stmt*& stmt : savepoints_) sqlite3_finalize(stmt);
+    savepoints_.clear();
+}
+
+int PrefsStore::Open(bool savepoint) {
+    Level level;
+    // The outermost scope needs no savepoint: its rollback is the transaction's.
+    level.savepoint = savepoint && !levels_.empty();
+    level.writesAtOpen = writes_;
+    levels_.push_back(level);
+    return static_cast<int>(levels_.size()) - 1;
+}
+
+bool PrefsStore::BeforeWrite(std::string_view action, std::string_view table, std::string_view key) {
+    if (levels_.empty()) return true;
+    auto refuse = [&](const char* why) {
+        failedSinceFlush_ = true;
+        for (Level& level : levels_) level.failed = true;
+        LogError(
+            fmt::format("Store {}: {} {} key \"{}\" refused: {}", path_.string(), action, table, key, why));
+        return false;
+    };
+    if (lost_) return refuse("the open transaction was already ended by an earlier error");
+    if (!begun_) {
+        if (!Step(begin_)) {
+            Fail("opening a transaction");
+            return refuse("no transaction could be opened");
+        }
+        begun_ = true;
+    } else if (sqlite3_get_autocommit(db_)) {
+        lost_ = true;
+        return refuse("the open transaction was already ended by an earlier error");
+    }
+    for (std::size_t i = 0; i < levels_.size(); ++i) {
+        Level& level = levels_[i];
+        if (!level.savepoint || level.made) continue;
+        if (!Step(SavepointStatement(static_cast<int>(i), 0))) {
+            Fail("opening an inner transaction");
+            return refuse("no inner transaction could be opened");
+        }
+        level.made = true;
+    }
+    ++writes_;
+    return true;
+}
+
+void PrefsStore::WriteFailed() {
+    if (levels_.empty()) return;
+    levels_.back().failed = true;
+    // SQLite may have rolled the whole transaction back on its own.
+    if (begun_ && sqlite3_get_autocommit(db_)) {
+        lost_ = true;
+        for (Level& level : levels_) level.failed = true;
+    }
+}
+
+bool PrefsStore::CommitLevel(int index) {
+    assert(index == static_cast<int>(levels_.size()) - 1 &&
+           "transactions must end in the reverse order of opening");
+    if (index == 0) return EndOutermost(true);
+    Level level = levels_.back();
+    if (level.savepoint && level.failed) {
+        RollbackLevel(index);
+        return false;
+    }
+    levels_.pop_back();
+    if (level.savepoint && level.made && !lost_ && !Step(SavepointStatement(index, 1))) {
+        Fail("ending an inner transaction");
+        levels_.back().failed = true;
+        return false;
+    }
+    if (!level.savepoint && level.failed) {
+        levels_.back().failed = true;
+        return false;
+    }
+    return true;
+}
+
+void PrefsStore::RollbackLevel(int index) {
+    assert(index == static_cast<int>(levels_.size()) - 1 &&
+           "transactions must end in the reverse order of opening");
+    if (index == 0) {
+        EndOutermost(false);
+        return;
+    }
+    Level level = levels_.back();
+    levels_.pop_back();
+    if (!level.savepoint) {
+        // Its writes cannot be undone alone: the outer scope fails with it.
+        if (writes_ > level.writesAtOpen || level.failed) levels_.back().failed = true;
+        return;
+    }
+    if (!level.made || lost_) return;
+    if (!Step(SavepointStatement(index, 2)) || !Step(SavepointStatement(index, 1))) {
+        Fail("rolling back an inner transaction");
+        levels_.back().failed = true;
+    }
+}
+
+bool PrefsStore::EndOutermost(bool commit) {
+    bool ok = commit && !levels_.front().failed;
+    // Hooks write their state last, inside the transaction; a hook may join
+    // another while this runs.
+    for (std::size_t i = 0; ok && i < hooks_.size(); ++i)
+        if (!hooks_[i]->BeforeCommit(*this) || levels_.front().failed) ok = false;
+    if (ok && begun_) {
+        if (Step(commit_)) {
+            ++commits_;
+        } else {
+            Fail("committing");
+            ok = false;
+        }
+    }
+    bool wrote = begun_;
+    if (!ok && begun_ && !sqlite3_get_autocommit(db_) && !Step(rollback_)) Fail("rolling back");
+    if (!ok && commit) {
+        failedSinceFlush_ = true;
+        LogError(fmt::format("Store {}: a transaction failed and nothing of it was stored", path_.string()));
+    }
+    if (!ok && wrote) ++rollbacks_;
+    levels_.clear();
+    begun_ = false;
+    lost_ = false;
+    std::vector<PrefsCommitHook*> hooks;
+    hooks.swap(hooks_);
+    for (PrefsCommitHook* hook : hooks) hook->joined_ = nullptr;
+    for (PrefsCommitHook* hook : hooks) {
+        if (ok)
+            hook->AfterCommit(*this);
+        else
+            hook->AfterRollback(*this);
+    }
+    // Keep the capacity: the next transaction reuses it.
+    if (hooks_.empty()) {
+        hooks.clear();
+        hooks_.swap(hooks);
+    }
+    return ok;
 }
 
 void PrefsStore::SetSync(PrefsSync sync) {
@@ -166,6 +347,15 @@ PrefsStore::Setup PrefsStore::Prepare(std::string& reason) {
           "CREATE TABLE IF NOT EXISTS plain (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
           " WITHOUT ROWID"}) {
         if (int rc = step(sql, nullptr); rc != SQLITE_OK) return classify(rc);
+    }
+    FinalizeTransactionStatements();
+    for (auto [stmt, sql] : {std::pair{&begin_, "BEGIN IMMEDIATE"}, std::pair{&commit_, "COMMIT"},
+                             std::pair{&rollback_, "ROLLBACK"}}) {
+        if (int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+            rc != SQLITE_OK) {
+            reason = sqlite3_errmsg(db_);
+            return classify(rc);
+        }
     }
     // Tables of another shape fail here: the file is not one of our stores.
     if (!protected_.Prepare(reason) || !plain_.Prepare(reason)) {

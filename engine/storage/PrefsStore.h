@@ -5,12 +5,47 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/Prefs.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
+
+class PrefsStore;
+
+// A party to a store's transactions, told how the outermost one ended. A
+// layer that keeps state beside the store (a counter, a queue, shadows of
+// saved values) joins the transaction it wrote in, writes that state once
+// in BeforeCommit, and drops what it believed stored in AfterRollback.
+// Joining while no transaction is open joins the next one. A hook leaves
+// its store when destroyed.
+class PrefsCommitHook {
+  public:
+    PrefsCommitHook() = default;
+    PrefsCommitHook(const PrefsCommitHook&) {}
+    PrefsCommitHook& operator=(const PrefsCommitHook&) { return *this; }
+    virtual ~PrefsCommitHook();
+
+    // Inside the outermost transaction, just before its COMMIT: its writes
+    // commit with it. False fails the whole commit.
+    virtual bool BeforeCommit(PrefsStore& store);
+    // Everything of the transaction is stored.
+    virtual void AfterCommit(PrefsStore& store);
+    // Nothing of the transaction is stored.
+    virtual void AfterRollback(PrefsStore& store);
+
+    // The store whose next outermost commit this hook has joined; null when none.
+    PrefsStore* Joined() const { return joined_; }
+    // Leaves that store unheard.
+    void Leave();
+
+  private:
+    friend class PrefsStore;
+    PrefsStore* joined_ = nullptr;
+};
 
 // How far a returned write is safe. Full: it survives a power loss (one
 // disk sync per commit). Normal: it survives a crash or kill of the game but
@@ -66,7 +101,15 @@ class PrefsStore {
     // When Open moved a damaged file aside: the message logged then; else "".
     const std::string& RecoveryNote() const { return recoveryNote_; }
     // True while a PrefsTransaction is open on this store.
-    bool InTransaction() const { return depth_ > 0; }
+    bool InTransaction() const { return !levels_.empty(); }
+    // Joins the hook to the open transaction (or the next one); joining
+    // twice is joining once.
+    void Join(PrefsCommitHook& hook);
+    // Rises whenever an outermost transaction ends without storing its
+    // writes, so layers that cache what they wrote know to drop it.
+    std::uint64_t Rollbacks() const { return rollbacks_; }
+    // Outermost commits that reached SQLite (tests and benchmarks).
+    std::uint64_t Commits() const { return commits_; }
 
     void SetSync(PrefsSync sync);
     PrefsSync Sync() const { return sync_; }
@@ -79,6 +122,7 @@ class PrefsStore {
   private:
     friend class Prefs;
     friend class PrefsTransaction;
+    friend class PrefsCommitHook;
 
     PrefsStore();
     enum class Setup { Ok, Damaged, Failed };
@@ -88,14 +132,44 @@ class PrefsStore {
     // Logs a failed operation with the file and the SQLite reason; remembers
     // it for the next Flush.
     void Fail(const std::string& what);
-    // False (and logged) when a transaction is believed open but SQLite has
-    // ended it after an error: a write now would commit on its own.
-    bool WritesAllowed(std::string_view action, std::string_view table, std::string_view key);
+    // Before every write: inside a transaction, begins it in SQLite (and the
+    // savepoints of the open scopes) when not yet begun. False (logged) when
+    // the transaction has already failed or SQLite ended it after an error:
+    // a write now would be lost or commit on its own.
+    bool BeforeWrite(std::string_view action, std::string_view table, std::string_view key);
+    // A write inside a transaction failed: the innermost scope fails.
+    void WriteFailed();
+
+    // The scopes of the open transaction (PrefsTransaction).
+    struct Level {
+        bool savepoint = false;
+        bool made = false;    // its SAVEPOINT was sent
+        bool failed = false;  // it can no longer commit
+        std::uint64_t writesAtOpen = 0;
+    };
+    int Open(bool savepoint);
+    bool CommitLevel(int level);
+    void RollbackLevel(int level);
+    bool EndOutermost(bool commit);
+    bool Step(sqlite3_stmt* stmt);
+    sqlite3_stmt* SavepointStatement(int level, int which);
+    void FinalizeTransactionStatements();
 
     sqlite3* db_ = nullptr;
     std::filesystem::path path_;
     std::string recoveryNote_;
-    int depth_ = 0;
+    std::vector<Level> levels_;
+    bool begun_ = false;  // BEGIN sent for the open transaction
+    bool lost_ = false;   // SQLite ended the open transaction after an error
+    std::uint64_t writes_ = 0;
+    std::uint64_t rollbacks_ = 0;
+    std::uint64_t commits_ = 0;
+    std::vector<PrefsCommitHook*> hooks_;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    // Per nesting level: SAVEPOINT, RELEASE, ROLLBACK TO (prepared when first needed).
+    std::vector<sqlite3_stmt*> savepoints_;
     PrefsSync sync_ = PrefsSync::Full;
     bool failedSinceFlush_ = false;
     Prefs protected_;

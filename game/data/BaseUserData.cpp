@@ -9,6 +9,20 @@ BaseUserData::BaseUserData(DATA_KEY dataKey, std::string_view typeName)
 
 BaseUserData::~BaseUserData() = default;
 
+BaseUserData::BaseUserData(const BaseUserData& other)
+    : engine::PrefsCommitHook(), DataKey(other.DataKey), prefix_(other.prefix_) {
+    for (const auto& [key, shadow] : other.shadows_) shadows_.emplace(key, shadow->Clone());
+}
+
+BaseUserData& BaseUserData::operator=(const BaseUserData& other) {
+    if (this == &other) return *this;
+    DataKey = other.DataKey;
+    prefix_ = other.prefix_;
+    shadows_.clear();
+    for (const auto& [key, shadow] : other.shadows_) shadows_.emplace(key, shadow->Clone());
+    return *this;
+}
+
 std::string BaseUserData::GetDataKey(std::string_view keyname) const {
     std::string key;
     key.reserve(prefix_.size() + keyname.size());
@@ -28,23 +42,27 @@ void BaseUserData::Load() {
 }
 
 void BaseUserData::Save(bool pushToServer) {
-    // One transaction per part: a part is never left half written, and its
-    // many small writes cost one commit.
-    written_.clear();
-    engine::PrefsTransaction tx;
+    // One transaction for the part (or the caller's, for a save that spans
+    // parts): never left half written, its many small writes one commit.
+    engine::PrefsStore& store = engine::PrefsStore::Current();
+    if (!Joined()) written_.clear();
+    engine::PrefsTransaction tx(store);
     SavedFields fields(*this, SavedFields::Mode::Save, pushToServer);
     Fields(fields);
-    if (written_.empty()) {
-        tx.Rollback();
-        return;
-    }
-    if (!tx.Commit()) {
-        // Nothing reached the store: without their shadows the fields are
-        // written again at the next save.
-        for (const std::string& key : written_) shadows_.erase(key);
-        engine::LogError("[" + std::string(TypeName()) + "] saving failed; " +
-                         std::to_string(written_.size()) + " values are kept for the next save");
-    }
+    if (!written_.empty()) store.Join(*this);
+    tx.Commit();
+}
+
+void BaseUserData::AfterCommit(engine::PrefsStore&) {
+    written_.clear();
+}
+
+void BaseUserData::AfterRollback(engine::PrefsStore&) {
+    // Nothing reached the store: without their shadows the fields are
+    // written again at the next save.
+    for (const std::string& key : written_) shadows_.erase(key);
+    engine::LogError("[" + std::string(TypeName()) + "] saving failed; " + std::to_string(written_.size()) +
+                     " values are kept for the next save");
     written_.clear();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
 
+#include "engine/storage/PrefsStore.h"
 #include "game/config/enums/DATA_KEY.h"
 
 class SavedFields;
@@ -15,6 +17,14 @@ class SavedFields;
 // booleans and 64-bit values as int64, floats as float, texts, dates and
 // JSON as the stored text.
 using StoredForm = std::variant<std::int64_t, float, std::string>;
+
+// The shadow of one saved field (see SavedFields): a copy of the value last
+// loaded or saved, compared as it is, so an unchanged field is neither
+// encoded nor written; a type without == keeps its stored form instead.
+struct SavedShadow {
+    virtual ~SavedShadow() = default;
+    virtual std::unique_ptr<SavedShadow> Clone() const = 0;
+};
 
 // The base of every saved-data part. A part declares its saved fields once,
 // in Fields (see SavedFields); Load and Save walk that declaration:
@@ -28,7 +38,11 @@ using StoredForm = std::variant<std::int64_t, float, std::string>;
 // or saved; Save writes only the fields whose stored form differs, so a part
 // loaded and saved unchanged writes nothing. A part made anew and saved
 // before any Load has no shadows: its first Save writes every field.
-class BaseUserData {
+// A Save inside an open store transaction (engine::PrefsTransaction, for
+// example UserProfile::SaveAll or a purchase) commits with it; when that
+// transaction fails, the fields it wrote lose their shadows and are written
+// again by the next Save.
+class BaseUserData : private engine::PrefsCommitHook {
   public:
     // The part's tag; it takes no part in key names.
     DATA_KEY DataKey = DATA_KEY::NONE;
@@ -36,7 +50,8 @@ class BaseUserData {
     virtual ~BaseUserData();
 
     // Writes the fields that differ from their shadows, passing pushToServer
-    // on, in one store transaction; then shadows what was written.
+    // on, in one store transaction (the caller's, when one is open); then
+    // shadows what was written.
     virtual void Save(bool pushToServer);
     // Reads every field with its default and shadows it. A stored value that
     // cannot be decoded gives the default and a warning naming the key; the
@@ -50,8 +65,9 @@ class BaseUserData {
 
   protected:
     BaseUserData(DATA_KEY dataKey, std::string_view typeName);
-    BaseUserData(const BaseUserData&) = default;
-    BaseUserData& operator=(const BaseUserData&) = default;
+    // A copy has copies of the shadows, and no part in an open transaction.
+    BaseUserData(const BaseUserData& other);
+    BaseUserData& operator=(const BaseUserData& other);
 
     // The saved fields, in load and save order. None in the base.
     virtual void Fields(SavedFields& fields);
@@ -62,7 +78,10 @@ class BaseUserData {
   private:
     friend class SavedFields;
 
+    void AfterCommit(engine::PrefsStore& store) override;
+    void AfterRollback(engine::PrefsStore& store) override;
+
     std::string prefix_;  // "<type name>_"
-    std::unordered_map<std::string, StoredForm> shadows_;
-    std::vector<std::string> written_;  // keys written by the Save in progress
+    std::unordered_map<std::string, std::unique_ptr<SavedShadow>> shadows_;
+    std::vector<std::string> written_;  // keys written since the open transaction began
 };

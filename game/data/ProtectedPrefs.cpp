@@ -1,6 +1,8 @@
 #include "game/data/ProtectedPrefs.h"
 
 #include <cstdint>
+#include <optional>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/storage/Prefs.h"
@@ -11,85 +13,120 @@
 
 namespace {
 
-struct Caches {
-    std::uint64_t generation = 0;
-    std::unordered_map<std::string, int> ints;
-    std::unordered_map<std::string, float> floats;
-    std::unordered_map<std::string, std::string> strings;
+// A cached value and whether the store is known to hold exactly it (a read
+// of a missing key caches the default, which the store does not hold).
+template <typename T>
+struct Cached {
+    T value;
+    bool stored = false;
 };
 
-// The caches belong to one store; a new current store starts them afresh.
+struct Caches {
+    std::uint64_t generation = 0;
+    std::uint64_t rollbacks = 0;
+    std::unordered_map<std::string, Cached<int>> ints;
+    std::unordered_map<std::string, Cached<float>> floats;
+    std::unordered_map<std::string, Cached<std::string>> strings;
+    void Clear() {
+        ints.clear();
+        floats.clear();
+        strings.clear();
+    }
+};
+
+// The caches belong to one store; a new current store starts them afresh,
+// and so does a rolled-back transaction (what it wrote is not stored).
 Caches& Fresh() {
     static Caches caches;
     std::uint64_t generation = engine::PrefsStore::Generation();
-    if (caches.generation != generation) {
-        caches.ints.clear();
-        caches.floats.clear();
-        caches.strings.clear();
+    std::uint64_t rollbacks = engine::PrefsStore::Current().Rollbacks();
+    if (caches.generation != generation || caches.rollbacks != rollbacks) {
+        caches.Clear();
         caches.generation = generation;
+        caches.rollbacks = rollbacks;
     }
     return caches;
 }
 
 template <typename T, typename Read>
-T Cached(std::unordered_map<std::string, T>& cache, const std::string& key, Read read) {
+T Get(std::unordered_map<std::string, Cached<T>>& cache, const std::string& key, Read read) {
     auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    return cache.emplace(key, read()).first->second;
+    if (it != cache.end()) return it->second.value;
+    return cache.emplace(key, read()).first->second.value;
 }
 
-// Steps of a protected write, in one transaction so that the value, its
-// queue entry and the change counter land together or not at all.
-template <typename T, typename Current, typename Store>
-void Write(std::unordered_map<std::string, T>& cache, const std::string& key, const T& value, bool isPush,
-           nlohmann::json boxed, Current current, Store store) {
+// Reads a key into a cache entry: the stored value when the store holds a
+// sound one of this kind, else the default (not stored; a damaged value is
+// logged by the store).
+template <typename T>
+Cached<T> ReadEntry(const std::string& key, const T& defaultValue) {
     engine::Prefs& prefs = engine::Prefs::Protected();
-    engine::PrefsTransaction tx;
-    bool changed = !prefs.HasKey(key) || current() != value;
-    if (changed) {
-        if (isPush)
-            UserDataServices::Instance().ChangePrivateNewValue(key, boxed, false);
-        else
-            UserDataServices::Instance().ChangePrivateNewCacheValue(key, boxed);
+    std::optional<T> found;
+    if constexpr (std::is_same_v<T, int>)
+        found = prefs.FindInt(key);
+    else if constexpr (std::is_same_v<T, float>)
+        found = prefs.FindFloat(key);
+    else
+        found = prefs.FindString(key);
+    if (!found) return {defaultValue, false};
+    return {std::move(*found), true};
+}
+
+// A protected write: compared with the cache before any SQL, so a value the
+// store already holds costs a lookup. A new or changed value, its queue
+// entry and the change counter land in one commit (the caller's, when one
+// is open).
+template <typename T, typename Store>
+void Write(std::unordered_map<std::string, Cached<T>>& cache, const std::string& key, const T& value,
+           bool isPush, nlohmann::json boxed, Store store) {
+    auto it = cache.find(key);
+    if (it != cache.end() && it->second.stored && it->second.value == value) return;
+    if (it == cache.end() || !it->second.stored) {
+        // Once per key: whether the store holds it, and what.
+        Cached<T> entry = ReadEntry<T>(key, T{});
+        if (entry.stored && entry.value == value) {
+            cache.insert_or_assign(key, std::move(entry));
+            return;
+        }
     }
-    cache.insert_or_assign(key, value);
-    store(prefs);
+    engine::PrefsTransaction tx;
+    if (isPush)
+        UserDataServices::Instance().ChangePrivateNewValue(key, boxed, false);
+    else
+        UserDataServices::Instance().ChangePrivateNewCacheValue(key, boxed);
+    bool ok = store(engine::Prefs::Protected());
+    // Cached before the commit: a failed commit clears every cache.
+    cache.insert_or_assign(key, Cached<T>{value, ok});
     tx.Commit();
-    prefs.Flush();
 }
 
 }  // namespace
 
 int ProtectedPrefs::GetInt(const std::string& key, int defaultValue) {
-    return Cached(Fresh().ints, key, [&] { return engine::Prefs::Protected().GetInt(key, defaultValue); });
+    return Get(Fresh().ints, key, [&] { return ReadEntry(key, defaultValue); });
 }
 
 float ProtectedPrefs::GetFloat(const std::string& key, float defaultValue) {
-    return Cached(Fresh().floats, key,
-                  [&] { return engine::Prefs::Protected().GetFloat(key, defaultValue); });
+    return Get(Fresh().floats, key, [&] { return ReadEntry(key, defaultValue); });
 }
 
 std::string ProtectedPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-    return Cached(Fresh().strings, key,
-                  [&] { return engine::Prefs::Protected().GetString(key, defaultValue); });
+    return Get(Fresh().strings, key, [&] { return ReadEntry(key, defaultValue); });
 }
 
 void ProtectedPrefs::SetInt(const std::string& key, int value, bool isPush) {
-    Write(
-        Fresh().ints, key, value, isPush, nlohmann::json(value), [&] { return GetInt(key, 0); },
-        [&](engine::Prefs& prefs) { prefs.SetInt(key, value); });
+    Write(Fresh().ints, key, value, isPush, nlohmann::json(value),
+          [&](engine::Prefs& prefs) { return prefs.SetInt(key, value); });
 }
 
 void ProtectedPrefs::SetFloat(const std::string& key, float value, bool isPush) {
-    Write(
-        Fresh().floats, key, value, isPush, DataField::BoxFloat(value), [&] { return GetFloat(key, 0.0f); },
-        [&](engine::Prefs& prefs) { prefs.SetFloat(key, value); });
+    Write(Fresh().floats, key, value, isPush, DataField::BoxFloat(value),
+          [&](engine::Prefs& prefs) { return prefs.SetFloat(key, value); });
 }
 
 void ProtectedPrefs::SetString(const std::string& key, const std::string& value, bool isPush) {
-    Write(
-        Fresh().strings, key, value, isPush, nlohmann::json(value), [&] { return GetString(key, ""); },
-        [&](engine::Prefs& prefs) { prefs.SetString(key, value); });
+    Write(Fresh().strings, key, value, isPush, nlohmann::json(value),
+          [&](engine::Prefs& prefs) { return prefs.SetString(key, value); });
 }
 
 bool ProtectedPrefs::HasKey(const std::string& key) {
@@ -108,14 +145,10 @@ bool ProtectedPrefs::DeleteKey(const std::string& key, bool isPush) {
         UserDataServices::Instance().ChangePrivateNewValue(key, nullptr, false);
     else
         UserDataServices::Instance().ChangePrivateNewCacheValue(key, nullptr);
-    bool ok = prefs.DeleteKey(key) && tx.Commit();
-    prefs.Flush();
-    return ok;
+    bool ok = prefs.DeleteKey(key);
+    return tx.Commit() && ok;
 }
 
 void ProtectedPrefs::DeleteAll() {
-    Caches& caches = Fresh();
-    caches.ints.clear();
-    caches.floats.clear();
-    caches.strings.clear();
+    Fresh().Clear();
 }

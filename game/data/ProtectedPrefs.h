@@ -3,11 +3,14 @@
 #include <string>
 
 // The protected namespace as the saved-data parts see it: a memory cache per
-// value kind in front of the store, and change reporting. Every write goes
-// to the store at once (one transaction with its change-queue entry); a
-// value that is new or differs from the current one is also reported to
+// value kind in front of the store, and change reporting. A write is
+// compared with the cache before any SQL: a value the store is known to
+// hold already is neither written nor reported. A value that is new or
+// differs goes to the store with its change-queue entry in one commit (the
+// caller's transaction, when one is open) and is reported to
 // UserDataServices, as a pushed change or, without isPush, as a cached one.
-// Main thread only.
+// A stored value of the wrong kind or shape reads as the default, with a
+// warning naming the key. Main thread only.
 class ProtectedPrefs {
   public:
     ProtectedPrefs() = delete;

@@ -36,11 +36,61 @@ bool QueueJournal::Fold(engine::Prefs& prefs, const std::string& wholeText) {
     bool ok = prefs.SetString(key_, wholeText);
     for (const std::string& number : added_) ok = ok && prefs.DeleteKey(key_ + "." + number);
     if (ok && tx.Commit()) {
-        prefs.Flush();
         added_.clear();
+        staged_.clear();
+        stagedNumber_.clear();
         return true;
     }
     tx.Rollback();
     engine::LogError(fmt::format("Save Error {} could not be written", key_));
     return false;
+}
+
+void QueueJournal::Stage(const std::string& number, const std::string& memberText) {
+    if (stagedNumber_.empty()) {
+        stagedNumber_.assign(number);
+        staged_.assign(1, '{');
+    } else {
+        staged_.push_back(',');
+    }
+    staged_.append(memberText.data(), memberText.size());
+}
+
+bool QueueJournal::WriteAtCommit(engine::Prefs& prefs, const std::string* wholeText) {
+    bool ok = true;
+    if (wholeText) {
+        folding_ = true;
+        ok = prefs.SetString(key_, *wholeText);
+        for (const std::string& number : added_) ok = ok && prefs.DeleteKey(key_ + "." + number);
+    } else if (HasStaged()) {
+        wroteRow_ = true;
+        staged_.push_back('}');
+        ok = prefs.SetString(key_ + "." + stagedNumber_, staged_);
+        staged_.pop_back();
+    }
+    if (!ok) engine::LogError(fmt::format("Save Error {} could not be written", key_));
+    return ok;
+}
+
+void QueueJournal::Committed() {
+    if (folding_)
+        added_.clear();
+    else if (wroteRow_)
+        added_.push_back(stagedNumber_);
+    if (folding_ || wroteRow_) {
+        staged_.clear();
+        stagedNumber_.clear();
+    }
+    folding_ = wroteRow_ = false;
+}
+
+void QueueJournal::RolledBack() {
+    staged_.clear();
+    stagedNumber_.clear();
+    folding_ = wroteRow_ = false;
+}
+
+void QueueJournal::Forget() {
+    added_.clear();
+    RolledBack();
 }

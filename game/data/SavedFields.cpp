@@ -20,15 +20,6 @@ void SavedFields::Damaged(const std::string& key, const std::string& reason) con
                        reason + "); the default is used and the stored text is kept");
 }
 
-bool SavedFields::Differs(const std::string& key, const StoredForm& form) const {
-    auto it = owner_.shadows_.find(key);
-    return it == owner_.shadows_.end() || it->second != form;
-}
-
-void SavedFields::SetShadow(std::string key, StoredForm form) {
-    owner_.shadows_.insert_or_assign(std::move(key), std::move(form));
-}
-
 void SavedFields::Written(const std::string& key) {
     owner_.written_.push_back(key);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -246,15 +247,53 @@ class SavedFields {
                 Damaged(key, error);
                 value = std::move(fallback);
             }
-            if (!probing_) SetShadow(std::move(key), saved_fields_detail::Encode(value));
+            if (!probing_) ShadowLoaded(std::move(key), value);
             return;
         }
-        StoredForm form = saved_fields_detail::Encode(value);
-        if (HasRule(rule, SaveRule::EverySave) || Differs(key, form)) {
+        if constexpr (std::equality_comparable<T>) {
+            // Compared as it is: an unchanged field costs a lookup and a compare.
+            auto* shadow = FindShadow<T>(key);
+            if (shadow && shadow->value == value && !HasRule(rule, SaveRule::EverySave)) return;
+            StoredForm form = saved_fields_detail::Encode(value);
             saved_fields_detail::Write(key, value, form, push_ || HasRule(rule, SaveRule::Upload));
             Written(key);
+            if (shadow)
+                shadow->value = value;
+            else
+                SetShadow(std::move(key), value);
+        } else {
+            StoredForm form = saved_fields_detail::Encode(value);
+            auto* shadow = FindShadow<StoredForm>(key);
+            if (HasRule(rule, SaveRule::EverySave) || !shadow || shadow->value != form) {
+                saved_fields_detail::Write(key, value, form, push_ || HasRule(rule, SaveRule::Upload));
+                Written(key);
+            }
+            SetShadow(std::move(key), std::move(form));
         }
-        SetShadow(std::move(key), std::move(form));
+    }
+
+    template <typename T>
+    struct Shadow : SavedShadow {
+        explicit Shadow(T v) : value(std::move(v)) {}
+        std::unique_ptr<SavedShadow> Clone() const override { return std::make_unique<Shadow>(value); }
+        T value;
+    };
+    template <typename T>
+    Shadow<T>* FindShadow(const std::string& key) const {
+        auto it = owner_.shadows_.find(key);
+        return it == owner_.shadows_.end() ? nullptr : dynamic_cast<Shadow<T>*>(it->second.get());
+    }
+    template <typename T>
+    void SetShadow(std::string key, T value) {
+        owner_.shadows_.insert_or_assign(std::move(key), std::make_unique<Shadow<T>>(std::move(value)));
+    }
+    // The shadow a load leaves: the value itself when it can be compared.
+    template <typename T>
+    void ShadowLoaded(std::string key, const T& value) {
+        if constexpr (std::equality_comparable<T>)
+            SetShadow(std::move(key), value);
+        else
+            SetShadow(std::move(key), saved_fields_detail::Encode(value));
     }
 
     template <typename R>
@@ -285,8 +324,6 @@ class SavedFields {
     }
 
     void Damaged(const std::string& key, const std::string& reason) const;
-    bool Differs(const std::string& key, const StoredForm& form) const;
-    void SetShadow(std::string key, StoredForm form);
     void Written(const std::string& key);
 
     BaseUserData& owner_;

@@ -9,15 +9,18 @@ std::vector<std::string> TrackedPrefs::AllKey;
 
 namespace {
 
-template <typename T, typename Current, typename Store>
-void Write(const std::string& key, const T& value, nlohmann::json boxed, Current current, Store store) {
+// One read decides: a key the plain namespace lacks (or holds damaged) or
+// holds with another value is reported, and then written with its report in
+// one commit; the value it already holds costs that read alone.
+template <typename T, typename Find, typename Store>
+void Write(const T& value, nlohmann::json boxed, const std::string& key, Find find, Store store) {
     engine::Prefs& prefs = engine::Prefs::Plain();
+    auto current = find(prefs);
+    if (current && *current == value) return;
     engine::PrefsTransaction tx;
-    if (!prefs.HasKey(key) || current(prefs) != value)
-        UserDataServices::Instance().ChangePrivateNewValue(key, boxed, false);
+    UserDataServices::Instance().ChangePrivateNewValue(key, boxed, false);
     store(prefs);
     tx.Commit();
-    prefs.Flush();
 }
 
 }  // namespace
@@ -36,18 +39,18 @@ std::string TrackedPrefs::GetString(const std::string& key, const std::string& d
 
 void TrackedPrefs::SetInt(const std::string& key, int value) {
     Write(
-        key, value, nlohmann::json(value), [&](engine::Prefs& p) { return p.GetInt(key, 0); },
+        value, nlohmann::json(value), key, [&](engine::Prefs& p) { return p.FindInt(key); },
         [&](engine::Prefs& p) { p.SetInt(key, value); });
 }
 
 void TrackedPrefs::SetFloat(const std::string& key, float value) {
     Write(
-        key, value, DataField::BoxFloat(value), [&](engine::Prefs& p) { return p.GetFloat(key, 0.0f); },
+        value, DataField::BoxFloat(value), key, [&](engine::Prefs& p) { return p.FindFloat(key); },
         [&](engine::Prefs& p) { p.SetFloat(key, value); });
 }
 
 void TrackedPrefs::SetString(const std::string& key, const std::string& value) {
     Write(
-        key, value, nlohmann::json(value), [&](engine::Prefs& p) { return p.GetString(key, ""); },
+        value, nlohmann::json(value), key, [&](engine::Prefs& p) { return p.FindString(key); },
         [&](engine::Prefs& p) { p.SetString(key, value); });
 }

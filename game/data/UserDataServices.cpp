@@ -16,14 +16,14 @@
 #include "game/data/ProtectedPrefs.h"
 #include "game/data/ServerDataApplier.h"
 #include "game/data/ServerDataOutcome.h"
-#include "game/ui/GUIManager.h"
-#include "game/ui/PopupLoading.h"
 #include "game/data/TrackedPrefs.h"
 #include "game/online/EventStreamRequest.h"
 #include "game/online/KorvaIO.h"
 #include "game/online/KorvaObservable.h"
 #include "game/online/RemoteConfigRequest.h"
 #include "game/online/UpdatePrivateDataV1Request.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/PopupLoading.h"
 
 using nlohmann::json;
 
@@ -84,6 +84,9 @@ void UserDataServices::Reset() {
     mainJournal_.Forget();
     cacheJournal_.Forget();
     eventJournal_.Forget();
+    // The old store must not receive the new store's state.
+    hook_.Leave();
+    countChanged_ = foldingMain_ = foldingCache_ = false;
     ++epoch_;
     ++eventEpoch_;
 }
@@ -95,12 +98,21 @@ void UserDataServices::LoadQueues() {
         QueueJournal::Stored stored = journal->Read(protectedPrefs);
         int skipped = 0;
         if (!queue->Load(stored.whole, skipped)) KeepUnreadable(protectedPrefs, journal->Key(), stored.whole);
-        for (const auto& [number, text] : stored.added) {
-            json entry = json::parse(text, nullptr, false);
+        auto add = [&](const std::string& number, const json& entry) {
             try {
+                if (!ChangeQueue::Number(number)) throw std::invalid_argument("not a number");
                 queue->Add(number, entry.get<DataField>());
-            } catch (const json::exception&) {
+            } catch (const std::exception&) {
                 ++skipped;
+            }
+        };
+        for (const auto& [number, text] : stored.added) {
+            json row = json::parse(text, nullptr, false);
+            // A row of one bare entry, or {"<number>": entry, ...} of one commit.
+            if (row.is_object() && !row.contains("Key")) {
+                for (auto& [n, entry] : row.items()) add(n, entry);
+            } else {
+                add(number, row);
             }
         }
         if (skipped > 0)
@@ -109,6 +121,7 @@ void UserDataServices::LoadQueues() {
     }
 
     engine::Prefs& plain = engine::Prefs::Plain();
+    changeCount_ = plain.GetInt(kChangeCountKey, 0);
     QueueJournal::Stored stored = eventJournal_.Read(plain);
     int skipped = 0;
     auto add = [&](const std::string& number, const json& value) {
@@ -150,10 +163,16 @@ const std::map<std::string, EventStreamData>& UserDataServices::EventQueue() {
 // ---- counters --------------------------------------------------------------
 
 int UserDataServices::DataChangeCount() {
-    return engine::Prefs::Plain().GetInt(kChangeCountKey, 0);
+    UserDataServices& self = Instance();
+    self.EnsureLoaded();
+    return static_cast<int>(self.changeCount_);
 }
 
 void UserDataServices::SetDataChangeCount(int value) {
+    UserDataServices& self = Instance();
+    self.EnsureLoaded();
+    self.changeCount_ = value;
+    self.countChanged_ = false;
     engine::Prefs& plain = engine::Prefs::Plain();
     plain.SetInt(kChangeCountKey, value);
     plain.Flush();
@@ -178,21 +197,21 @@ bool UserDataServices::Queueable(const std::string& key) {
 }
 
 std::string UserDataServices::NextNumber() {
-    // The counter in the store and the numbers in memory agree unless a
-    // commit failed; never hand out a number a queue still holds.
-    std::int64_t next = static_cast<std::int64_t>(DataChangeCount()) + 1;
+    // Never hand out a number a queue still holds (after a failed commit the
+    // stored counter may lag behind the queues in memory).
+    std::int64_t next = changeCount_ + 1;
     while (mainQueue_.Contains(std::to_string(next)) || cacheQueue_.Contains(std::to_string(next))) ++next;
-    SetDataChangeCount(static_cast<int>(next));
+    changeCount_ = next;
+    countChanged_ = true;
     return std::to_string(next);
 }
 
 void UserDataServices::QueueUpload(const std::string& key, const json& value) {
     EnsureLoaded();
-    engine::PrefsTransaction tx;
     std::string number = NextNumber();
-    const std::string& text = mainQueue_.Add(number, DataField{key, value});
-    PersistAdded(engine::Prefs::Protected(), mainJournal_, private_change, number, text);
-    tx.Commit();
+    mainQueue_.Add(number, DataField{key, value});
+    mainJournal_.Stage(number, mainQueue_.Entries().find(number)->second.json);
+    JoinCommit();
 }
 
 void UserDataServices::ChangePrivateNewValue(const std::string& key, const json& value, bool /*immediate*/) {
@@ -203,7 +222,7 @@ void UserDataServices::ChangePrivateNewValue(const std::string& key, const json&
         // the caller holds a transaction, and together in any case.
         engine::PrefsTransaction tx;
         QueueUpload(key, value);
-        if (!tx.Commit()) private_change = true;
+        tx.Commit();
     }
     Raise(onDataChange_);
     if (NonternetConnection()) AllowUpload(false, "ChangePrivateNewValue_NonternetConnection");
@@ -214,24 +233,68 @@ void UserDataServices::ChangePrivateNewCacheValue(const std::string& key, const 
     if (!Queueable(key)) return;
     engine::PrefsTransaction tx;
     std::string number = NextNumber();
-    const std::string& text = cacheQueue_.Add(number, DataField{key, value});
-    PersistAdded(engine::Prefs::Protected(), cacheJournal_, privateCache_change, number, text);
-    if (!tx.Commit()) privateCache_change = true;
+    cacheQueue_.Add(number, DataField{key, value});
+    cacheJournal_.Stage(number, cacheQueue_.Entries().find(number)->second.json);
+    JoinCommit();
+    tx.Commit();
 }
 
 // ---- persisting ------------------------------------------------------------
 
+void UserDataServices::JoinCommit() {
+    engine::PrefsStore::Current().Join(hook_);
+}
+
+void UserDataServices::CommitPending() {
+    if (!hook_.Joined()) return;
+    engine::PrefsTransaction tx(*hook_.Joined());
+    tx.Commit();
+}
+
+bool UserDataServices::CommitHook::BeforeCommit(engine::PrefsStore& store) {
+    UserDataServices& self = *owner;
+    // Only the store the queues were read from hears of them.
+    if (&store != &engine::PrefsStore::Current() ||
+        self.loadedGeneration_ != engine::PrefsStore::Generation())
+        return true;
+    bool ok = true;
+    if (self.countChanged_) ok = store.Plain().SetInt(kChangeCountKey, static_cast<int>(self.changeCount_));
+    // The whole text again after removals, or once enough rows have piled up.
+    self.foldingMain_ = self.private_change || self.mainJournal_.Added() >= kFoldAt;
+    self.foldingCache_ = self.privateCache_change || self.cacheJournal_.Added() >= kFoldAt;
+    std::string whole;
+    if (self.foldingMain_) whole = self.mainQueue_.ToJson();
+    ok = ok && self.mainJournal_.WriteAtCommit(store.Protected(), self.foldingMain_ ? &whole : nullptr);
+    if (self.foldingCache_) whole = self.cacheQueue_.ToJson();
+    ok = ok && self.cacheJournal_.WriteAtCommit(store.Protected(), self.foldingCache_ ? &whole : nullptr);
+    return ok;
+}
+
+void UserDataServices::CommitHook::AfterCommit(engine::PrefsStore&) {
+    UserDataServices& self = *owner;
+    self.countChanged_ = false;
+    if (self.foldingMain_) self.private_change = false;
+    if (self.foldingCache_) self.privateCache_change = false;
+    self.foldingMain_ = self.foldingCache_ = false;
+    self.mainJournal_.Committed();
+    self.cacheJournal_.Committed();
+}
+
+void UserDataServices::CommitHook::AfterRollback(engine::PrefsStore& store) {
+    UserDataServices& self = *owner;
+    self.foldingMain_ = self.foldingCache_ = false;
+    self.mainJournal_.RolledBack();
+    self.cacheJournal_.RolledBack();
+    if (&store != &engine::PrefsStore::Current()) return;
+    // The queues in memory hold entries the store lost: write them whole,
+    // with the counter, at the next commit.
+    self.private_change = self.privateCache_change = true;
+    self.JoinCommit();
+}
+
 void UserDataServices::PersistAdded(engine::Prefs& prefs, QueueJournal& journal, bool& stale,
                                     const std::string& number, const std::string& text) {
     if (!journal.Append(prefs, number, text)) stale = true;
-}
-
-void UserDataServices::PersistMain() {
-    if (mainJournal_.Fold(engine::Prefs::Protected(), mainQueue_.ToJson())) private_change = false;
-}
-
-void UserDataServices::PersistCache() {
-    if (cacheJournal_.Fold(engine::Prefs::Protected(), cacheQueue_.ToJson())) privateCache_change = false;
 }
 
 void UserDataServices::PersistEvents() {
@@ -242,12 +305,13 @@ void UserDataServices::PersistEvents() {
 
 void UserDataServices::SaveCachedData() {
     EnsureLoaded();
-    engine::PrefsTransaction tx;
-    // Added entries are on disk already; the whole text is written again
-    // after removals, or once enough added entries have piled up.
-    if (private_change || mainJournal_.Added() >= kFoldAt) PersistMain();
-    if (privateCache_change || cacheJournal_.Added() >= kFoldAt) PersistCache();
-    if (!tx.Commit()) private_change = privateCache_change = true;
+    // Rows added are on disk already; the whole texts are written again
+    // after removals, or once enough rows have piled up.
+    if (!private_change && !privateCache_change && mainJournal_.Added() < kFoldAt &&
+        cacheJournal_.Added() < kFoldAt && !countChanged_ && !hook_.Joined())
+        return;
+    JoinCommit();
+    CommitPending();
 }
 
 void UserDataServices::SaveEventCached() {
@@ -292,14 +356,15 @@ void UserDataServices::UploadPrivateData() {
     std::map<std::string, std::string, std::less<>> survivors;  // key -> number
     if (!allowUpload_ || !KorvaIO::IsLogined()) {
         if (mainQueue_.Size() > 1) Compact(mainQueue_, survivors);
-        SaveCachedData();
+        // The compacted queue joins the next commit: until then the store
+        // holds the same changes and older ones, which the next compaction
+        // after a restart drops again.
+        if (private_change || privateCache_change) JoinCommit();
         return;
     }
     Compact(mainQueue_, survivors);
     if (!cacheQueue_.Empty()) Compact(cacheQueue_, survivors);
-    // Superseded entries are gone from the store too before the request
-    // leaves, not only once it is answered.
-    SaveCachedData();
+    if (private_change || privateCache_change) JoinCommit();
 
     UpdatePrivateDataV1Request request;
     for (const auto& [key, number] : survivors) {
@@ -466,10 +531,15 @@ ServerDataResult UserDataServices::ProcessDataD(const KorvaSession& session, con
     if (!KorvaIO::IsLogined()) {
         result.error = "the backend client is not logged in";
     } else {
+        // What waits for a commit lands first, so the download's commit
+        // carries nothing of the data it replaces.
+        CommitPending();
         result = ServerDataApplier::Apply(session, data);
     }
     // Reads after a download go to the store again.
     ProtectedPrefs::DeleteAll();
+    changeCount_ = engine::Prefs::Plain().GetInt(kChangeCountKey, 0);
+    countChanged_ = false;
     if (result.applied) {
         engine::Log(fmt::format("Server data applied: {} values, {} skipped, data version {}", result.written,
                                 result.skipped, data.DataVersion));

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/events/Signal.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/time/FramePost.h"
 #include "game/core/SingletonClass.h"
 #include "game/data/ChangeQueue.h"
 #include "game/data/DataField.h"
@@ -15,7 +17,6 @@
 #include "game/data/QueueJournal.h"
 #include "game/data/ServerData.h"
 #include "game/data/ServerDataResult.h"
-#include "engine/time/FramePost.h"
 
 class KorvaSession;
 namespace engine {
@@ -29,10 +30,11 @@ class Prefs;
 // compacted to the newest value per key and sent as one
 // "UPDATE_PRIVATE_DATA_V1"; a successful reply removes exactly the sent
 // entries. Player events ride a second persisted queue, one at a time.
-// Both change queues are written to the store whenever they change, in the
-// same store transaction as the value that changed them (an added entry on
-// its own, the whole queue again after removals; see QueueJournal). Main
-// thread only.
+// The change counter and both change queues are kept in memory and written
+// once per store commit, inside the commit of the values that changed them
+// (the counter, one row of the entries added, or the whole queue again
+// after removals; see QueueJournal). A compaction joins the next commit
+// instead of making its own. Main thread only.
 class UserDataServices : public SingletonClass<UserDataServices> {
   public:
     static constexpr const char* kQueueKey = "PRIVATE_DATAQUEUE_V1";
@@ -71,7 +73,8 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     void UploadEventStream();
     void SaveEventCached();
 
-    // "DATA_CHANGE_COUNT" (plain): the last change number handed out.
+    // "DATA_CHANGE_COUNT" (plain): the last change number handed out (kept
+    // in memory, stored with every commit that hands one out).
     static int DataChangeCount();
     static void SetDataChangeCount(int value);
     // "DATA_EVENT_COUNT" (plain, through TrackedPrefs): the last event number.
@@ -118,6 +121,14 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     const std::map<std::string, EventStreamData>& EventQueue();
 
   private:
+    // Writes the counter and the queues' rows inside the commit that changed them.
+    struct CommitHook : engine::PrefsCommitHook {
+        explicit CommitHook(UserDataServices* o) : owner(o) {}
+        UserDataServices* owner;
+        bool BeforeCommit(engine::PrefsStore& store) override;
+        void AfterCommit(engine::PrefsStore& store) override;
+        void AfterRollback(engine::PrefsStore& store) override;
+    };
     struct Debounce {
         bool pending = false;
         std::int64_t frame = 0;
@@ -129,13 +140,15 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     // Keys holding "." never enter a queue.
     static bool Queueable(const std::string& key);
     std::string NextNumber();
-    void PersistMain();
-    void PersistCache();
     void PersistEvents();
-    // Writes one added entry of a queue (the whole queue when that fails or
-    // the added entries have piled up).
+    // Writes one added event (the whole queue when that fails).
     void PersistAdded(engine::Prefs& prefs, QueueJournal& journal, bool& stale, const std::string& number,
                       const std::string& text);
+    // Joins the open store transaction (or the next one) to store the
+    // counter and the queues with it.
+    void JoinCommit();
+    // Stores what waits for a commit now.
+    void CommitPending();
     // The newest entry per key of `source`, walked from the last entry to the
     // first; superseded entries leave the queue that holds them.
     void Compact(const ChangeQueue& source, std::map<std::string, std::string, std::less<>>& survivors);
@@ -146,6 +159,11 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     void ScheduleTick();
     void RunDue();
 
+    CommitHook hook_{this};
+    std::int64_t changeCount_ = 0;
+    bool countChanged_ = false;
+    bool foldingMain_ = false;
+    bool foldingCache_ = false;
     std::uint64_t loadedGeneration_ = 0;
     std::uint64_t epoch_ = 0;
     bool initialised_ = false;

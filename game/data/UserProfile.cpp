@@ -1,11 +1,13 @@
 #include "game/data/UserProfile.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/routines/Routine.h"
+#include "engine/storage/PrefsTransaction.h"
 #include "game/config/AcademyConfig.h"
 #include "game/config/BattlePassConfig.h"
 #include "game/config/ConfigManager.h"
@@ -26,6 +28,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DroneSearchData.h"
 #include "game/data/ElementTeamData.h"
+#include "game/data/EquipmentData.h"
 #include "game/data/FormationData.h"
 #include "game/data/HeroesData.h"
 #include "game/data/HireHeroData.h"
@@ -298,6 +301,24 @@ void UserProfile::LoadTutData() {
 
 // ---- queries -------------------------------------------------------------------
 
+bool UserProfile::SaveAll(bool pushToServer) {
+    engine::PrefsTransaction tx;
+    for (BaseUserData* part :
+         std::initializer_list<BaseUserData*>{Other.get(),         Resources.get(),
+                                              EquipmentData.get(), Heroes.get(),
+                                              Academy.get(),       Campaign.get(),
+                                              Production.get(),    Formation.get(),
+                                              Commander.get(),     IAP.get(),
+                                              DroneSearch.get(),   BuffData.get(),
+                                              QuestData.get(),     HireData.get(),
+                                              Mission.get(),       BattlePass.get(),
+                                              Training.get(),      Notifications.get(),
+                                              ElementMode.get(),   LocalSetting.get(),
+                                              TutData.get(),       RecruitmentData.get()})
+        if (part) part->Save(pushToServer);
+    return tx.Commit();
+}
+
 std::int64_t UserProfile::GetResouces(RESOURCE r) const {
     return Resources ? Resources->GetResource(r) : 0;
 }
@@ -374,7 +395,8 @@ bool UserProfile::CanGetReward(const Reward& r) const {
             }
             // A star outside the evolve levels would index no copies.
             if (r.Param && *r.Param != 0 &&
-                (*r.Param < EnumToInt(EVOLVE_LEVEL::STAR4) || *r.Param > EnumToInt(EVOLVE_LEVEL::SUPER_EVO6_3))) {
+                (*r.Param < EnumToInt(EVOLVE_LEVEL::STAR4) ||
+                 *r.Param > EnumToInt(EVOLVE_LEVEL::SUPER_EVO6_3))) {
                 Refuse(r, "no star " + std::to_string(*r.Param));
                 return false;
             }

@@ -78,6 +78,9 @@ class UserProfile : public Singleton<UserProfile> {
     // Makes and loads every part in the fixed order, repairing what a fresh
     // or older save lacks; called once by the login.
     void LoadData();
+    // Saves every part made so far in one store transaction: all of it is
+    // stored, or (false, logged) none of it and the next save tries again.
+    bool SaveAll(bool pushToServer);
     // The quantity held; 0 while the resources are not loaded.
     std::int64_t GetResouces(RESOURCE r) const;
     // The hero collection's order, when it is loaded.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdint>
@@ -117,7 +118,8 @@ TEST(PrefsStore, NamespacesAreSeparateAndMissingOrMismatchedKeysGiveTheDefault) 
     {
         LogCapture log;
         EXPECT_EQ(q.GetInt("Same", 42), 42);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"Same\" holds a text, read as an integer"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                                 "table plain, key \"Same\" holds a text where an integer is kept"));
     }
     // A key holds one value: writing another kind replaces it.
     ASSERT_TRUE(p.SetFloat("Same", 3.0f));
@@ -130,6 +132,73 @@ TEST(PrefsStore, NamespacesAreSeparateAndMissingOrMismatchedKeysGiveTheDefault) 
     ASSERT_TRUE(q.DeleteAll());
     EXPECT_FALSE(q.HasKey("Same"));
     EXPECT_TRUE(p.SetInt("Other", 1) && p.HasKey("Other"));
+}
+
+// A row whose value is not of its own kind (written by another program, a
+// damaged download or an older build) reads as the default, with a warning
+// naming the table, the key and what was found.
+TEST(PrefsStore, AStoredValueOfTheWrongShapeIsDamagedAndGivesTheDefault) {
+    struct Case {
+        const char* sql;  // type tag and value of key "k"
+        int asked;        // 1 int, 2 float, 3 text
+        const char* found;
+    };
+    const Case cases[] = {
+        {"1, 'abc'", 1, "holds the text \"abc\" where an integer is kept"},
+        {"1, 1099511627776", 1, "holds the integer 1099511627776 where an integer is kept"},
+        {"1, -2147483649", 1, "holds the integer -2147483649"},
+        {"1, 3.9", 1, "holds the number 3.9 where an integer is kept"},
+        {"1, NULL", 1, "holds NULL where an integer is kept"},
+        {"1, x'00ff'", 1, "holds a blob of 2 bytes"},
+        {"2, 'x'", 2, "holds the text \"x\" where a float is kept"},
+        {"3, NULL", 3, "holds NULL where a text is kept"},
+        {"3, 5", 3, "holds the integer 5 where a text is kept"},
+        {"7, 5", 1, "holds an unknown kind of value (7)"},
+    };
+    PrefsFixture fixture;
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(fixture.File().c_str(), &raw), SQLITE_OK);
+    Prefs& p = Prefs::Protected();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        std::string sql =
+            std::string("INSERT OR REPLACE INTO protected(key, type, value) VALUES('k', ") + c.sql + ")";
+        ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        LogCapture log;
+        switch (c.asked) {
+            case 1:
+                EXPECT_EQ(p.GetInt("k", 17), 17);
+                EXPECT_EQ(p.FindInt("k"), std::nullopt);
+                break;
+            case 2:
+                EXPECT_EQ(p.GetFloat("k", 1.5f), 1.5f);
+                break;
+            default:
+                EXPECT_EQ(p.GetString("k", "d"), "d");
+                break;
+        }
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "table protected, key \"k\""));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.found));
+    }
+    // Sound values of each kind read without a word; a float kept as an
+    // integer or as NULL (a NaN) is sound.
+    for (const char* sql : {"1, -2147483648", "2, 4", "2, NULL", "3, ''"}) {
+        std::string insert =
+            std::string("INSERT OR REPLACE INTO protected(key, type, value) VALUES('k', ") + sql + ")";
+        ASSERT_EQ(sqlite3_exec(raw, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        LogCapture log;
+        auto type = p.TypeOf("k");
+        ASSERT_TRUE(type.has_value());
+        if (*type == PrefsType::Int) {
+            EXPECT_EQ(p.GetInt("k", 0), std::numeric_limits<std::int32_t>::min());
+        } else if (*type == PrefsType::Float) {
+            EXPECT_TRUE(p.FindFloat("k").has_value());
+        } else {
+            EXPECT_EQ(p.FindString("k"), std::optional<std::string>(""));
+        }
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "damaged")) << sql;
+    }
+    sqlite3_close(raw);
 }
 
 TEST(PrefsStore, KeysWithPrefixFindExactlyThatRange) {
@@ -155,7 +224,7 @@ TEST(PrefsStore, TransactionsCommitTogetherRollBackAndNest) {
             EXPECT_TRUE(inner.Commit());
         }
         {
-            PrefsTransaction inner;
+            PrefsTransaction inner(PrefsTransaction::Nesting::Savepoint);
             p.SetInt("c", 3);
             p.SetInt("a", 100);
             inner.Rollback();  // undoes only its own writes
@@ -180,6 +249,125 @@ TEST(PrefsStore, TransactionsCommitTogetherRollBackAndNest) {
     EXPECT_EQ(now.GetInt("a", 0), 1);
     EXPECT_EQ(now.GetInt("b", 0), 2);
     for (const char* gone : {"c", "d", "e"}) EXPECT_FALSE(now.HasKey(gone)) << gone;
+}
+
+// A joined inner scope that is rolled back after writing, or whose write
+// failed, takes the whole transaction with it: a save is all or nothing.
+TEST(PrefsStore, AFailedJoinedScopeFailsTheWholeTransaction) {
+    PrefsFixture fixture;
+    Prefs& p = Prefs::Protected();
+    std::uint64_t rollbacks = fixture.Store().Rollbacks();
+    {
+        PrefsTransaction outer;
+        p.SetInt("a", 1);
+        {
+            PrefsTransaction nothing;
+            nothing.Rollback();  // wrote nothing: no harm done
+        }
+        {
+            PrefsTransaction inner;
+            p.SetInt("b", 2);
+            inner.Rollback();
+        }
+        p.SetInt("c", 3);
+        LogCapture log;
+        EXPECT_FALSE(outer.Commit());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nothing of it was stored"));
+    }
+    EXPECT_EQ(fixture.Store().Rollbacks(), rollbacks + 1);
+    for (const char* gone : {"a", "b", "c"}) EXPECT_FALSE(p.HasKey(gone)) << gone;
+
+    {
+        PrefsTransaction outer;
+        p.SetString("kept?", "no");
+        PrefsTransaction inner;
+        fixture.Store().LimitSize(1);
+        LogCapture log;
+        EXPECT_FALSE(p.SetString("big", std::string(1 << 20, 'z')));
+        fixture.Store().LimitSize(0);
+        EXPECT_FALSE(inner.Commit());
+        EXPECT_FALSE(outer.Commit());
+    }
+    EXPECT_FALSE(p.HasKey("kept?"));
+    EXPECT_TRUE(p.SetInt("after", 1));
+}
+
+// Only a scope that writes reaches SQLite, and the outermost commits once
+// however deep the nesting.
+TEST(PrefsStore, NestedScopesCommitOnceAndEmptyOnesNotAtAll) {
+    PrefsFixture fixture;
+    Prefs& p = Prefs::Protected();
+    std::uint64_t commits = fixture.Store().Commits();
+    {
+        PrefsTransaction empty;
+        EXPECT_TRUE(empty.Commit());
+    }
+    EXPECT_EQ(fixture.Store().Commits(), commits);
+    {
+        PrefsTransaction outer;
+        for (int i = 0; i < 3; ++i) {
+            PrefsTransaction a;
+            PrefsTransaction b;
+            p.SetInt("k" + std::to_string(i), i);
+            EXPECT_TRUE(b.Commit());
+            EXPECT_TRUE(a.Commit());
+        }
+        EXPECT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(fixture.Store().Commits(), commits + 1);
+    fixture.Reopen();
+    EXPECT_EQ(Prefs::Protected().GetInt("k2", -1), 2);
+}
+
+// A hook writes its state once, inside the commit it joined, and hears of a
+// rollback; joining outside a transaction joins the next one.
+TEST(PrefsStore, CommitHooksWriteOnceInsideTheCommitAndHearOfRollbacks) {
+    struct Counter : engine::PrefsCommitHook {
+        int value = 0, committed = 0, rolledBack = 0, writes = 0;
+        bool BeforeCommit(engine::PrefsStore& store) override {
+            ++writes;
+            return store.Plain().SetInt("counter", value);
+        }
+        void AfterCommit(engine::PrefsStore&) override { ++committed; }
+        void AfterRollback(engine::PrefsStore&) override { ++rolledBack; }
+    };
+    PrefsFixture fixture;
+    Prefs& p = Prefs::Protected();
+    Counter counter;
+    {
+        PrefsTransaction tx;
+        for (int i = 0; i < 5; ++i) {
+            p.SetInt("v", i);
+            ++counter.value;
+            fixture.Store().Join(counter);
+        }
+        EXPECT_TRUE(tx.Commit());
+    }
+    EXPECT_EQ(counter.writes, 1);
+    EXPECT_EQ(counter.committed, 1);
+    EXPECT_EQ(Prefs::Plain().GetInt("counter", 0), 5);
+
+    ++counter.value;
+    fixture.Store().Join(counter);  // no transaction open: waits for the next
+    EXPECT_EQ(Prefs::Plain().GetInt("counter", 0), 5);
+    {
+        PrefsTransaction tx;
+        p.SetInt("v", 10);
+        tx.Rollback();
+    }
+    EXPECT_EQ(counter.rolledBack, 1);
+    EXPECT_EQ(Prefs::Plain().GetInt("counter", 0), 5);
+    {
+        Counter gone;
+        fixture.Store().Join(gone);
+    }  // a destroyed hook leaves the store
+    fixture.Store().Join(counter);
+    {
+        PrefsTransaction tx;
+        p.SetInt("v", 11);
+        EXPECT_TRUE(tx.Commit());
+    }
+    EXPECT_EQ(Prefs::Plain().GetInt("counter", 0), 6);
 }
 
 TEST(PrefsStore, FailedWritesAreReportedAndLeaveEarlierValues) {

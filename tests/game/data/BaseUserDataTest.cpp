@@ -11,6 +11,7 @@
 #include "engine/storage/PrefsStore.h"
 #include "game/data/BaseUserData.h"
 #include "game/data/CustomUserData.h"
+#include "game/data/ProtectedPrefs.h"
 #include "game/data/ResourceData.h"
 #include "game/data/SavedFields.h"
 #include "support/LogCapture.h"
@@ -136,8 +137,9 @@ TEST_F(BaseUserDataTest, ALoadedPartWritesOnlyWhatChanged) {
     Tamper("SamplePart_");
     int changes = UserDataServices::DataChangeCount();
     loaded.Save(true);
-    // Only the field saved on every save is written again, and it reports nothing.
-    EXPECT_EQ(Rewritten(), std::vector<std::string>{"SamplePart_Every"});
+    // Nothing reaches the store: the field saved on every save is handed to
+    // the write layer, which knows the store holds it already.
+    EXPECT_EQ(Rewritten(), std::vector<std::string>{});
     EXPECT_EQ(UserDataServices::DataChangeCount(), changes);
 
     loaded.Level = 6;
@@ -145,8 +147,8 @@ TEST_F(BaseUserDataTest, ALoadedPartWritesOnlyWhatChanged) {
     loaded.Slots.push_back({0, 1, ""});  // a new record writes all its keys
     loaded.Steps[HERO::GON] = 2;
     loaded.Save(true);
-    EXPECT_EQ(Rewritten(), (std::vector<std::string>{"SamplePart_1_Note", "SamplePart_Every",
-                                                     "SamplePart_Level", "SamplePart_Steps_GON"}));
+    EXPECT_EQ(Rewritten(),
+              (std::vector<std::string>{"SamplePart_1_Note", "SamplePart_Level", "SamplePart_Steps_GON"}));
     EXPECT_EQ(Prefs::Protected().GetInt("SamplePart_0_Count", 0), 1);
     EXPECT_TRUE(Prefs::Protected().HasKey("SamplePart_0_Note"));
 }
@@ -227,10 +229,13 @@ TEST_F(BaseUserDataTest, TheUploadRulePushesAndAForgottenShadowIsWrittenAgain) {
     EXPECT_EQ(pushed, std::vector<std::string>{"SamplePart_Uploaded"});
     EXPECT_NE(std::find(cached.begin(), cached.end(), "SamplePart_Name"), cached.end());
 
-    Tamper("SamplePart_Name");
+    // Once the write layer forgets what it stored too, a forgotten shadow
+    // and the field saved on every save reach the store again.
+    Tamper("SamplePart_");
+    ProtectedPrefs::DeleteAll();
     part.ForgetShadow("Name");
     part.Save(false);
-    EXPECT_EQ(Rewritten(), std::vector<std::string>{"SamplePart_Name"});
+    EXPECT_EQ(Rewritten(), (std::vector<std::string>{"SamplePart_Every", "SamplePart_Name"}));
 }
 
 TEST_F(BaseUserDataTest, ASaveThatCannotReachTheStoreIsRetriedByTheNextSave) {

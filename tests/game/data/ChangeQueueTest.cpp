@@ -41,15 +41,13 @@ TEST_F(ChangeQueueTest, BothQueuesShareOneCounterAndKeepNumbersInTextOrder) {
         MainKeys(),
         (Keys{{"1", "K1"}, {"10", "K10"}, {"2", "K2"}, {"4", "K4"}, {"5", "K5"}, {"7", "K7"}, {"8", "K8"}}));
     EXPECT_EQ(CacheKeys(), (Keys{{"3", "K3"}, {"6", "K6"}, {"9", "K9"}}));
-    // An added entry is stored on its own; the next upload attempt writes
-    // the whole queue as one JSON object, in the same order.
+    // The entries a commit adds are stored in one row of their own, named
+    // by the first entry's number; the whole queue is written again only
+    // after removals.
     EXPECT_EQ(Prefs::Protected().GetString(std::string(UserDataServices::kCacheQueueKey) + ".9"),
-              R"({"Key":"K9","Val":9})");
-    app.Step();
-    EXPECT_EQ(Prefs::Protected().GetString(UserDataServices::kCacheQueueKey),
-              R"({"3":{"Key":"K3","Val":3},"6":{"Key":"K6","Val":6},"9":{"Key":"K9","Val":9}})");
-    EXPECT_TRUE(
-        Prefs::Protected().KeysWithPrefix(std::string(UserDataServices::kCacheQueueKey) + ".").empty());
+              R"({"9":{"Key":"K9","Val":9}})");
+    EXPECT_EQ(Prefs::Protected().KeysWithPrefix(std::string(UserDataServices::kCacheQueueKey) + ".").size(),
+              3u);
     // Unpushed changes never start an upload.
     backend->autoReply = true;
     LogIn();
@@ -78,7 +76,8 @@ TEST_F(ChangeQueueTest, OneUploadOneFrameAfterABurstCarriesTheNewestValuePerKey)
     EXPECT_EQ(uploads[0].envelope["Body"]["Name"], "UPDATE_PRIVATE_DATA_V1");
     EXPECT_EQ(uploads[0].envelope["Body"]["Log"], true);
     EXPECT_FALSE(Services().PrivateDataQueue().Contains("1"));  // superseded, removed before sending
-    // ... and from the stored queue, even though no reply has come yet.
+    // ... and from the stored queue with the next commit, even before a reply.
+    ProtectedPrefs::SetInt("Another", 1, false);
     EXPECT_EQ(Prefs::Protected().GetString(UserDataServices::kQueueKey).find("\"1\""), std::string::npos);
     EXPECT_FALSE(Prefs::Protected().HasKey(std::string(UserDataServices::kQueueKey) + ".1"));
 

@@ -8,6 +8,7 @@
 
 #include "DataTestFixture.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsStore.h"
 #include "game/data/Database.h"
 #include "game/data/PrefsExtensions.h"
 #include "game/data/ProtectedPrefs.h"
@@ -56,7 +57,7 @@ TEST_F(StorageTest, ACachedReadKeepsTheFirstDefaultUntilTheCachesAreEmptied) {
     EXPECT_FALSE(Prefs::Protected().HasKey("MissingText"));  // reading wrote nothing
 }
 
-TEST_F(StorageTest, OnlyNewOrChangedValuesAreReportedButEveryWriteIsStored) {
+TEST_F(StorageTest, OnlyNewOrChangedValuesAreReportedAndStored) {
     // A key the store lacks is reported even when it equals the cached default.
     EXPECT_EQ(ProtectedPrefs::GetInt("Gold", 0), 0);
     ProtectedPrefs::SetInt("Gold", 0, true);
@@ -71,11 +72,11 @@ TEST_F(StorageTest, OnlyNewOrChangedValuesAreReportedButEveryWriteIsStored) {
     ProtectedPrefs::SetString("Name", "Ann", true);
     EXPECT_EQ(Services().PrivateDataQueue().Size(), 3u);
 
-    // ... but still written: a value changed behind the cache is put back.
-    Prefs::Protected().SetString("Name", "Changed elsewhere");
+    // ... and not even sent to the store: the cache knows it holds them.
+    std::uint64_t commits = engine::PrefsStore::Current().Commits();
     ProtectedPrefs::SetString("Name", "Ann", true);
-    EXPECT_EQ(Prefs::Protected().GetString("Name"), "Ann");
-    EXPECT_EQ(Services().PrivateDataQueue().Size(), 3u);
+    ProtectedPrefs::SetInt("Gold", 0, true);
+    EXPECT_EQ(engine::PrefsStore::Current().Commits(), commits);
 
     ProtectedPrefs::SetInt("Gold", 10, true);
     EXPECT_EQ(Services().PrivateDataQueue().Find("4")->Val, json(10));
