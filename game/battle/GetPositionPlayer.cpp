@@ -5,7 +5,20 @@
 #include "engine/render/Camera.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/core/Context.h"
+#include "game/data/UserDataLinks.h"
 #include "game/modes/PlayerInGameManager.h"
+
+void GetPositionPlayer::OnCreated() {
+    Singleton<GetPositionPlayer>::OnCreated();
+    UserDataLinks::EmptyFieldPosition = [] {
+        GetPositionPlayer* grid = GetPositionPlayer::Peek();
+        return grid ? grid->GetEmptyPosition() : engine::Vector3{};
+    };
+}
+
+void GetPositionPlayer::OnDestroy() {
+    if (Peek() == this) UserDataLinks::EmptyFieldPosition = nullptr;
+}
 
 void GetPositionPlayer::Start() {
     InitFindEmptyPosition();

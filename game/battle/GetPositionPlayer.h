@@ -39,6 +39,9 @@ class GetPositionPlayer : public Singleton<GetPositionPlayer> {
     engine::Vector3 CellPosition(int i, int j) const;
 
   protected:
+    // Answers the player model's free-spot link.
+    void OnCreated() override;
+    void OnDestroy() override;
     void Start() override;
 
   private:

@@ -86,16 +86,15 @@ UpgradeEffect EffectSet2(UPGRADE_TYPE t) {
 }
 
 void ComputeUpgrades(HeroBaseStat& layer, const HeroBaseStat& base, const std::vector<UPGRADE_TYPE>& slots,
-                     const std::vector<int>& levels, int r, UpgradeEffect (*effect)(UPGRADE_TYPE)) {
+                     const std::vector<const HeroUpgradeStat*>& rows, const std::vector<int>& levels, int r,
+                     UpgradeEffect (*effect)(UPGRADE_TYPE)) {
     // No levels at all keeps what the layer held.
     if (levels.empty()) return;
     layer.ClearData();
-    const HeroSystemConfig* sys = System();
-    if (!sys) return;
-    for (std::size_t j = 0; j < slots.size() && j < levels.size(); ++j) {
+    for (std::size_t j = 0; j < slots.size() && j < rows.size() && j < levels.size(); ++j) {
         int level = levels[j];
         if (level <= 0) continue;
-        const HeroUpgradeStat* row = sys->GetUpgradeStatByType(slots[j]);
+        const HeroUpgradeStat* row = rows[j];
         if (!row) continue;
         UpgradeEffect e = effect(slots[j]);
         if (e.stat < 0) continue;
@@ -133,6 +132,7 @@ void HeroParameter::Init(const HeroBaseStatConfig& base, const HeroConfig& confi
                          std::vector<int> up, std::vector<int> up2) {
     heroBase = base;
     heroConfig = config;
+    rowsOf_.reset();  // the slots may differ
     level = lv;
     star = st;
     upgrade = std::move(up);
@@ -206,10 +206,12 @@ void HeroParameter::GetStatBuffTeam() {
     HeroBaseStat& layer = *statBuffTeam;
     layer.ClearData();
     const UserProfile* p = UserProfile::Peek();
-    const HeroSystemConfig* sys = System();
-    if (!p || !p->Heroes || !sys) return;
+    const HeroParameterManager* keeper = HeroParameterManager::Peek();
+    if (!p || !p->Heroes) return;
     for (const Hero& giver : p->Heroes->Heroes) {
-        const HeroConfig* row = sys->GetHeroByName(giver.CodeName);
+        // The giver's row, as its own model holds it.
+        const HeroParameter* model = keeper ? keeper->Find(giver.CodeName) : nullptr;
+        const HeroConfig* row = model ? &model->heroConfig : giver.GetConfig();
         if (!row || row->TeamBuffValue.empty()) continue;
         if (!row->BuffAll && row->Element != heroConfig.Element) continue;
         int k = giver.Star - 4;
@@ -232,13 +234,30 @@ void HeroParameter::GetStatTeamTatic() {
     if (buffs && buffs->CurrentTeamTactic) AddTactic(*statTeamTatic, &*buffs->CurrentTeamTactic);
 }
 
+const std::vector<const HeroUpgradeStat*>& HeroParameter::UpgradeRows(bool second) {
+    const ConfigManager* cfg = ConfigManager::Peek();
+    std::shared_ptr<const HeroSystemConfig> sys = cfg ? cfg->HeroSystemCfg : nullptr;
+    if (sys != rowsOf_) {
+        // A new table: the slots' rows are looked up again. The old table is
+        // held until then, so its rows cannot be reused meanwhile.
+        rowsOf_ = sys;
+        rows1_.clear();
+        rows2_.clear();
+        if (sys) {
+            for (UPGRADE_TYPE t : heroConfig.UpgradeList) rows1_.push_back(sys->GetUpgradeStatByType(t));
+            for (UPGRADE_TYPE t : heroConfig.UpgradeList2) rows2_.push_back(sys->GetUpgradeStatByType(t));
+        }
+    }
+    return second ? rows2_ : rows1_;
+}
+
 void HeroParameter::GetStatUpgrade() {
-    ComputeUpgrades(*statUpgrade, *statBase, heroConfig.UpgradeList, upgrade,
+    ComputeUpgrades(*statUpgrade, *statBase, heroConfig.UpgradeList, UpgradeRows(false), upgrade,
                     EnumToInt(heroConfig.Rarity) - 1, &EffectSet1);
 }
 
 void HeroParameter::GetStatUpgrade2() {
-    ComputeUpgrades(*statUpgrade2, *statBase, heroConfig.UpgradeList2, upgrade2,
+    ComputeUpgrades(*statUpgrade2, *statBase, heroConfig.UpgradeList2, UpgradeRows(true), upgrade2,
                     EnumToInt(heroConfig.Rarity) - 1, &EffectSet2);
 }
 
@@ -273,12 +292,12 @@ void HeroParameter::GetStatChannel() {
     for (std::size_t k = 0; k < hero->ListChannel.size(); ++k) {
         HERO code = hero->ListChannel[k];
         if (code == HERO::NONE) continue;
-        const HeroConfig* row = sys->GetHeroByName(code);
-        if (!row) continue;
+        // A configured code has a model holding its row; an unowned one gives no share.
         const HeroParameter* other = nullptr;
         if (const UserProfile* p = UserProfile::Peek(); p && p->Heroes && p->Heroes->GetHero(code))
             if (const HeroParameterManager* keeper = HeroParameterManager::Peek()) other = keeper->Find(code);
         if (!other) continue;
+        const HeroConfig* row = &other->heroConfig;
         const HeroBaseStat& b = *other->statBase;
         int channelLevel = At(hero->ListChannelLevel, static_cast<int>(k));
         float bonus = 0.0f;

@@ -10,6 +10,7 @@
 #include "game/config/HeroSystemRows.h"
 
 class Hero;
+class HeroSystemConfig;
 class TeamTactic;
 
 // The stat model of one configured hero or novice code: seven layers over
@@ -63,6 +64,11 @@ class HeroParameter {
     const Hero* data() const;
 
   private:
+    // The upgrade rows of both sets' slots, resolved against `rowsOf_`.
+    const std::vector<const HeroUpgradeStat*>& UpgradeRows(bool second);
+    std::shared_ptr<const HeroSystemConfig> rowsOf_;
+    std::vector<const HeroUpgradeStat*> rows1_, rows2_;
+
     // Adds a tactic's values to `layer` (percent of base for ATK, DEF, HP).
     void AddTactic(HeroBaseStat& layer, const TeamTactic* tactic) const;
 };

@@ -67,6 +67,12 @@ void HeroParameterManager::Init() {
                     owned ? owned->Upgrade2Level : std::vector<int>{});
         listHero.push_back(std::move(model));
     }
+    byCode_.assign(static_cast<std::size_t>(EnumToInt(HERO::TOTAL)) + 1, nullptr);
+    for (auto it = listHero.rbegin(); it != listHero.rend(); ++it) {
+        int code = EnumToInt((*it)->heroConfig.CodeName);
+        if (code >= 0 && code < static_cast<int>(byCode_.size()))
+            byCode_[static_cast<std::size_t>(code)] = it->get();
+    }
     // Channel shares read the base layer of other models, all standing now.
     for (auto& model : listHero) model->RefreshChannel();
 }
@@ -81,6 +87,8 @@ HeroParameter* HeroParameterManager::GetHeroParameterByID(int id) const {
 }
 
 HeroParameter* HeroParameterManager::Find(HERO code) const {
+    const int i = EnumToInt(code);
+    if (i >= 0 && static_cast<std::size_t>(i) < byCode_.size()) return byCode_[static_cast<std::size_t>(i)];
     for (const auto& model : listHero)
         if (model->heroConfig.CodeName == code) return model.get();
     return nullptr;

@@ -31,6 +31,9 @@ class HeroParameterManager : public Singleton<HeroParameterManager> {
     // Every model's element-mode total.
     void GetParameterElementMode();
 
+  private:
+    std::vector<HeroParameter*> byCode_;  // models indexed by HERO code
+
   protected:
     void OnCreated() override;
     void OnDestroy() override;

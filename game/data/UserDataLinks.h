@@ -3,14 +3,21 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "engine/math/Vector3.h"
 #include "game/config/enums/HERO.h"
+#include "game/config/enums/IAP_PRODUCT.h"
 #include "game/config/enums/QUEST_ACTION.h"
 #include "game/config/enums/RESOURCE.h"
 #include "game/config/enums/ShortcutType.h"
+#include "game/data/PushNotificationType.h"
 #include "game/online/AnalyticEnum.h"
 
 class HeroParameter;
+class Reward;
+class RewardList;
 
 // Every call the player model makes into a subsystem outside game/data, in
 // one place. Each link is set by the subsystem that answers it when that
@@ -34,18 +41,41 @@ struct UserDataLinks {
     // AnalyticManager::LogEarnCurrency / LogSpentCurrency (the spent amount negative).
     static inline std::function<void(RESOURCE, AnalyticEnum::Action, std::int64_t)> LogEarnCurrency;
     static inline std::function<void(RESOURCE, AnalyticEnum::Action, std::int64_t)> LogSpentCurrency;
-    // The field side of a hero copy granted in the normal play mode: when the
-    // campaign formation holds fewer units than BuffManager.MaxHeroInBattle
-    // and none of this hero, it is spawned at an empty field position
-    // (PlayerInGameManager::Spawn, added to the saved data, marked new).
-    // True when it was spawned; false unset.
-    static inline std::function<bool(HERO)> SpawnGrantedHero;
-    // A grant of `count` novices: each at an empty field position, spawned in
-    // the normal play mode, else appended to the campaign novices with the
-    // formation saved.
-    static inline std::function<void(HERO, std::int64_t)> GrantNovices;
-    // QuestData::DoQuestAction with the collect tally of one grant.
-    static inline std::function<void(const std::map<QUEST_ACTION, int>&)> DoQuestActions;
+    // The main field (PlayerInGameManager::Spawn with isAddToData and isNew):
+    // a unit of the code placed there; false when none was (unset, or the
+    // hero already stands on the field).
+    static inline std::function<bool(HERO, engine::Vector3)> SpawnOnField;
+    // GetPositionPlayer::GetEmptyPosition: a free spot of the spawn grid;
+    // the origin unset.
+    static inline std::function<engine::Vector3()> EmptyFieldPosition;
+    // The main field is in a rush (PlayerInGameManager.IsRush); false unset.
+    static inline std::function<bool()> FieldIsRushing;
+    // BuffManager's MaxHeroInBattle, MaxRushCount and RushCooldown; 0 unset.
+    static inline std::function<int()> MaxHeroInBattle;
+    static inline std::function<int()> MaxRushCount;
+    static inline std::function<int()> RushCooldown;
+
+    // The player is told: the sound of a TYPE_SOUND member (by name), a
+    // warning with the text of a localization key for some seconds, the
+    // reward popup, and a spend confirmation whose OK runs `ok`. The texts
+    // are localization key names (with the arguments of a format).
+    static inline std::function<void(const std::string& sound)> PlaySound;
+    static inline std::function<void(const std::string& key, float seconds)> ShowWarning;
+    static inline std::function<void(const RewardList& rewards, const std::string& title, float seconds)>
+        ShowReward;
+    static inline std::function<void(const std::string& titleKey, const std::string& contentKey,
+                                     const std::vector<std::string>& contentArgs,
+                                     const std::string& buttonKey, const Reward& cost,
+                                     std::function<void()> ok)>
+        ConfirmSpend;
+    // AnalyticManager::LogRevenueFromIAP / LogFirstIAP of a pack's store product.
+    static inline std::function<void(IAP_PRODUCT)> LogRevenueFromIAP;
+    static inline std::function<void(IAP_PRODUCT)> LogFirstIAP;
+    // PushNotificationManager::ScheduleNotification (the text a localization
+    // key, after whole seconds) and the cancelling of every one of a type.
+    static inline std::function<void(PushNotificationType, const std::string& key, int seconds)>
+        ScheduleNotification;
+    static inline std::function<void(PushNotificationType)> CancelNotification;
     // Context::ChangeName: the profile's nickname follows the social account's
     // name (DataManager::FbName) and is sent to the backend.
     static inline std::function<void()> ChangeName;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <charconv>
 #include <limits>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/routines/Routine.h"
 #include "engine/storage/PrefsTransaction.h"
+#include "engine/store/StoreService.h"
 #include "game/config/AcademyConfig.h"
 #include "game/config/BattlePassConfig.h"
 #include "game/config/ConfigManager.h"
@@ -15,6 +18,7 @@
 #include "game/config/IAPSystem.h"
 #include "game/config/QuestSystemConfig.h"
 #include "game/config/RecruitmentSystem.h"
+#include "game/config/ShopPack.h"
 #include "game/config/SubsystemConfig.h"
 #include "game/config/enums/BUFF.h"
 #include "game/core/Context.h"
@@ -44,6 +48,7 @@
 #include "game/data/TrainingTeamData.h"
 #include "game/data/TutorialData.h"
 #include "game/data/UserDataLinks.h"
+#include "game/data/ZoneData.h"
 #include "game/ui/TutorialHelper.h"
 
 namespace {
@@ -67,12 +72,16 @@ void UserProfile::OnCreated() {
     Singleton<UserProfile>::OnCreated();
     if (auto* hub = EventGlobalManager::Instance())
         hub->OnUpdateHeroInfo.AddListener(this, &UserProfile::RecalculateHeroSortPoint);
+    if (auto* hub = EventGlobalManager::Instance())
+        hub->OnBuyShopPack.AddListener(this, &UserProfile::OnBuyShopPackSuccess);
     if (auto* cfg = ConfigManager::Instance()) IAPCfg = cfg->IAPSystemCfg;
 }
 
 void UserProfile::OnDestroy() {
     if (auto* hub = EventGlobalManager::Peek())
         hub->OnUpdateHeroInfo.RemoveListener(this, &UserProfile::RecalculateHeroSortPoint);
+    if (auto* hub = EventGlobalManager::Peek())
+        hub->OnBuyShopPack.RemoveListener(this, &UserProfile::OnBuyShopPackSuccess);
 }
 
 // ---- loading -------------------------------------------------------------------
@@ -205,12 +214,6 @@ void UserProfile::LoadQuest() {
     QuestData->AddMissingQuests();
     QuestData->GetCurrentChainQuest();
     QuestData->Save(true);
-    // The collect tally of every grant from now on.
-    if (!UserDataLinks::DoQuestActions)
-        UserDataLinks::DoQuestActions = [](const std::map<QUEST_ACTION, int>& tally) {
-            if (UserProfile* p = UserProfile::Peek(); p && p->QuestData)
-                p->QuestData->DoQuestAction(tally, true);
-        };
 }
 
 void UserProfile::LoadHireHero() {
@@ -489,9 +492,10 @@ bool UserProfile::AddReward(const RewardList& reward, AnalyticEnum::Action reaso
     if (save) {
         if (resourcesChanged) Resources->Save(true);
         if (heroesChanged) Heroes->Save(true);
-        if (!listQuestActionOnAddReward.empty() && UserDataLinks::DoQuestActions)
-            UserDataLinks::DoQuestActions(listQuestActionOnAddReward);
     }
+    // The collect tally counts whether or not the caller saves the grant.
+    if (!listQuestActionOnAddReward.empty() && QuestData)
+        QuestData->DoQuestAction(listQuestActionOnAddReward, true);
     if (buffsChanged && UserDataLinks::UpdateBuff) UserDataLinks::UpdateBuff();
     if (resourcesChanged)
         if (auto* hub = EventGlobalManager::Instance()) hub->OnUpdateResource.Raise();
@@ -510,12 +514,18 @@ void UserProfile::GrantHero(Reward& entry, AnalyticEnum::Action reason) {
         auto count = static_cast<int>(std::clamp<std::int64_t>(
             entry.Quantity, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         Heroes->AddHero(code, count, star);
+        const int maxHeroes = UserDataLinks::MaxHeroInBattle ? UserDataLinks::MaxHeroInBattle() : 0;
         if (reason != AnalyticEnum::Action::ResetHero && Context::modePlay == MODE_PLAY::NORMAL_MODE &&
-            UserDataLinks::SpawnGrantedHero && UserDataLinks::SpawnGrantedHero(code) &&
-            EnumToInt(code) > EnumToInt(HERO::NOVICE11))
-            if (auto* hub = EventGlobalManager::Instance()) hub->OnUpdateSlotDamageHero.Raise();
-    } else if (entry.Quantity > 0 && UserDataLinks::GrantNovices) {
-        UserDataLinks::GrantNovices(code, entry.Quantity);
+            Formation && static_cast<int>(Formation->CampaignFormation.size()) < maxHeroes &&
+            !Formation->CheckCampaignFormationContainHero(code)) {
+            engine::Vector3 at =
+                UserDataLinks::EmptyFieldPosition ? UserDataLinks::EmptyFieldPosition() : engine::Vector3{};
+            if (UserDataLinks::SpawnOnField) UserDataLinks::SpawnOnField(code, at);
+            if (EnumToInt(code) > EnumToInt(HERO::NOVICE11))
+                if (auto* hub = EventGlobalManager::Instance()) hub->OnUpdateSlotDamageHero.Raise();
+        }
+    } else if (entry.Quantity > 0) {
+        GrantNovices(code, entry.Quantity);
     }
     // One count per entry (not per copy), by element and by rarity.
     if (!row) return;
@@ -548,4 +558,263 @@ void UserProfile::GrantHero(Reward& entry, AnalyticEnum::Action reason) {
         default:
             break;
     }
+}
+
+void UserProfile::GrantNovices(HERO code, std::int64_t count) {
+    const bool onField = Context::modePlay == MODE_PLAY::NORMAL_MODE;
+    bool queued = false;
+    for (std::int64_t n = 0; n < count; ++n) {
+        engine::Vector3 at =
+            UserDataLinks::EmptyFieldPosition ? UserDataLinks::EmptyFieldPosition() : engine::Vector3{};
+        if (onField) {
+            if (UserDataLinks::SpawnOnField) UserDataLinks::SpawnOnField(code, at);
+        } else if (Formation) {
+            // Another mode runs: the novices wait in the campaign formation.
+            Formation->AddNovice(NoviceUnit{code, at});
+            queued = true;
+        }
+    }
+    if (queued) Formation->Save(true);
+}
+
+// ---- shop packs ------------------------------------------------------------------
+
+namespace {
+
+void WarnNotEnough() {
+    if (UserDataLinks::PlaySound) UserDataLinks::PlaySound("NOT_ENOUGH_CURENCY");
+    if (UserDataLinks::ShowWarning) UserDataLinks::ShowWarning("INSUFFICIENT_RESOURCES_WARNING", 2.0f);
+}
+
+void Warn(const std::string& key) {
+    if (UserDataLinks::ShowWarning) UserDataLinks::ShowWarning(key, 2.0f);
+}
+
+}  // namespace
+
+const ShopPack* UserProfile::FindShopPack(SHOP_PACK code) const {
+    if (code == SHOP_PACK::NONE) return nullptr;
+    std::shared_ptr<IAPSystem> shop = IAPCfg;
+    if (!shop)
+        if (const ConfigManager* cfg = ConfigManager::Peek()) shop = cfg->IAPSystemCfg;
+    return shop ? shop->GetShopPack(code) : nullptr;
+}
+
+void UserProfile::BuyShopPack(SHOP_PACK codeName) {
+    const ShopPack* pack = FindShopPack(codeName);
+    if (!pack) return;
+    auto* hub = EventGlobalManager::Instance();
+    if (pack->IAP == IAP_PRODUCT::NONE) {
+        if (hub) hub->OnBuyShopPack.Raise(codeName);
+        return;
+    }
+    std::shared_ptr<IAPSystem> shop = IAPCfg ? IAPCfg : ConfigManager::Instance()->IAPSystemCfg;
+    const std::string product = shop->GetProductName(pack->IAP);
+    engine::Ref<UserProfile> self(this);
+    engine::StoreService::Instance().Purchase(
+        product,
+        [self, codeName, product](const engine::StoreService::Receipt& receipt) {
+            if (!self || receipt.productId != product) return;
+            self->verifiedPurchases_.push_back(codeName);
+            if (auto* h = EventGlobalManager::Instance()) h->OnBuyShopPack.Raise(codeName);
+            // A purchase no listener took is not left for a later notice.
+            auto left = std::find(self->verifiedPurchases_.begin(), self->verifiedPurchases_.end(), codeName);
+            if (left != self->verifiedPurchases_.end()) self->verifiedPurchases_.erase(left);
+        },
+        [codeName](const std::string& why) {
+            engine::LogWarning("[UserProfile] purchase of " + EnumToString(codeName) + " ended: " + why);
+        });
+}
+
+void UserProfile::OnBuyShopPackSuccess(SHOP_PACK packName) {
+    const ShopPack* found = FindShopPack(packName);
+    if (!found) return;
+    const ShopPack pack = *found;
+    if (pack.IAP != IAP_PRODUCT::NONE) {
+        auto verified = std::find(verifiedPurchases_.begin(), verifiedPurchases_.end(), packName);
+        if (verified == verifiedPurchases_.end()) {
+            engine::LogWarning("[UserProfile] store pack " + EnumToString(packName) +
+                               " not granted: no verified purchase");
+            return;
+        }
+        verifiedPurchases_.erase(verified);
+    }
+    const bool powerUp = pack.ShopTab == SHOP_TAB::POWERUP_PACK;
+    bool applied = ApplyPack(pack, true, [&] {
+        if (pack.IAP == IAP_PRODUCT::NONE || !IAP) return;
+        if (UserDataLinks::LogRevenueFromIAP) UserDataLinks::LogRevenueFromIAP(pack.IAP);
+        if (IAP->PurchasedAnyPack) return;
+        if (UserDataLinks::LogFirstIAP) UserDataLinks::LogFirstIAP(pack.IAP);
+        IAP->PurchasedAnyPack = true;
+        IAP->Save(true);
+    });
+    if (!applied) return;
+    auto* hub = EventGlobalManager::Instance();
+    if (powerUp) {
+        if (hub) hub->OnBuyPowerUpPack.Raise();
+    } else if (pack.ShopTab == SHOP_TAB::DAILY_BONUS_PACK) {
+        if (hub) hub->OnBuyDailyBonus.Raise();
+    }
+}
+
+bool UserProfile::ApplyPack(const ShopPack& pack, bool countBuy, const std::function<void()>& more) {
+    if (!IAP || !Resources) return false;
+    RewardList rewards(pack.GetRewards(IAP->RandomEpicCodeName, IAP->RandomLegendCodeName));
+    RewardList cost(pack.GetCost());
+    if (!CanGetReward(cost)) {
+        WarnNotEnough();
+        return false;
+    }
+    if (!CanGetReward(rewards)) {
+        engine::LogWarning("[UserProfile] pack " + EnumToString(pack.CodeName) +
+                           " refused: its rewards cannot be granted");
+        return false;
+    }
+    // Everything below reaches the store together or not at all.
+    engine::PrefsTransaction tx;
+    more();
+    bool applied =
+        AddReward(rewards, AnalyticEnum::Action::BuyShopPack, true, true) &&
+        (cost.AllRewards().empty() || AddReward(cost, AnalyticEnum::Action::BuyShopPack, true, true));
+    if (!applied) {
+        tx.Rollback();
+        return false;
+    }
+    if (countBuy) IAP->Add(pack.CodeName);
+    if (pack.ShopTab == SHOP_TAB::POWERUP_PACK) OnBuyPowerUpPack(pack);
+    if (!tx.Commit()) return false;
+    if (UserDataLinks::ShowReward)
+        UserDataLinks::ShowReward(
+            RewardList(pack.GetVisualReward(IAP->RandomEpicCodeName, IAP->RandomLegendCodeName)), "", 5.0f);
+    return true;
+}
+
+void UserProfile::OnBuyPowerUpPack(const ShopPack& pack) {
+    if (!IAP) return;
+    constexpr std::string_view kPrefix = "PowerUp_Pack";
+    std::string_view name = EnumName(pack.CodeName);
+    if (name.rfind(kPrefix, 0) == 0) {
+        std::string_view digits = name.substr(kPrefix.size());
+        int n = 0;
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty()) {
+            IAP->listActivePowerUpPack.push_back({n - 1, 0});
+            IAP->Save(true);
+        }
+    }
+    Context::CheckRewardPowerUpPack();
+}
+
+void UserProfile::OnBuySaleLegendPack(const ShopPack& pack) {
+    const std::string firstReward = pack.RewardCodeName.empty() ? std::string() : pack.RewardCodeName.front();
+    bool applied = ApplyPack(pack, false, [] {});
+    if (!applied) return;
+    engine::PrefsTransaction tx;
+    auto& legends = IAP->listActiveSaleLegend;
+    auto sale = std::find_if(legends.begin(), legends.end(), [&](const SaleLegendData& s) {
+        return s.packName == pack.CodeName && EnumName(s.heroName) == firstReward;
+    });
+    if (sale != legends.end()) legends.erase(sale);
+    if (auto levelup = IAP->dicActiveSaleLevelup.find(pack.CodeName);
+        levelup != IAP->dicActiveSaleLevelup.end()) {
+        IAP->dicActiveSaleLevelup.erase(levelup);
+        if (pack.Require != SHOP_PACK::NONE) {
+            SHOP_PACK next = StringExtensions::ToEnum<SHOP_PACK>(EnumToString(pack.CodeName) + "_2");
+            if (next != SHOP_PACK::NONE) IAP->dicActiveSaleLevelup[next] = engine::Clock::Current()->Now();
+        }
+    }
+    IAP->Save(true);
+    tx.Commit();
+    if (auto* hub = EventGlobalManager::Instance()) hub->OnReloadShopSale.Raise();
+}
+
+// ---- mail ------------------------------------------------------------------------
+
+void UserProfile::AddMail(const std::vector<std::string>& reward, const std::vector<std::int64_t>& quality,
+                          const std::string& title, const std::string& content,
+                          const engine::DateTime& timeEnd) {
+    if (!Other) return;
+    auto taken = [this](const std::string& id) {
+        return std::any_of(Other->listMail.begin(), Other->listMail.end(),
+                           [&id](const MailData& m) { return m.id == id; });
+    };
+    std::string id;
+    do {
+        id = std::to_string(engine::Random::Range(1, 9999999));
+    } while (taken(id));
+    Other->listMail.emplace_back(id, reward, quality, title, content, timeEnd, 0, true);
+    Other->Save(true);
+}
+
+// ---- rush ------------------------------------------------------------------------
+
+bool UserProfile::CheckRushCondition() {
+    ZoneData* zone = Campaign ? Campaign->GetCurrentZone() : nullptr;
+    if (!zone || !Other) return false;
+    if (zone->CurrentStage() == zone->MaxStage) {
+        Warn("RushHighestStage");
+        return false;
+    }
+    const int maxRush = UserDataLinks::MaxRushCount ? UserDataLinks::MaxRushCount() : 0;
+    if (Other->RushRemain > 0) {
+        Other->RushRemain -= 1;
+        // Spent from full: the cooldown starts now.
+        if (maxRush == Other->RushRemain + 1) Other->LastRushTime = engine::Clock::Current()->Now();
+        Other->Save(true);
+        if (QuestData) QuestData->DoQuestAction(QUEST_ACTION::RUSH, 1, true);
+        if (!(UserDataLinks::FieldIsRushing && UserDataLinks::FieldIsRushing()))
+            if (auto* hub = EventGlobalManager::Instance()) hub->OnStartRush.Raise();
+        SetRushPushNotify();
+        return true;
+    }
+    const ConfigManager* cfg = ConfigManager::Peek();
+    const SubsystemConfig* subsystem = cfg ? cfg->SubsystemCfg.get() : nullptr;
+    const int canBuy = subsystem ? subsystem->RushCanBuy : 0;
+    if (Other->RushBought >= canBuy) {
+        Warn("MaxRushBought");
+        return false;
+    }
+    const int price = subsystem->GetRushBuyCost(Other->RushBought);
+    if (UserDataLinks::ConfirmSpend) {
+        engine::Ref<UserProfile> self(this);
+        UserDataLinks::ConfirmSpend("Rush", "BuyRush",
+                                    {std::to_string(Other->RushBought), std::to_string(canBuy)}, "Buy",
+                                    Reward("GEM", price), [self, price] {
+                                        if (self) self->BuyRush(price);
+                                    });
+    }
+    return false;
+}
+
+void UserProfile::BuyRush(int price) {
+    if (!Resources || !Other ||
+        !Resources->EnoughResource(RESOURCE::GEM, -static_cast<std::int64_t>(price))) {
+        WarnNotEnough();
+        return;
+    }
+    // The gems and the bought charge are stored together.
+    engine::PrefsTransaction tx;
+    if (!AddReward("GEM", -static_cast<std::int64_t>(price), AnalyticEnum::Action::Rush, true, true)) {
+        tx.Rollback();
+        WarnNotEnough();
+        return;
+    }
+    Other->RushBought += 1;
+    Other->RushRemain += 1;
+    Other->Save(true);
+    tx.Commit();
+    SetRushPushNotify();
+}
+
+void UserProfile::SetRushPushNotify() {
+    if (!Other) return;
+    const int maxRush = UserDataLinks::MaxRushCount ? UserDataLinks::MaxRushCount() : 0;
+    const int cooldown = UserDataLinks::RushCooldown ? UserDataLinks::RushCooldown() : 0;
+    const engine::DateTime full =
+        Other->LastRushTime.AddSeconds(static_cast<double>(maxRush - Other->RushRemain) * cooldown);
+    if (UserDataLinks::CancelNotification) UserDataLinks::CancelNotification(PushNotificationType::Rush);
+    if (Other->RushRemain >= maxRush || !UserDataLinks::ScheduleNotification) return;
+    const double seconds = (full - engine::Clock::Current()->Now()).TotalSeconds();
+    UserDataLinks::ScheduleNotification(PushNotificationType::Rush, "Notify_FullRushTime",
+                                        static_cast<int>(seconds));
 }

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/platform/DateTime.h"
+#include "game/config/enums/HERO.h"
 #include "game/config/enums/QUEST_ACTION.h"
 #include "game/config/enums/RESOURCE.h"
 #include "game/config/enums/ShortcutType.h"
+#include "game/config/enums/SHOP_PACK.h"
 #include "game/core/Singleton.h"
 #include "game/data/RewardList.h"
 #include "game/online/AnalyticEnum.h"
@@ -33,6 +38,7 @@ class PushNotiData;
 class QuestData;
 class RecruitmentData;
 class ResourceData;
+class ShopPack;
 class TrainingTeamData;
 class TutorialData;
 
@@ -112,6 +118,28 @@ class UserProfile : public Singleton<UserProfile> {
     // must name a reward; a refusal of a bad entry is logged.
     bool CanGetReward(const Reward& reward) const;
 
+    // Buys a pack the shop configuration knows (others: nothing). A pack paid
+    // in game currency raises OnBuyShopPack at once; a store-product pack
+    // goes to the store service, and only its verified purchase raises it.
+    void BuyShopPack(SHOP_PACK codeName);
+    // The OnBuyShopPack listener: applies the pack when its cost can be paid
+    // (else the not-enough warning), and a store-product pack only for a
+    // verified purchase. Rewards, cost and the count of the buy are stored
+    // together or not at all.
+    void OnBuyShopPackSuccess(SHOP_PACK packName);
+    // Starts the pack's power-up mails (PowerUp_Pack<n>).
+    void OnBuyPowerUpPack(const ShopPack& pack);
+    // A legend or level-up sale pack: rewards and cost together, then the
+    // sale ends (a level-up sale with a follow-up starts "<name>_2").
+    void OnBuySaleLegendPack(const ShopPack& pack);
+    // A mail with rewards in the local box, under an id no mail there has.
+    void AddMail(const std::vector<std::string>& reward, const std::vector<std::int64_t>& quality,
+                 const std::string& title, const std::string& content, const engine::DateTime& timeEnd);
+    // Spends one rush charge (true), or offers to buy one for gems (false).
+    bool CheckRushCondition();
+    // The reminder that the rush charges are full again.
+    void SetRushPushNotify();
+
   protected:
     void OnCreated() override;
     void OnDestroy() override;
@@ -141,4 +169,13 @@ class UserProfile : public Singleton<UserProfile> {
     void LoadRecruitmentData();
 
     void GrantHero(Reward& entry, AnalyticEnum::Action reason);
+    void GrantNovices(HERO code, std::int64_t count);
+    const ShopPack* FindShopPack(SHOP_PACK code) const;
+    // Checks the whole grant and cost first (warning when not payable), then
+    // applies both, the buy count and `more` in one store transaction.
+    bool ApplyPack(const ShopPack& pack, bool countBuy, const std::function<void()>& more);
+    void BuyRush(int price);
+
+    // Store-product packs whose purchase the store verified, not yet applied.
+    std::vector<SHOP_PACK> verifiedPurchases_;
 };

@@ -6,7 +6,25 @@
 #include "engine/objects/Transform.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/data/FormationData.h"
+#include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
+
+void PlayerInGameManager::OnCreated() {
+    SingletonDestroy<PlayerInGameManager>::OnCreated();
+    UserDataLinks::SpawnOnField = [](HERO code, engine::Vector3 at) {
+        PlayerInGameManager* field = PlayerInGameManager::Peek();
+        return field && field->Spawn(code, at, true, true) != nullptr;
+    };
+    UserDataLinks::FieldIsRushing = [] {
+        return PlayerInGameManager::Peek() && PlayerInGameManager::Peek()->IsRush;
+    };
+}
+
+void PlayerInGameManager::OnDestroy() {
+    if (Peek() != this) return;
+    UserDataLinks::SpawnOnField = nullptr;
+    UserDataLinks::FieldIsRushing = nullptr;
+}
 
 AbsPlayerController* PlayerInGameManager::FindHero(HERO codeName) const {
     for (AbsPlayerController* unit : ListHeroes)

@@ -15,6 +15,7 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager> {
   public:
     static PlayerInGameManager* Peek() { return instance.get(); }
 
+    bool IsRush = false;  // the main field is in a rush
     std::vector<AbsPlayerController*> ListNovices;
     std::vector<AbsPlayerController*> ListHeroes;
 
@@ -27,4 +28,9 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager> {
     AbsPlayerController* Spawn(HERO codeName, engine::Vector3 position, bool isAddToData, bool isNew);
     // The unit of that hero on the field, or null.
     AbsPlayerController* FindHero(HERO codeName) const;
+
+  protected:
+    // Answers the player model's field links while this scene's field stands.
+    void OnCreated() override;
+    void OnDestroy() override;
 };

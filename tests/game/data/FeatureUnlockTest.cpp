@@ -75,3 +75,34 @@ TEST_F(FeatureUnlockTest, TheSocialLoginHidesWhileAnAccountIsLoggedIn) {
     UserDataLinks::SocialLoggedIn = [] { return true; };
     EXPECT_EQ(At(ShortcutType::LoginFacebook, 1), State::Hide);
 }
+
+// Every feature of the shipped unlock table: hidden or locked for a new
+// player when it opens later, open to one past every level and tutorial.
+TEST_F(ProfileTest, EveryShippedFeatureOpensOnceItsLevelAndTutorialsAreThere) {
+    NewProfile().Campaign = std::make_shared<CampaignData>();
+    const SubsystemConfig& subsystem = *config->SubsystemCfg;
+    bool done = false;
+    TutorialHelper::doneQuery = [&done](Tutorial) { return done; };
+    int rows = 0;
+    for (ShortcutType feature : EnumValuesBeforeTotal<ShortcutType>()) {
+        const UnlockFeatureConfig* row = nullptr;
+        for (const UnlockFeatureConfig& r : subsystem.ListUnlockFeature)
+            if (r.Shortcut == feature) row = &r;
+        done = false;
+        profile->Campaign->HighestStageAllZone = 1;
+        State fresh = profile->CheckUnlockedFeature(feature);
+        if (!row) {
+            EXPECT_EQ(fresh, State::Available) << EnumName(feature);
+            continue;
+        }
+        ++rows;
+        if (row->PlayerLevelRequire > 1 && row->TutRequireToShowUnlock == Tutorial::NONE) {
+            EXPECT_NE(fresh, State::Available) << EnumName(feature);
+        }
+        done = true;
+        profile->Campaign->HighestStageAllZone = 10 * row->PlayerLevelRequire + 1;
+        EXPECT_EQ(profile->CheckUnlockedFeature(feature), State::Available) << EnumName(feature);
+    }
+    EXPECT_GT(rows, 10);
+    TutorialHelper::doneQuery = nullptr;
+}

@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "ProfileFixture.h"
+#include "game/battle/AbsPlayerController.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/BuffData.h"
+#include "game/data/FormationData.h"
 #include "game/data/HeroesData.h"
 #include "game/data/ResourceData.h"
+#include "game/modes/BuffManager.h"
+#include "game/modes/PlayerInGameManager.h"
 #include "support/LogCapture.h"
 
 using engine::Prefs;
@@ -63,9 +67,8 @@ class AddRewardTest : public ProfileTest {
         NewProfile().LoadData();
         hub = EventGlobalManager::Instance();
         hub->OnUpdateResource.AddListener(this, 1, [this] { ++resourceEvents; });
-        UserDataLinks::DoQuestActions = [this](const std::map<QUEST_ACTION, int>& tally) {
-            quests.push_back(tally);
-        };
+        // The quests are counted with the call's collect tally.
+        hub->OnUpdateQuest.AddListener(this, 3, [this] { quests.push_back(P().listQuestActionOnAddReward); });
     }
     UserProfile& P() { return *profile; }
     RewardList List(std::vector<Reward> rewards) {
@@ -147,10 +150,12 @@ TEST_F(AddRewardTest, HeroCopiesNeedAnOwnedHeroToBeTaken) {
 }
 
 TEST_F(AddRewardTest, AHeroWithoutAStarComesAtStarFourAndCountsOncePerEntry) {
-    std::vector<HERO> spawned;
-    UserDataLinks::SpawnGrantedHero = [&](HERO h) {
-        spawned.push_back(h);
-        return true;
+    PlayerInGameManager* field = PlayerInGameManager::Instance();
+    BuffManager::Instance()->MaxHeroInBattle = 5;
+    auto spawnedHeroes = [field] {
+        std::vector<HERO> out;
+        for (const AbsPlayerController* unit : field->ListHeroes) out.push_back(unit->codeName);
+        return out;
     };
     int slotEvents = 0;
     hub->OnUpdateSlotDamageHero.AddListener(this, 2, [&] { ++slotEvents; });
@@ -164,7 +169,8 @@ TEST_F(AddRewardTest, AHeroWithoutAStarComesAtStarFourAndCountsOncePerEntry) {
     ASSERT_EQ(quests.size(), 1u);
     EXPECT_EQ(quests[0], (std::map<QUEST_ACTION, int>{{QUEST_ACTION::COLLECT_LEGEND, 1},
                                                       {QUEST_ACTION::COLLECT_WATER, 1}}));
-    EXPECT_EQ(spawned, std::vector<HERO>{HERO::AKASHA});
+    EXPECT_EQ(spawnedHeroes(), std::vector<HERO>{HERO::AKASHA});
+    EXPECT_TRUE(P().Formation->CheckCampaignFormationContainHero(HERO::AKASHA));
     EXPECT_EQ(slotEvents, 1);
 
     // Stars 4 and 5 stay two entries: two counts.
@@ -174,15 +180,20 @@ TEST_F(AddRewardTest, AHeroWithoutAStarComesAtStarFourAndCountsOncePerEntry) {
     EXPECT_EQ(P().Heroes->GetHero(HERO::AKASHA)->Materials, (std::vector<int>{3, 1}));
 
     // A reset refund joins the collection but never the field.
-    spawned.clear();
     EXPECT_TRUE(P().AddReward(Reward("DOOMFIST", 1), AnalyticEnum::Action::ResetHero));
     EXPECT_NE(P().Heroes->GetHero(HERO::DOOMFIST), nullptr);
-    EXPECT_TRUE(spawned.empty());
+    EXPECT_EQ(spawnedHeroes().size(), 1u);
 
     // Outside the normal mode nothing is spawned either.
     Context::modePlay = MODE_PLAY::TRAINING_MODE;
     EXPECT_TRUE(P().AddReward(Reward("LISA", 1), AnalyticEnum::Action::Other));
-    EXPECT_TRUE(spawned.empty());
+    EXPECT_EQ(spawnedHeroes().size(), 1u);
+    Context::modePlay = MODE_PLAY::NORMAL_MODE;
+
+    // A full formation takes no more heroes onto the field.
+    BuffManager::Instance()->MaxHeroInBattle = 1;
+    EXPECT_TRUE(P().AddReward(Reward("GON", 1), AnalyticEnum::Action::Other));
+    EXPECT_EQ(spawnedHeroes().size(), 1u);
 
     UserProfile& next = Relaunch();
     EXPECT_EQ(next.Heroes->GetHero(HERO::AKASHA)->Materials, (std::vector<int>{3, 1}));
@@ -190,8 +201,7 @@ TEST_F(AddRewardTest, AHeroWithoutAStarComesAtStarFourAndCountsOncePerEntry) {
 }
 
 TEST_F(AddRewardTest, NovicesGoToTheFieldAndCurrenciesAreLogged) {
-    std::vector<std::pair<HERO, std::int64_t>> novices;
-    UserDataLinks::GrantNovices = [&](HERO h, std::int64_t n) { novices.emplace_back(h, n); };
+    PlayerInGameManager* field = PlayerInGameManager::Instance();
     std::vector<std::int64_t> earned, spent;
     UserDataLinks::LogEarnCurrency = [&](RESOURCE, AnalyticEnum::Action, std::int64_t q) {
         earned.push_back(q);
@@ -201,7 +211,9 @@ TEST_F(AddRewardTest, NovicesGoToTheFieldAndCurrenciesAreLogged) {
     };
 
     EXPECT_TRUE(P().AddReward(List({Reward("NOVICE3", 3), Reward("GOLD", 40)}), AnalyticEnum::Action::Other));
-    EXPECT_EQ(novices, (std::vector<std::pair<HERO, std::int64_t>>{{HERO::NOVICE3, 3}}));
+    ASSERT_EQ(field->ListNovices.size(), 3u);
+    for (const AbsPlayerController* unit : field->ListNovices) EXPECT_EQ(unit->codeName, HERO::NOVICE3);
+    EXPECT_EQ(P().Formation->CampaignNovices.size(), 3u);
     EXPECT_EQ(P().Heroes->GetHero(HERO::NOVICE3), nullptr);
     EXPECT_TRUE(P().AddReward("GOLD", -15, AnalyticEnum::Action::Other, true, true));
     EXPECT_TRUE(P().AddReward("GOLD", 1, AnalyticEnum::Action::Other, true, false));
