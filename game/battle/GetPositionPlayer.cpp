@@ -17,7 +17,7 @@ void GetPositionPlayer::OnCreated() {
 }
 
 void GetPositionPlayer::OnDestroy() {
-    if (Peek() == this) UserDataLinks::EmptyFieldPosition = nullptr;
+    if (!Peek() || Peek() == this) UserDataLinks::EmptyFieldPosition = nullptr;
 }
 
 void GetPositionPlayer::Start() {

@@ -34,6 +34,8 @@ void HeroParameterManager::OnCreated() {
         const HeroParameter* model = keeper ? keeper->Find(code) : nullptr;
         return model ? model->statAllElementMode->GetCombatPoint() : 0.0;
     };
+    // Made after the player model was loaded: build the models now.
+    if (const UserProfile* p = UserProfile::Peek(); p && p->Loaded) Init();
 }
 
 void HeroParameterManager::OnDestroy() {
@@ -41,7 +43,7 @@ void HeroParameterManager::OnDestroy() {
         hub->OnUpdateHeroParameter.RemoveListener(this, &HeroParameterManager::UpdateParameter);
         hub->OnElementUpdateTeamTatic.RemoveListener(this, &HeroParameterManager::GetParameterElementMode);
     }
-    if (instance.get() != this) return;
+    if (instance && instance.get() != this) return;  // a newer keeper answers
     UserDataLinks::InitHeroParameters = nullptr;
     UserDataLinks::HeroStat = nullptr;
     UserDataLinks::HeroCombatPoint = nullptr;

@@ -51,7 +51,7 @@ void BuffManager::OnCreated() {
 }
 
 void BuffManager::OnDestroy() {
-    if (Peek() != this) return;
+    if (Peek() && Peek() != this) return;
     UserDataLinks::UpdateBuff = nullptr;
     UserDataLinks::MaxHeroInBattle = nullptr;
     UserDataLinks::MaxRushCount = nullptr;

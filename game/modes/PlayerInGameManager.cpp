@@ -21,7 +21,7 @@ void PlayerInGameManager::OnCreated() {
 }
 
 void PlayerInGameManager::OnDestroy() {
-    if (Peek() != this) return;
+    if (Peek() && Peek() != this) return;
     UserDataLinks::SpawnOnField = nullptr;
     UserDataLinks::FieldIsRushing = nullptr;
 }

@@ -20,6 +20,7 @@
 #include "game/ui/IMainMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/PopupConfirm.h"
+#include "game/ui/ProfileNotices.h"
 #include "game/ui/Shortcut.h"
 #include "game/ui/TutorialHelper.h"
 #include "game/ui/UILabel.h"
@@ -58,6 +59,7 @@ void GUIManager::OnCreated() {
     if (!Root) BuildLayers();
     EmptyLayers();
     Singleton<GUIManager>::OnCreated();
+    ProfileNotices::Connect();
     if (ballObj) ballObj->SetActive(false);
     if (supplyObj) supplyObj->SetActive(false);
 }

@@ -153,4 +153,15 @@ TEST_F(StatTest, UpgradeSlotsAtLevelZeroOrOfTheOtherSetAddNothing) {
     EXPECT_FLOAT_EQ(Model(HERO::LISA).statUpgrade2->ATK, 0);
 }
 
+TEST_F(StatTest, AKeeperMadeAfterTheLoadBuildsItsModelsAtOnce) {
+    EXPECT_TRUE(keeper->listHero.empty());  // the profile was never loaded
+    engine::Object::Destroy(keeper->gameObject());
+    app.Step();
+    profile->Loaded = true;
+    keeper = engine::GameObject::Create("Keeper2")->AddComponent<HeroParameterManager>();
+    ASSERT_EQ(keeper->listHero.size(), 3u);
+    EXPECT_FLOAT_EQ(Model(HERO::LISA).statAll->ATK, 664.4f);
+    EXPECT_EQ(Hero(HERO::NOVICE1).GetStat(), &Model(HERO::NOVICE1));
+}
+
 }  // namespace
