@@ -1,8 +1,8 @@
 #include "game/data/UserProfile.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <charconv>
+#include <initializer_list>
 #include <limits>
 
 #include "engine/platform/Clock.h"
@@ -561,6 +561,13 @@ void UserProfile::GrantHero(Reward& entry, AnalyticEnum::Action reason) {
 }
 
 void UserProfile::GrantNovices(HERO code, std::int64_t count) {
+    // More than the field could ever hold comes only from bad input (a table or a server reward).
+    constexpr std::int64_t kMostNovices = 1000;
+    if (count > kMostNovices) {
+        engine::LogWarning("[UserProfile] a grant of " + std::to_string(count) + " " + EnumToString(code) +
+                           " is cut to " + std::to_string(kMostNovices));
+        count = kMostNovices;
+    }
     const bool onField = Context::modePlay == MODE_PLAY::NORMAL_MODE;
     bool queued = false;
     for (std::int64_t n = 0; n < count; ++n) {
@@ -641,7 +648,8 @@ void UserProfile::OnBuyShopPackSuccess(SHOP_PACK packName) {
     }
     const bool powerUp = pack.ShopTab == SHOP_TAB::POWERUP_PACK;
     bool applied = ApplyPack(pack, true, [&] {
-        if (pack.IAP == IAP_PRODUCT::NONE || !IAP) return;
+        if (powerUp) OnBuyPowerUpPack(pack);
+        if (pack.IAP == IAP_PRODUCT::NONE) return;
         if (UserDataLinks::LogRevenueFromIAP) UserDataLinks::LogRevenueFromIAP(pack.IAP);
         if (IAP->PurchasedAnyPack) return;
         if (UserDataLinks::LogFirstIAP) UserDataLinks::LogFirstIAP(pack.IAP);
@@ -657,7 +665,7 @@ void UserProfile::OnBuyShopPackSuccess(SHOP_PACK packName) {
     }
 }
 
-bool UserProfile::ApplyPack(const ShopPack& pack, bool countBuy, const std::function<void()>& more) {
+bool UserProfile::ApplyPack(const ShopPack& pack, bool countBuy, const std::function<void()>& alsoStore) {
     if (!IAP || !Resources) return false;
     RewardList rewards(pack.GetRewards(IAP->RandomEpicCodeName, IAP->RandomLegendCodeName));
     RewardList cost(pack.GetCost());
@@ -672,7 +680,6 @@ bool UserProfile::ApplyPack(const ShopPack& pack, bool countBuy, const std::func
     }
     // Everything below reaches the store together or not at all.
     engine::PrefsTransaction tx;
-    more();
     bool applied =
         AddReward(rewards, AnalyticEnum::Action::BuyShopPack, true, true) &&
         (cost.AllRewards().empty() || AddReward(cost, AnalyticEnum::Action::BuyShopPack, true, true));
@@ -681,7 +688,7 @@ bool UserProfile::ApplyPack(const ShopPack& pack, bool countBuy, const std::func
         return false;
     }
     if (countBuy) IAP->Add(pack.CodeName);
-    if (pack.ShopTab == SHOP_TAB::POWERUP_PACK) OnBuyPowerUpPack(pack);
+    alsoStore();
     if (!tx.Commit()) return false;
     if (UserDataLinks::ShowReward)
         UserDataLinks::ShowReward(
@@ -707,25 +714,26 @@ void UserProfile::OnBuyPowerUpPack(const ShopPack& pack) {
 
 void UserProfile::OnBuySaleLegendPack(const ShopPack& pack) {
     const std::string firstReward = pack.RewardCodeName.empty() ? std::string() : pack.RewardCodeName.front();
-    bool applied = ApplyPack(pack, false, [] {});
-    if (!applied) return;
-    engine::PrefsTransaction tx;
-    auto& legends = IAP->listActiveSaleLegend;
-    auto sale = std::find_if(legends.begin(), legends.end(), [&](const SaleLegendData& s) {
-        return s.packName == pack.CodeName && EnumName(s.heroName) == firstReward;
-    });
-    if (sale != legends.end()) legends.erase(sale);
-    if (auto levelup = IAP->dicActiveSaleLevelup.find(pack.CodeName);
-        levelup != IAP->dicActiveSaleLevelup.end()) {
-        IAP->dicActiveSaleLevelup.erase(levelup);
-        if (pack.Require != SHOP_PACK::NONE) {
-            SHOP_PACK next = StringExtensions::ToEnum<SHOP_PACK>(EnumToString(pack.CodeName) + "_2");
-            if (next != SHOP_PACK::NONE) IAP->dicActiveSaleLevelup[next] = engine::Clock::Current()->Now();
+    // The sale ends in the same transaction as the grant, so it cannot be bought twice.
+    bool applied = ApplyPack(pack, false, [&] {
+        auto& legends = IAP->listActiveSaleLegend;
+        auto sale = std::find_if(legends.begin(), legends.end(), [&](const SaleLegendData& s) {
+            return s.packName == pack.CodeName && EnumName(s.heroName) == firstReward;
+        });
+        if (sale != legends.end()) legends.erase(sale);
+        if (auto levelup = IAP->dicActiveSaleLevelup.find(pack.CodeName);
+            levelup != IAP->dicActiveSaleLevelup.end()) {
+            IAP->dicActiveSaleLevelup.erase(levelup);
+            if (pack.Require != SHOP_PACK::NONE) {
+                SHOP_PACK next = StringExtensions::ToEnum<SHOP_PACK>(EnumToString(pack.CodeName) + "_2");
+                if (next != SHOP_PACK::NONE)
+                    IAP->dicActiveSaleLevelup[next] = engine::Clock::Current()->Now();
+            }
         }
-    }
-    IAP->Save(true);
-    tx.Commit();
-    if (auto* hub = EventGlobalManager::Instance()) hub->OnReloadShopSale.Raise();
+        IAP->Save(true);
+    });
+    if (applied)
+        if (auto* hub = EventGlobalManager::Instance()) hub->OnReloadShopSale.Raise();
 }
 
 // ---- mail ------------------------------------------------------------------------

@@ -11,8 +11,8 @@
 #include "game/config/enums/HERO.h"
 #include "game/config/enums/QUEST_ACTION.h"
 #include "game/config/enums/RESOURCE.h"
-#include "game/config/enums/ShortcutType.h"
 #include "game/config/enums/SHOP_PACK.h"
+#include "game/config/enums/ShortcutType.h"
 #include "game/core/Singleton.h"
 #include "game/data/RewardList.h"
 #include "game/online/AnalyticEnum.h"
@@ -172,8 +172,9 @@ class UserProfile : public Singleton<UserProfile> {
     void GrantNovices(HERO code, std::int64_t count);
     const ShopPack* FindShopPack(SHOP_PACK code) const;
     // Checks the whole grant and cost first (warning when not payable), then
-    // applies both, the buy count and `more` in one store transaction.
-    bool ApplyPack(const ShopPack& pack, bool countBuy, const std::function<void()>& more);
+    // applies both, the buy count and `alsoStore` in one store transaction;
+    // the reward popup once stored.
+    bool ApplyPack(const ShopPack& pack, bool countBuy, const std::function<void()>& alsoStore);
     void BuyRush(int price);
 
     // Store-product packs whose purchase the store verified, not yet applied.

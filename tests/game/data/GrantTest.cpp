@@ -19,6 +19,7 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/data/CampaignData.h"
 #include "game/data/FormationData.h"
+#include "game/data/HeroesData.h"
 #include "game/data/IAPData.h"
 #include "game/data/OtherData.h"
 #include "game/data/ResourceData.h"
@@ -187,10 +188,24 @@ TEST_F(GrantTest, PowerUpAndSalePacks) {
     EXPECT_EQ(P().IAP->dicActiveSaleLevelup.count(SHOP_PACK::Sale_Levelup40_2), 1u);
     EXPECT_EQ(reloads, 1);
 
+    // A legend sale offered for one hero ends when its pack, naming that hero first, is bought.
+    SaleLegendData offer;
+    offer.packName = SHOP_PACK::Sale_Legend1;
+    offer.timeBegin = engine::Clock::Current()->Now();
+    offer.heroName = HERO::AKASHA;
+    P().IAP->listActiveSaleLegend = {offer};
+    ShopPack legend = P().IAPCfg->GetShopSalePack(SHOP_PACK::Sale_Legend1)->Clone();
+    legend.RewardCodeName[0] = "AKASHA";
+    P().OnBuySaleLegendPack(legend);
+    EXPECT_TRUE(P().IAP->listActiveSaleLegend.empty());
+    EXPECT_NE(P().Heroes->GetHero(HERO::AKASHA), nullptr);
+    EXPECT_EQ(reloads, 2);
+    EXPECT_TRUE(Relaunch().IAP->listActiveSaleLegend.empty());
+
     // Unaffordable: nothing at all.
     Hold(RESOURCE::DIAMOND, 10);
-    P().OnBuySaleLegendPack(sale);
-    EXPECT_EQ(reloads, 1);
+    P().OnBuySaleLegendPack(*P().IAPCfg->GetShopSalePack(SHOP_PACK::Sale_Levelup40_2));
+    EXPECT_EQ(reloads, 2);
     EXPECT_EQ(P().IAP->dicActiveSaleLevelup.size(), 1u);
 }
 
