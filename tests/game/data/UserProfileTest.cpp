@@ -125,7 +125,12 @@ TEST_F(AddRewardTest, ABuffIsGrantedForItsDaysAndTheBuffsAreRecomputed) {
         P().AddReward(List({Reward("AUTO_MERGE", 30), Reward("GOLD", 5)}), AnalyticEnum::Action::Other));
     EXPECT_TRUE(P().BuffData->BuffAvailable(BUFF::AUTO_MERGE));
     EXPECT_EQ(buffUpdates, 1);
-    app.clock().Advance(engine::TimeSpan::FromDays(31));
+    // A second grant extends the running buff.
+    EXPECT_TRUE(P().AddReward(Reward("AUTO_MERGE", 30), AnalyticEnum::Action::Other));
+    EXPECT_EQ(buffUpdates, 2);
+    app.clock().Advance(engine::TimeSpan::FromDays(59));
+    EXPECT_TRUE(P().BuffData->BuffAvailable(BUFF::AUTO_MERGE));
+    app.clock().Advance(engine::TimeSpan::FromDays(2));
     EXPECT_FALSE(P().BuffData->BuffAvailable(BUFF::AUTO_MERGE));
     EXPECT_TRUE(Relaunch().BuffData->GetBuff(BUFF::AUTO_MERGE) != nullptr);
 }
