@@ -51,6 +51,7 @@ void HeroParameterManager::OnDestroy() {
 }
 
 void HeroParameterManager::Init() {
+    byCode_.clear();  // rebuilt below, once every model stands
     listHero.clear();
     const ConfigManager* cfg = ConfigManager::Peek();
     const HeroSystemConfig* sys = cfg ? cfg->HeroSystemCfg.get() : nullptr;

@@ -599,12 +599,15 @@ void Warn(const std::string& key) {
 
 }  // namespace
 
+std::shared_ptr<IAPSystem> UserProfile::ShopConfig() const {
+    if (IAPCfg) return IAPCfg;
+    const ConfigManager* cfg = ConfigManager::Peek();
+    return cfg ? cfg->IAPSystemCfg : nullptr;
+}
+
 const ShopPack* UserProfile::FindShopPack(SHOP_PACK code) const {
-    if (code == SHOP_PACK::NONE) return nullptr;
-    std::shared_ptr<IAPSystem> shop = IAPCfg;
-    if (!shop)
-        if (const ConfigManager* cfg = ConfigManager::Peek()) shop = cfg->IAPSystemCfg;
-    return shop ? shop->GetShopPack(code) : nullptr;
+    std::shared_ptr<IAPSystem> shop = ShopConfig();
+    return shop && code != SHOP_PACK::NONE ? shop->GetShopPack(code) : nullptr;
 }
 
 void UserProfile::BuyShopPack(SHOP_PACK codeName) {
@@ -615,8 +618,7 @@ void UserProfile::BuyShopPack(SHOP_PACK codeName) {
         if (hub) hub->OnBuyShopPack.Raise(codeName);
         return;
     }
-    std::shared_ptr<IAPSystem> shop = IAPCfg ? IAPCfg : ConfigManager::Instance()->IAPSystemCfg;
-    const std::string product = shop->GetProductName(pack->IAP);
+    const std::string product = ShopConfig()->GetProductName(pack->IAP);
     engine::Ref<UserProfile> self(this);
     engine::StoreService::Instance().Purchase(
         product,

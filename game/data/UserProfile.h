@@ -170,6 +170,8 @@ class UserProfile : public Singleton<UserProfile> {
 
     void GrantHero(Reward& entry, AnalyticEnum::Action reason);
     void GrantNovices(HERO code, std::int64_t count);
+    // The shop table: the cached one, else the configuration's.
+    std::shared_ptr<IAPSystem> ShopConfig() const;
     const ShopPack* FindShopPack(SHOP_PACK code) const;
     // Checks the whole grant and cost first (warning when not payable), then
     // applies both, the buy count and `alsoStore` in one store transaction;
