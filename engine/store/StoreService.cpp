@@ -68,19 +68,19 @@ bool StoreService::VerifyAndConsume(const Receipt& receipt) {
 void StoreService::Purchase(const std::string& productId, Verified onVerified, Refused onRefused) {
     const Outcome outcome = next_;
     next_ = Outcome::Purchased;
-    Application::Post([this, productId, outcome, onVerified = std::move(onVerified),
-                       onRefused = std::move(onRefused)] {
-        if (outcome != Outcome::Purchased) {
-            if (onRefused) onRefused(outcome == Outcome::Cancelled ? "cancelled" : "failed");
-            return;
-        }
-        Receipt receipt = IssueReceipt(productId);
-        if (!VerifyAndConsume(receipt)) {
-            if (onRefused) onRefused("unverified");
-            return;
-        }
-        if (onVerified) onVerified(receipt);
-    });
+    Application::Post(
+        [this, productId, outcome, onVerified = std::move(onVerified), onRefused = std::move(onRefused)] {
+            if (outcome != Outcome::Purchased) {
+                if (onRefused) onRefused(outcome == Outcome::Cancelled ? "cancelled" : "failed");
+                return;
+            }
+            Receipt receipt = IssueReceipt(productId);
+            if (!VerifyAndConsume(receipt)) {
+                if (onRefused) onRefused("unverified");
+                return;
+            }
+            if (onVerified) onVerified(receipt);
+        });
 }
 
 }  // namespace engine

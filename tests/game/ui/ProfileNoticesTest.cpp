@@ -6,12 +6,12 @@
 #include "PanelFixture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UIItem.h"
-#include "game/ui/UILabel.h"
 #include "game/data/Reward.h"
 #include "game/data/UserDataLinks.h"
 #include "game/ui/PopupBuyConfirm.h"
 #include "game/ui/PopupWarning.h"
+#include "game/ui/UIItem.h"
+#include "game/ui/UILabel.h"
 
 namespace {
 
