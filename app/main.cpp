@@ -14,6 +14,7 @@
 #include "engine/time/CommandLine.h"
 #include "engine/time/Time.h"
 #if MS_HAS_SDL
+#include "engine/sdl/MixerBackend.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/WindowBackend.h"
 #endif
@@ -123,6 +124,12 @@ int RunGame(int argc, char** argv) {
             run.speed = 1.0;  // a window shows the game in real time
     } else if (!why.empty()) {
         engine::LogWarning("the display cannot be opened (" + why + "); running headless");
+    }
+    // Sound plays with the window; headless runs record what would play.
+    std::unique_ptr<engine::sdl::MixerBackend> mixer;
+    if (window) {
+        mixer = engine::sdl::MixerBackend::Open(&error);
+        if (!mixer) engine::LogWarning("no sound (" + error + ")");
     }
 #endif
     app.Run(run);

@@ -24,22 +24,23 @@ def run_tables(tables, argv, generator):
 
 
 def write_or_check(outputs, argv, generator):
-    """outputs: (path, text) pairs; generator: the calling script's path."""
+    """outputs: (path, text or bytes) pairs; generator: the calling script's path."""
     name = os.path.relpath(os.path.abspath(generator), ROOT)
     stale = []
     for path, text in outputs:
+        data = text if isinstance(text, bytes) else text.encode('utf-8')  # bytes: binary files (sounds)
         if '--check' in argv:
             try:
-                with open(path, encoding='utf-8') as f:
+                with open(path, 'rb') as f:
                     current = f.read()
             except FileNotFoundError:
                 current = None
-            if current != text:
+            if current != data:
                 stale.append(path)
             continue
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, 'w', encoding='utf-8', newline='\n') as f:
-            f.write(text)
+        with open(path, 'wb') as f:
+            f.write(data)
     for path in stale:
         sys.stderr.write('%s is not what %s makes; run it and commit the result\n'
                          % (os.path.relpath(path, ROOT), name))
