@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/Browser.h"
 #include "engine/platform/Log.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/KeyMap.h"
@@ -36,10 +37,13 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Application& app, const std::
     w->inputHook_ = app.AddHook(FramePhase::Input, [self] { self->PumpEvents(); });
     w->renderHook_ = app.AddHook(FramePhase::Render, [self] { self->Present(); });
     RenderBackend::SetCurrent(self);
+    // Links open in the desktop's browser while the window is up.
+    Browser::SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     return w;
 }
 
 WindowBackend::~WindowBackend() {
+    Browser::SetOpener(nullptr);
     if (app_ && Application::Current() == app_) {
         app_->RemoveHook(inputHook_);
         app_->RemoveHook(renderHook_);

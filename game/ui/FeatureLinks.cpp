@@ -27,4 +27,8 @@ void FeatureLinks::ShowVideo(const std::string& reason, std::function<void()> on
 void FeatureLinks::Reset() {
     GetNoticeMail = nullptr;
     ShowVideoAds = nullptr;
+    CheckRushCondition = nullptr;
+    SocialLogin = nullptr;
+    ShowRewards = nullptr;
+    LogTutProgress = nullptr;
 }

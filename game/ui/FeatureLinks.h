@@ -3,10 +3,15 @@
 #include <functional>
 #include <string>
 
-// The shared rules of the run state that badges and navigation call
-// (Context::GetNoticeMail, Context::ShowVideoAds), reached through one
-// place until the run state's own versions stand; each falls back to the
-// local rule named here.
+#include "game/config/enums/Tutorial.h"
+
+class RewardList;
+
+// What badges and navigation call in other subsystems (the run state's
+// Context::GetNoticeMail and Context::ShowVideoAds, the rush start
+// UserProfile::CheckRushCondition, the social login, the reward popup),
+// reached through one place; each link is set by the subsystem that answers
+// it, and an unset link falls back as named here.
 struct FeatureLinks {
     FeatureLinks() = delete;
 
@@ -18,8 +23,18 @@ struct FeatureLinks {
     static inline std::function<void(const std::string& reason, std::function<void()> onFinished)>
         ShowVideoAds;
 
+    // Spends a rush charge and starts the rush, offers one, or warns. Unset: a logged warning.
+    static inline std::function<void()> CheckRushCondition;
+    // Starts the first social-network login. Unset: a logged warning.
+    static inline std::function<void()> SocialLogin;
+    // Shows granted rewards in the reward popup. Unset: nothing shown (the grant stands).
+    static inline std::function<void(const RewardList&)> ShowRewards;
+
+    // AnalyticManager::LogTutProgress: a finished tutorial step. Unset: not logged.
+    static inline std::function<void(::Tutorial, int step)> LogTutProgress;
+
     static bool NoticeMail();
     static void ShowVideo(const std::string& reason, std::function<void()> onFinished);
-    // Unsets both (tests).
+    // Unsets every link (tests).
     static void Reset();
 };

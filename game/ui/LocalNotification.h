@@ -5,7 +5,7 @@
 
 #include "game/core/Singleton.h"
 #include "game/ui/NotiType.h"
-#include "game/ui/ShortcutType.h"
+#include "game/config/enums/ShortcutType.h"
 
 // The badge model: every feature's badge state, recomputed by its rule on
 // request and on timers, the menu features rolled up into the MainMenu

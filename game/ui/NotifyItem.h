@@ -4,7 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "game/core/SyncBehaviour.h"
-#include "game/ui/ShortcutType.h"
+#include "game/config/enums/ShortcutType.h"
 
 class UISprite;
 

@@ -7,6 +7,7 @@
 #include "ProfileFixture.h"
 #include "game/config/SubsystemConfig.h"
 #include "game/data/CampaignData.h"
+#include "game/data/TutorialData.h"
 #include "game/ui/TutorialHelper.h"
 
 using State = UserProfile::FeatureUnlockState;
@@ -28,14 +29,12 @@ class FeatureUnlockTest : public ProfileTest {
         };
         config->SubsystemCfg = subsystem;
         NewProfile().Campaign = std::make_shared<CampaignData>();
-        TutorialHelper::doneQuery = [this](Tutorial t) { return done.count(t) > 0; };
-    }
-    void TearDown() override {
-        TutorialHelper::doneQuery = nullptr;
-        ProfileTest::TearDown();
+        profile->TutData = std::make_shared<TutorialData>();
     }
     State At(ShortcutType feature, int level) {
         profile->Campaign->HighestStageAllZone = 10 * (level - 1) + 1;
+        profile->TutData->Data.clear();  // the tutorials of `done` saved as finished
+        for (Tutorial t : done) profile->TutData->Data[t] = 1000;
         return profile->CheckUnlockedFeature(feature);
     }
 

@@ -37,7 +37,6 @@ class BadgeTest : public ProfileTest {
   protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        TutorialHelper::doneQuery = [](Tutorial) { return true; };
         FeatureLinks::Reset();
         subsystem = std::make_shared<SubsystemConfig>();
         config->SubsystemCfg = subsystem;
@@ -47,7 +46,6 @@ class BadgeTest : public ProfileTest {
         hub->OnUpdateLocalNotification.AddListener(this, 1, [this](S t) { announced.push_back(t); });
     }
     void TearDown() override {
-        TutorialHelper::doneQuery = nullptr;
         FeatureLinks::Reset();
         ProfileTest::TearDown();
     }

@@ -167,12 +167,11 @@ TEST_F(GUIManagerTest, PopupQueueWaitsForNoPopupNoTutorialAndSetupName) {
     EXPECT_EQ(ran, 2);
 
     // SetupName not done: waits until it is and something checks the queue.
-    bool setupDone = false;
-    TutorialHelper::doneQuery = [&](Tutorial t) { return t != Tutorial::SetupName || setupDone; };
+    profile->TutData->Data.erase(Tutorial::SetupName);
     gui->AddPopupQueue([&] { ++ran; });
     gui->CheckPopupQueue();
     EXPECT_EQ(ran, 2);
-    setupDone = true;
+    profile->TutData->Data[Tutorial::SetupName] = 1000;
     EXPECT_EQ(ran, 2) << "nothing checked yet";
     gui->AddPopupQueue([&] { ran += 10; });
     EXPECT_EQ(ran, 3) << "one opener per check, the oldest first";

@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "game/data/TutorialData.h"
+#include "game/data/UserProfile.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/IMainMenu.h"
 #include "game/ui/Localization.h"
@@ -90,15 +92,17 @@ class PanelTest : public ::testing::Test {
         engine::ui::Input::Reset();
         Localization::Reset();
         Localization::loadFunction = [](std::string_view) { return std::optional<std::string>(kTable); };
-        TutorialHelper::doneQuery = nullptr;
         Journal().clear();
+        // Every tutorial done, so nothing holds the popup queue.
+        profile = engine::GameObject::Create("UserProfile")->AddComponent<UserProfile>();
+        profile->TutData = std::make_shared<TutorialData>();
+        for (Tutorial t : EnumValuesBeforeTotal<Tutorial>()) profile->TutData->Data[t] = 1000;
         PanelInstance::Register<MainProbe>(UI_PANEL::MainScreen);
         gui = GUIManager::Instance();
         ASSERT_NE(gui, nullptr);
     }
     void TearDown() override {
         Localization::Reset();
-        TutorialHelper::doneQuery = nullptr;
         engine::ui::Input::Reset();
     }
 
@@ -118,6 +122,7 @@ class PanelTest : public ::testing::Test {
     testing_support::PrefsFixture prefs;
     testing_support::HeadlessApp app;
     GUIManager* gui = nullptr;
+    UserProfile* profile = nullptr;
 };
 
 }  // namespace panel_test
