@@ -8,7 +8,7 @@
 class RewardList;
 
 // What badges and navigation call in other subsystems (the run state's
-// Context::GetNoticeMail and Context::ShowVideoAds, the rush start
+// Context::GetNoticeMail, the rush start
 // UserProfile::CheckRushCondition, the social login, the reward popup),
 // reached through one place; each link is set by the subsystem that answers
 // it, and an unset link falls back as named here.
@@ -18,10 +18,6 @@ struct FeatureLinks {
     // Whether mail waits. Unset: a mail of the saved model that is unread,
     // or read with rewards still attached.
     static inline std::function<bool()> GetNoticeMail;
-    // Asks for a rewarded video; onFinished runs only when it was watched.
-    // Unset: no ad service, so a warning (AdsNoAds) and no reward.
-    static inline std::function<void(const std::string& reason, std::function<void()> onFinished)>
-        ShowVideoAds;
 
     // Spends a rush charge and starts the rush, offers one, or warns. Unset: a logged warning.
     static inline std::function<void()> CheckRushCondition;
@@ -34,7 +30,6 @@ struct FeatureLinks {
     static inline std::function<void(::Tutorial, int step)> LogTutProgress;
 
     static bool NoticeMail();
-    static void ShowVideo(const std::string& reason, std::function<void()> onFinished);
     // Unsets every link (tests).
     static void Reset();
 };

@@ -11,6 +11,7 @@
 #include "engine/time/Application.h"
 #include "engine/ui/Canvas.h"
 #include "game/config/enums/BUFF.h"
+#include "game/core/Context.h"
 #include "game/data/BuffData.h"
 #include "game/data/OtherData.h"
 #include "game/data/RewardList.h"
@@ -235,7 +236,7 @@ void Shortcut::GoToDiamonsAds() {
     // No video is offered without one left today or during the cooldown.
     if (CanWatchGemAds()) {
         engine::Ref<Shortcut> self(this);
-        FeatureLinks::ShowVideo("DIAMONS_ADS", [self] {
+        Context::ShowVideoAds("DIAMONS_ADS", [self] {
             if (self) self->OnAdsComplete();
         });
     }

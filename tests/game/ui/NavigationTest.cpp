@@ -5,18 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Ads.h"
 #include "engine/platform/Browser.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/config/SubsystemConfig.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameScenes.h"
 #include "game/data/BuffData.h"
 #include "game/data/CampaignData.h"
-#include "game/data/TutorialData.h"
 #include "game/data/OtherData.h"
+#include "game/data/TutorialData.h"
 #include "game/ui/FeatureLinks.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/LocalNotification.h"
@@ -70,15 +71,14 @@ class NavigationTest : public ProfileTest {
         for (int t = 0; t <= static_cast<int>(S::TOTAL); ++t)
             if (UI_PANEL id = Shortcut::PanelOf(static_cast<S>(t)); id != P::NONE) RegisterAny(id);
         RegisterAny(P::PopupTooltip);
-        FeatureLinks::ShowVideoAds = [this](const std::string& reason, std::function<void()> done) {
-            videos.push_back(reason);
-            if (watchVideos) done();
-        };
+        engine::Ads::Reset();
+        engine::Ads::SetShowSeconds(0);
         FeatureLinks::CheckRushCondition = [this] { calls.push_back("rush"); };
         FeatureLinks::SocialLogin = [this] { calls.push_back("social login"); };
         LocalNotification::Instance();
     }
     void TearDown() override {
+        engine::Ads::Reset();
         FeatureLinks::Reset();
         ProfileTest::TearDown();
     }
@@ -101,9 +101,9 @@ class NavigationTest : public ProfileTest {
 
     std::shared_ptr<SubsystemConfig> subsystem;
     GUIManager* gui = nullptr;
-    std::vector<std::string> videos;
+    // The rewarded videos shown so far.
+    static const std::vector<std::string>& videos() { return engine::Ads::Shown(); }
     std::vector<std::string> calls;
-    bool watchVideos = true;
 };
 
 }  // namespace
@@ -124,7 +124,8 @@ TEST_F(NavigationTest, EveryShortcutTypeReachesItsTarget) {
         const S type = static_cast<S>(t);
         const std::string name(EnumName(type));
         CloseAll();
-        videos.clear();
+        engine::Ads::Reset();
+        engine::Ads::SetShowSeconds(0);
         calls.clear();
         engine::Browser::ClearOpened();
         Shortcut::shopTab = SHOP_TAB::NONE;
@@ -140,7 +141,7 @@ TEST_F(NavigationTest, EveryShortcutTypeReachesItsTarget) {
                 EXPECT_EQ(Shortcut::shopTab, tabs.at(type)) << name;
             }
         } else if (type == S::DiamonsAds) {
-            EXPECT_EQ(videos, (std::vector<std::string>{"DIAMONS_ADS"}));
+            EXPECT_EQ(videos(), (std::vector<std::string>{"rewarded:DIAMONS_ADS"}));
         } else if (type == S::Rush) {
             EXPECT_EQ(calls, (std::vector<std::string>{"rush"}));
         } else if (type == S::LoginFacebook) {
@@ -195,23 +196,25 @@ TEST_F(NavigationTest, TheGemOfferChecksVideosLeftAndTheCooldownAndGrantsOncePer
     EXPECT_EQ(profile->Other->DiamonsAdsIndex, 1);
     // Inside the cooldown no video is offered.
     Go(S::DiamonsAds);
-    EXPECT_EQ(videos.size(), 1u);
+    EXPECT_EQ(videos().size(), 1u);
     // A late completion inside the cooldown or with none left grants nothing.
     Shortcut::Instance()->OnAdsComplete();
     app.clock().Advance(7);
     profile->Other->DiamonsAdsIndex = 0;
     Shortcut::Instance()->OnAdsComplete();
     Go(S::DiamonsAds);
-    EXPECT_EQ(videos.size(), 1u);
+    EXPECT_EQ(videos().size(), 1u);
     EXPECT_EQ(profile->GetResouces(RESOURCE::GEM), gems + 50);
     EXPECT_EQ(profile->Other->DiamonsAdsIndex, 0);
 }
 
 TEST_F(NavigationTest, ShortcutButtonsShowTheFeatureStateAndTapByIt) {
-    subsystem->ListUnlockFeature = {
-        {S::MainMenu, 1, Tutorial::NONE, Tutorial::NONE}, {S::Mission, 1, Tutorial::NONE, Tutorial::NONE},
-        {S::Shop, 4, Tutorial::NONE, Tutorial::NONE},     {S::Alphabet, 4, Tutorial::NONE, Tutorial::NONE},
-        {S::Hire, 4, Tutorial::DispatchAndMerge, Tutorial::HireTut},  {S::Radar, 9, Tutorial::NONE, Tutorial::NONE}};
+    subsystem->ListUnlockFeature = {{S::MainMenu, 1, Tutorial::NONE, Tutorial::NONE},
+                                    {S::Mission, 1, Tutorial::NONE, Tutorial::NONE},
+                                    {S::Shop, 4, Tutorial::NONE, Tutorial::NONE},
+                                    {S::Alphabet, 4, Tutorial::NONE, Tutorial::NONE},
+                                    {S::Hire, 4, Tutorial::DispatchAndMerge, Tutorial::HireTut},
+                                    {S::Radar, 9, Tutorial::NONE, Tutorial::NONE}};
     auto make = [](S type) {
         auto* go = engine::GameObject::Create(std::string(EnumName(type)) + "Button");
         go->AddComponent<engine::ui::Button>();
@@ -231,8 +234,9 @@ TEST_F(NavigationTest, ShortcutButtonsShowTheFeatureStateAndTapByIt) {
     app.Step();  // the buttons start and read their state
     EXPECT_EQ(open->state, State::Available);
     EXPECT_FALSE(open->lockObj->activeSelf());
-    EXPECT_EQ(open->QuantityLb->text(), Localization::Format(Localization::Get(std::string_view("GoTo")),
-                                                             {Localization::Get(std::string_view("Mission"))}));
+    EXPECT_EQ(open->QuantityLb->text(),
+              Localization::Format(Localization::Get(std::string_view("GoTo")),
+                                   {Localization::Get(std::string_view("Mission"))}));
     EXPECT_EQ(locked->state, State::Lock);
     EXPECT_TRUE(locked->lockObj->activeSelf());
     EXPECT_EQ(alphabet->state, State::Lock);
