@@ -16,6 +16,7 @@
 #include "game/core/StringExtensions.h"
 #include "game/core/Yielders.h"
 #include "game/data/CampaignData.h"
+#include "game/data/FormationData.h"
 #include "game/data/IAPData.h"
 #include "game/data/MailData.h"
 #include "game/data/OtherData.h"
@@ -265,4 +266,10 @@ engine::Routine Context::LoadSceneAsync(int buildIndex) {
 
 void Context::ExitGame() {
     engine::Application::Quit();
+}
+
+int Context::GetVolumeSoundShootPlayer() {
+    const UserProfile* user = UserProfile::Peek();
+    if (!user || !user->Loaded || !user->Formation || user->Formation->CampaignFormation.empty()) return 0;
+    return user->Formation->CampaignFormation.size() < 4 ? 1 : 2;
 }

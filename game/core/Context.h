@@ -129,6 +129,9 @@ class Context {
     // an interstitial, else (or without internet) a 2-second warning. The
     // callback runs only for a video or an interstitial watched to the end.
     static void ShowVideoAds(const std::string& reason, std::function<void()> callbackVideoFinished);
+    // The squad's shot-sound level: 0 while the saved model is not loaded or
+    // the campaign formation is empty, 1 with fewer than 4 heroes, else 2.
+    static int GetVolumeSoundShootPlayer();
     static void HandleShowResult(ShowResult result, const std::string& reason);
 
     // Routines for a behaviour to start (StartRoutine): callback once after
