@@ -2,9 +2,10 @@
 
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/heroes/PopupMiniTooltip.h"
+#include "game/heroes/PopupTooltip.h"
 #include "game/ui/Localization.h"
 #include "game/ui/PopupHelp.h"
-#include "game/ui/TooltipPopups.h"
 
 void ShowTooltipItem::Start() {
     if (Interaction) Interaction->onClick.AddListener(this, &ShowTooltipItem::ShowTooltip);
@@ -20,10 +21,10 @@ void ShowTooltipItem::ShowTooltip() {
     const engine::Vector3 position = at->position();
     switch (Type) {
         case TooltipType::Mini:
-            TooltipPopups::ShowMini(Localization::Get(std::string_view(LocalizeNameKey)), position);
+            PopupMiniTooltip::Show(Localization::Get(std::string_view(LocalizeNameKey)), position);
             break;
         case TooltipType::ShortcutTooltip:
-            TooltipPopups::ShowShortcuts(LocalizeNameKey, position, ListShortcut);
+            PopupTooltip::Show(LocalizeNameKey, position, ListShortcut);
             break;
         case TooltipType::HelpInfo:
             PopupHelp::Show(LocalizeNameKey, position.x);

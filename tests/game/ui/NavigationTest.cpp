@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/config/SubsystemConfig.h"
 #include "game/core/EventGlobalManager.h"
@@ -18,6 +19,7 @@
 #include "game/data/CampaignData.h"
 #include "game/data/OtherData.h"
 #include "game/data/TutorialData.h"
+#include "game/heroes/PopupTooltip.h"
 #include "game/ui/FeatureLinks.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/LocalNotification.h"
@@ -310,4 +312,24 @@ TEST_F(NavigationTest, TheGemButtonCountsDownItsCooldownAndStaysOffWithoutVideos
     hub->UpdateTimePerSecond.Raise();
     EXPECT_FALSE(button->interactable());
     EXPECT_FALSE(ads->objColdown->activeSelf());
+}
+
+TEST_F(NavigationTest, ATooltipsShortcutsShowTheirStateAndLeaveTheTooltipForTheFeature) {
+    PanelInstance::Register<PopupTooltip>(P::PopupTooltip);
+    subsystem->ListUnlockFeature = {{S::MainMenu, 1, Tutorial::NONE, Tutorial::NONE},
+                                    {S::Shop, 50, Tutorial::NONE, Tutorial::NONE}};
+    PopupTooltip* tooltip = PopupTooltip::Show("GOLD", {0, 0, 0}, {S::Mission, S::NONE, S::Shop});
+    ASSERT_NE(tooltip, nullptr);
+    app.Step();
+    ASSERT_EQ(tooltip->shortcuts.size(), 2u);
+    EXPECT_EQ(tooltip->shortcuts[0]->state, State::Available);
+    EXPECT_EQ(tooltip->shortcuts[1]->state, State::Lock);
+    EXPECT_TRUE(tooltip->shortcuts[1]->lockObj->activeSelf());
+    EXPECT_TRUE(engine::ui::EventSystem::Tap(tooltip->shortcuts[0]->gameObject()).clicked);
+    app.StepFrames(2);
+    EXPECT_FALSE(Open().count(P::PopupTooltip));
+    EXPECT_TRUE(Open().count(P::MissionScreen));
+    tooltip = PopupTooltip::Show("GOLD", {0, 0, 0}, {S::Mission});
+    EXPECT_TRUE(tooltip->shortcuts[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(tooltip->shortcuts[1]->gameObject()->activeSelf());
 }
