@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/UserProfile.h"
 #include "game/config/enums/ShortcutType.h"
+#include "game/data/UserProfile.h"
 
 // The one place where badges, shortcut buttons and navigation read whether a
 // feature is open for the player.

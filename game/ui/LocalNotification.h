@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
+#include "game/config/enums/ShortcutType.h"
 #include "game/core/Singleton.h"
 #include "game/ui/NotiType.h"
-#include "game/config/enums/ShortcutType.h"
 
 // The badge model: every feature's badge state, recomputed by its rule on
 // request and on timers, the menu features rolled up into the MainMenu

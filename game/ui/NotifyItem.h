@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/objects/Ref.h"
-#include "game/core/SyncBehaviour.h"
 #include "game/config/enums/ShortcutType.h"
+#include "game/core/SyncBehaviour.h"
 
 class UISprite;
 

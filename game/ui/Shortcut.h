@@ -6,9 +6,9 @@
 #include "engine/events/Signal.h"
 #include "engine/objects/Ref.h"
 #include "game/config/enums/SHOP_TAB.h"
-#include "game/core/Singleton.h"
 #include "game/config/enums/ShortcutType.h"
 #include "game/config/enums/UI_PANEL.h"
+#include "game/core/Singleton.h"
 
 class GUIManager;
 class UserProfile;

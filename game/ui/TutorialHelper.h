@@ -9,9 +9,9 @@
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
 #include "game/config/enums/HERO.h"
-#include "game/core/Singleton.h"
 #include "game/config/enums/TutObj.h"
 #include "game/config/enums/Tutorial.h"
+#include "game/core/Singleton.h"
 
 namespace engine {
 class GameObject;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/objects/Ref.h"
-#include "game/data/UserProfile.h"
 #include "game/config/enums/ShortcutType.h"
+#include "game/data/UserProfile.h"
 #include "game/ui/UIItem.h"
 
 namespace engine {
