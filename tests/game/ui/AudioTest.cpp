@@ -13,7 +13,9 @@
 #include "game/data/LocalSettingData.h"
 #include "game/ui/AudioAssistant.h"
 #include "game/ui/AudioClipManager.h"
+#include "game/ui/LocalNotification.h"
 #include "game/ui/MusicController.h"
+#include "game/ui/UiServices.h"
 #include "tests/game/data/ProfileFixture.h"
 
 using engine::AudioRecorder;
@@ -181,4 +183,23 @@ TEST_F(AudioTest, TheCrossFadeNeverRunsAboveThePlayersVolume) {
     EXPECT_FLOAT_EQ(player->music->volume(), 0.5f);
     player->PlayMusic("no such track", 2.0f, 0.0f);
     EXPECT_NE(player->music->clip->name.find("zone_wood"), std::string::npos);
+}
+
+TEST(UiServicesTest, RegisterThenLoginThenTicksStartTheZoneMusic) {
+    testing_support::PrefsFixture prefs;
+    testing_support::HeadlessApp app;
+    AudioAssistant::instance = nullptr;
+    engine::GameObject::Create("Config")->AddComponent<ConfigManager>();  // the sound table loads on demand
+    UiServices::Register();
+    UiServices::Register();  // once is enough
+    EXPECT_EQ(engine::Object::FindObjectsOfType<AudioAssistant>().size(), 1u);
+    ASSERT_NE(LocalNotification::Peek(), nullptr);
+    ASSERT_TRUE(UserDataLinks::RefreshBadge);
+    UiServices::OnLogin();
+    ASSERT_NE(AudioAssistant::instance.get(), nullptr);
+    UiServices::OnTick();  // the first tick starts a track of the zone
+    EXPECT_FALSE(AudioAssistant::instance->currentTrack.empty());
+    app.StepFrames(150);
+    EXPECT_TRUE(AudioAssistant::instance->music->isPlaying());
+    UserDataLinks::Reset();
 }

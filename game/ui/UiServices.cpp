@@ -1,0 +1,36 @@
+#include "game/ui/UiServices.h"
+
+#include "engine/objects/GameObject.h"
+#include "game/ui/AudioAssistant.h"
+#include "game/ui/LocalNotification.h"
+#include "game/ui/MusicController.h"
+#include "game/ui/Shortcut.h"
+#include "game/ui/TutorialHelper.h"
+
+namespace {
+MusicController* Music() {
+    AudioAssistant* player = AudioAssistant::instance.get();
+    return player ? player->GetComponent<MusicController>() : nullptr;
+}
+}  // namespace
+
+void UiServices::Register() {
+    LocalNotification::Instance();
+    Shortcut::Instance();
+    TutorialHelper::Instance();
+    if (!AudioAssistant::instance && !engine::Object::FindObjectOfType<AudioAssistant>()) {
+        engine::GameObject* sound = AudioAssistant::CreateSoundObject();
+        engine::Object::DontDestroyOnLoad(sound);
+    }
+}
+
+void UiServices::OnLogin() {
+    AudioAssistant* player = AudioAssistant::instance.get();
+    if (!player) player = engine::Object::FindObjectOfType<AudioAssistant>();
+    if (player) player->InitConstant();
+    if (MusicController* music = Music()) music->Init();
+}
+
+void UiServices::OnTick() {
+    if (MusicController* music = Music()) music->UpdateFrame();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// Where the launch plugs in badges, navigation, tutorials and sound, so the
+// game manager needs three calls and no knowledge of their parts.
+struct UiServices {
+    UiServices() = delete;
+    // At service registration (splash scene): the badge model (which also
+    // answers UserDataLinks::RefreshBadge), the navigator, the tutorial
+    // registry and the sound object of the splash scene.
+    static void Register();
+    // At login, once the player model is loaded: the sound player takes its
+    // volumes and starts its mixing window; the music picks the zone's playlist.
+    static void OnLogin();
+    // Once a second while logged in (after UpdateTimePerSecond): the music timer.
+    static void OnTick();
+};
