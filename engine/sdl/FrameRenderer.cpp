@@ -18,9 +18,11 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DebugGui.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
 namespace engine::sdl {
@@ -183,6 +185,7 @@ void FrameRenderer::Draw(int width, int height) {
     for (auto [b, e] : overlay) DrawUnit(items, b, e, main);
     paint_.SetClip(nullptr);
     paint_.Flush();
+    DrawDebugGui();
     text_.EndFrame();
     if (layouts_.size() > 4096)
         std::erase_if(layouts_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > 120; });
@@ -579,6 +582,33 @@ void FrameRenderer::DrawText(ui::Text* text, const ui::DrawItem& item, const Rec
         const SDL_FPoint q[4] = {map(f.At(x0, y0)), map(f.At(x0 + w, y0)), map(f.At(x0 + w, y0 - h)),
                                  map(f.At(x0, y0 - h))};
         paint_.Quad(tex->texture, q, c, kQuadUv);
+    }
+}
+
+// ---- developer overlays ------------------------------------------------
+
+void FrameRenderer::DrawDebugGui() {
+    const auto& items = ui::DebugGui::Items();
+    if (items.empty()) return;
+    // Overlay rectangles are screen pixels from the top-left; the drawable may be scaled.
+    const float sx = static_cast<float>(width_) / std::max(1, ui::Screen::width());
+    const float sy = static_cast<float>(height_) / std::max(1, ui::Screen::height());
+    TTF_Font* font =
+        FontLibrary::Instance().Primary("", std::max(10, static_cast<int>(14 * sy)), false, false);
+    for (const ui::DebugGui::Item& item : items) {
+        const SDL_FRect r{item.rect.x * sx, item.rect.y * sy, item.rect.width * sx, item.rect.height * sy};
+        SDL_SetRenderDrawColor(renderer_, item.button ? 90 : 30, item.button ? 90 : 30,
+                               item.button ? 110 : 40, 200);
+        SDL_RenderFillRectF(renderer_, &r);
+        SDL_SetRenderDrawColor(renderer_, 220, 220, 220, 255);
+        SDL_RenderDrawRectF(renderer_, &r);
+        const TextTextures::Tex* t = font && !item.label.empty() ? text_.Get(font, item.label) : nullptr;
+        if (!t || !t->texture) continue;
+        // A button centres its label; a box puts it at the top.
+        const float x = r.x + (r.w - static_cast<float>(t->width)) / 2;
+        const float y = item.button ? r.y + (r.h - static_cast<float>(t->height)) / 2 : r.y + 2;
+        const SDL_FRect dst{x, y, static_cast<float>(t->width), static_cast<float>(t->height)};
+        SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
     }
 }
 

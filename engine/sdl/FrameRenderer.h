@@ -92,6 +92,8 @@ class FrameRenderer {
     void DrawUnit(const std::vector<ui::DrawItem>& items, std::size_t begin, std::size_t end,
                   const View& main);
     void DrawItem(const ui::DrawItem& item, const Mapping& map);
+    // The immediate-mode developer overlays of the frame, over everything.
+    void DrawDebugGui();
     void DrawImage(ui::Image* img, const ui::DrawItem& item, const RectFrame& f, const Mapping& map);
     void DrawText(ui::Text* text, const ui::DrawItem& item, const RectFrame& f, const Mapping& map);
     void DrawStandIn(const SDL_FPoint q[4], Color fill, const std::string& label);

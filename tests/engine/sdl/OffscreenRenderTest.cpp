@@ -24,6 +24,7 @@
 #include "engine/sdl/TextLayout.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DebugGui.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "support/HeadlessApp.h"
@@ -192,6 +193,18 @@ TEST_F(OffscreenRenderTest, MissingArtAndFontsAreWarnedAndDrawnAnyway) {
     ExpectColor(png->At(480 - 40, 270 - 40), sdl::FrameRenderer::StandInColor("broken"),
                 "stand-in for the art");
     EXPECT_GT(png->CountUnlike(20, 20, 320, 80, kBackground), 300) << "the text in the default face";
+}
+
+TEST_F(OffscreenRenderTest, DeveloperOverlaysDrawOverEverything) {
+    struct Overlay : public Behaviour {
+        void Update() override { ui::DebugGui::Button({860, 0, 100, 100}, "Reset"); }
+    };
+    GameObject::Create("Overlay")->AddComponent<Overlay>();
+    auto png = Render();
+    ASSERT_NE(png->s, nullptr);
+    // The button's fill at the top-right corner; the rest keeps the background.
+    EXPECT_GT(png->CountUnlike(870, 10, 950, 30, kBackground), 1000);
+    EXPECT_EQ(png->CountUnlike(700, 10, 780, 30, kBackground), 0);
 }
 
 TEST_F(OffscreenRenderTest, ScreenCaptureWritesTheScreenToTheCacheFolder) {
