@@ -6,17 +6,22 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "game/config/QuestSystemConfig.h"
 #include "game/config/SubsystemConfig.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/data/AcademyData.h"
 #include "game/data/BattlePassData.h"
 #include "game/data/CampaignData.h"
+#include "game/data/CommanderData.h"
 #include "game/data/DroneSearchData.h"
 #include "game/data/ElementTeamData.h"
 #include "game/data/HeroesData.h"
+#include "game/data/IAPData.h"
 #include "game/data/MailData.h"
 #include "game/data/MissionData.h"
 #include "game/data/OtherData.h"
 #include "game/data/ProductData.h"
+#include "game/data/QuestData.h"
 #include "game/data/RecruitmentData.h"
 #include "game/data/ResourceData.h"
 #include "game/ui/FeatureLinks.h"
@@ -299,4 +304,85 @@ TEST_F(BadgeTest, TheIconShowsTheStateSpriteAndHidesWithoutABadge) {
     item->Feature = S::NONE;
     item->Init(S::NONE);
     EXPECT_FALSE(iconGo->activeSelf());
+}
+
+TEST_F(BadgeTest, RulesThatReadTheShippedTablesAndTheQuestList) {
+    const engine::DateTime now = Now();
+    // Academy: a research the coins pay for.
+    ASSERT_FALSE(profile->Academy->ListResearch.empty());
+    profile->Resources->Data[RESOURCE::ACADEMY_COIN].Quantity = 1'000'000'000;
+    EXPECT_EQ(Badge(S::Academy), N::Upgradeable);
+
+    // Inventory: a new item that can be used.
+    profile->Resources->Data[RESOURCE::HIRE_TICKET_POUCH] = {RESOURCE::HIRE_TICKET_POUCH, 1, now, true};
+    EXPECT_EQ(Badge(S::Inventory), N::Claimable);
+    for (auto& [code, res] : profile->Resources->Data) res.IsNew = false;
+    EXPECT_EQ(Badge(S::Inventory), N::NONE);
+
+    // Quests: a reached target of each kind; weekly and newbie quests split by name.
+    auto reach = [&](QUEST_TYPE type, bool newbie) {
+        for (Quest& q : profile->QuestData->AllQuests) q.CurrentValue = 0;
+        for (Quest& q : profile->QuestData->AllQuests) {
+            const QuestConfig* cfg = q.GetConfig();
+            const bool isNewbie = EnumName(q.CodeName).find("Newbie") != std::string_view::npos;
+            if (cfg && cfg->Type == type && isNewbie == newbie && !q.Finished()) {
+                q.CurrentValue = 1'000'000'000;
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(reach(QUEST_TYPE::Daily, false));
+    EXPECT_EQ(Badge(S::DailyQuest), N::Claimable);
+    ASSERT_TRUE(reach(QUEST_TYPE::Weekly, false));
+    {
+        EXPECT_EQ(Badge(S::WeeklyQuest), N::Claimable);
+        EXPECT_EQ(Badge(S::NewbieQuest), N::NONE);
+    }
+    if (reach(QUEST_TYPE::Weekly, true)) {  // while the newbie week runs
+        EXPECT_EQ(Badge(S::NewbieQuest), N::Claimable);
+        EXPECT_EQ(Badge(S::WeeklyQuest), N::NONE);
+    }
+    ASSERT_TRUE(reach(QUEST_TYPE::Achievement, false));
+    EXPECT_EQ(Badge(S::Achievement), N::Claimable);
+    for (Quest& q : profile->QuestData->AllQuests) q.CurrentValue = 0;
+    EXPECT_EQ(Badge(S::DailyQuest), N::NONE);
+
+    // Black market: a slot to reveal, else refreshes left.
+    profile->IAP->BlackMarketItemRevealedIndex = 0;
+    EXPECT_EQ(Badge(S::BlackMarket), N::Claimable);
+    profile->IAP->BlackMarketItemRevealedIndex = -1;  // every slot revealed
+    profile->IAP->RefreshBlackMarketCount = 0;
+    EXPECT_EQ(Badge(S::BlackMarket), N::Processing);
+    profile->IAP->RefreshBlackMarketCount = 1'000;
+    EXPECT_EQ(Badge(S::BlackMarket), N::NONE);
+
+    // Local invite: a reached requirement unclaimed, else the next invite time while the offer runs.
+    subsystem->LocalInviteRequire = {1, 3};
+    subsystem->LocalInviteLimitDay = 7;
+    profile->Other->RegisterTime = now;
+    profile->Other->LocalInvited = 1;
+    profile->Other->LocalInviteClaimIndex = 0;
+    EXPECT_EQ(Badge(S::LocalInvite), N::Claimable);
+    profile->Other->LocalInviteClaimIndex = 1;
+    profile->Other->NextLocalInvite = now.AddSeconds(-1);
+    EXPECT_EQ(Badge(S::LocalInvite), N::Processing);
+    profile->Other->RegisterTime = now.AddDays(-8);  // the offer ended
+    EXPECT_EQ(Badge(S::LocalInvite), N::NONE);
+
+    // Newbie check-in: today's day unclaimed.
+    profile->Other->RegisterTime = now;
+    profile->Other->NewbieEventCheckinIndex = 0;
+    EXPECT_EQ(Badge(S::NewbieCheckin), N::Claimable);
+    profile->Other->NewbieEventCheckinIndex = 1;  // day 0 claimed
+    EXPECT_EQ(Badge(S::NewbieCheckin), N::NONE);
+
+    // Commander: points enough for the first commander's next step.
+    ASSERT_FALSE(profile->Commander->Commanders.empty());
+    profile->Resources->Data[RESOURCE::STAR_POINT].Quantity = 0;
+    profile->Resources->Data[RESOURCE::SUPER_STAR_POINT].Quantity = 0;
+    EXPECT_EQ(Badge(S::Commander), N::NONE);
+    profile->Resources->Data[RESOURCE::STAR_POINT].Quantity = 1'000'000'000;
+    profile->Resources->Data[RESOURCE::SUPER_STAR_POINT].Quantity = 1'000'000'000;
+    EXPECT_NE(Badge(S::Commander), N::NONE);
 }
