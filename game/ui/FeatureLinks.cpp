@@ -15,7 +15,6 @@ bool FeatureLinks::NoticeMail() {
 
 void FeatureLinks::Reset() {
     GetNoticeMail = nullptr;
-    CheckRushCondition = nullptr;
     SocialLogin = nullptr;
     ShowRewards = nullptr;
     LogTutProgress = nullptr;

@@ -8,8 +8,7 @@
 class RewardList;
 
 // What badges and navigation call in other subsystems (the run state's
-// Context::GetNoticeMail, the rush start
-// UserProfile::CheckRushCondition, the social login, the reward popup),
+// Context::GetNoticeMail, the social login, the reward popup, analytics),
 // reached through one place; each link is set by the subsystem that answers
 // it, and an unset link falls back as named here.
 struct FeatureLinks {
@@ -19,8 +18,6 @@ struct FeatureLinks {
     // or read with rewards still attached.
     static inline std::function<bool()> GetNoticeMail;
 
-    // Spends a rush charge and starts the rush, offers one, or warns. Unset: a logged warning.
-    static inline std::function<void()> CheckRushCondition;
     // Starts the first social-network login. Unset: a logged warning.
     static inline std::function<void()> SocialLogin;
     // Shows granted rewards in the reward popup. Unset: nothing shown (the grant stands).

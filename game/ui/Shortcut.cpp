@@ -148,10 +148,7 @@ void Shortcut::Run(ShortcutType type) {
             Open(P::PopupReturn);
             return;
         case S::Rush:
-            if (FeatureLinks::CheckRushCondition)
-                FeatureLinks::CheckRushCondition();
-            else
-                engine::LogWarning("[Shortcut] the rush cannot start in this build yet");
+            if (User) User->CheckRushCondition();
             return;
         case S::Shop:
             OpenShop(P::ShopScreen, SHOP_TAB::HERO_PACK);

@@ -79,15 +79,20 @@ TEST_F(FeatureUnlockTest, TheSocialLoginHidesWhileAnAccountIsLoggedIn) {
 // player when it opens later, open to one past every level and tutorial.
 TEST_F(ProfileTest, EveryShippedFeatureOpensOnceItsLevelAndTutorialsAreThere) {
     NewProfile().Campaign = std::make_shared<CampaignData>();
+    profile->TutData = std::make_shared<TutorialData>();
     const SubsystemConfig& subsystem = *config->SubsystemCfg;
-    bool done = false;
-    TutorialHelper::doneQuery = [&done](Tutorial) { return done; };
+    // Every tutorial saved as finished, or none.
+    auto setDone = [this](bool done) {
+        profile->TutData->Data.clear();
+        if (done)
+            for (Tutorial t : EnumValuesBeforeTotal<Tutorial>()) profile->TutData->Data[t] = 1000;
+    };
     int rows = 0;
     for (ShortcutType feature : EnumValuesBeforeTotal<ShortcutType>()) {
         const UnlockFeatureConfig* row = nullptr;
         for (const UnlockFeatureConfig& r : subsystem.ListUnlockFeature)
             if (r.Shortcut == feature) row = &r;
-        done = false;
+        setDone(false);
         profile->Campaign->HighestStageAllZone = 1;
         State fresh = profile->CheckUnlockedFeature(feature);
         if (!row) {
@@ -98,10 +103,9 @@ TEST_F(ProfileTest, EveryShippedFeatureOpensOnceItsLevelAndTutorialsAreThere) {
         if (row->PlayerLevelRequire > 1 && row->TutRequireToShowUnlock == Tutorial::NONE) {
             EXPECT_NE(fresh, State::Available) << EnumName(feature);
         }
-        done = true;
+        setDone(true);
         profile->Campaign->HighestStageAllZone = 10 * row->PlayerLevelRequire + 1;
         EXPECT_EQ(profile->CheckUnlockedFeature(feature), State::Available) << EnumName(feature);
     }
     EXPECT_GT(rows, 10);
-    TutorialHelper::doneQuery = nullptr;
 }

@@ -19,6 +19,7 @@
 #include "game/data/CampaignData.h"
 #include "game/data/OtherData.h"
 #include "game/data/TutorialData.h"
+#include "game/data/ZoneData.h"
 #include "game/heroes/PopupTooltip.h"
 #include "game/ui/FeatureLinks.h"
 #include "game/ui/GUIManager.h"
@@ -75,7 +76,6 @@ class NavigationTest : public ProfileTest {
         RegisterAny(P::PopupTooltip);
         engine::Ads::Reset();
         engine::Ads::SetShowSeconds(0);
-        FeatureLinks::CheckRushCondition = [this] { calls.push_back("rush"); };
         FeatureLinks::SocialLogin = [this] { calls.push_back("social login"); };
         LocalNotification::Instance();
     }
@@ -120,6 +120,9 @@ TEST_F(NavigationTest, EveryShortcutTypeReachesItsTarget) {
                                         {S::SubscriptionShop, SHOP_TAB::SUBSCRIPTION},
                                         {S::Premium, SHOP_TAB::SUBSCRIPTION},
                                         {S::PowerUpResources, SHOP_TAB::POWER_UP_RESOURCE}};
+    profile->Other->RushRemain = 3;
+    profile->Campaign->GetCurrentZone()->MaxStage = 50;  // below the record, so a rush can run
+    const int rushes = profile->Other->RushRemain;
     profile->Other->DiamonsAdsIndex = 5;
     profile->Other->DiamonsAdsTime = engine::Clock::Current()->Now().AddSeconds(-60);
     for (int t = 0; t <= static_cast<int>(S::TOTAL); ++t) {
@@ -145,7 +148,7 @@ TEST_F(NavigationTest, EveryShortcutTypeReachesItsTarget) {
         } else if (type == S::DiamonsAds) {
             EXPECT_EQ(videos(), (std::vector<std::string>{"rewarded:DIAMONS_ADS"}));
         } else if (type == S::Rush) {
-            EXPECT_EQ(calls, (std::vector<std::string>{"rush"}));
+            EXPECT_EQ(profile->Other->RushRemain, rushes - 1) << "one rush charge spent";
         } else if (type == S::LoginFacebook) {
             EXPECT_EQ(calls, (std::vector<std::string>{"social login"}));
         } else if (type == S::Fanpage || type == S::TermOfService) {
