@@ -16,6 +16,5 @@ bool FeatureLinks::NoticeMail() {
 void FeatureLinks::Reset() {
     GetNoticeMail = nullptr;
     SocialLogin = nullptr;
-    ShowRewards = nullptr;
     LogTutProgress = nullptr;
 }

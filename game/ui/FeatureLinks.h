@@ -5,12 +5,10 @@
 
 #include "game/config/enums/Tutorial.h"
 
-class RewardList;
-
-// What badges and navigation call in other subsystems (the run state's
-// Context::GetNoticeMail, the social login, the reward popup, analytics),
-// reached through one place; each link is set by the subsystem that answers
-// it, and an unset link falls back as named here.
+// What badges, navigation and tutorials call in subsystems not built yet
+// (the run state's Context::GetNoticeMail, the social login, the tutorial
+// analytics), reached through one place; each link is set by the subsystem
+// that answers it, and an unset link falls back as named here.
 struct FeatureLinks {
     FeatureLinks() = delete;
 
@@ -20,8 +18,6 @@ struct FeatureLinks {
 
     // Starts the first social-network login. Unset: a logged warning.
     static inline std::function<void()> SocialLogin;
-    // Shows granted rewards in the reward popup. Unset: nothing shown (the grant stands).
-    static inline std::function<void(const RewardList&)> ShowRewards;
 
     // AnalyticManager::LogTutProgress: a finished tutorial step. Unset: not logged.
     static inline std::function<void(::Tutorial, int step)> LogTutProgress;

@@ -257,14 +257,3 @@ void Localization::Reset() {
     s.onLocalize.Clear();
     loadFunction = nullptr;
 }
-
-std::string Localization::Format(std::string_view text, const std::vector<std::string>& args) {
-    std::string out(text);
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string slot = "{" + std::to_string(i) + "}";
-        for (std::size_t at = out.find(slot); at != std::string::npos;
-             at = out.find(slot, at + args[i].size()))
-            out.replace(at, slot.size(), args[i]);
-    }
-    return out;
-}

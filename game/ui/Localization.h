@@ -56,10 +56,6 @@ class Localization {
     // "NONE" included, comes back unchanged.
     static std::string Get(std::string_view key);
 
-    // Fills the placeholders "{0}", "{1}" ... of a text with args in order;
-    // a placeholder without an argument stays as it is.
-    static std::string Format(std::string_view text, const std::vector<std::string>& args);
-
     // The selected language name; when none is selected yet, the preference
     // "Language" (default "English") is selected first.
     static std::string language();

@@ -10,11 +10,13 @@
 #include "engine/ui/Text.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/TutSystemConfig.h"
+#include "game/core/StringExtensions.h"
 #include "game/data/OtherData.h"
 #include "game/data/ProductData.h"
 #include "game/data/RewardList.h"
 #include "game/data/TrainingTeamData.h"
 #include "game/data/TutorialData.h"
+#include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
 #include "game/ui/FeatureLinks.h"
 #include "game/ui/GUIManager.h"
@@ -164,7 +166,7 @@ std::string PopupTutorial::StepText(bool withName) const {
     if (withName && CurrentTutorial == ::Tutorial::SetupName && CurrentStep == 2) {
         const UserProfile* user = UserProfile::Peek();
         const std::string name = user && user->Other ? user->Other->Nickname : std::string();
-        text = Localization::Format(text, {"<color=yellow>" + name + "</color>"});
+        text = StringExtensions::FillFormat(text, {"<color=yellow>" + name + "</color>"});
     }
     return text;
 }
@@ -291,8 +293,8 @@ void PopupTutorial::DoNextStep() {
         UserProfile* user = UserProfile::Peek();
         if (!reward.Empty() && !passed && !again && user) {
             granted_.insert({CurrentTutorial, CurrentStep});
-            if (user->AddReward(reward, AnalyticEnum::Action::Tutorial) && FeatureLinks::ShowRewards)
-                FeatureLinks::ShowRewards(reward);
+            if (user->AddReward(reward, AnalyticEnum::Action::Tutorial) && UserDataLinks::ShowReward)
+                UserDataLinks::ShowReward(reward, "", 5.0f);
         }
         if (progress && CurrentCfg->ProgressType == TutProgressType::Checkpoint)
             progress->CheckpointTut(CurrentTutorial, CurrentStep);

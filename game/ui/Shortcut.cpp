@@ -15,6 +15,7 @@
 #include "game/data/BuffData.h"
 #include "game/data/OtherData.h"
 #include "game/data/RewardList.h"
+#include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
 #include "game/ui/AudioAssistant.h"
 #include "game/ui/FeatureLinks.h"
@@ -255,8 +256,8 @@ void Shortcut::OnAdsComplete() {
     other.Save(true);
     RewardList reward;
     reward.Add(Reward("GEM", kAdsReward));
-    if (User->AddReward(reward, AnalyticEnum::Action::WatchAds) && FeatureLinks::ShowRewards)
-        FeatureLinks::ShowRewards(reward);
+    if (User->AddReward(reward, AnalyticEnum::Action::WatchAds) && UserDataLinks::ShowReward)
+        UserDataLinks::ShowReward(reward, "", 5.0f);
     LocalNotification::RefreshBadge(S::DiamonsAds);
 }
 

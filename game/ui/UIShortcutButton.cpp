@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/SubsystemConfig.h"
+#include "game/core/StringExtensions.h"
 #include "game/ui/FeatureUnlock.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Localization.h"
@@ -100,12 +101,12 @@ void UIShortcutButton::Draw() {
     if (!QuantityLb) return;
     if (state == State::Lock)
         QuantityLb->SetText(
-            Localization::Format(Localization::Get(std::string_view("Level")), {UnlockLevel(Type)}));
+            StringExtensions::FillFormat(Localization::Get(std::string_view("Level")), {UnlockLevel(Type)}));
     else if (state == State::LockByTut)
         QuantityLb->SetText(Localization::Get(std::string_view("LockedLb")));
     else
-        QuantityLb->SetText(Localization::Format(Localization::Get(std::string_view("GoTo")),
-                                                 {Localization::Get(EnumName(Type))}));
+        QuantityLb->SetText(StringExtensions::FillFormat(Localization::Get(std::string_view("GoTo")),
+                                                         {Localization::Get(EnumName(Type))}));
 }
 
 void UIShortcutButton::GoShortcut() {
@@ -118,8 +119,8 @@ void UIShortcutButton::GoShortcut() {
             return;
         case State::Lock:
             PopupWarning::Show(
-                Localization::Format(Localization::Get(std::string_view("UnlockFeatureWarning")),
-                                     {UnlockLevel(Type)}),
+                StringExtensions::FillFormat(Localization::Get(std::string_view("UnlockFeatureWarning")),
+                                             {UnlockLevel(Type)}),
                 2.0f);
             return;
         case State::Available:

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/StringExtensions.h"
 #include "game/data/OtherData.h"
 #include "game/ui/Localization.h"
 #include "game/ui/Shortcut.h"
@@ -50,10 +51,10 @@ void UIShortcutButtonAds::RegisterEvent() {
     }
     if (!data) return;
     if (QuantityLb)
-        QuantityLb->SetText(
-            Localization::Format(Localization::Get(std::string_view("DiamonAdsReward")),
-                                 {std::to_string(Shortcut::kAdsReward), std::to_string(data->DiamonsAdsIndex),
-                                  std::to_string(Shortcut::kAdsPerDay)}));
+        QuantityLb->SetText(StringExtensions::FillFormat(
+            Localization::Get(std::string_view("DiamonAdsReward")),
+            {std::to_string(Shortcut::kAdsReward), std::to_string(data->DiamonsAdsIndex),
+             std::to_string(Shortcut::kAdsPerDay)}));
     engine::ui::Button* button = GetComponent<engine::ui::Button>();
     auto sprite = [&](std::size_t i) {
         if (ItemIcon && i < sprButton.size()) ItemIcon->SetSprite(sprButton[i]);

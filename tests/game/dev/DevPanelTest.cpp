@@ -39,11 +39,14 @@ TEST_F(DevPanelTest, TheCheatPopupSpawnsClearsAndResetsTheSpeed) {
     PopupCheat* popup = PopupCheat::Show();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->IsOpen());
-    std::vector<std::pair<HERO, std::int64_t>> granted;  // placed on the field or queued by the grant
-    UserDataLinks::GrantNovices = [&](HERO code, std::int64_t n) { granted.emplace_back(code, n); };
+    std::vector<HERO> granted;  // placed on the main field by the grant
+    UserDataLinks::SpawnOnField = [&](HERO code, engine::Vector3) {
+        granted.push_back(code);
+        return true;
+    };
     popup->inputNovice->SetText("5");
     popup->btnSpawnNovice->Press();
-    EXPECT_EQ(granted, (std::vector<std::pair<HERO, std::int64_t>>{{HERO::NOVICE5, 1}}));
+    EXPECT_EQ(granted, (std::vector<HERO>{HERO::NOVICE5}));
     popup->inputNovice->SetText("five");
     popup->btnSpawnNovice->Press();
     EXPECT_EQ(granted.size(), 1u);

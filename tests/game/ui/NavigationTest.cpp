@@ -15,6 +15,7 @@
 #include "game/config/SubsystemConfig.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameScenes.h"
+#include "game/core/StringExtensions.h"
 #include "game/data/BuffData.h"
 #include "game/data/CampaignData.h"
 #include "game/data/OtherData.h"
@@ -240,8 +241,8 @@ TEST_F(NavigationTest, ShortcutButtonsShowTheFeatureStateAndTapByIt) {
     EXPECT_EQ(open->state, State::Available);
     EXPECT_FALSE(open->lockObj->activeSelf());
     EXPECT_EQ(open->QuantityLb->text(),
-              Localization::Format(Localization::Get(std::string_view("GoTo")),
-                                   {Localization::Get(std::string_view("Mission"))}));
+              StringExtensions::FillFormat(Localization::Get(std::string_view("GoTo")),
+                                           {Localization::Get(std::string_view("Mission"))}));
     EXPECT_EQ(locked->state, State::Lock);
     EXPECT_TRUE(locked->lockObj->activeSelf());
     EXPECT_EQ(alphabet->state, State::Lock);
