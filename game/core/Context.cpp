@@ -1,5 +1,6 @@
 #include "game/core/Context.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -13,14 +14,17 @@
 #include "game/config/ConfigManager.h"
 #include "game/config/GameConst.h"
 #include "game/config/HeroSystemConfig.h"
+#include "game/core/EventGlobalManager.h"
 #include "game/core/StringExtensions.h"
 #include "game/core/Yielders.h"
 #include "game/data/CampaignData.h"
 #include "game/data/FormationData.h"
+#include "game/data/FormationUnit.h"
 #include "game/data/IAPData.h"
 #include "game/data/MailData.h"
 #include "game/data/OtherData.h"
 #include "game/data/RewardList.h"
+#include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
 #include "game/modes/DamageInTraining.h"
 #include "game/online/AnalyticManager.h"
@@ -272,4 +276,25 @@ int Context::GetVolumeSoundShootPlayer() {
     const UserProfile* user = UserProfile::Peek();
     if (!user || !user->Loaded || !user->Formation || user->Formation->CampaignFormation.empty()) return 0;
     return user->Formation->CampaignFormation.size() < 4 ? 1 : 2;
+}
+
+void Context::GetVolumeListHero() {
+    listHeroMaxVolume.clear();
+    const UserProfile* user = UserProfile::Peek();
+    if (user && user->Formation) {
+        std::vector<std::pair<HERO, double>> points;  // formation order, each hero once
+        for (const FormationUnit& unit : user->Formation->CampaignFormation) {
+            if (std::any_of(points.begin(), points.end(),
+                            [&](const auto& p) { return p.first == unit.CodeName; }))
+                continue;
+            points.emplace_back(unit.CodeName, UserDataLinks::HeroCombatPoint
+                                                   ? UserDataLinks::HeroCombatPoint(unit.CodeName)
+                                                   : 0.0);
+        }
+        std::stable_sort(points.begin(), points.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        for (std::size_t i = 0; i < points.size() && listHeroMaxVolume.size() < 3; ++i)
+            listHeroMaxVolume.push_back(points[i].first);
+    }
+    if (auto* hub = EventGlobalManager::Instance()) hub->OnReloadSoundPlayerShoot.Raise();
 }

@@ -132,6 +132,10 @@ class Context {
     // The squad's shot-sound level: 0 while the saved model is not loaded or
     // the campaign formation is empty, 1 with fewer than 4 heroes, else 2.
     static int GetVolumeSoundShootPlayer();
+    // The shot-sound heroes: the three campaign-formation heroes of highest
+    // combat point (equal points keep formation order) into
+    // listHeroMaxVolume, then OnReloadSoundPlayerShoot.
+    static void GetVolumeListHero();
     static void HandleShowResult(ShowResult result, const std::string& reason);
 
     // Routines for a behaviour to start (StartRoutine): callback once after

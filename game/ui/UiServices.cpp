@@ -1,6 +1,8 @@
 #include "game/ui/UiServices.h"
 
 #include "engine/objects/GameObject.h"
+#include "game/core/Context.h"
+#include "game/data/UserDataLinks.h"
 #include "game/ui/AudioAssistant.h"
 #include "game/ui/LocalNotification.h"
 #include "game/ui/MusicController.h"
@@ -15,6 +17,8 @@ MusicController* Music() {
 }  // namespace
 
 void UiServices::Register() {
+    // The shot-sound heroes the unit sound parts follow, chosen when the profile loads.
+    UserDataLinks::GetVolumeListHero = &Context::GetVolumeListHero;
     LocalNotification::Instance();
     Shortcut::Instance();
     TutorialHelper::Instance();

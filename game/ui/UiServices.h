@@ -6,7 +6,8 @@ struct UiServices {
     UiServices() = delete;
     // At service registration (splash scene): the badge model (which also
     // answers UserDataLinks::RefreshBadge), the navigator, the tutorial
-    // registry and the sound object of the splash scene.
+    // registry, the sound object of the splash scene and the shot-sound
+    // hero choice (UserDataLinks::GetVolumeListHero).
     static void Register();
     // At login, once the player model is loaded: the sound player takes its
     // volumes and starts its mixing window; the music picks the zone's playlist.

@@ -169,3 +169,17 @@ TEST_F(UnitSoundTest, OnlyTheOwnerOfAUnitCodePlaysItsCueUntilItDies) {
     registry->PlaySound(third, TYPE_SOUND::MERGE);
     EXPECT_EQ(merges(), 3);
 }
+
+TEST_F(UnitSoundTest, TheLoudestHeroesAreTheFormationsThreeStrongestInFormationOrderOnTies) {
+    profile->Formation->CampaignFormation = {FormationUnit(HERO::GON), FormationUnit(HERO::LISA),
+                                             FormationUnit(HERO::MIDORI), FormationUnit(HERO::JOY),
+                                             FormationUnit(HERO::LISA)};
+    const std::map<HERO, double> points = {
+        {HERO::GON, 100}, {HERO::LISA, 300}, {HERO::MIDORI, 100}, {HERO::JOY, 200}};
+    UserDataLinks::HeroCombatPoint = [&](HERO h) { return points.at(h); };
+    int reloads = 0;
+    EventGlobalManager::Instance()->OnReloadSoundPlayerShoot.AddListener(this, 1, [&] { ++reloads; });
+    Context::GetVolumeListHero();
+    EXPECT_EQ(Context::listHeroMaxVolume, (std::vector<HERO>{HERO::LISA, HERO::JOY, HERO::GON}));
+    EXPECT_EQ(reloads, 1);
+}
