@@ -189,6 +189,27 @@ void KorvaIO::Disconnect() {
     OnDisconnect();
 }
 
+void KorvaIO::Reset() {
+    Disconnect();
+    UseTransport(nullptr);
+    loginState_ = ELoginState::LOGOUT;
+    connectState_ = ConnectState::INITIAL;
+    logining_ = false;
+    loginWaiters_.clear();
+    connectWait_ = 0;
+    lastBanned_.reset();
+    multiDevice_ = false;
+    allowQueue_ = false;
+    queueLoaded_ = false;
+    queueInFlight_ = false;
+    queueFailures_ = 0;
+    requestQueue_.clear();
+    ++uploadRun_;
+    timers_ = KorvaTimers{};
+    tickPost_.Reset();
+    dataChangePost_.Reset();
+}
+
 void KorvaIO::UseTransport(std::shared_ptr<KorvaTransport> transport) {
     if (transport_) transport_->SetEventHandler({});
     transport_ = std::move(transport);
@@ -519,6 +540,7 @@ void KorvaIO::OnLogin(const ProfileModel& profile) {
             if (UserDataLinks::ChangeName) UserDataLinks::ChangeName();
         }
     }
+    engine::Log("Backend: logged in as " + profile.KorvaId.value_or("?"));
     KorvaObservable::KorvaLoginObservable().Emit(profile);
 }
 

@@ -72,6 +72,9 @@ class KorvaIO : public SingletonClass<KorvaIO> {
     bool Connect(const std::string& url);
     // Closes the connection (the end of a run, tests).
     void Disconnect();
+    // Disconnects and forgets the run's state: login, ban, multi-device
+    // flag, queue in memory, timers (a new run in tests).
+    void Reset();
 
     // --server URL: the endpoint for this run, in place of the settings.
     static void SetServerOverride(const std::string& url) { serverOverride_ = url; }

@@ -147,7 +147,12 @@ def make_app(backend):
             return refused(1, "not an envelope")
         name = envelope.get("Name")
         body = envelope["Body"]
-        backend.received.append({"sid": sid, "device": backend.sessions.get(sid), "name": name,
+        if os.environ.get("MS_BACKEND_DEBUG"):
+            print("backend: %s %s" % ("msgAsync" if asynchronous else "msg", name), file=sys.stderr, flush=True)
+        device = backend.sessions.get(sid)
+        if device is None and name == "MOBILE_LOGIN_REQUEST":
+            device = body.get("DeviceId")
+        backend.received.append({"sid": sid, "device": device, "name": name,
                                  "body": body, "async": asynchronous})
         if asynchronous:
             backend.save()
