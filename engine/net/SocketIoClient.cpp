@@ -59,12 +59,12 @@ class ConnectionOf : public Connection {
 
     void Start(const tcp::resolver::results_type& addresses, const std::string& host,
                const std::string& target, Done done) override {
-        beast::get_lowest_layer(ws_).async_connect(
-            addresses, [this, self = shared_from_this(), host, target, done](error_code ec, const tcp::endpoint&) {
-                if (ec) return done(ec);
-                beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ec);
-                SecureThenHandshake(host, target, done);
-            });
+        beast::get_lowest_layer(ws_).async_connect(addresses, [this, self = shared_from_this(), host, target,
+                                                               done](error_code ec, const tcp::endpoint&) {
+            if (ec) return done(ec);
+            beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ec);
+            SecureThenHandshake(host, target, done);
+        });
     }
 
     void ReadOne(Read done) override {
@@ -125,17 +125,22 @@ void ConnectionOf<TlsStream>::SecureThenHandshake(const std::string& host, const
     tls.set_verify_callback(asio::ssl::host_name_verification(host));
     tls.async_handshake(asio::ssl::stream_base::client,
                         [this, self = shared_from_this(), host, target, done](error_code ec) {
-        if (ec) return done(ec);
-        Handshake(host, target, done);
-    });
+                            if (ec) return done(ec);
+                            Handshake(host, target, done);
+                        });
 }
 
 }  // namespace
 
 struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
     Impl(SocketIoEndpoint ep, SocketIoOptions opt)
-        : endpoint(std::move(ep)), options(std::move(opt)), tls(asio::ssl::context::tls_client),
-          resolver(io), connectTimer(io), pingTimer(io), retryTimer(io),
+        : endpoint(std::move(ep)),
+          options(std::move(opt)),
+          tls(asio::ssl::context::tls_client),
+          resolver(io),
+          connectTimer(io),
+          pingTimer(io),
+          retryTimer(io),
           jitter(std::random_device{}()) {
         if (!options.post) options.post = [](std::function<void()> fn) { Application::Post(std::move(fn)); };
         tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
@@ -159,21 +164,20 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
         connectTimer.async_wait([this, gen](error_code ec) {
             if (!ec && gen == generation && !sioConnected) Drop(gen, "connect timeout");
         });
-        resolver.async_resolve(endpoint.host, endpoint.port,
-                               [this, gen](error_code ec, tcp::resolver::results_type results) {
-                                   if (gen != generation) return;
-                                   if (ec) return Drop(gen, "resolve: " + ec.message());
-                                   if (endpoint.secure)
-                                       connection = std::make_shared<ConnectionOf<TlsStream>>(io, tls);
-                                   else
-                                       connection = std::make_shared<ConnectionOf<PlainStream>>(io);
-                                   connection->Start(results, endpoint.host, endpoint.Target(),
-                                                     [this, gen](error_code ec2) {
-                                                         if (gen != generation) return;
-                                                         if (ec2) return Drop(gen, ec2.message());
-                                                         ReadLoop(gen);
-                                                     });
-                               });
+        resolver.async_resolve(
+            endpoint.host, endpoint.port, [this, gen](error_code ec, tcp::resolver::results_type results) {
+                if (gen != generation) return;
+                if (ec) return Drop(gen, "resolve: " + ec.message());
+                if (endpoint.secure)
+                    connection = std::make_shared<ConnectionOf<TlsStream>>(io, tls);
+                else
+                    connection = std::make_shared<ConnectionOf<PlainStream>>(io);
+                connection->Start(results, endpoint.host, endpoint.Target(), [this, gen](error_code ec2) {
+                    if (gen != generation) return;
+                    if (ec2) return Drop(gen, ec2.message());
+                    ReadLoop(gen);
+                });
+            });
     }
 
     void ReadLoop(std::uint64_t gen) {
@@ -245,7 +249,8 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
                 }
                 std::string name = packet->data[0].get<std::string>();
                 nlohmann::json args = nlohmann::json::array();
-                for (std::size_t i = 1; i < packet->data.size(); ++i) args.push_back(std::move(packet->data[i]));
+                for (std::size_t i = 1; i < packet->data.size(); ++i)
+                    args.push_back(std::move(packet->data[i]));
                 ToMain([name = std::move(name), args = std::move(args)](Impl& self) {
                     if (self.onEvent) self.onEvent(name, args);
                 });
@@ -307,15 +312,16 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
         writing = false;
         bool wasConnected = sioConnected;
         sioConnected = false;
-        if (report || wasConnected) ToMain([wasConnected, why](Impl& self) {
-            if (wasConnected) {
-                self.mainConnected = false;
-                self.acks.clear();
-                self.Tell(SocketIoEvent::Disconnected, why);
-            } else {
-                self.Tell(SocketIoEvent::ConnectError, why);
-            }
-        });
+        if (report || wasConnected)
+            ToMain([wasConnected, why](Impl& self) {
+                if (wasConnected) {
+                    self.mainConnected = false;
+                    self.acks.clear();
+                    self.Tell(SocketIoEvent::Disconnected, why);
+                } else {
+                    self.Tell(SocketIoEvent::ConnectError, why);
+                }
+            });
         if (!wantOpen || !options.reconnection) return;
         ++attempts;
         double delay = std::min(options.reconnectionDelayMax,

@@ -15,13 +15,14 @@ void UserDataKorvaSide::ClearPrivateQueue(const std::string& location) {
 }
 
 ServerDataResult UserDataKorvaSide::ReplaceWithServerData(const KorvaSession& session,
-                                                          const std::string& clearLocation, const ServerData& data,
-                                                          const std::string& location, bool pushed) {
+                                                          const std::string& clearLocation,
+                                                          const ServerData& data, const std::string& location,
+                                                          bool pushed) {
     return services_.ReplaceWithServerData(session, clearLocation, data, location, pushed);
 }
 
-std::map<std::string, DataField> UserDataKorvaSide::AllDeviceData(const std::vector<std::string>& allKey,
-                                                                  const std::vector<std::string>& protectedKey) {
+std::map<std::string, DataField> UserDataKorvaSide::AllDeviceData(
+    const std::vector<std::string>& allKey, const std::vector<std::string>& protectedKey) {
     return services_.AllDeviceData(allKey, protectedKey);
 }
 

@@ -568,15 +568,16 @@ ServerDataResult UserDataServices::HandleDataChanged(const KorvaSession& session
 }
 
 ServerDataResult UserDataServices::ReplaceWithServerData(const KorvaSession& session,
-                                                        const std::string& clearLocation, const ServerData& data,
-                                                        const std::string& localtion, bool pushed) {
+                                                         const std::string& clearLocation,
+                                                         const ServerData& data, const std::string& localtion,
+                                                         bool pushed) {
     EnsureLoaded();
     ChangeQueue main = mainQueue_;
     ChangeQueue cache = cacheQueue_;
     auto events = eventQueue_;
     ClearPrivateQueue(clearLocation);
-    ServerDataResult result =
-        pushed ? HandleDataChanged(session, "", data, localtion) : HandlePrivateData(session, data, localtion);
+    ServerDataResult result = pushed ? HandleDataChanged(session, "", data, localtion)
+                                     : HandlePrivateData(session, data, localtion);
     if (!result.applied) {
         mainQueue_ = std::move(main);
         cacheQueue_ = std::move(cache);

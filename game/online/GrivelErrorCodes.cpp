@@ -4,5 +4,6 @@
 
 std::string GrivelErrorCodes::GetErrorCode(int functionCode, int cantConnectCode) {
     bool reachable = engine::DeviceInfo::Reachability() != engine::NetworkReachability::NotReachable;
-    return " " + std::to_string(functionCode) + "&" + std::to_string(cantConnectCode) + "&" + (reachable ? "1" : "0");
+    return " " + std::to_string(functionCode) + "&" + std::to_string(cantConnectCode) + "&" +
+           (reachable ? "1" : "0");
 }

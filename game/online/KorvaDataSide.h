@@ -26,9 +26,9 @@ class KorvaDataSide {
     // Clears the change queues (clearLocation) and overwrites the store with
     // the server's data (a login or link download, or the data-changed push
     // when `pushed`); when that fails the queues are put back as they were.
-    virtual ServerDataResult ReplaceWithServerData(const KorvaSession& session, const std::string& clearLocation,
-                                                   const ServerData& data, const std::string& location,
-                                                   bool pushed) = 0;
+    virtual ServerDataResult ReplaceWithServerData(const KorvaSession& session,
+                                                   const std::string& clearLocation, const ServerData& data,
+                                                   const std::string& location, bool pushed) = 0;
     // The device's stored keys for the full upload, numbered from "1".
     virtual std::map<std::string, DataField> AllDeviceData(const std::vector<std::string>& allKey,
                                                            const std::vector<std::string>& protectedKey) = 0;

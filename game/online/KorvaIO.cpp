@@ -141,7 +141,8 @@ std::string KorvaIO::EndpointFor(Server server) {
         return v != e.end() && v->is_string() ? v->get<std::string>() : std::string(dflt);
     };
     int port = e.value("port", 1945);
-    return fmt::format("{}://{}:{}{}", text("scheme", "wss"), text("host", ""), port, text("path", "/socket.io/"));
+    return fmt::format("{}://{}:{}{}", text("scheme", "wss"), text("host", ""), port,
+                       text("path", "/socket.io/"));
 }
 
 bool KorvaIO::EndpointAllowed(const std::string& url, bool releaseBuild, std::string* why) {
@@ -332,7 +333,8 @@ void KorvaIO::SendMsg(const json& envelope, SuccessHandler onSuccess, ErrorHandl
         if (!transport_) throw std::runtime_error("no connection");
         transport_->Emit("msg", envelope, std::move(ack));
     } catch (const std::exception& e) {
-        engine::LogWarning(fmt::format("Backend: sending {} failed: {}", envelope.value("Name", "?"), e.what()));
+        engine::LogWarning(
+            fmt::format("Backend: sending {} failed: {}", envelope.value("Name", "?"), e.what()));
         auto it = pending_.find(id);
         if (it == pending_.end()) return;
         auto p = std::move(it->second);
@@ -346,7 +348,8 @@ void KorvaIO::SendMessageP(const MessageRequest& request, SuccessHandler onSucce
                            double timeout, std::function<void()> onTimeout) {
     if (!IntenetAvaiable()) {
         if (onError)
-            onError(KorvaError::Of(KorvaErrorCode::CheckInternet, Localization::Get(KEY_LOCALIZATION::AdsNoInternet)));
+            onError(KorvaError::Of(KorvaErrorCode::CheckInternet,
+                                   Localization::Get(KEY_LOCALIZATION::AdsNoInternet)));
         return;
     }
     SendMsg(Envelope(request), std::move(onSuccess), std::move(onError), timeout, std::move(onTimeout));
@@ -552,12 +555,13 @@ void KorvaIO::DoLoginAction(const ProfileModel& profile) {
         plain.Flush();
     }
     if (profile.Data.is_object() && !profile.Data.empty()) {
-        if (!dataSide_) return engine::LogWarning("Backend: server data arrived but no data layer is registered");
+        if (!dataSide_)
+            return engine::LogWarning("Backend: server data arrived but no data layer is registered");
         KorvaSession session;
         dataSide_->ReplaceWithServerData(
             session, "DoLoginAction profile.Data.Count > 0",
-            ToServerData(profile.Data, profile.AllKey, profile.ProtectedKey, profile.DataVersion), "DoLoginAction",
-            false);
+            ToServerData(profile.Data, profile.AllKey, profile.ProtectedKey, profile.DataVersion),
+            "DoLoginAction", false);
         return;
     }
     CloseLoading();
@@ -611,13 +615,13 @@ void KorvaIO::OnMultipleDevice() {
     if (!gui) return;
     gui->AddPopupQueue([] {
         auto quit = [] { engine::Application::Quit(); };
-        PopupConfirm::Show(Localization::Get(KEY_LOCALIZATION::QuitTit), Localization::Get(KEY_LOCALIZATION::MultiDevice),
-                           "", quit, false, "", quit);
+        PopupConfirm::Show(Localization::Get(KEY_LOCALIZATION::QuitTit),
+                           Localization::Get(KEY_LOCALIZATION::MultiDevice), "", quit, false, "", quit);
     });
 }
 
-void KorvaIO::UploadAllData(const std::vector<std::string>& allKey, const std::vector<std::string>& protectedKey,
-                            const std::string& location) {
+void KorvaIO::UploadAllData(const std::vector<std::string>& allKey,
+                            const std::vector<std::string>& protectedKey, const std::string& location) {
     SendUpload(allKey, protectedKey, location, 0);
 }
 
@@ -633,7 +637,8 @@ void KorvaIO::SendUpload(const std::vector<std::string>& allKey, const std::vect
     SendMessage(
         request, [this](const MessageResponse&) { AllowUpload(true, "DeviceDataUpload"); },
         [this, allKey, protectedKey, location, attempt, run](const std::optional<KorvaError>& e) {
-            engine::LogWarning(fmt::format("Full upload ({}) failed: {}", location, e ? e->ToString() : "no error"));
+            engine::LogWarning(
+                fmt::format("Full upload ({}) failed: {}", location, e ? e->ToString() : "no error"));
             // Retried while this connection lasts; a new login decides again.
             if (run != uploadRun_) return;
             timers_.After(Backoff(attempt), [this, allKey, protectedKey, location, attempt, run] {
@@ -704,9 +709,10 @@ void KorvaIO::OnLinkFacebookSuccess(const LinkResponse& link) {
         if (!dataSide_) return;
         dataSide_->SetReasonUpdateData("LinkFacebook-FB");
         KorvaSession session;
-        dataSide_->ReplaceWithServerData(session, "OnLinkFacebookSuccess",
-                                         ToServerData(link.Data, link.AllKey, link.ProtectedKey, link.DataVersion),
-                                         "OnLinkFacebookSuccess", false);
+        dataSide_->ReplaceWithServerData(
+            session, "OnLinkFacebookSuccess",
+            ToServerData(link.Data, link.AllKey, link.ProtectedKey, link.DataVersion),
+            "OnLinkFacebookSuccess", false);
         return;
     }
     CloseLoading();
@@ -731,14 +737,16 @@ void KorvaIO::LoadQueue() {
     if (text.empty()) return;
     json all = json::parse(text, nullptr, false);
     if (!all.is_object()) {
-        engine::LogError(fmt::format("Saved {} is not a JSON object; it is kept as {}.unreadable", kQueueKey, kQueueKey));
+        engine::LogError(
+            fmt::format("Saved {} is not a JSON object; it is kept as {}.unreadable", kQueueKey, kQueueKey));
         engine::Prefs::Protected().SetString(std::string(kQueueKey) + ".unreadable", text);
         return;
     }
     for (auto& [key, envelope] : all.items()) {
         auto number = ChangeNumber(key);
         if (!number || !envelope.is_object() || !envelope.contains("Name")) {
-            engine::LogWarning(fmt::format("Saved {}: entry '{}' cannot be read and is left out", kQueueKey, Cut(key)));
+            engine::LogWarning(
+                fmt::format("Saved {}: entry '{}' cannot be read and is left out", kQueueKey, Cut(key)));
             continue;
         }
         requestQueue_[*number] = envelope;
@@ -826,7 +834,8 @@ void KorvaIO::UploadQueue() {
         },
         [this](const std::optional<KorvaError>& e) {
             queueInFlight_ = false;
-            engine::LogWarning("Backend: a queued request failed and waits: " + (e ? e->ToString() : "no error"));
+            engine::LogWarning("Backend: a queued request failed and waits: " +
+                               (e ? e->ToString() : "no error"));
             SaveQueue();
             timers_.After(Backoff(queueFailures_++), [this] { RaiseDataChange(); });
             Schedule();
@@ -840,19 +849,21 @@ void KorvaIO::HandlePush(const json& argument) {
     if (frame.is_string()) frame = json::parse(frame.get<std::string>(), nullptr, false);
     auto push = MessageResponse::FromJson(frame);
     if (!push) {
-        engine::LogWarning("Error when handler for message: " + Cut(argument));
+        engine::LogError("Error when handler for message: " + Cut(argument));
         return;
     }
     std::string fault;
     if (push->Name == "REMOTECONFIG_RESPONSE") {
         auto config = KorvaFromJson<RemoteConfigResponse>(push->Body, &fault);
-        if (!config) return engine::LogWarning("Error when handler for message: " + fault + ": " + Cut(argument));
+        if (!config)
+            return engine::LogError("Error when handler for message: " + fault + ": " + Cut(argument));
         KorvaRemoteConfig::OnLoadConfig(config->Data);
     } else if (push->Name == "DATA_CHANGED_RESPONSE") {
         HandleDataChanged(*push);
     } else if (push->Name == "ON_USER_LOGIN") {
         auto login = KorvaFromJson<::OnUserLogin>(push->Body, &fault);
-        if (!login) return engine::LogWarning("Error when handler for message: " + fault + ": " + Cut(argument));
+        if (!login)
+            return engine::LogError("Error when handler for message: " + fault + ": " + Cut(argument));
         KorvaObservable::OnUserLogin().Emit(*login);
     } else {
         engine::Log("Could not find handler for message: " + Cut(argument));
@@ -865,7 +876,7 @@ void KorvaIO::HandleDataChanged(const MessageResponse& push) {
     auto changed = KorvaFromJson<DataChangedResponse>(push.Body, &fault);
     if (changed && !changed->Data.is_null() && !changed->Data.is_object()) fault = "Data is not an object";
     if (!changed || !fault.empty()) {
-        engine::LogWarning("Error when handler for message: " + fault + ": " + Cut(push.Body));
+        engine::LogError("Error when handler for message: " + fault + ": " + Cut(push.Body));
         // The splash screen must not wait for data that never comes.
         TapToStart(true);
         return;

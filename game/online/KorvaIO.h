@@ -250,7 +250,8 @@ class KorvaIO : public SingletonClass<KorvaIO> {
 
 template <class T>
 void KorvaIO::SendMessage(const MessageRequest& request, float timeout, bool showLoading,
-                          std::function<void(const T&)> onValue, std::function<void(const KorvaError&)> onError) {
+                          std::function<void(const T&)> onValue,
+                          std::function<void(const KorvaError&)> onError) {
     SendLoginRequest(showLoading, [this, envelope = Envelope(request), timeout, showLoading, onValue,
                                    onError](const std::optional<KorvaError>& failed) {
         if (failed) {
@@ -263,13 +264,15 @@ void KorvaIO::SendMessage(const MessageRequest& request, float timeout, bool sho
 
 template <class T>
 void KorvaIO::SendMessageP(const MessageRequest& request, float timeout, bool showLoading,
-                           std::function<void(const T&)> onValue, std::function<void(const KorvaError&)> onError) {
+                           std::function<void(const T&)> onValue,
+                           std::function<void(const KorvaError&)> onError) {
     SendTyped<T>(Envelope(request), timeout, showLoading, std::move(onValue), std::move(onError));
 }
 
 template <class T>
 void KorvaIO::SendTyped(const nlohmann::json& envelope, float timeout, bool showLoading,
-                        std::function<void(const T&)> onValue, std::function<void(const KorvaError&)> onError) {
+                        std::function<void(const T&)> onValue,
+                        std::function<void(const KorvaError&)> onError) {
     double seconds = timeout > 0 ? timeout : kReplyTimeout;
     if (showLoading) ShowLoading(seconds);
     auto fail = [this, showLoading, onError](const std::optional<KorvaError>& e) {

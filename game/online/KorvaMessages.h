@@ -17,20 +17,20 @@
 // reader come from that list, under the exact wire names.
 
 // A request class: members from LIST, "Name" = wire, "Log" = true.
-#define KORVA_REQUEST(Class, wire, LIST)                                  \
-    class Class : public MessageRequest {                                 \
-      public:                                                             \
-        static constexpr std::string_view kName = wire;                   \
-        KORVA_FIELDS(LIST)                                                \
-        std::string_view Name() const override { return kName; }          \
-                                                                          \
-      protected:                                                          \
-        nlohmann::json Fields() const override {                          \
-            nlohmann::json j = nlohmann::json::object();                  \
-            KorvaFieldWriter w{j};                                        \
-            Walk(w);                                                      \
-            return j;                                                     \
-        }                                                                 \
+#define KORVA_REQUEST(Class, wire, LIST)                         \
+    class Class : public MessageRequest {                        \
+      public:                                                    \
+        static constexpr std::string_view kName = wire;          \
+        KORVA_FIELDS(LIST)                                       \
+        std::string_view Name() const override { return kName; } \
+                                                                 \
+      protected:                                                 \
+        nlohmann::json Fields() const override {                 \
+            nlohmann::json j = nlohmann::json::object();         \
+            KorvaFieldWriter w{j};                               \
+            Walk(w);                                             \
+            return j;                                            \
+        }                                                        \
     };
 // A record or reply body: members from LIST.
 #define KORVA_RECORD(Class, LIST) \
@@ -48,20 +48,24 @@ enum class GiftType : int {};
 
 // DeviceSecret: a random secret made once per install; the backend binds it
 // to the account, so knowing the device id alone does not open the account.
-#define KORVA_MOBILE_LOGIN(F)                                                                           \
-    F(KorvaText, DeviceId, {}) F(int, AppVersion, 0) F(KorvaText, OS, {}) F(KorvaText, DeviceModel, {}) \
-    F(int, Platform, 0) F(KorvaText, AppsflyerId, {}) F(KorvaText, AdvertisingId, {})                   \
-    F(bool, FirstOpen, false) F(KorvaText, AccessToken, {}) F(KorvaText, PackageName, {})               \
-    F(int, DataVersion, 0) F(KorvaText, DeviceSecret, {})
+#define KORVA_MOBILE_LOGIN(F)                                                                    \
+    F(KorvaText, DeviceId, {})                                                                   \
+    F(int, AppVersion, 0) F(KorvaText, OS, {}) F(KorvaText, DeviceModel, {}) F(int, Platform, 0) \
+        F(KorvaText, AppsflyerId, {}) F(KorvaText, AdvertisingId, {}) F(bool, FirstOpen, false)  \
+            F(KorvaText, AccessToken, {}) F(KorvaText, PackageName, {}) F(int, DataVersion, 0)   \
+                F(KorvaText, DeviceSecret, {})
 KORVA_REQUEST(MobileLoginRequest, "MOBILE_LOGIN_REQUEST", KORVA_MOBILE_LOGIN)
-#define KORVA_FB_LINK(F)                                                                                      \
-    F(KorvaText, AccessToken, {}) F(KorvaText, DeviceId, {}) F(KorvaText, OS, {}) F(KorvaText, DeviceModel, {}) \
-    F(int, Platform, 0) F(int, DataVersion, 0)
+#define KORVA_FB_LINK(F)                                                                              \
+    F(KorvaText, AccessToken, {})                                                                     \
+    F(KorvaText, DeviceId, {}) F(KorvaText, OS, {}) F(KorvaText, DeviceModel, {}) F(int, Platform, 0) \
+        F(int, DataVersion, 0)
 KORVA_REQUEST(FBLinkRequest, "FB_LINK_REQUEST_V2", KORVA_FB_LINK)
-#define KORVA_GOOGLE_LOGIN(F) \
-    F(KorvaText, GoogleId, {}) F(KorvaText, DisplayName, {}) F(KorvaText, AvatarUrl, {}) F(int, DataVersion, 0)
+#define KORVA_GOOGLE_LOGIN(F)  \
+    F(KorvaText, GoogleId, {}) \
+    F(KorvaText, DisplayName, {}) F(KorvaText, AvatarUrl, {}) F(int, DataVersion, 0)
 KORVA_REQUEST(GoogleLoginRequest, "GOOGLE_LOGIN_REQUEST", KORVA_GOOGLE_LOGIN)
-#define KORVA_GAMECENTER_LOGIN(F) F(KorvaText, GameCenterId, {}) F(KorvaText, DisplayName, {}) F(int, DataVersion, 0)
+#define KORVA_GAMECENTER_LOGIN(F) \
+    F(KorvaText, GameCenterId, {}) F(KorvaText, DisplayName, {}) F(int, DataVersion, 0)
 KORVA_REQUEST(GameCenterLoginRequest, "GAMECENTER_LOGIN_REQUEST", KORVA_GAMECENTER_LOGIN)
 #define KORVA_DEVICE_DATA(F) F(int, DataVersion, 0) F(KorvaDataMap, Data, {})
 KORVA_REQUEST(DeviceDataRequest, "DEVICE_UPLOAD_REQUEST", KORVA_DEVICE_DATA)
@@ -98,10 +102,12 @@ KORVA_REQUEST(UpdateScoreRequest, "UPDATE_SCORE_REQUEST", KORVA_UPDATE_SCORE)
 KORVA_REQUEST(UpdateDeviceToken, "UPDATE_DEVICE_TOKEN", KORVA_DEVICE_TOKEN)
 #define KORVA_CLOUD_DATA(F) F(KorvaText, Key, {}) F(KorvaAny, Default, {})
 KORVA_REQUEST(ClouDataRequest, "GET_CLOUD_DATA_REQUEST", KORVA_CLOUD_DATA)
-#define KORVA_CONVERSION(F) \
-    F(KorvaText, Af_status, {}) F(KorvaText, Media_source, {}) F(KorvaText, Campaign, {}) F(int, Cost_cents_USD, 0)
+#define KORVA_CONVERSION(F)     \
+    F(KorvaText, Af_status, {}) \
+    F(KorvaText, Media_source, {}) F(KorvaText, Campaign, {}) F(int, Cost_cents_USD, 0)
 KORVA_REQUEST(ConversionRequest, "CONVERSION_REQUEST", KORVA_CONVERSION)
-#define KORVA_LEADERBOARD(F) F(KorvaText, LeaderBoardName, {}) F(int, StartPosition, 0) F(bool, Country, false)
+#define KORVA_LEADERBOARD(F) \
+    F(KorvaText, LeaderBoardName, {}) F(int, StartPosition, 0) F(bool, Country, false)
 KORVA_REQUEST(LeaderBoardRequest, "TOP_LEADERBOARD_REQUEST", KORVA_LEADERBOARD)
 #define KORVA_LEADERBOARD_NAME(F) F(KorvaText, LeaderBoardName, {})
 KORVA_REQUEST(LeaderBoardAroundMeRequest, "LEADERBOARD_AROUNDME_REQUEST", KORVA_LEADERBOARD_NAME)
@@ -125,10 +131,11 @@ KORVA_REQUEST(UpdateUserProfileRequest, "UPDATE_DISPLAY_NAME", KORVA_SET_NAME)
 KORVA_REQUEST(PvpUserReportRequest, "PVP_USER_REPORT_REQUEST", KORVA_PVP_REPORT)
 #define KORVA_BANNED(F) F(KorvaText, KorvaId, {})
 KORVA_REQUEST(BannedRequest, "BANNED_REQUEST", KORVA_BANNED)
-#define KORVA_BEAT_SCORE(F)                                                                            \
-    F(KorvaText, LevelName, {}) F(KorvaText, MyAvatar, {}) F(int, MyScore, 0) F(int, MyRank, 0)        \
-    F(KorvaText, FriendKorvaId, {}) F(KorvaText, FriendAvatar, {}) F(int, FriendScore, 0) F(int, FriendRank, 0) \
-    F(KorvaTextList, FriendIds, {})
+#define KORVA_BEAT_SCORE(F)                                                                         \
+    F(KorvaText, LevelName, {})                                                                     \
+    F(KorvaText, MyAvatar, {}) F(int, MyScore, 0) F(int, MyRank, 0) F(KorvaText, FriendKorvaId, {}) \
+        F(KorvaText, FriendAvatar, {}) F(int, FriendScore, 0) F(int, FriendRank, 0)                 \
+            F(KorvaTextList, FriendIds, {})
 KORVA_REQUEST(BeatScoreRequest, "BEAT_SCORE_REQUEST", KORVA_BEAT_SCORE)
 #define KORVA_ACHIEVEMENT(F) F(KorvaText, EventName, {})
 KORVA_REQUEST(AchivementRequest, "ACHIEVEMENT_REQUEST", KORVA_ACHIEVEMENT)
@@ -146,52 +153,59 @@ KORVA_RECORD(MailGift, KORVA_MAIL_GIFT)
 #define KORVA_PLAYER_DATA(F) F(KorvaText, DisplayName, {}) F(KorvaText, Avatar, {}) F(int, Zone, 0)
 KORVA_RECORD(PlayerData, KORVA_PLAYER_DATA)
 #define KORVA_RANKING_DATA(F) \
-    F(int, RankNumber, 0) F(KorvaText, UserId, {}) F(int, Score, 0) F(std::optional<::PlayerData>, PlayerData, {})
+    F(int, RankNumber, 0)     \
+    F(KorvaText, UserId, {}) F(int, Score, 0) F(std::optional<::PlayerData>, PlayerData, {})
 KORVA_RECORD(RankingData, KORVA_RANKING_DATA)
-#define KORVA_MY_DATA(F)                                                                          \
-    F(KorvaText, DisplayName, {}) F(KorvaText, Avatar, {}) F(int, Zone, 0) F(int, Score, 0) F(int, Rank, 0) \
-    F(KorvaText, Value, {})
+#define KORVA_MY_DATA(F)          \
+    F(KorvaText, DisplayName, {}) \
+    F(KorvaText, Avatar, {}) F(int, Zone, 0) F(int, Score, 0) F(int, Rank, 0) F(KorvaText, Value, {})
 KORVA_RECORD(MyData, KORVA_MY_DATA)
 using GiftAmounts = std::optional<std::map<int, int>>;
-#define KORVA_LEADERBOARD_ENTRY(F)                                                                 \
-    F(KorvaText, KorvaId, {}) F(int, Rank, 0) F(int, Score, 0) F(KorvaText, DisplayName, {})       \
-    F(KorvaText, Country, {}) F(KorvaText, AvatarUrl, {}) F(GiftAmounts, Rewards, {})
+#define KORVA_LEADERBOARD_ENTRY(F)                                                           \
+    F(KorvaText, KorvaId, {})                                                                \
+    F(int, Rank, 0) F(int, Score, 0) F(KorvaText, DisplayName, {}) F(KorvaText, Country, {}) \
+        F(KorvaText, AvatarUrl, {}) F(GiftAmounts, Rewards, {})
 KORVA_RECORD(LeaderboardEntry, KORVA_LEADERBOARD_ENTRY)
 #define KORVA_NOTI_GIFT(F) F(GiftType, type, GiftType{}) F(int, amount, 0)
 KORVA_RECORD(NotiGift, KORVA_NOTI_GIFT)
 #define KORVA_LEADERBOARD_RESULT(F) F(int, Score, 0) F(int, Version, 0)
 KORVA_RECORD(LeaderBoardResult, KORVA_LEADERBOARD_RESULT)
-#define KORVA_DEVICE_INFO(F)                                                                            \
-    F(KorvaText, DeviceId, {}) F(int, AppVersion, 0) F(KorvaText, OS, {}) F(KorvaText, DeviceModel, {}) \
-    F(int, Platform, 0) F(KorvaText, AppsflyerId, {}) F(KorvaText, AdvertisingId, {}) F(KorvaText, PushToken, {})
+#define KORVA_DEVICE_INFO(F)                                                                     \
+    F(KorvaText, DeviceId, {})                                                                   \
+    F(int, AppVersion, 0) F(KorvaText, OS, {}) F(KorvaText, DeviceModel, {}) F(int, Platform, 0) \
+        F(KorvaText, AppsflyerId, {}) F(KorvaText, AdvertisingId, {}) F(KorvaText, PushToken, {})
 KORVA_RECORD(DeviceInfo, KORVA_DEVICE_INFO)
 
 // ---- reply and push bodies ----------------------------------------------------
 
-#define KORVA_LINK_RESPONSE(F)                                                                            \
-    F(KorvaText, KorvaId, {}) F(LinkFBType, LinkType, LinkFBType::FirstLink) F(KorvaText, DisplayName, {}) \
-    F(KorvaText, AvatarUrl, {}) F(KorvaText, FacebookId, {}) F(KorvaText, GoogleId, {})                    \
-    F(KorvaText, GameCenterId, {}) F(KorvaAny, Data, {}) F(KorvaTextList, AllKey, {})                      \
-    F(bool, UploadAll, false) F(int, DataVersion, 0) F(KorvaTextList, ProtectedKey, {})
+#define KORVA_LINK_RESPONSE(F)                                                                               \
+    F(KorvaText, KorvaId, {})                                                                                \
+    F(LinkFBType, LinkType, LinkFBType::FirstLink) F(KorvaText, DisplayName, {}) F(KorvaText, AvatarUrl, {}) \
+        F(KorvaText, FacebookId, {}) F(KorvaText, GoogleId, {}) F(KorvaText, GameCenterId, {})               \
+            F(KorvaAny, Data, {}) F(KorvaTextList, AllKey, {}) F(bool, UploadAll, false)                     \
+                F(int, DataVersion, 0) F(KorvaTextList, ProtectedKey, {})
 KORVA_RECORD(LinkResponse, KORVA_LINK_RESPONSE)
 #define KORVA_REMOTE_CONFIG(F) F(KorvaTextMap, Data, {})
 KORVA_RECORD(RemoteConfigResponse, KORVA_REMOTE_CONFIG)
-#define KORVA_DATA_CHANGED(F)                                                                      \
-    F(int, DataVersion, 0) F(KorvaText, Message, {}) F(KorvaAny, Data, {}) F(KorvaTextList, AllKey, {}) \
-    F(KorvaAny, DataProtected, {}) F(KorvaTextList, ProtectedKey, {})
+#define KORVA_DATA_CHANGED(F)                                                    \
+    F(int, DataVersion, 0)                                                       \
+    F(KorvaText, Message, {}) F(KorvaAny, Data, {}) F(KorvaTextList, AllKey, {}) \
+        F(KorvaAny, DataProtected, {}) F(KorvaTextList, ProtectedKey, {})
 KORVA_RECORD(DataChangedResponse, KORVA_DATA_CHANGED)
 #define KORVA_ON_USER_LOGIN(F) F(bool, FirstLoginToDay, false)
 KORVA_RECORD(OnUserLogin, KORVA_ON_USER_LOGIN)
-#define KORVA_LOAD_MAIL(F)                                                                                 \
-    F(std::optional<std::vector<MailGift>>, Gifts, {}) F(KorvaText, _id, {}) F(KorvaText, Title, {})     \
-    F(KorvaText, Content, {}) F(KorvaText, Expired, {}) F(bool, Active, false) F(int, MailType, 0)
+#define KORVA_LOAD_MAIL(F)                                                                            \
+    F(std::optional<std::vector<MailGift>>, Gifts, {})                                                \
+    F(KorvaText, _id, {}) F(KorvaText, Title, {}) F(KorvaText, Content, {}) F(KorvaText, Expired, {}) \
+        F(bool, Active, false) F(int, MailType, 0)
 KORVA_RECORD(LoadMailResponse, KORVA_LOAD_MAIL)
 #define KORVA_ALL_KEY(F) F(KorvaTextList, AllKey, {}) F(KorvaTextList, ProtectedKey, {})
 KORVA_RECORD(AllKeyResponse, KORVA_ALL_KEY)
 #define KORVA_MY_SCORE(F) F(int, Score, 0) F(int, Version, 0) F(KorvaText, nextReset, {})
-#define KORVA_MY_RANK_RESPONSE(F)                                                                   \
-    F(KorvaText, KorvaId, {}) F(KorvaText, AvatarUrl, {}) F(int, Score, 0) F(int, Rank, 0) F(int, Version, 0) \
-    F(KorvaText, nextReset, {})
+#define KORVA_MY_RANK_RESPONSE(F)                                                   \
+    F(KorvaText, KorvaId, {})                                                       \
+    F(KorvaText, AvatarUrl, {}) F(int, Score, 0) F(int, Rank, 0) F(int, Version, 0) \
+        F(KorvaText, nextReset, {})
 #define KORVA_AROUND_ME(F) \
     F(std::optional<std::vector<LeaderboardEntry>>, Data, {}) F(int, Version, 0) F(KorvaText, nextReset, {})
 using RewardTiers = std::optional<std::vector<std::vector<NotiGift>>>;

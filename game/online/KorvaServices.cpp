@@ -14,7 +14,8 @@ bool Linked(const KorvaText ProfileModel::*field) {
 
 }  // namespace
 
-void KorvaServices::LoginSequence(bool showLoading, std::function<void(const std::optional<KorvaError>&)> done) {
+void KorvaServices::LoginSequence(bool showLoading,
+                                  std::function<void(const std::optional<KorvaError>&)> done) {
     KorvaIO::Instance().SendLoginRequest(showLoading, std::move(done));
 }
 

@@ -25,21 +25,22 @@ using KorvaAny = nlohmann::json;
 // them that writes and reads them under their exact names.
 #define KORVA_DECLARE_FIELD(type, name, dflt) type name = dflt;
 #define KORVA_WALK_FIELD(type, name, dflt) f(#name, name);
-#define KORVA_FIELDS(LIST)                \
-    LIST(KORVA_DECLARE_FIELD)             \
-    template <class F>                    \
-    void Walk([[maybe_unused]] F& f) {    \
-        LIST(KORVA_WALK_FIELD)            \
-    }                                     \
-    template <class F>                    \
+#define KORVA_FIELDS(LIST)                   \
+    LIST(KORVA_DECLARE_FIELD)                \
+    template <class F>                       \
+    void Walk([[maybe_unused]] F& f) {       \
+        LIST(KORVA_WALK_FIELD)               \
+    }                                        \
+    template <class F>                       \
     void Walk([[maybe_unused]] F& f) const { \
-        LIST(KORVA_WALK_FIELD)            \
+        LIST(KORVA_WALK_FIELD)               \
     }
 
 template <class T, class = void>
 struct KorvaIsRecord : std::false_type {};
 template <class T>
-struct KorvaIsRecord<T, std::void_t<decltype(std::declval<T&>().Walk(std::declval<int&>()))>> : std::true_type {};
+struct KorvaIsRecord<T, std::void_t<decltype(std::declval<T&>().Walk(std::declval<int&>()))>>
+    : std::true_type {};
 
 // Writes the walked fields into a JSON object.
 struct KorvaFieldWriter {
@@ -59,14 +60,23 @@ struct KorvaFieldWriter {
             KorvaFieldWriter w{j};
             value.Walk(w);
             return j;
-        } else if constexpr (requires { value.has_value(); *value; }) {
+        } else if constexpr (requires {
+                                 value.has_value();
+                                 *value;
+                             }) {
             return value ? Value(*value) : nlohmann::json(nullptr);
-        } else if constexpr (requires { value.begin(); typename T::mapped_type; } &&
+        } else if constexpr (requires {
+                                 value.begin();
+                                 typename T::mapped_type;
+                             } &&
                              !std::is_same_v<T, nlohmann::json>) {
             nlohmann::json j = nlohmann::json::object();
             for (const auto& [k, v] : value) j[KeyText(k)] = Value(v);
             return j;
-        } else if constexpr (requires { value.begin(); typename T::value_type; } &&
+        } else if constexpr (requires {
+                                 value.begin();
+                                 typename T::value_type;
+                             } &&
                              !std::is_same_v<T, std::string> && !std::is_same_v<T, nlohmann::json>) {
             nlohmann::json j = nlohmann::json::array();
             for (const auto& v : value) j.push_back(Value(v));
@@ -122,7 +132,8 @@ struct KorvaFieldReader {
             auto v = j.get<std::int64_t>();
             if (j.is_number_unsigned() && j.get<std::uint64_t>() > std::uint64_t(INT64_MAX))
                 return Fault(where, "is out of range");
-            if (v < std::numeric_limits<T>::min() || v > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
+            if (v < std::numeric_limits<T>::min() ||
+                v > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
                 return Fault(where, "is out of range");
             value = static_cast<T>(v);
         } else if constexpr (std::is_floating_point_v<T>) {
@@ -143,7 +154,10 @@ struct KorvaFieldReader {
             KorvaFieldReader inner{j, {}, where + "."};
             value.Walk(inner);
             if (!inner.fault.empty()) fault = inner.fault;
-        } else if constexpr (requires { value.emplace(); value.reset(); }) {
+        } else if constexpr (requires {
+                                 value.emplace();
+                                 value.reset();
+                             }) {
             if (j.is_null()) return value.reset();
             typename T::value_type v{};
             Read(j, v, where);

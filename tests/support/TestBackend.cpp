@@ -73,8 +73,8 @@ void TestBackend::Start() {
     if (pid == 0) {
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
-        execlp(python.c_str(), python.c_str(), script.c_str(), "--port", port.c_str(), "--state", state.c_str(),
-               static_cast<char*>(nullptr));
+        execlp(python.c_str(), python.c_str(), script.c_str(), "--port", port.c_str(), "--state",
+               state.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(in[0]);

@@ -88,8 +88,9 @@ TEST_F(OnlineTest, LoginErrorCodes) {
         bool clearData;
         KorvaIO::ELoginState state;
     };
-    for (const Case& c : {Case{1002, true, KorvaIO::ELoginState::BANNED}, Case{1003, false, KorvaIO::ELoginState::LOGOUT},
-                          Case{1008, false, KorvaIO::ELoginState::LOGOUT}}) {
+    for (const Case& c :
+         {Case{1002, true, KorvaIO::ELoginState::BANNED}, Case{1003, false, KorvaIO::ELoginState::LOGOUT},
+          Case{1008, false, KorvaIO::ELoginState::LOGOUT}}) {
         SCOPED_TRACE(c.code);
         Korva().Reset();
         device = "dev-code-" + std::to_string(c.code);

@@ -37,7 +37,8 @@ class OnlineTest : public ::testing::Test {
         KorvaIO::Instance().Reset();
         KorvaRemoteConfig::Reset();
         UserDataServices::Instance().Init();
-        EventGlobalManager::Instance()->OnActiveTapToStart.AddListener(this, 1, [this](bool on) { tapToStart = on; });
+        EventGlobalManager::Instance()->OnActiveTapToStart.AddListener(this, 1,
+                                                                       [this](bool on) { tapToStart = on; });
     }
     void TearDown() override {
         KorvaIO::Instance().Reset();

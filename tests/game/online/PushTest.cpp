@@ -33,14 +33,16 @@ class PushTest : public OnlineTest {
 
 TEST_F(PushTest, UserLoginPushIsAnnounced) {
     std::optional<bool> firstToday;
-    auto id = KorvaObservable::OnUserLogin().Connect([&](const OnUserLogin& v) { firstToday = v.FirstLoginToDay; });
+    auto id =
+        KorvaObservable::OnUserLogin().Connect([&](const OnUserLogin& v) { firstToday = v.FirstLoginToDay; });
     PushAndSettle({{"name", "ON_USER_LOGIN"}, {"body", {{"FirstLoginToDay", true}}}});
     KorvaObservable::OnUserLogin().Disconnect(id);
     EXPECT_EQ(firstToday, true);
 }
 
 TEST_F(PushTest, RemoteSettingsSwitchTheClientLogOff) {
-    PushAndSettle({{"name", "REMOTECONFIG_RESPONSE"}, {"body", {{"Data", {{"log_client_data_handle", "0"}}}}}});
+    PushAndSettle(
+        {{"name", "REMOTECONFIG_RESPONSE"}, {"body", {{"Data", {{"log_client_data_handle", "0"}}}}}});
     EXPECT_FALSE(KorvaRemoteConfig::PlayfabBoolConfig("log_client_data_handle", true));
     EXPECT_EQ(Prefs::Plain().GetString(KorvaRemoteConfig::kCacheKey), R"({"log_client_data_handle":"0"})");
     std::size_t logs = Received("LOG_DONG_BO").size();
@@ -51,9 +53,10 @@ TEST_F(PushTest, RemoteSettingsSwitchTheClientLogOff) {
 
 TEST_F(PushTest, DataChangedOverwritesTheStore) {
     ProtectedPrefs::SetInt("Unsent", 1, true);
-    PushAndSettle({{"name", "DATA_CHANGED_RESPONSE"},
-                   {"body",
-                    {{"Data", {{kGold, 77}}}, {"ProtectedKey", {std::string("INT|") + kGold}}, {"DataVersion", 9}}}});
+    PushAndSettle(
+        {{"name", "DATA_CHANGED_RESPONSE"},
+         {"body",
+          {{"Data", {{kGold, 77}}}, {"ProtectedKey", {std::string("INT|") + kGold}}, {"DataVersion", 9}}}});
     EXPECT_EQ(Prefs::Protected().GetInt(kGold, 0), 77);
     EXPECT_EQ(UserDataServices::DataChangeCount(), 9);
     EXPECT_TRUE(Services().PrivateDataQueue().Empty());
@@ -72,18 +75,30 @@ TEST_F(PushTest, MalformedServerInputIsLoggedAndDropped) {
     std::string huge(200000, 'x');
     const Case cases[] = {
         {"not an object", {{"raw", 5}}, "Error when handler for message", false},
-        {"unknown name", {{"name", "NO_SUCH_PUSH"}, {"body", json::object()}}, "Could not find handler", false},
+        {"unknown name",
+         {{"name", "NO_SUCH_PUSH"}, {"body", json::object()}},
+         "Could not find handler",
+         false},
         {"wrong field type",
          {{"name", "DATA_CHANGED_RESPONSE"}, {"body", {{"Data", {{kGold, 1}}}, {"DataVersion", "x"}}}},
          "Error when handler for message",
          true},
-        {"data not a map", {{"name", "DATA_CHANGED_RESPONSE"}, {"body", {{"Data", {1, 2}}}}}, "Error when handler", true},
+        {"data not a map",
+         {{"name", "DATA_CHANGED_RESPONSE"}, {"body", {{"Data", {1, 2}}}}},
+         "Error when handler",
+         true},
         {"huge string",
          {{"name", "DATA_CHANGED_RESPONSE"}, {"body", {{"Data", {{kGold, 1}}}, {"Message", huge}}}},
          "is too long",
          true},
-        {"settings not texts", {{"name", "REMOTECONFIG_RESPONSE"}, {"body", {{"Data", {{"a", 1}}}}}}, "Error when handler", false},
-        {"flag not a boolean", {{"name", "ON_USER_LOGIN"}, {"body", {{"FirstLoginToDay", "yes"}}}}, "Error when handler", false},
+        {"settings not texts",
+         {{"name", "REMOTECONFIG_RESPONSE"}, {"body", {{"Data", {{"a", 1}}}}}},
+         "Error when handler",
+         false},
+        {"flag not a boolean",
+         {{"name", "ON_USER_LOGIN"}, {"body", {{"FirstLoginToDay", "yes"}}}},
+         "Error when handler",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,7 +121,8 @@ TEST_F(PushTest, MalformedRepliesReachOnErrorOnce) {
         const char* what;
         json reply;
     };
-    for (const Case& c : {Case{"a number", 5}, Case{"null", nullptr}, Case{"status as text", {{"Status", "1"}}}}) {
+    for (const Case& c :
+         {Case{"a number", 5}, Case{"null", nullptr}, Case{"status as text", {{"Status", "1"}}}}) {
         SCOPED_TRACE(c.what);
         backend.Command({{"cmd", "switch"}, {"name", "USER_LOAD_MAIL"}, {"raw", c.reply}});
         int successes = 0, errors = 0;

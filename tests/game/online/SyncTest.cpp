@@ -12,7 +12,8 @@ TEST_F(OnlineTest, ALocalChangeReachesTheServersCopy) {
     ProtectedPrefs::SetString("OtherData_Nickname", "Ann", true);
     EXPECT_TRUE(WaitFor([&] {
         json copy = Account()["copy"];
-        return copy.value("ResourceData_GEM_Quantity_lowBits", 0) == 41 && copy.value("OtherData_Nickname", "") == "Ann";
+        return copy.value("ResourceData_GEM_Quantity_lowBits", 0) == 41 &&
+               copy.value("OtherData_Nickname", "") == "Ann";
     }));
     EXPECT_TRUE(WaitFor([&] { return Services().PrivateDataQueue().Empty(); }));
 }
