@@ -22,6 +22,8 @@ TEST_F(OnlineTest, AfterAServerRestartQueuedChangesArriveExactlyOnce) {
     ASSERT_EQ(ConnectAndLogin(), std::nullopt);
     ProtectedPrefs::SetInt("Before", 1, true);
     ASSERT_TRUE(WaitFor([&] { return Account()["copy"].value("Before", 0) == 1; }));
+    // Acknowledged, so nothing of it is still on its way.
+    ASSERT_TRUE(WaitFor([&] { return Services().PrivateDataQueue().Empty(); }));
 
     backend.Kill();
     ASSERT_TRUE(WaitFor([&] { return Korva().connectState() != KorvaIO::ConnectState::ACTION_CONNECTED; }));
