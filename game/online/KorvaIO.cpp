@@ -245,7 +245,8 @@ void KorvaIO::OnServerEvent(const std::string& event, const json& argument) {
     } else if (event == "reconnecting") {
         connectState_ = ConnectState::ACTION_RESCONNECTING;
     } else if (event == "error" || event == "connect_error" || event == "connect_timeout") {
-        engine::Log("Backend: cannot connect (" + Cut(argument) + ")");
+        // Reconnection goes on by itself; say so now and then, not on every attempt.
+        if (connectErrors_++ % 20 == 0) engine::Log("Backend: cannot connect (" + Cut(argument) + ")");
         TapToStart(true);
     } else if (event == "msgAsync") {
         HandlePush(argument);
@@ -256,6 +257,7 @@ void KorvaIO::OnServerEvent(const std::string& event, const json& argument) {
 
 void KorvaIO::OnConnect() {
     connectState_ = ConnectState::ACTION_CONNECTED;
+    connectErrors_ = 0;
     engine::Log("Backend: connected");
     if (connectWait_) {
         timers_.Cancel(connectWait_);

@@ -244,6 +244,7 @@ class KorvaIO : public SingletonClass<KorvaIO> {
     std::uint64_t lastId_ = 0;
     std::uint64_t uploadRun_ = 0;
     int sceneHook_ = 0;
+    int connectErrors_ = 0;
     KorvaTimers timers_;
     engine::FramePost tickPost_;
 };
