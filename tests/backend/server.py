@@ -233,6 +233,8 @@ def main():
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--state", default=None)
+    parser.add_argument("--tls-cert", default=None, help="serve wss:// with this PEM certificate")
+    parser.add_argument("--tls-key", default=None)
     args = parser.parse_args()
 
     async def run():
@@ -241,7 +243,12 @@ def main():
         app, command = make_app(backend)
         runner = web.AppRunner(app, access_log=None)
         await runner.setup()
-        site = web.TCPSite(runner, args.host, args.port, reuse_address=True)
+        context = None
+        if args.tls_cert:
+            import ssl
+            context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+            context.load_cert_chain(args.tls_cert, args.tls_key)
+        site = web.TCPSite(runner, args.host, args.port, reuse_address=True, ssl_context=context)
         await site.start()
         port = site._server.sockets[0].getsockname()[1]
         out_lock = threading.Lock()

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <vector>
 
 namespace testing_support {
 
@@ -37,6 +38,12 @@ TestBackend::TestBackend(std::filesystem::path stateFile) : stateFile_(std::move
     Start();
 }
 
+TestBackend::TestBackend(std::filesystem::path stateFile, std::filesystem::path tlsCert,
+                         std::filesystem::path tlsKey)
+    : stateFile_(std::move(stateFile)), tlsCert_(std::move(tlsCert)), tlsKey_(std::move(tlsKey)) {
+    Start();
+}
+
 TestBackend::~TestBackend() {
     if (!Running()) return;
     // Closing stdin asks it to stop; a stuck server is killed.
@@ -55,6 +62,7 @@ TestBackend::~TestBackend() {
 }
 
 std::string TestBackend::Url() const {
+    if (!tlsCert_.empty()) return "wss://localhost:" + std::to_string(port_) + "/socket.io/";
     return "ws://127.0.0.1:" + std::to_string(port_) + "/socket.io/";
 }
 
@@ -67,14 +75,18 @@ void TestBackend::Start() {
         ADD_FAILURE() << "test backend: no pipes";
         return;
     }
-    std::string python = Python(), script = Script(), port = std::to_string(port_),
-                state = stateFile_.string();
+    std::vector<std::string> args = {Python(),  Script(),           "--port", std::to_string(port_),
+                                     "--state", stateFile_.string()};
+    if (!tlsCert_.empty())
+        args.insert(args.end(), {"--tls-cert", tlsCert_.string(), "--tls-key", tlsKey_.string()});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
-        execlp(python.c_str(), python.c_str(), script.c_str(), "--port", port.c_str(), "--state",
-               state.c_str(), static_cast<char*>(nullptr));
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(in[0]);
@@ -92,7 +104,7 @@ void TestBackend::Start() {
     std::string line;
     // A slow shared machine may take a while to start Python and aiohttp.
     if (!ReadLine(line, 60.0)) {
-        ADD_FAILURE() << "test backend did not start (" << python << " " << script << ")";
+        ADD_FAILURE() << "test backend did not start (" << args[0] << " " << args[1] << ")";
         Kill();
         return;
     }

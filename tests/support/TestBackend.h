@@ -17,13 +17,15 @@ class TestBackend {
     // Starts the server; a failure to start fails the test (ADD_FAILURE) and
     // leaves Running() false.
     explicit TestBackend(std::filesystem::path stateFile);
+    // Serves wss:// with a PEM certificate and key instead of ws://.
+    TestBackend(std::filesystem::path stateFile, std::filesystem::path tlsCert, std::filesystem::path tlsKey);
     ~TestBackend();
     TestBackend(const TestBackend&) = delete;
     TestBackend& operator=(const TestBackend&) = delete;
 
     bool Running() const { return pid_ > 0; }
     int Port() const { return port_; }
-    // "ws://127.0.0.1:<port>/socket.io/".
+    // "ws://127.0.0.1:<port>/socket.io/" ("wss://localhost:..." with TLS).
     std::string Url() const;
 
     // Sends a command ({"cmd": ...}) and returns the server's answer; a
@@ -42,6 +44,8 @@ class TestBackend {
     bool ReadLine(std::string& line, double timeout);
 
     std::filesystem::path stateFile_;
+    std::filesystem::path tlsCert_;
+    std::filesystem::path tlsKey_;
     pid_t pid_ = -1;
     int toServer_ = -1;
     int fromServer_ = -1;
