@@ -25,6 +25,7 @@
 #include "game/online/KorvaMessages.h"
 #include "support/TempDir.h"
 #include "support/TestBackend.h"
+#include "tests/engine/net/MainQueue.h"
 
 namespace {
 
@@ -42,25 +43,11 @@ bool Pump(engine::Application& app, const std::function<bool()>& done) {
 // Seconds per batch through a bare client: login once, then batches of
 // kBatch changes in one request, each waiting for its acknowledgement.
 double BareSeconds(const testing_support::TestBackend& backend, int batches) {
-    std::mutex m;
-    std::deque<std::function<void()>> queue;
+    MainQueue main;
     engine::net::SocketIoOptions options;
-    options.post = [&](std::function<void()> fn) {
-        std::lock_guard<std::mutex> lock(m);
-        queue.push_back(std::move(fn));
-    };
+    options.post = main.Poster();
     engine::net::SocketIoClient client(*engine::net::SocketIoEndpoint::Parse(backend.Url()), options);
-    auto run = [&](const std::function<bool()>& done) {
-        while (!done()) {
-            std::deque<std::function<void()>> batch;
-            {
-                std::lock_guard<std::mutex> lock(m);
-                batch.swap(queue);
-            }
-            for (auto& fn : batch) fn();
-            if (batch.empty()) std::this_thread::yield();
-        }
-    };
+    auto run = [&](const std::function<bool()>& done) { main.RunUntil(done); };
     client.Open();
     run([&] { return client.Connected(); });
     bool answered = false;
@@ -120,7 +107,8 @@ void BM_UploadThroughput(benchmark::State& state) {
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
-    if (state.iterations() > 0) state.counters["ratio"] = bare / (ours / static_cast<double>(state.iterations()));
+    if (state.iterations() > 0)
+        state.counters["ratio"] = bare / (ours / static_cast<double>(state.iterations()));
     korva.Reset();
     engine::DeviceInfo::SetUniqueIdentifier("");
     engine::PrefsStore::SetCurrent(nullptr);

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "MainQueue.h"
 #include "engine/net/SecureRandom.h"
 #include "engine/net/SocketIoClient.h"
 #include "support/TempDir.h"
@@ -18,45 +19,13 @@ using engine::net::SocketIoEndpoint;
 using engine::net::SocketIoEvent;
 using nlohmann::json;
 
-namespace {
-
-// Callbacks land in this queue (the main thread's stand-in) and run only
-// when the test drains it.
-class MainQueue {
-  public:
-    void Post(std::function<void()> fn) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back(std::move(fn));
-    }
-    bool RunUntil(const std::function<bool()>& done, double seconds = 60.0) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            std::deque<std::function<void()>> batch;
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                batch.swap(queue_);
-            }
-            for (auto& fn : batch) fn();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
-  private:
-    std::mutex mutex_;
-    std::deque<std::function<void()>> queue_;
-};
-
-}  // namespace
-
 TEST(SocketIoClient, TalksToARealServerAndReconnectsAfterAKick) {
     testing_support::TempDir dir;
     testing_support::TestBackend backend(dir / "state.json");
     ASSERT_TRUE(backend.Running());
     MainQueue main;
     engine::net::SocketIoOptions options;
-    options.post = [&](std::function<void()> fn) { main.Post(std::move(fn)); };
+    options.post = main.Poster();
     options.reconnectionDelay = 0.1;
     options.reconnectionDelayMax = 0.5;
     SocketIoClient client(*SocketIoEndpoint::Parse(backend.Url()), options);
@@ -99,7 +68,7 @@ TEST(SocketIoClient, TalksToARealServerAndReconnectsAfterAKick) {
 TEST(SocketIoClient, AnUnreachableServerReportsConnectErrorsAndKeepsTrying) {
     MainQueue main;
     engine::net::SocketIoOptions options;
-    options.post = [&](std::function<void()> fn) { main.Post(std::move(fn)); };
+    options.post = main.Poster();
     options.reconnectionDelay = 0.05;
     options.reconnectionDelayMax = 0.1;
     // Port 1 on loopback: nothing listens there.

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "MainQueue.h"
 #include "engine/net/SocketIoClient.h"
 #include "support/TempDir.h"
 #include "support/TestBackend.h"
@@ -34,15 +35,11 @@ struct Outcome {
 
 // Connects once (no reconnection) and reports how it went.
 Outcome TryConnect(const std::string& url, const std::string& caFile) {
-    std::mutex m;
-    std::deque<std::function<void()>> queue;
+    MainQueue main;
     engine::net::SocketIoOptions options;
     options.reconnection = false;
     options.caFile = caFile;
-    options.post = [&](std::function<void()> fn) {
-        std::lock_guard<std::mutex> lock(m);
-        queue.push_back(std::move(fn));
-    };
+    options.post = main.Poster();
     SocketIoClient client(*SocketIoEndpoint::Parse(url), options);
     Outcome outcome;
     client.SetStateHandler([&](SocketIoEvent e, const std::string& detail) {
@@ -50,16 +47,7 @@ Outcome TryConnect(const std::string& url, const std::string& caFile) {
         if (e == SocketIoEvent::ConnectError) outcome.error = detail.empty() ? "refused" : detail;
     });
     client.Open();
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!outcome.connected && outcome.error.empty() && std::chrono::steady_clock::now() < until) {
-        std::deque<std::function<void()>> batch;
-        {
-            std::lock_guard<std::mutex> lock(m);
-            batch.swap(queue);
-        }
-        for (auto& fn : batch) fn();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    main.RunUntil([&] { return outcome.connected || !outcome.error.empty(); });
     return outcome;
 }
 
