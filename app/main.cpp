@@ -110,8 +110,8 @@ int RunGame(int argc, char** argv) {
     if (!opt.screenshot.empty()) return TakeScreenshot(app, opt);
 
     KorvaIO::SetServerOverride(opt.server);
-    UserDataServices::Instance().Init();
     KorvaIO::Instance().Init();
+    UserDataServices::Instance().Init();
 
     engine::RunOptions run;
     run.seconds = opt.seconds;

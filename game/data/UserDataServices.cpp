@@ -447,6 +447,13 @@ void UserDataServices::ClearEventQueue() {
 
 // ---- events ----------------------------------------------------------------
 
+void UserDataServices::ChangeScoreValue(const std::string& key, int value) {
+    UpdateScoreRequest request;
+    request.Key = key;
+    request.Value = value;
+    KorvaIO::Instance().SendMessageG(request);
+}
+
 void UserDataServices::EventStream(const std::string& event_name, const json& dictionary) {
     EnsureLoaded();
     {

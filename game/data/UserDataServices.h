@@ -73,6 +73,9 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     void ClearPrivateQueue(const std::string& location);
     void ClearEventQueue();
 
+    // Sends "UPDATE_SCORE_REQUEST" {Key, Value} through the backend client's
+    // guaranteed queue.
+    void ChangeScoreValue(const std::string& key, int value);
     // Queues a player event (the backend client's player-event writer).
     void EventStream(const std::string& event_name, const nlohmann::json& dictionary);
     // Sends the first queued event when allowed and logged in.

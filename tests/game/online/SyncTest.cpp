@@ -78,12 +78,7 @@ TEST_F(OnlineTest, ADroppedAckTimesOutOnce) {
 }
 
 TEST_F(OnlineTest, TheGuaranteedQueueSurvivesARestartAndGoesInNumericOrder) {
-    for (int i = 1; i <= 12; ++i) {
-        UpdateScoreRequest request;
-        request.Key = "score";
-        request.Value = i;
-        Korva().SendMessageG(request);
-    }
+    for (int i = 1; i <= 12; ++i) Services().ChangeScoreValue("score", i);
     EXPECT_EQ(Korva().GuaranteedQueue().size(), 12u);
 
     // The game restarts.
@@ -110,4 +105,18 @@ TEST_F(OnlineTest, AGuaranteedRequestRefusedWhileLoggedInIsKeptAndResent) {
     Korva().SendMessageG(request);
     ASSERT_TRUE(WaitFor([&] { return Received("UPDATE_SCORE_REQUEST").size() == 2; }));
     EXPECT_TRUE(WaitFor([&] { return Korva().GuaranteedQueue().empty(); }));
+}
+
+TEST_F(OnlineTest, AConnectionLostMidRequestKeepsTheChangesAndSendsThemAfterTheNextLogin) {
+    ASSERT_EQ(ConnectAndLogin(), std::nullopt);
+    backend.Command({{"cmd", "switch"}, {"name", "UPDATE_PRIVATE_DATA_V1"}, {"close", true}});
+    int logins = 0;
+    auto id = Korva().OnLoginSuccess.Connect([&] { ++logins; });
+    ProtectedPrefs::SetInt("Lost", 4, true);
+    // The server closes the connection instead of answering; the client logs in again.
+    ASSERT_TRUE(WaitFor([&] { return logins == 1 && KorvaIO::IsLogined(); }));
+    Korva().OnLoginSuccess.Disconnect(id);
+    EXPECT_TRUE(WaitFor([&] { return Account()["copy"].value("Lost", 0) == 4; }));
+    EXPECT_TRUE(WaitFor([&] { return Services().PrivateDataQueue().Empty(); }));
+    EXPECT_EQ(Received("UPDATE_PRIVATE_DATA_V1").size(), 2u);
 }
