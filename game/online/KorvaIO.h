@@ -276,13 +276,13 @@ void KorvaIO::SendTyped(const nlohmann::json& envelope, float timeout, bool show
                         std::function<void(const KorvaError&)> onError) {
     double seconds = timeout > 0 ? timeout : kReplyTimeout;
     if (showLoading) ShowLoading(seconds);
-    auto fail = [this, showLoading, onError](const std::optional<KorvaError>& e) {
+    auto fail = [showLoading, onError](const std::optional<KorvaError>& e) {
         if (showLoading) CloseLoading();
         if (onError) onError(e.value_or(KorvaError{}));
     };
     SendMsg(
         envelope,
-        [this, showLoading, onValue, fail](const MessageResponse& reply) {
+        [showLoading, onValue, fail](const MessageResponse& reply) {
             std::string fault;
             auto value = KorvaFromJson<T>(reply.Body, &fault);
             if (!value) return fail(KorvaError::Of(KorvaErrorCode::Success, "unreadable reply: " + fault));
