@@ -120,3 +120,24 @@ TEST_F(OnlineTest, AConnectionLostMidRequestKeepsTheChangesAndSendsThemAfterTheN
     EXPECT_TRUE(WaitFor([&] { return Services().PrivateDataQueue().Empty(); }));
     EXPECT_EQ(Received("UPDATE_PRIVATE_DATA_V1").size(), 2u);
 }
+
+TEST_F(OnlineTest, ALostAckDoesNotStallTheGuaranteedQueue) {
+    Services().ChangeScoreValue("score", 1);
+    Services().ChangeScoreValue("score", 2);
+    backend.Command({{"cmd", "switch"}, {"name", "UPDATE_SCORE_REQUEST"}, {"drop", 1}});
+    ASSERT_EQ(ConnectAndLogin(), std::nullopt);
+    double now = 0;
+    Korva().Timers().SetClock([&] { return now; });
+    ASSERT_TRUE(WaitFor([&] { return Received("UPDATE_SCORE_REQUEST").size() == 1; }));
+    app.StepFrames(3);
+    EXPECT_EQ(Korva().GuaranteedQueue().size(), 2u);
+    now += KorvaIO::kReplyTimeout + 1;  // the reply is given up
+    app.StepFrames(3);
+    now += 60;  // the retry's back-off passes
+    ASSERT_TRUE(WaitFor([&] { return Received("UPDATE_SCORE_REQUEST").size() == 3; }));
+    EXPECT_TRUE(WaitFor([&] { return Korva().GuaranteedQueue().empty(); }));
+    auto sent = Received("UPDATE_SCORE_REQUEST");
+    EXPECT_EQ(sent[0]["Value"], 1);
+    EXPECT_EQ(sent[1]["Value"], 1);
+    EXPECT_EQ(sent[2]["Value"], 2);
+}
