@@ -110,9 +110,6 @@ std::vector<ConfigError> ConfigTables::LoadAll(const std::filesystem::path& fold
         // gives the same lists, so a later start-up call changes nothing.
         HeroSystemCfg->CalculateMergeRatio();
         loaded_ = true;
-    } else {
-        engine::LogError("[Config] " + std::to_string(errors.size()) +
-                         " fault(s) in the configuration tables; the game cannot start on them");
     }
     return errors;
 }
