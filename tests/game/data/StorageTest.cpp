@@ -185,10 +185,17 @@ TEST_F(StorageTest, UndecodableTextsGiveAClearErrorAndChangeNothing) {
         bool asDate;
     };
     const Case cases[] = {
-        {"not json", false},           {"[1, 2", false},
-        {R"({"a":1})", false},         {R"(["x"])", false},
-        {"2024-03-05 17:09:30", true}, {"5/3/2024 17:09:30", true},
-        {"31/02/2024 10:00:00", true}, {"05/03/2024 17:09:30.5", true},
+        {"not json", false},
+        {"[1, 2", false},
+        {R"({"a":1})", false},
+        {R"(["x"])", false},
+        {"2024-03-05 17:09:30", true},
+        {"5/3/2024 17:09:30", true},
+        {"31/02/2024 10:00:00", true},
+        {"05/03/2024 17:09:30.5", true},
+        // Numbers no saved field holds: converting them would be undefined.
+        {"[50995116279511627776]", false},
+        {"[1, -3e9]", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
