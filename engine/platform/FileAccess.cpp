@@ -55,11 +55,14 @@ std::optional<std::uint64_t> FileAccess::FreeBytes(const fs::path& path) {
     return static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
 }
 
-std::string FileAccess::DiskFullReason(const fs::path& path) {
+std::string FileAccess::FreeSpaceNote(const fs::path& path) {
     std::optional<std::uint64_t> free = FreeBytes(path);
-    if (!free) return fmt::format("the disk is full (on the file system holding {})", path.string());
-    return fmt::format("the disk is full ({} free on the file system holding {})", Size(*free),
-                       path.string());
+    if (!free) return fmt::format("free space unknown on the file system holding {}", path.string());
+    return fmt::format("{} free on the file system holding {}", Size(*free), path.string());
+}
+
+std::string FileAccess::DiskFullReason(const fs::path& path) {
+    return "the disk is full (" + FreeSpaceNote(path) + ")";
 }
 
 std::optional<std::string> FileAccess::WhyNotWritable(const fs::path& file) {

@@ -29,6 +29,8 @@ class FileAccess {
     // Bytes free to this process on the file system holding path (or its
     // nearest existing parent); nullopt when that cannot be found out.
     static std::optional<std::uint64_t> FreeBytes(const std::filesystem::path& path);
+    // "12.5 KiB free on the file system holding <path>".
+    static std::string FreeSpaceNote(const std::filesystem::path& path);
     // "the disk is full (12.5 KiB free on the file system holding <path>)",
     // for messages about writes that failed for lack of space.
     static std::string DiskFullReason(const std::filesystem::path& path);
