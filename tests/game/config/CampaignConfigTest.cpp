@@ -74,6 +74,12 @@ TEST(ReturnRewardDataTest, MilestonesAddWholeStepsPastTheirStage) {
         long long amount;
     } cases[] = {{1, 500}, {149, 500}, {150, 1500}, {200, 2500}, {320, 500 + 4000 + 14}};
     for (const Case& k : cases) EXPECT_EQ(c.Calculate(k.stage), k.amount) << k.stage;
+
+    // A huge milestone reward at a far stage saturates instead of overflowing.
+    ReturnRewardCoefficient huge;
+    huge.MinReward = 1;
+    huge.MilestoneReward = {{0, 1, 4611686018427387904LL}};
+    EXPECT_EQ(huge.Calculate(2000000000), INT64_MAX);
 }
 
 TEST(ReturnRewardDataTest, ShippedTableLoads) {

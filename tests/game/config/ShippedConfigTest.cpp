@@ -209,6 +209,14 @@ TEST(BrokenConfigTest, ParallelArraysMustMatch) {
               nullptr);
     EXPECT_TRUE(HasError(reader, "ListHeroes[11]", "ChannelStatsType", "as many entries"))
         << Describe(reader.Errors());
+
+    // A tactic's counts are summed: more heroes than a formation holds is refused.
+    ConfigReader counts("HeroSystemConfig.json");
+    EXPECT_EQ(LoadBroken([](nlohmann::json& d) { d["TeamTacticCfgs"][0]["ElementAmount"][0] = 2147483647; },
+                         counts),
+              nullptr);
+    EXPECT_TRUE(HasError(counts, "TeamTacticCfgs[0]", "ElementAmount[0]", "must be 1 to 5 heroes"))
+        << Describe(counts.Errors());
 }
 
 TEST(BrokenConfigTest, TheHireAndReturnTablesStopTheStartWhenBroken) {
