@@ -97,7 +97,7 @@ std::string Database::ToJsonText(const nlohmann::json& value) {
 }
 
 bool Database::NumbersInRange(const nlohmann::json& value, std::string* error) {
-    constexpr double kLimit = 2147483648.0;  // 2^31
+    constexpr double kLimit = saved_json::kFloatLimit;
     // An explicit stack: saved text may nest deeper than the call stack goes.
     std::vector<const nlohmann::json*> pending{&value};
     while (!pending.empty()) {

@@ -225,6 +225,22 @@ TEST_F(StorageTest, UndecodableTextsGiveAClearErrorAndChangeNothing) {
     }
 }
 
+TEST_F(StorageTest, ASavedFloatOutOfRangeIsRefusedHoweverItIsWritten) {
+    // Written back, a float this large would be a JSON float the load refuses:
+    // so it is refused as an integer too, and a save never loses a record.
+    for (const char* text : {R"({"x": 111111111111111})", R"({"x": 1.1e14})", R"({"y": -3e9})"}) {
+        Prefs::Protected().SetString("Pos", text);
+        ProtectedPrefs::DeleteAll();
+        engine::Vector3 out;
+        std::string error;
+        EXPECT_FALSE(Database::TryGetCustomData<engine::Vector3>("Pos", {}, out, &error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+    Prefs::Protected().SetString("Pos", R"({"x": 3, "y": -2.5})");
+    ProtectedPrefs::DeleteAll();
+    EXPECT_EQ(Database::GetVector3("Pos", {}), (engine::Vector3{3, -2.5f, 0}));
+}
+
 TEST_F(StorageTest, PlainWritesAreReportedAndDotKeysAreStoredButNeverQueued) {
     TrackedPrefs::SetInt("TrackedCount", 3);
     TrackedPrefs::SetInt("TrackedCount", 3);
