@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "PngPixels.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteAtlas.h"
@@ -23,34 +24,12 @@
 #include "support/TempDir.h"
 
 using namespace engine;
+using testing_support::ExpectColor;
 using testing_support::LogCapture;
+using testing_support::Png;
 using testing_support::TempDir;
 
 namespace {
-
-// An image read back from disk as RGBA (0, 0 top-left).
-struct Pixels {
-    SDL_Surface* s = nullptr;
-    explicit Pixels(const std::filesystem::path& file) {
-        if (SDL_Surface* raw = IMG_Load(file.string().c_str())) {
-            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Pixels() {
-        if (s) SDL_FreeSurface(s);
-    }
-    Color At(int x, int y) const {
-        const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-        return Color::FromBytes(p[0], p[1], p[2]);
-    }
-};
-
-void ExpectColor(Color got, Color want, const std::string& what) {
-    EXPECT_NEAR(got.r, want.r, 0.05f) << what;
-    EXPECT_NEAR(got.g, want.g, 0.05f) << what;
-    EXPECT_NEAR(got.b, want.b, 0.05f) << what;
-}
 
 void Fill(SDL_Surface* s, int x, int y, int w, int h, Uint32 rgba) {
     SDL_Rect r{x, y, w, h};
@@ -98,13 +77,13 @@ class AtlasRenderTest : public testing_support::HeadlessTest {
         ASSERT_TRUE(Resources::SetRoot(assets.Path()));
         SpriteAtlas::Clear();
     }
-    std::unique_ptr<Pixels> Render() {
+    std::unique_ptr<Png> Render() {
         app.Step();
         sdl::OffscreenBackend backend;
         std::string error;
         const auto file = out.Path() / "frame.png";
         EXPECT_TRUE(backend.SaveScreenshot(file, &error)) << error;
-        auto png = std::make_unique<Pixels>(file);
+        auto png = std::make_unique<Png>(file);
         EXPECT_NE(png->s, nullptr) << IMG_GetError();
         return png;
     }
@@ -174,7 +153,7 @@ TEST_F(AtlasRenderTest, AUnitSpriteIsDrawnFromTheShippedAtlas) {
     sr->SetSize({1.6f, 1.6f});
     auto png = Render();
     ASSERT_NE(png->s, nullptr);
-    Pixels page(art->file);
+    Png page(art->file);
     ASSERT_NE(page.s, nullptr);
     const SpriteAtlas::PixelRect& f = art->FrameAt(0.0);
     // The centre and a point toward the top edge of the body, against the art's own pixels.
