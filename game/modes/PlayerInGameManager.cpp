@@ -5,6 +5,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "game/battle/AbsPlayerController.h"
+#include "game/battle/PlayerManagers.h"
 #include "game/data/FormationData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
@@ -30,6 +31,21 @@ AbsPlayerController* PlayerInGameManager::FindHero(HERO codeName) const {
     for (AbsPlayerController* unit : ListHeroes)
         if (unit && unit->codeName == codeName) return unit;
     return nullptr;
+}
+
+PlayerInGameManager::PlayerInGameManager() {
+    PlayerManagers::Register(MODE_PLAY::NORMAL_MODE, this);
+}
+
+PlayerInGameManager::~PlayerInGameManager() {
+    PlayerManagers::Unregister(MODE_PLAY::NORMAL_MODE, this);
+}
+
+bool PlayerInGameManager::IsLose() const {
+    for (const PlayerList* list : {&ListNovices, &ListHeroes})
+        for (const AbsPlayerController* unit : *list)
+            if (unit && !unit->IsDie()) return false;
+    return true;
 }
 
 AbsPlayerController* PlayerInGameManager::Spawn(HERO codeName, engine::Vector3 position, bool isAddToData,

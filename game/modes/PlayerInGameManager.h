@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "game/battle/IPlayerManager.h"
 #include "game/config/enums/HERO.h"
 #include "game/core/SingletonDestroy.h"
 
@@ -11,16 +12,24 @@ class AbsPlayerController;
 // The units on the main field: its novices and heroes in spawn order. A
 // per-scene manager. Until the main field lands it places bare units; their
 // bodies come with the battle units.
-class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager> {
+class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public IPlayerManager {
   public:
     static PlayerInGameManager* Peek() { return instance.get(); }
 
     bool IsRush = false;  // the main field is in a rush
+
+    // Registered as the main field's unit lists while it exists.
+    PlayerInGameManager();
+    ~PlayerInGameManager() override;
+
     std::vector<AbsPlayerController*> ListNovices;
     std::vector<AbsPlayerController*> ListHeroes;
 
-    const std::vector<AbsPlayerController*>& GetPlayerNormal() const { return ListNovices; }
-    const std::vector<AbsPlayerController*>& GetPlayerElite() const { return ListHeroes; }
+    void Init() override {}
+    const PlayerList& GetPlayerNormal() const override { return ListNovices; }
+    const PlayerList& GetPlayerElite() const override { return ListHeroes; }
+    // Every novice and hero here is dead (also when there are none).
+    bool IsLose() const override;
 
     // A unit of the code at the position, appended to its list; with
     // isAddToData the campaign formation records it and is saved with
