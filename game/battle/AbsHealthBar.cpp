@@ -1,6 +1,7 @@
 #include "game/battle/AbsHealthBar.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 
 void AbsHealthBar::InitFirst(engine::Behaviour*) {
@@ -35,4 +36,10 @@ void AbsHealthBar::ShowShare(float share) {
     } else if (imgHealth) {
         imgHealth->SetFillAmount(share);
     }
+}
+
+void AbsHealthBar::CountDownShown(float& timeShow) {
+    if (!go_healthBar || !go_healthBar->activeSelf()) return;
+    timeShow -= engine::Time::deltaTime();
+    if (timeShow < 0.0f) SetStateHpBar(false);
 }

@@ -39,4 +39,7 @@ class AbsHealthBar : public engine::Behaviour {
   protected:
     AbsHealthBar() = default;
     void ShowShare(float share);
+    // Each frame while the bar shows: runs timeShow down by the frame time
+    // and hides the bar once it falls below 0.
+    void CountDownShown(float& timeShow);
 };

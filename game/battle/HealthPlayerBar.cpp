@@ -2,7 +2,6 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/time/Time.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/InterfacePlayerController.h"
 
@@ -40,7 +39,5 @@ void HealthPlayerBar::DeactiveHero() {
 }
 
 void HealthPlayerBar::Update() {
-    if (!go_healthBar || !go_healthBar->activeSelf()) return;
-    timeShowHpBar -= engine::Time::deltaTime();
-    if (timeShowHpBar < 0.0f) SetStateHpBar(false);
+    CountDownShown(timeShowHpBar);
 }

@@ -4,6 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "game/battle/HealthEnemyBar.h"
 
 namespace {
 
@@ -56,6 +58,22 @@ TEST_F(ViewTest, HealthBarShowsTheShareAndHidesASecondAfterTheLastHit) {
     EXPECT_FALSE(bar->go_healthBar->activeSelf());
     bar->ResetHP();
     EXPECT_FLOAT_EQ(fill->localScale().x, 1.0f);
+    EXPECT_FALSE(bar->go_healthBar->activeSelf());
+}
+
+TEST_F(ViewTest, EnemyBarsUseTheFillAndHideLikeThePlayers) {
+    engine::GameObject* go = engine::GameObject::Create("EnemyBar");
+    auto* bar = go->AddComponent<HealthEnemyBar>();
+    bar->go_healthBar = engine::GameObject::Create("Shown", go->transform());
+    bar->isUseScale = false;
+    bar->imgHealth = bar->go_healthBar->AddComponent<engine::ui::Image>();
+    bar->InitFirst(nullptr);
+    bar->Init();
+    EXPECT_FALSE(bar->go_healthBar->activeSelf());
+    bar->TakeDamage(30, 120);
+    EXPECT_FLOAT_EQ(bar->imgHealth->fillAmount(), 0.25f);
+    EXPECT_TRUE(bar->go_healthBar->activeSelf());
+    app.StepSeconds(1.1, 0.05f);
     EXPECT_FALSE(bar->go_healthBar->activeSelf());
 }
 
