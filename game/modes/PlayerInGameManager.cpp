@@ -12,6 +12,7 @@
 
 void PlayerInGameManager::OnCreated() {
     SingletonDestroy<PlayerInGameManager>::OnCreated();
+    PlayerManagers::Register(MODE_PLAY::NORMAL_MODE, this);
     UserDataLinks::SpawnOnField = [](HERO code, engine::Vector3 at) {
         PlayerInGameManager* field = PlayerInGameManager::Peek();
         return field && field->Spawn(code, at, true, true) != nullptr;
@@ -22,6 +23,7 @@ void PlayerInGameManager::OnCreated() {
 }
 
 void PlayerInGameManager::OnDestroy() {
+    PlayerManagers::Unregister(MODE_PLAY::NORMAL_MODE, this);
     if (Peek() && Peek() != this) return;
     UserDataLinks::SpawnOnField = nullptr;
     UserDataLinks::FieldIsRushing = nullptr;
@@ -31,14 +33,6 @@ AbsPlayerController* PlayerInGameManager::FindHero(HERO codeName) const {
     for (AbsPlayerController* unit : ListHeroes)
         if (unit && unit->codeName == codeName) return unit;
     return nullptr;
-}
-
-PlayerInGameManager::PlayerInGameManager() {
-    PlayerManagers::Register(MODE_PLAY::NORMAL_MODE, this);
-}
-
-PlayerInGameManager::~PlayerInGameManager() {
-    PlayerManagers::Unregister(MODE_PLAY::NORMAL_MODE, this);
 }
 
 bool PlayerInGameManager::IsLose() const {

@@ -18,10 +18,6 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
 
     bool IsRush = false;  // the main field is in a rush
 
-    // Registered as the main field's unit lists while it exists.
-    PlayerInGameManager();
-    ~PlayerInGameManager() override;
-
     std::vector<AbsPlayerController*> ListNovices;
     std::vector<AbsPlayerController*> ListHeroes;
 
@@ -39,7 +35,8 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
     AbsPlayerController* FindHero(HERO codeName) const;
 
   protected:
-    // Answers the player model's field links while this scene's field stands.
+    // Answers the player model's field links, and serves its unit lists to
+    // the targeting, while this scene's field stands.
     void OnCreated() override;
     void OnDestroy() override;
 };

@@ -9,6 +9,7 @@
 #include "game/battle/find/FindEnemyFactory.h"
 #include "game/battle/find/FindEnemyRamdom.h"
 #include "game/battle/find/FindPlayerFactory.h"
+#include "game/modes/PlayerInGameManager.h"
 
 namespace {
 
@@ -183,6 +184,20 @@ TEST_F(FinderTest, PlayerFindersPickAmongTheLiveUnitsOfTheMode) {
     EXPECT_EQ(fromRight->Find(), nullptr);
     Context::modePlay = MODE_PLAY::TRAINING_MODE;  // no lists registered for it
     EXPECT_EQ(maxDamage->Find(), nullptr);
+}
+
+TEST_F(FinderTest, TheMainFieldServesItsListsToTheFindersWhileItExists) {
+    PlayerManagers::Unregister(MODE_PLAY::NORMAL_MODE, &side);
+    auto* field = engine::GameObject::Create("Field")->AddComponent<PlayerInGameManager>();
+    EXPECT_EQ(PlayerManagers::Current(), field);
+    EXPECT_TRUE(field->IsLose());  // an empty field is beaten
+    field->ListHeroes.push_back(shooter);
+    EXPECT_FALSE(field->IsLose());
+    EXPECT_EQ(FindPlayerFactory::Instance().GetAlgori(TYPE_FIND_PLAYER::MIN_HP)->Find(), shooter);
+    shooter->AutoDie();
+    EXPECT_TRUE(field->IsLose());
+    engine::Object::DestroyImmediate(field->gameObject());
+    EXPECT_EQ(PlayerManagers::Current(), nullptr);
 }
 
 }  // namespace
