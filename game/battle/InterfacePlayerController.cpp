@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "game/battle/HealthPlayerBar.h"
 
 void InterfacePlayerController::InitFirst(AbsPlayerController* unit) {
@@ -18,6 +19,8 @@ void InterfacePlayerController::InitFirst(AbsPlayerController* unit) {
 }
 
 void InterfacePlayerController::Init() {
+    // A fade left running by the previous life must not darken this one.
+    engine::Tweens::Kill(this);
     if (healthBar) healthBar->Init();
     isInit = true;
     Fade(1.0f);

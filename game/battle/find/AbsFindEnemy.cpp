@@ -40,9 +40,7 @@ IObject* AbsFindEnemy::Candidate(const engine::Ref<IObject>& entry, const std::v
 bool AbsFindEnemy::InFront(engine::Vector3 posStart, engine::Vector3 candidate) const {
     float a = engine::Mathf::AngleFromUp360(posStart.x, posStart.y, candidate.x, candidate.y);
     float turn = playerController ? GameEnumConverts::Direction(playerController->IdGroup) : 0.0f;
-    float d = a + turn;
-    if (d > 360.0f) d -= 360.0f;
-    if (d < 0.0f) d += 360.0f;
+    float d = engine::Mathf::Wrap360(a + turn);
     return d < 120.0f || d > 240.0f;
 }
 

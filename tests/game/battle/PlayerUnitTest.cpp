@@ -167,6 +167,8 @@ TEST_F(PlayerUnitTest, APooledUnitSpawnedAgainReleasesItsOldDeath) {
     u->Init(&side, false);  // from the pool again
     EXPECT_TRUE(InState(u, u->stateController->appearState));
     EXPECT_EQ(hub->OnSpawnLevel.ListenerCount(), listening - 1);  // the die action's listener is gone
+    app.StepSeconds(0.2, 0.02f);
+    EXPECT_FLOAT_EQ(u->interfaceController->colorTemp.r, 1.0f);  // no fade of the old death left running
 }
 
 TEST_F(PlayerUnitTest, StatChannelsRefillOnlyTheirOwnHero) {
