@@ -133,6 +133,34 @@ TEST_F(PlayerUnitTest, EntryTypesGateMergingAttackingAndHits) {
     EXPECT_FALSE(fresh->isNew);  // marked new for 5 s
 }
 
+TEST_F(PlayerUnitTest, AShipDropFliesInAndIsMergeableASecondAfterLanding) {
+    Context::posSpawnHero = {-3, -8, 0};
+    auto* fx = engine::GameObject::Create("SpawnFx");
+    fx->SetActive(false);
+    AbsPlayerController* u = Spawn(HERO::NOVICE1, 1, {4, 4, 0});
+    u->effectSpawnHero = fx;
+    app.StepSeconds(0.3, 0.02f);
+    u->stateController
+        ->StartState();  // a new life, now with its spawn effect: the old entry's steps are dropped
+    EXPECT_TRUE(fx->activeSelf());
+    app.StepSeconds(0.2, 0.02f);
+    EXPECT_EQ(u->transform()->position(), engine::Vector3(4, 4, 0));  // the first entry's fly-in never came
+    app.StepSeconds(0.22, 0.02f);
+    EXPECT_LT(u->transform()->position().y, -3.0f);  // started from the spawn point below the screen
+    app.StepSeconds(0.4, 0.02f);                     // the 0.3 s path is done
+    EXPECT_FALSE(fx->activeSelf());
+    EXPECT_EQ(u->transform()->position().z, 0.0f);
+    EXPECT_TRUE(u->statePlayerParameter->IsAttack());
+    EXPECT_FALSE(u->CanMerge());
+    app.Step(0.02f);
+    EXPECT_TRUE(InState(u, u->stateController->attackState));
+    Hit(u, 10);
+    EXPECT_DOUBLE_EQ(u->HpCurrent(), 90);  // hurt from the moment it left the appear state
+    app.StepSeconds(1.0, 0.02f);
+    EXPECT_TRUE(u->CanMerge());
+    Context::posSpawnHero = {};
+}
+
 TEST_F(PlayerUnitTest, DiesOnceAndComesBackWhenTheNextStageSpawns) {
     AbsPlayerController* u = Fighting(HERO::LISA);
     int deaths = 0;

@@ -25,6 +25,8 @@ void AppearPlayerAction::StartAction(StateControllerFsm*) {
     AbsPlayerController* u = playerController;
     if (!u) return;
     StateParameterPlayer* flags = u->statePlayerParameter.get();
+    // A new life: steps still pending from the last entry must not run.
+    StopAllRoutines();
     u->SetCanMerge(false);
     u->isNew = false;
     switch (u->TypeAppear()) {
