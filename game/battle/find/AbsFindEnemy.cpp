@@ -43,8 +43,3 @@ bool AbsFindEnemy::InFront(engine::Vector3 posStart, engine::Vector3 candidate) 
     float d = engine::Mathf::Wrap360(a + turn);
     return d < 120.0f || d > 240.0f;
 }
-
-float AbsFindEnemy::SqrDistance2D(engine::Vector3 a, engine::Vector3 b) {
-    float dx = a.x - b.x, dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}

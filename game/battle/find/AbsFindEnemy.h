@@ -35,5 +35,8 @@ class AbsFindEnemy : public IFindEnemy {
     // shooter's feet (below a player unit, above an opponent).
     bool InFront(engine::Vector3 posStart, engine::Vector3 candidate) const;
     // Squared distance in x and y.
-    static float SqrDistance2D(engine::Vector3 a, engine::Vector3 b);
+    static float SqrDistance2D(engine::Vector3 a, engine::Vector3 b) {
+        float dx = a.x - b.x, dy = a.y - b.y;
+        return dx * dx + dy * dy;
+    }
 };
