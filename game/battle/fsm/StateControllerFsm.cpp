@@ -11,3 +11,13 @@ void StateControllerFsm::TransitionToState(StateFsm* nextState) {
     currentState = nextState;
     currentState->StartState();
 }
+
+void StateControllerFsm::RestartAt(StateFsm* first) {
+    if (currentState && currentState != remainState && currentState->isStartState) currentState->EndState();
+    currentState = first;
+    if (currentState) currentState->StartState();
+}
+
+void StateControllerFsm::UpdateCurrent() {
+    if (isInit && currentState) currentState->UpdateState();
+}

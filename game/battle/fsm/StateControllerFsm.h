@@ -24,4 +24,9 @@ class StateControllerFsm : public engine::Behaviour {
 
   protected:
     StateControllerFsm() = default;
+    // A new life: ends the state the last one left running (so what its
+    // actions hold is released), then makes first current and starts it.
+    void RestartAt(StateFsm* first);
+    // Updates the current state while isInit.
+    void UpdateCurrent();
 };

@@ -2,19 +2,32 @@
 
 #include "game/battle/fsm/ActionFsm.h"
 
-void StateFsm::StartActions(StateControllerFsm* controller) {
+void StateFsm::Bind(StateControllerFsm* controller) {
+    owner_ = controller;
+    InitAction();
+    InitTransition();
+    isInit = true;
+}
+
+void StateFsm::StartState() {
     for (ActionFsm* a : actions)
-        if (a) a->StartAction(controller);
+        if (a) a->StartAction(owner_);
     isStartState = true;
 }
 
-void StateFsm::EndActions(StateControllerFsm* controller) {
+void StateFsm::EndState() {
     for (ActionFsm* a : actions)
-        if (a) a->EndAction(controller);
+        if (a) a->EndAction(owner_);
     isStartState = false;
 }
 
-void StateFsm::ActAll(StateControllerFsm* controller) {
+void StateFsm::UpdateState() {
+    if (!isInit) return;
+    DoActions(owner_);
+    CheckTransitions(owner_);
+}
+
+void StateFsm::DoActions(StateControllerFsm* controller) {
     for (ActionFsm* a : actions)
         if (a) a->Act(controller);
 }

@@ -9,8 +9,8 @@ class ActionFsm;
 class StateControllerFsm;
 
 // One state of a unit's state machine: its actions and its transitions. The
-// layers (player, enemy) implement the operations; the shared steps below
-// keep their action handling one piece of code.
+// steps every layer shares live here; a layer keeps its controller and unit
+// in Init (then calls Bind) and decides how transitions are followed.
 class StateFsm : public engine::Behaviour {
   public:
     std::vector<ActionFsm*> actions;
@@ -19,20 +19,24 @@ class StateFsm : public engine::Behaviour {
     bool isStartState = false;
 
     virtual void Init(StateControllerFsm* controller) = 0;
-    virtual void InitAction() = 0;
-    virtual void InitTransition() = 0;
-    virtual void StartState() = 0;
-    virtual void EndState() = 0;
-    virtual void UpdateState() = 0;
-    virtual void DoActions(StateControllerFsm* controller) = 0;
+    // Fill actions and transitions; nothing here.
+    virtual void InitAction() {}
+    virtual void InitTransition() {}
+    // StartAction on every action in order, then isStartState.
+    virtual void StartState();
+    // EndAction on every action in order, then clears isStartState.
+    virtual void EndState();
+    // While isInit: the actions, then the transitions.
+    virtual void UpdateState();
+    // Act on every action in order.
+    virtual void DoActions(StateControllerFsm* controller);
     virtual void CheckTransitions(StateControllerFsm* controller) = 0;
 
   protected:
     StateFsm() = default;
-    // StartAction on every action in order, then isStartState.
-    void StartActions(StateControllerFsm* controller);
-    // EndAction on every action in order, then clears isStartState.
-    void EndActions(StateControllerFsm* controller);
-    // Act on every action in order.
-    void ActAll(StateControllerFsm* controller);
+    // Keeps the controller for the steps, then InitAction, InitTransition, isInit.
+    void Bind(StateControllerFsm* controller);
+
+  private:
+    StateControllerFsm* owner_ = nullptr;
 };

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "engine/objects/GameObject.h"
+#include "game/battle/fsm/enemy/AbsEnemyAction.h"
+#include "game/battle/fsm/enemy/AbsEnemyDecision.h"
+#include "game/battle/fsm/enemy/AbsEnemyState.h"
+#include "game/battle/fsm/enemy/AbsEnemyStateController.h"
 #include "game/battle/fsm/player/AbsPlayerAction.h"
 #include "game/battle/fsm/player/AbsPlayerDecision.h"
 #include "game/battle/fsm/player/AbsPlayerState.h"
@@ -119,6 +123,83 @@ TEST_F(FsmTest, StartingAgainEndsTheStateThePreviousLifeEndedIn) {
     EXPECT_EQ(fsm->currentState, fsm->a);
     EXPECT_EQ(journal, (std::vector<std::string>{"end C", "start A"}));
     EXPECT_FALSE(fsm->c->isStartState);
+}
+
+// The enemy layer with recording actions and switchable decisions in its slots.
+class EnemyAction : public Tolvane::FSM::Enemy::AbsEnemyAction {
+  public:
+    std::string name;
+    void StartAction(StateControllerFsm*) override { journal.push_back("start " + name); }
+    void EndAction(StateControllerFsm*) override { journal.push_back("end " + name); }
+};
+
+class EnemySwitch : public AbsEnemyDecision {
+  public:
+    bool on = false;
+    bool Decide(StateControllerFsm*) override { return on; }
+};
+
+class TestEnemyController : public AbsEnemyStateController {
+  public:
+    EnemySwitch* Switch(AbsEnemyDecision*& slot) {
+        auto* d = gameObject()->AddComponent<EnemySwitch>();
+        slot = d;
+        d->Init(this);
+        return d;
+    }
+    void Action(Tolvane::FSM::Enemy::AbsEnemyAction*& slot, const char* name) {
+        auto* a = gameObject()->AddComponent<EnemyAction>();
+        a->name = name;
+        slot = a;
+        a->Init(this);
+    }
+    void SetIdleDecision() override { idle = Switch(idleDecision); }
+    void SetDieDecision() override { dead = Switch(dieDecision); }
+    void SetMovingDecision() override { Switch(movingDecision)->on = true; }
+    void SetAttackDecision() override {}
+    void SetIdleAction() override { Action(idleAction, "idle"); }
+    void SetDieAction() override { Action(dieAction, "die"); }
+    void SetMovingAction() override { Action(movingAction, "moving"); }
+    void SetAttackAction() override {}
+    EnemySwitch* idle = nullptr;
+    EnemySwitch* dead = nullptr;
+};
+
+class EnemyFsmTest : public testing_support::HeadlessTest {
+  protected:
+    void SetUp() override {
+        journal.clear();
+        fsm = engine::GameObject::Create("Enemy")->AddComponent<TestEnemyController>();
+        fsm->Init();
+        fsm->StartState();
+    }
+    TestEnemyController* fsm = nullptr;
+};
+
+TEST_F(EnemyFsmTest, StartsMovingAndTakesOnlyTrueTransitions) {
+    EXPECT_EQ(fsm->currentState, fsm->movingState);
+    EXPECT_NE(fsm->remainState, nullptr);
+    EXPECT_EQ(fsm->attackState, nullptr);  // no enemy attacks through its state machine
+    fsm->UpdateState();
+    EXPECT_EQ(fsm->currentState, fsm->movingState);
+    fsm->TransitionToState(fsm->remainState);  // the marker means stay
+    EXPECT_EQ(journal, (std::vector<std::string>{"start moving"}));
+    fsm->idle->on = true;
+    fsm->UpdateState();
+    EXPECT_EQ(fsm->currentState, fsm->idleState);
+}
+
+TEST_F(EnemyFsmTest, IdleAndDeadAtOnceWhileMovingPassThroughIdleIntoDeath) {
+    fsm->idle->on = fsm->dead->on = true;
+    fsm->UpdateState();
+    EXPECT_EQ(fsm->currentState, fsm->dieState);
+    EXPECT_EQ(journal, (std::vector<std::string>{"start moving", "end moving", "start idle", "end idle",
+                                                 "start die"}));
+    fsm->UpdateState();  // the die state has no way out
+    EXPECT_EQ(fsm->currentState, fsm->dieState);
+    journal.clear();
+    fsm->StartState();  // spawned again from the pool
+    EXPECT_EQ(journal, (std::vector<std::string>{"end die", "start moving"}));
 }
 
 }  // namespace

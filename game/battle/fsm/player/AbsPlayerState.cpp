@@ -8,27 +8,7 @@ namespace Tolvane::FSM::Player {
 void AbsPlayerState::Init(StateControllerFsm* controller) {
     playerStateController = dynamic_cast<AbsPlayerStateController*>(controller);
     playerController = playerStateController ? playerStateController->playerController : nullptr;
-    InitAction();
-    InitTransition();
-    isInit = true;
-}
-
-void AbsPlayerState::StartState() {
-    StartActions(playerStateController);
-}
-
-void AbsPlayerState::EndState() {
-    EndActions(playerStateController);
-}
-
-void AbsPlayerState::UpdateState() {
-    if (!isInit) return;
-    DoActions(playerStateController);
-    CheckTransitions(playerStateController);
-}
-
-void AbsPlayerState::DoActions(StateControllerFsm* controller) {
-    ActAll(controller);
+    Bind(controller);
 }
 
 void AbsPlayerState::CheckTransitions(StateControllerFsm* controller) {

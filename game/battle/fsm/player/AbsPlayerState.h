@@ -16,14 +16,6 @@ class AbsPlayerState : public StateFsm {
 
     // Keeps the controller and its unit, InitAction, InitTransition, isInit.
     void Init(StateControllerFsm* controller) override;
-    // Nothing here; each state fills its arrays.
-    void InitAction() override {}
-    void InitTransition() override {}
-    void StartState() override;
-    void EndState() override;
-    // While isInit: the actions, then the transitions.
-    void UpdateState() override;
-    void DoActions(StateControllerFsm* controller) override;
     // Every transition of this state in order, to the end even after a
     // switch: trueState when its decision holds, else falseState (empty
     // states are ignored by the controller).

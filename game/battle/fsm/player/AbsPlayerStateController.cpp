@@ -45,15 +45,11 @@ void AbsPlayerStateController::InitState() {
 }
 
 void AbsPlayerStateController::StartState() {
-    // A pooled unit still holds the state its last life ended in; ending it
-    // releases what that state's actions hold (listeners, darkening).
-    if (currentState && currentState->isStartState) currentState->EndState();
-    currentState = appearState;
-    if (currentState) currentState->StartState();
+    RestartAt(appearState);
 }
 
 void AbsPlayerStateController::UpdateState() {
-    if (isInit && currentState) currentState->UpdateState();
+    UpdateCurrent();
 }
 
 }  // namespace Tolvane::FSM::Player
