@@ -19,7 +19,11 @@
 
 using Tolvane::FSM::Player::AbsPlayerStateController;
 
-AbsPlayerController::AbsPlayerController() = default;
+// Units step their state machines (and fire) before the bullet passes of the
+// same fixed step.
+AbsPlayerController::AbsPlayerController() {
+    SetExecutionOrder(kExecutionOrder);
+}
 AbsPlayerController::~AbsPlayerController() = default;
 
 double AbsPlayerController::HpCurrent() const {

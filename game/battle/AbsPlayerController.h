@@ -69,6 +69,9 @@ class AbsPlayerController : public IObject {
     // Effect attached during the return feature.
     engine::Ref<engine::GameObject> fxReturn;
 
+    // Fixed-step order of units: before anything at the default order 0.
+    static constexpr int kExecutionOrder = -100;
+
     AbsPlayerController();
     ~AbsPlayerController() override;
 
