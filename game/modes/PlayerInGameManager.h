@@ -27,12 +27,17 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
     // Every novice and hero here is dead (also when there are none).
     bool IsLose() const override;
 
-    // A unit of the code at the position, appended to its list; with
+    // A unit of the code at the position, built from the hero's template
+    // and set up to enter by the flags (newly obtained, dropped by the ship,
+    // or restored), appended to its list; with
     // isAddToData the campaign formation records it and is saved with
     // upload. Null for NONE, TOTAL or a hero that already stands here.
     AbsPlayerController* Spawn(HERO codeName, engine::Vector3 position, bool isAddToData, bool isNew);
     // The unit of that hero on the field, or null.
     AbsPlayerController* FindHero(HERO codeName) const;
+
+  private:
+    AbsPlayerController* MakeUnit(HERO codeName, engine::Vector3 position);
 
   protected:
     // Answers the player model's field links, and serves its unit lists to

@@ -9,8 +9,10 @@
 #include "game/battle/ShotPatternCatalog.h"
 #include "game/battle/UnitTemplate.h"
 #include "game/battle/UnitTemplates.h"
+#include "game/config/ConfigManager.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/HeroSystemConfig.h"
+#include "game/modes/PlayerInGameManager.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -85,6 +87,28 @@ TEST_F(UnitTemplateTest, AttacksBindThePatternTheirIdNames) {
     EXPECT_FLOAT_EQ(shot->m_Damage, unit->DPS() * attack->lsWave[0].damageRate);
     EXPECT_EQ(attack->AllWave[1][0].wave, nullptr);  // an id no pattern answers to yet
     EXPECT_EQ(attack->AllWave[1][0].waveId, "LISA_RIFLE_2");
+}
+
+TEST_F(UnitTemplateTest, TheMainFieldBuildsItsUnitsFromTheTemplates) {
+    auto* config = engine::GameObject::Create("Config")->AddComponent<ConfigManager>();
+    ConfigReader reader("HeroSystemConfig.json");
+    config->HeroSystemCfg =
+        LoadConfigTableFile<HeroSystemConfig>(SourceDir() / "assets/config/HeroSystemConfig.json", reader);
+    auto* field = engine::GameObject::Create("Field")->AddComponent<PlayerInGameManager>();
+    AbsPlayerController* fresh = field->Spawn(HERO::LISA, {1, 2, 0}, false, true);
+    AbsPlayerController* restored = field->Spawn(HERO::NOVICE3, {3, 2, 0}, false, false);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->gameObject()->templateName(), "Hero_LISA");
+    EXPECT_EQ(fresh->TypeAppear(), 4);
+    EXPECT_TRUE(fresh->isNew);
+    EXPECT_TRUE(fresh->isInit);
+    EXPECT_EQ(fresh->PlayerManager(), field);
+    EXPECT_FLOAT_EQ(fresh->DPS(), 120);  // the hero's model
+    EXPECT_EQ(restored->TypeAppear(), 0);
+    EXPECT_EQ(field->GetPlayerNormal().front(), restored);
+    app.StepSeconds(0.3, 0.02f);
+    EXPECT_TRUE(InState(fresh, fresh->stateController->attackState));
+    EXPECT_EQ(fresh->transform()->position(), engine::Vector3(1, 2, 0));
 }
 
 TEST_F(UnitTemplateTest, BrokenTemplatesAreRefusedNamingFileAndField) {
