@@ -17,7 +17,7 @@
 #include "game/battle/MovePlayerController.h"
 #include "game/battle/PlayerManagers.h"
 #include "game/battle/PlayerParameter.h"
-#include "game/battle/SalvixBaseShot.h"
+#include "game/bullets/shots/SalvixBaseShot.h"
 #include "game/battle/StateParameterPlayer.h"
 #include "game/battle/fsm/player/AbsPlayerState.h"
 #include "game/battle/fsm/player/AbsPlayerStateController.h"
