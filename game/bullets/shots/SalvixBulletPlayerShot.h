@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "game/battle/IFindEnemy.h"
 #include "game/bullets/shots/SalvixBaseShot.h"
 #include "game/config/enums/TYPE_FIND_ENEMY.h"
 
 class AbsPlayerController;
 class AbsPlayerMusicController;
-class IFindEnemy;
 class PlayerParameter;
 
 // Base of every shot of a hero or novice: binds the pattern to its player
