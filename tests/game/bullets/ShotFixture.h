@@ -12,6 +12,7 @@
 #include "game/battle/AbsAttackPlayerController.h"
 #include "game/battle/DirectionObject.h"
 #include "game/battle/InterfacePlayerController.h"
+#include "game/battle/StateParameterPlayer.h"
 #include "game/bullets/pipeline/BulletCheckBoundManager.h"
 #include "game/bullets/pipeline/BulletMoveManager.h"
 #include "game/bullets/pipeline/OverLapSalvixEnemyWithPlayerManager.h"
@@ -118,6 +119,9 @@ class ShotTest : public UnitTest {
         attack->Init();
         return shot;
     }
+
+    // Past its entry: it takes hits.
+    static void Ready(AbsPlayerController* unit) { unit->statePlayerParameter->SetIsAppear(false); }
 
     // Moves a unit to a side (before arming it).
     static void SetSide(AbsPlayerController* unit, int side) {
