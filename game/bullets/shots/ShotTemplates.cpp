@@ -264,7 +264,7 @@ void LoadBullets(Registry& r) {
             BulletSpec b;
             b.name = o.Get<std::string>("Name");
             const std::string kind = o.Get<std::string>("Side", "PLAYER");
-            if (kind != "PLAYER" && kind != "ENEMY") o.Error("Side", "expected PLAYER or ENEMY");
+            if (kind != "PLAYER" && kind != "ENEMY") o.Error("Side", "\"" + kind + "\" is not PLAYER or ENEMY");
             b.player = kind != "ENEMY";
             b.sprite = o.Get<std::string>("Sprite", b.name);
             b.size = Pair(o, "Size", b.size);
@@ -342,7 +342,9 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
 
 bool ShotTemplates::RegisterAll() {
     Registry& r = State();
-    if (r.loaded) return r.clean;
+    // A catalog cleared since (tests) is filled again.
+    if (r.loaded && (r.patterns.empty() || ShotPatternCatalog::Has(r.patterns.front()))) return r.clean;
+    ShotTemplates::Clear();
     r.loaded = true;
     LoadBullets(r);
     engine::GameObject* probe = engine::GameObject::Create("ShotProbe");
