@@ -33,5 +33,6 @@ void AudioSalvixBulletShot::Update() {
         AudioAssistant::Shot(q.typeSound);
         break;
     }
-    isCompletedAudio = std::all_of(_queueAudio.begin(), _queueAudio.end(), [](const auto& q) { return q.IsPlayed; });
+    isCompletedAudio =
+        std::all_of(_queueAudio.begin(), _queueAudio.end(), [](const auto& q) { return q.IsPlayed; });
 }

@@ -15,5 +15,6 @@ void BulletColorNovice::OnDestroy() {
 
 void BulletColorNovice::ChangeColor() {
     if (!sprBullet) return;
-    sprBullet->SetColor(Context::isBlurNoviceBullet ? Context::colorBlurNoviceBullet : engine::Color{1, 1, 1, 1});
+    sprBullet->SetColor(Context::isBlurNoviceBullet ? Context::colorBlurNoviceBullet
+                                                    : engine::Color{1, 1, 1, 1});
 }

@@ -50,11 +50,12 @@ void SalvixBaseEnemyShot::PlayShotSound() {
     if (AbsEnemyMusicController* music = m_owner->ShotSound()) music->PlayOneShot(audioShoot);
 }
 
-void SalvixBaseEnemyShot::ShotBullet(SalvixBullet* bullet, float speed, float angle, bool homing, float timeHomming,
-                                     engine::Transform* homingTarget, float homingAngleSpeed, bool wave,
-                                     float waveSpeed, float waveRangeSize, float timeOffset) {
+void SalvixBaseEnemyShot::ShotBullet(SalvixBullet* bullet, float speed, float angle, bool homing,
+                                     float timeHomming, engine::Transform* homingTarget,
+                                     float homingAngleSpeed, bool wave, float waveSpeed, float waveRangeSize,
+                                     float timeOffset) {
     if (!bullet) return;
     bullet->element = element;
-    SalvixBaseShot::ShotBullet(bullet, speed, angle, homing, timeHomming, homingTarget, homingAngleSpeed, wave,
-                               waveSpeed, waveRangeSize, timeOffset);
+    SalvixBaseShot::ShotBullet(bullet, speed, angle, homing, timeHomming, homingTarget, homingAngleSpeed,
+                               wave, waveSpeed, waveRangeSize, timeOffset);
 }

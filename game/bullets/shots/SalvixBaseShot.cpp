@@ -4,8 +4,8 @@
 #include "engine/time/Time.h"
 #include "game/battle/IObject.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
-#include "game/bullets/pipeline/SalvixUtil.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
+#include "game/bullets/pipeline/SalvixUtil.h"
 #include "game/bullets/shots/BulletAutoRelease.h"
 #include "game/ui/IPlayAudio.h"
 
@@ -31,19 +31,21 @@ SalvixBullet* SalvixBaseShot::GetBullet(engine::Vector3 position, engine::Quater
 SalvixBullet* SalvixBaseShot::GetBullet(const engine::Template& bulletTemplate, engine::Vector3 position,
                                         engine::Quaternion rotation, bool forceInstantiate) {
     if (bulletTemplate.name().empty() || !bulletTemplate.valid()) return nullptr;
-    SalvixBullet* b = SalvixObjectPool::Instance()->GetBullet(bulletTemplate, position, rotation, forceInstantiate);
+    SalvixBullet* b =
+        SalvixObjectPool::Instance()->GetBullet(bulletTemplate, position, rotation, forceInstantiate);
     return (b && b->gameObject()) ? b : nullptr;
 }
 
-void SalvixBaseShot::ShotBullet(SalvixBullet* bullet, float speed, float angle, bool homing, float timeHomming,
-                                engine::Transform* homingTarget, float homingAngleSpeed, bool wave,
-                                float waveSpeed, float waveRangeSize, float timeOffset) {
+void SalvixBaseShot::ShotBullet(SalvixBullet* bullet, float speed, float angle, bool homing,
+                                float timeHomming, engine::Transform* homingTarget, float homingAngleSpeed,
+                                bool wave, float waveSpeed, float waveRangeSize, float timeOffset) {
     if (!bullet) return;
     bullet->Init(character ? character->gameObject() : nullptr, idGroup);
-    bullet->Shot(speed, angle, m_accelerationSpeed, m_accelerationTurn, m_accelerationTurnTime, homing, timeHomming,
-                 homingTarget, homingAngleSpeed, wave, waveSpeed, waveRangeSize, m_usePauseAndResume, m_pauseTime,
-                 m_resumeTime, m_canBackBullet, m_speedBulletWhenStop, m_timeDelayHomming, timeOffset, m_canReflect,
-                 m_canChangeAngle, temp_timeChange, m_angleChange);
+    bullet->Shot(speed, angle, m_accelerationSpeed, m_accelerationTurn, m_accelerationTurnTime, homing,
+                 timeHomming, homingTarget, homingAngleSpeed, wave, waveSpeed, waveRangeSize,
+                 m_usePauseAndResume, m_pauseTime, m_resumeTime, m_canBackBullet, m_speedBulletWhenStop,
+                 m_timeDelayHomming, timeOffset, m_canReflect, m_canChangeAngle, temp_timeChange,
+                 m_angleChange);
     PlayAudio();
 }
 
@@ -65,7 +67,8 @@ float SalvixBaseShot::FanAngle(int w, float centre, int wayNum, float betweenAng
     return SalvixUtil::GetShiftedAngle(w, base, betweenAngle);
 }
 
-float SalvixBaseShot::LineDelay(bool useArray, const std::vector<float>& list, std::size_t pos, float fallback) {
+float SalvixBaseShot::LineDelay(bool useArray, const std::vector<float>& list, std::size_t pos,
+                                float fallback) {
     if (!useArray) return fallback;
     if (list.empty()) return 0.0f;
     return list[pos < list.size() ? pos : list.size() - 1];

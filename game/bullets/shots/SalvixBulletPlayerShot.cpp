@@ -46,8 +46,9 @@ void SalvixBulletPlayerShot::InitCritical() {
 }
 
 void SalvixBulletPlayerShot::ShotBullet(SalvixBullet* bullet, float speed, float angle, bool homing,
-                                        float timeHomming, engine::Transform* homingTarget, float homingAngleSpeed,
-                                        bool wave, float waveSpeed, float waveRangeSize, float timeOffset) {
+                                        float timeHomming, engine::Transform* homingTarget,
+                                        float homingAngleSpeed, bool wave, float waveSpeed,
+                                        float waveRangeSize, float timeOffset) {
     if (!bullet) return;
     bullet->critDamage = 0.0f;
     if (m_critRate > 0.0f) {
@@ -59,12 +60,13 @@ void SalvixBulletPlayerShot::ShotBullet(SalvixBullet* bullet, float speed, float
     const int r2 = engine::Random::Range(0, 100);
     bullet->armorNegation = s && s->ArmorNegation > static_cast<float>(r2);
     bullet->extraDamage = s ? s->ExtraDmg : 0.0f;
-    SalvixBaseShot::ShotBullet(bullet, speed, angle, homing, timeHomming, homingTarget, homingAngleSpeed, wave,
-                               waveSpeed, waveRangeSize, timeOffset);
+    SalvixBaseShot::ShotBullet(bullet, speed, angle, homing, timeHomming, homingTarget, homingAngleSpeed,
+                               wave, waveSpeed, waveRangeSize, timeOffset);
 }
 
 float SalvixBulletPlayerShot::TurnBySide(float angle) const {
-    if (playerController && playerController->direction) return playerController->direction->GetRealDirection(angle);
+    if (playerController && playerController->direction)
+        return playerController->direction->GetRealDirection(angle);
     return SalvixUtil::Get360Angle(angle + (idGroup == 0 ? 0.0f : 180.0f));
 }
 
@@ -98,8 +100,9 @@ SalvixBullet* SalvixBulletPlayerShot::TakeBullet(engine::Quaternion rotation) {
     return b;
 }
 
-bool SalvixBulletPlayerShot::FireFanBullet(int w, float centre, int wayNum, float betweenAngle, IFindEnemy* finder,
-                                           float timeHomming, float homingSpeed, bool sound) {
+bool SalvixBulletPlayerShot::FireFanBullet(int w, float centre, int wayNum, float betweenAngle,
+                                           IFindEnemy* finder, float timeHomming, float homingSpeed,
+                                           bool sound) {
     SalvixBullet* b = TakeBullet(ShotRotation());
     if (!b) return false;
     if (sound) PlayShotSound();

@@ -53,8 +53,8 @@ class SalvixBulletPlayerShot : public SalvixBaseShot {
     // One fan bullet: way w around centre, turned by the side, homing on the
     // finder's target when a finder is given and finds one; false when the
     // pool gave nothing.
-    bool FireFanBullet(int w, float centre, int wayNum, float betweenAngle, IFindEnemy* finder, float timeHomming,
-                       float homingSpeed, bool sound);
+    bool FireFanBullet(int w, float centre, int wayNum, float betweenAngle, IFindEnemy* finder,
+                       float timeHomming, float homingSpeed, bool sound);
 
     AbsPlayerMusicController* m_music = nullptr;
 };

@@ -51,7 +51,8 @@ engine::Routine SalvixNwayEnemyShot::ShotRoutine() {
     int w = 0;
     for (int count = 0; count < m_bulletNum;) {
         if (w == 0 && !isPlaySoundOneShot) PlayShotSound();
-        SalvixBullet* b = m_TransShoot ? GetBullet(m_TransShoot->position(), SpawnRotation(), false) : nullptr;
+        SalvixBullet* b =
+            m_TransShoot ? GetBullet(m_TransShoot->position(), SpawnRotation(), false) : nullptr;
         if (!b) break;
         b->damage = m_Damage;
         const float angle = FanAngle(w, centre, m_wayNum, m_betweenAngle);

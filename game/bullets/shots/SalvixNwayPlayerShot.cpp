@@ -27,8 +27,8 @@ void SalvixNwayPlayerShot::LineSound() {
 }
 
 bool SalvixNwayPlayerShot::FireOne(int w, float centre) {
-    return FireFanBullet(w, centre, m_wayNum, m_betweenAngle, isHomming ? findEnemy.get() : nullptr, m_timeHomming,
-                         speedHomming, isUseSound && !isPlaySoundOneShot);
+    return FireFanBullet(w, centre, m_wayNum, m_betweenAngle, isHomming ? findEnemy.get() : nullptr,
+                         m_timeHomming, speedHomming, isUseSound && !isPlaySoundOneShot);
 }
 
 void SalvixNwayPlayerShot::SpawnBulletAndShoot() {

@@ -41,7 +41,8 @@ engine::Routine SalvixSinWavePlayerShot::FireRoutine() {
         if (!b) break;
         b->damage = m_Damage;
         const float angle = FanAngle(w, centre, m_wayNum, m_betweenAngle);
-        ShotBullet(b, m_bulletSpeed, angle, false, 100, nullptr, 0, true, m_waveSpeed, m_waveRangeSize, timeOffset);
+        ShotBullet(b, m_bulletSpeed, angle, false, 100, nullptr, 0, true, m_waveSpeed, m_waveRangeSize,
+                   timeOffset);
         AutoReleaseBullet(b);
         if (++w < m_wayNum || i + 1 >= m_bulletNum) continue;
         if (m_aiming) {

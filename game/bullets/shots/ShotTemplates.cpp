@@ -264,7 +264,8 @@ void LoadBullets(Registry& r) {
             BulletSpec b;
             b.name = o.Get<std::string>("Name");
             const std::string kind = o.Get<std::string>("Side", "PLAYER");
-            if (kind != "PLAYER" && kind != "ENEMY") o.Error("Side", "\"" + kind + "\" is not PLAYER or ENEMY");
+            if (kind != "PLAYER" && kind != "ENEMY")
+                o.Error("Side", "\"" + kind + "\" is not PLAYER or ENEMY");
             b.player = kind != "ENEMY";
             b.sprite = o.Get<std::string>("Sprite", b.name);
             b.size = Pair(o, "Size", b.size);

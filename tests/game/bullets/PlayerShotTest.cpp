@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ShotFixture.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
 #include "game/battle/HeroBaseStat.h"
@@ -10,7 +11,6 @@
 #include "game/bullets/shots/SalvixRandomAnglePlayerShot.h"
 #include "game/bullets/shots/SalvixSinWavePlayerShot.h"
 #include "support/LogCapture.h"
-#include "ShotFixture.h"
 
 namespace shot_test {
 namespace {

@@ -51,7 +51,7 @@ TEST_F(ShotBaseTest, AReusedBulletStartsANewLifetime) {
     pool->ReleaseBullet(b, false);  // a hit ends its first life
     shot->Shoot();
     ASSERT_EQ(Fired().back(), b);  // the pool hands the same bullet out again
-    app.StepSeconds(0.3);           // past the first life's end
+    app.StepSeconds(0.3);          // past the first life's end
     EXPECT_TRUE(Active(b));
     app.StepSeconds(0.25);
     EXPECT_FALSE(Active(b));

@@ -5,10 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "../battle/UnitFixture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Template.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/time/Time.h"
 #include "game/battle/AbsAttackPlayerController.h"
 #include "game/battle/DirectionObject.h"
 #include "game/battle/InterfacePlayerController.h"
@@ -25,7 +27,6 @@
 #include "game/bullets/shots/BulletAutoRelease.h"
 #include "game/bullets/shots/IEnemyShotOwner.h"
 #include "game/core/Context.h"
-#include "../battle/UnitFixture.h"
 
 namespace shot_test {
 
@@ -39,14 +40,14 @@ template <typename Base>
 class Recording : public Base {
   public:
     void Shot(float speed, float angle, float accelSpeed, float accelTurn, float accelTurnTime, bool homing,
-              float timeHomming, engine::Transform* homingTarget, float homingAngleSpeed, bool wave, float waveSpeed,
-              float waveRangeSize, bool pauseAndResume, float pauseTime, float resumeTime, bool canSpeedTurnBack,
-              float speedBulletWhenStop, float timeDelayHomming, float timeOffset, bool canReflect,
-              bool canChangeAngle, float timeStartChangeAngle, float angleChange) override {
+              float timeHomming, engine::Transform* homingTarget, float homingAngleSpeed, bool wave,
+              float waveSpeed, float waveRangeSize, bool pauseAndResume, float pauseTime, float resumeTime,
+              bool canSpeedTurnBack, float speedBulletWhenStop, float timeDelayHomming, float timeOffset,
+              bool canReflect, bool canChangeAngle, float timeStartChangeAngle, float angleChange) override {
         Base::Shot(speed, angle, accelSpeed, accelTurn, accelTurnTime, homing, timeHomming, homingTarget,
                    homingAngleSpeed, wave, waveSpeed, waveRangeSize, pauseAndResume, pauseTime, resumeTime,
-                   canSpeedTurnBack, speedBulletWhenStop, timeDelayHomming, timeOffset, canReflect, canChangeAngle,
-                   timeStartChangeAngle, angleChange);
+                   canSpeedTurnBack, speedBulletWhenStop, timeDelayHomming, timeOffset, canReflect,
+                   canChangeAngle, timeStartChangeAngle, angleChange);
         Fired().push_back(this);
     }
 };
@@ -60,6 +61,11 @@ class TestEnemy : public IObject, public IEnemyShotOwner {
     ELEMENT ownElement = ELEMENT::NONE;
     std::vector<engine::Transform*> muzzles;
     int hits = 0;
+    // The enemy's attack loop as its attack controller runs it: one pattern
+    // fired every `every` seconds while alive.
+    SalvixBaseShot* attack = nullptr;
+    float every = 1.0f;
+    float timer = 0.0f;
 
     double HpCurrent() const override { return hp; }
     double HpMax() const override { return 100.0; }
@@ -76,6 +82,15 @@ class TestEnemy : public IObject, public IEnemyShotOwner {
     ELEMENT ShotElement() const override { return ownElement; }
     float ShotAnimatorAngle() const override { return 0.0f; }
     AbsEnemyMusicController* ShotSound() const override { return nullptr; }
+
+  protected:
+    void Update() override {
+        if (!attack || hp <= 0) return;
+        timer += engine::Time::deltaTime();
+        if (timer < every) return;
+        timer = 0.0f;
+        attack->Shoot();
+    }
 };
 
 // Units of the battle fixture armed with real shot patterns, the scene's

@@ -48,7 +48,8 @@ TEST_F(ShotTemplatesTest, TheAuthoredShotsLoadCleanlyAndEveryPatternAUnitNamesEx
         const std::string name = file.path().stem().string();
         const UnitTemplate* t = UnitTemplates::Get(name);
         ASSERT_NE(t, nullptr) << name;
-        for (const std::string& id : t->PatternIds()) EXPECT_TRUE(ShotPatternCatalog::Has(id)) << name << ": " << id;
+        for (const std::string& id : t->PatternIds())
+            EXPECT_TRUE(ShotPatternCatalog::Has(id)) << name << ": " << id;
         ++units;
     }
     EXPECT_EQ(units, 41);
@@ -78,8 +79,11 @@ TEST_F(ShotTemplatesTest, AHeroBuiltFromItsTemplateFiresItsAuthoredBullets) {
 TEST_F(ShotTemplatesTest, FaultyPatternsAreNamedAndLeftOutWhileTheRestLoad) {
     testing_support::TempDir dir;
     std::filesystem::create_directories(dir.Path() / "shots");
-    auto write = [&](const char* file, const char* text) { std::ofstream(dir.Path() / "shots" / file) << text; };
-    write("Bullets.json", R"({"Bullets": [{"Name": "B", "Side": "ENEMY"}, {"Name": "C", "Side": "SIDEWAYS"}]})");
+    auto write = [&](const char* file, const char* text) {
+        std::ofstream(dir.Path() / "shots" / file) << text;
+    };
+    write("Bullets.json",
+          R"({"Bullets": [{"Name": "B", "Side": "ENEMY"}, {"Name": "C", "Side": "SIDEWAYS"}]})");
     write("PlayerShots.json", R"({"Patterns": [
         {"Id": "GOOD", "Class": "SalvixNwayPlayerShot", "Bullet": "B", "Fields": {"m_wayNum": 3}},
         {"Id": "NOCLASS", "Class": "SalvixNoShot", "Bullet": "B"},
@@ -91,7 +95,8 @@ TEST_F(ShotTemplatesTest, FaultyPatternsAreNamedAndLeftOutWhileTheRestLoad) {
     EXPECT_FALSE(ShotTemplates::RegisterAll());
     EXPECT_TRUE(ShotPatternCatalog::Has("GOOD"));
     EXPECT_FALSE(ShotPatternCatalog::Has("NOCLASS"));
-    for (const char* fault : {"SIDEWAYS", "SalvixNoShot", "m_wayNum", "m_extra", "Nope", "named twice", "bullet_Enemy"})
+    for (const char* fault :
+         {"SIDEWAYS", "SalvixNoShot", "m_wayNum", "m_extra", "Nope", "named twice", "bullet_Enemy"})
         EXPECT_TRUE(log.Contains(fault)) << fault;
 }
 
