@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,12 @@
 #include "game/core/Context.h"
 
 namespace shot_test {
+
+// The source tree (for its assets).
+inline std::filesystem::path SourceDir() {
+    const char* dir = std::getenv("MS_SOURCE_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
+}
 
 // Bullets in the order their shots launched them.
 inline std::vector<SalvixBullet*>& Fired() {

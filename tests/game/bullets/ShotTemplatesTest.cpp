@@ -18,11 +18,6 @@
 namespace shot_test {
 namespace {
 
-std::filesystem::path SourceDir() {
-    const char* dir = std::getenv("MS_SOURCE_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
-
 class ShotTemplatesTest : public ShotTest {
   protected:
     void SetUp() override {
