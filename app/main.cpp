@@ -20,6 +20,8 @@
 #endif
 #include "game/core/GameScenes.h"
 #include "game/core/GameStartup.h"
+#include "game/data/UserDataServices.h"
+#include "game/online/KorvaIO.h"
 
 namespace {
 
@@ -107,6 +109,10 @@ int RunGame(int argc, char** argv) {
 
     if (!opt.screenshot.empty()) return TakeScreenshot(app, opt);
 
+    KorvaIO::SetServerOverride(opt.server);
+    KorvaIO::Instance().Init();
+    UserDataServices::Instance().Init();
+
     engine::RunOptions run;
     run.seconds = opt.seconds;
     run.frames = opt.frames;
@@ -134,6 +140,7 @@ int RunGame(int argc, char** argv) {
 #endif
     app.Run(run);
     if (!engine::Application::isQuitting()) engine::Application::Quit();
+    KorvaIO::Instance().Disconnect();
     return 0;
 }
 

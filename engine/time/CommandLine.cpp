@@ -90,6 +90,11 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             if (!needValue(arg)) return r;
             if (value.empty()) return fail("--screenshot: the file name is empty");
             r.options.screenshot = std::string(value);
+        } else if (arg == "--server") {
+            if (!needValue(arg)) return r;
+            if (!value.starts_with("ws://") && !value.starts_with("wss://"))
+                return fail(fmt::format("--server: '{}' is not a ws:// or wss:// address", value));
+            r.options.server = std::string(value);
         } else if (arg == "--at") {
             if (!needValue(arg)) return r;
             double at = 0.0;
@@ -118,6 +123,7 @@ std::string CommandLine::Usage(std::string_view program) {
         "  --assets DIR      read the game's assets from DIR\n"
         "  --screenshot F    draw one frame offscreen (no display needed), write it to the PNG file F, exit\n"
         "  --at SECONDS      with --screenshot: the game time of that frame (default: after the first frame)\n"
+        "  --server URL      play online against this backend (ws://127.0.0.1:PORT for a local one)\n"
         "  --help            show this text\n",
         program);
 }

@@ -19,11 +19,12 @@ struct LaunchOptions {
     std::string assetsDir;  // empty = search the default places
     std::string screenshot;      // --screenshot FILE.png: draw one frame offscreen, write it, exit
     std::optional<double> at;    // --at SECONDS: game time of that frame (default: after the first frame)
+    std::string server;          // --server URL: the backend for this run (empty = the settings)
 };
 
 // Parses the executable's flags: --headless, --seconds N, --frames N,
 // --speed X, --seed N, --data-dir DIR, --assets DIR, --screenshot FILE.png,
-// --at SECONDS (with --screenshot), --help (also -h).
+// --at SECONDS (with --screenshot), --server URL, --help (also -h).
 class CommandLine {
   public:
     struct Result {
