@@ -5,8 +5,10 @@
 #include "engine/time/Time.h"
 #include "game/battle/HeroBaseStat.h"
 #include "game/bullets/shots/SalvixAgentKShot.h"
+#include "game/bullets/shots/SalvixHommingPlayerShot.h"
 #include "game/bullets/shots/SalvixJeenShot.h"
 #include "game/bullets/shots/SalvixLinearPlayerShot.h"
+#include "game/bullets/shots/SalvixLockOnPlayerShot.h"
 #include "game/bullets/shots/SalvixNwayPlayerShot.h"
 #include "game/bullets/shots/SalvixRandomAnglePlayerShot.h"
 #include "game/bullets/shots/SalvixSinWavePlayerShot.h"
@@ -174,6 +176,56 @@ TEST_F(PlayerShotTest, WithoutABulletTemplateNothingIsFiredAndTheGuardClears) {
     app.StepSeconds(0.5);
     EXPECT_TRUE(Fired().empty());
     EXPECT_FALSE(shot->shooting());
+}
+
+TEST_F(PlayerShotTest, LockOnAimsEveryBulletAtTheTargetWhereItIsThen) {
+    TestEnemy* e = MakeEnemy({5, 0, 0});
+    auto* shot = Arm<SalvixLockOnPlayerShot>(Spawn(HERO::V, 3));  // at the origin, never attacking by itself
+    shot->m_bulletNum = 2;
+    shot->m_betweenDelay = 0.2f;
+    shot->Shoot();
+    app.StepSeconds(0.12);
+    ASSERT_EQ(Fired().size(), 1u);
+    e->transform()->SetPosition({0, 5, 0});  // straight up: heading 0
+    app.StepSeconds(0.25);
+    ExpectAngles({-90, 0});  // headings from the muzzle, in -360..0: -90 is along +x
+    EXPECT_GE(Fired()[1]->TimeOffset(), 0);
+}
+
+TEST_F(PlayerShotTest, HomingKeepsItsTargetUntilItDiesUnlessAskedForEveryBullet) {
+    TestEnemy* first = MakeEnemy({5, 0, 0});
+    TestEnemy* second = MakeEnemy({5, 2, 0});
+    auto* shot = Arm<SalvixHommingPlayerShot>(Spawn(HERO::MIDORI));
+    shot->m_bulletNum = 1;
+    shot->isChangeTargetOnShot = false;
+    shot->Shoot();
+    EXPECT_EQ(shot->target.get(), first);
+    EXPECT_EQ(Fired()[0]->HommingTarget(), first->transform());
+    opponents->erase(opponents->begin());  // the finder would now pick the second
+    shot->Shoot();
+    EXPECT_EQ(shot->target.get(), first);
+    first->hp = 0;
+    shot->Shoot();
+    EXPECT_EQ(shot->target.get(), second);
+}
+
+TEST_F(PlayerShotTest, DisablingAShotEndsItsFiringAndALaterShootStartsAfresh) {
+    AbsPlayerController* u = Spawn(HERO::LISA);
+    auto* shot = Arm<SalvixLinearPlayerShot>(u);
+    shot->m_bulletNum = 5;
+    shot->m_betweenDelay = 0.1f;
+    shot->Shoot();
+    app.StepSeconds(0.15);
+    EXPECT_TRUE(shot->shooting());
+    const std::size_t fired = Fired().size();
+    shot->SetEnabled(false);
+    EXPECT_FALSE(shot->shooting());
+    shot->SetEnabled(true);
+    app.StepSeconds(0.5);
+    EXPECT_EQ(Fired().size(), fired);  // the firing stopped
+    shot->Shoot();
+    app.StepSeconds(0.5);
+    EXPECT_EQ(Fired().size(), fired + 5);
 }
 
 }  // namespace
