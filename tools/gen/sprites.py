@@ -111,10 +111,20 @@ def collect():
     for z, zone in enumerate(zones):
         for layer in range(3):
             add('Bg_%s_%d' % (zone, layer), 'background', zone=zone, layer=layer, index=z)
-    for element in sorted(ELEMENT):
-        if element != 'NONE':
-            add('Bullet_' + element, 'bullet', element=element)
-    add('Bullet_Enemy', 'bullet', element='ENEMY')
+    # Bullets: a hero's take its element, a novice's its tier, an enemy's the element in its name.
+    codes = {h.get('CodeName', ''): h for h in heroes.values()}
+    for b in load(os.path.join(ASSETS, 'shots', 'Bullets.json')).get('Bullets', []) if os.path.exists(
+            os.path.join(ASSETS, 'shots', 'Bullets.json')) else []:
+        sprite = b.get('Sprite')
+        owner = str(sprite or '').split('_', 1)[-1]
+        if b.get('Side') == 'ENEMY':
+            add(sprite, 'bullet', enemy=True, element=owner if owner in ELEMENT else 'NONE', tier=1)
+        elif b.get('Novice'):
+            h = heroes.get(owner, {})
+            add(sprite, 'bullet', enemy=False, element='NORMAL', tier=tier_of(h))
+        else:
+            h = codes.get(owner, {})
+            add(sprite, 'bullet', enemy=False, element=h.get('Element', 'NONE'), tier=tier_of(h))
     for rarity in ('COMMON', 'RARE', 'EPIC', 'LEGENDARY'):
         add('Frame_' + rarity, 'frame', rarity=rarity)
     add('Panel', 'panel')
@@ -289,16 +299,28 @@ def draw_effect(name, frame, frames):
     return done(img)
 
 
-def draw_bullet(p):
-    img, d = canvas(32, 16)
+def draw_bullet(name, p):
+    """Player bullets point right, enemy bullets are round; shape and length vary by owner."""
     k = SS
-    if p['element'] == 'ENEMY':
-        d.ellipse([8 * k, 0, 24 * k, 16 * k], fill=(255, 70, 90), outline=(120, 0, 20), width=2 * k)
-        d.ellipse([13 * k, 5 * k, 19 * k, 11 * k], fill=(255, 220, 230))
-    else:
-        c = ELEMENT[p['element']]
-        d.polygon([(0, 5 * k), (24 * k, 3 * k), (32 * k, 8 * k), (24 * k, 13 * k), (0, 11 * k)], fill=c + (200,))
-        d.ellipse([18 * k, 4 * k, 30 * k, 12 * k], fill=(255, 255, 255))
+    if p['enemy']:
+        img, d = canvas(20, 20)
+        rim = ELEMENT.get(p['element'], ELEMENT['NONE']) if p['element'] != 'NONE' else (255, 70, 90)
+        d.ellipse([1 * k, 1 * k, 19 * k, 19 * k], fill=(255, 60, 80), outline=rim, width=3 * k)
+        d.ellipse([7 * k, 7 * k, 13 * k, 13 * k], fill=(255, 230, 235))
+        return done(img)
+    s = seed(name)
+    w = 20 + min(p['tier'], 14) * 1  # longer for higher tiers
+    img, d = canvas(w, 12)
+    c = ELEMENT.get(p['element'], ELEMENT['NONE']) if p['element'] != 'NONE' else hue(name)
+    style = s % 3
+    if style == 0:  # a dart
+        d.polygon([(0, 4 * k), ((w - 6) * k, 2 * k), (w * k, 6 * k), ((w - 6) * k, 10 * k), (0, 8 * k)], fill=c + (220,))
+    elif style == 1:  # a bolt
+        d.rounded_rectangle([0, 3 * k, w * k, 9 * k], 3 * k, fill=c + (220,))
+    else:  # an orb with a tail
+        d.polygon([(0, 5 * k), ((w - 8) * k, 1 * k), ((w - 8) * k, 11 * k), (0, 7 * k)], fill=c + (150,))
+        d.ellipse([(w - 12) * k, 0, w * k, 12 * k], fill=c + (240,))
+    d.ellipse([(w - 9) * k, 3 * k, (w - 3) * k, 9 * k], fill=(255, 255, 255))
     return done(img)
 
 
@@ -421,7 +443,7 @@ def pictures():
             frames = [draw_effect(name, f, 4) for f in range(4)]
             extra['fps'] = 12
         elif kind == 'bullet':
-            frames = [draw_bullet(p)]
+            frames = [draw_bullet(name, p)]
         elif kind == 'icon':
             frames = [draw_icon(name, p, rarities)]
         elif kind == 'background':

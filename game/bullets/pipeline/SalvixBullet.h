@@ -31,12 +31,15 @@ class SalvixBullet : public SalvixBehaviour {
     engine::Vector3 posExploision;
     engine::Ref<engine::GameObject> character;  // the shooter
     engine::Ref<engine::Transform> mTransExplosion;
-    BulletHitBox boundObject;                     // the object's 2D box, taken at creation
+    BulletHitBox boundObject;                     // template
     TYPE_BULLET typeBullet = TYPE_BULLET::ENEMY;  // template
     bool isPiercing = false;                      // template
     float offsetHoz = 0.0f;                       // template: margin past the side bounds
     float offsetVer = 0.0f;                       // template: margin past the top and bottom bounds
     bool isInitFirst = false;
+
+    // Counts the bullet's lives: one more each time the pool hands it out.
+    std::uint32_t lifeCount() const { return m_lifeCount; }
 
     virtual void SetSpeed(float speed) { m_speed = speed; }
     virtual void SetAngle(float angle) { m_angle = angle; }
@@ -105,8 +108,6 @@ class SalvixBullet : public SalvixBehaviour {
     float GetVerAutodisable() const { return offsetVer; }
 
   protected:
-    // Takes the hit box from the object's BoxCollider2D, when it has one.
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     // After its homing time: stops homing within 0.4 of the point it steers
@@ -152,6 +153,7 @@ class SalvixBullet : public SalvixBehaviour {
     friend struct SalvixBulletJob;
     friend struct BulletPoolList;
 
+    std::uint32_t m_lifeCount = 0;
     int m_listIndex = -1;  // slot in the manager's list, -1 when not listed
     std::shared_ptr<BulletPoolList> m_poolList;
     int m_poolIndex = -1;

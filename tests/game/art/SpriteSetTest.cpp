@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <tuple>
@@ -80,6 +82,11 @@ TEST_F(SpriteSetTest, EverySpriteTheTablesAndTemplatesNameHasAPicture) {
             }
         }
     }
+    // The bullet templates name their sprites.
+    std::ifstream in(Assets() / "shots" / "Bullets.json");
+    const nlohmann::json bullets = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(bullets.is_object() && bullets.contains("Bullets"));
+    for (const auto& b : bullets["Bullets"]) Expect(b.value("Sprite", ""), "bullet " + b.value("Name", ""));
     std::string list;
     for (const std::string& m : missing) list += "  " + m + "\n";
     EXPECT_TRUE(missing.empty()) << "no picture for:\n" << list << "run tools/gen/sprites.py";
