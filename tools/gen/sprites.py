@@ -504,7 +504,16 @@ def main(argv):
         page.save(buf, 'PNG', optimize=True)
         outputs.append((os.path.join(OUT, 'atlas_%d.png' % i), buf.getvalue()))
     outputs.append((os.path.join(OUT, 'atlas.json'), genout.json_text(index)))
-    return genout.write_or_check(outputs, argv, __file__)
+    # Pages left from a bigger set would ship unused: gone on a write, stale on a check.
+    extra = sorted(set(glob.glob(os.path.join(OUT, 'atlas_*.png'))) - {path for path, _ in outputs})
+    for path in extra:
+        if '--check' in argv:
+            sys.stderr.write('%s is no longer made by tools/gen/sprites.py; run it and commit the result\n'
+                             % os.path.relpath(path, ROOT))
+        else:
+            os.remove(path)
+    status = genout.write_or_check(outputs, argv, __file__)
+    return 1 if extra and '--check' in argv else status
 
 
 if __name__ == '__main__':
