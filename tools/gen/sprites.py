@@ -8,7 +8,8 @@
 Every name comes from the game's own data: unit templates (body, glow and
 spawn effect sprites), the hero table (element, rarity, tier, avatar), the
 enemy table (enemies, mini-bosses, bosses, explosions), the item table
-(icons), the campaign's zones (three tiled background layers each) and any
+(icons), the bullet table, the campaign's zones (three tiled background
+layers each), the shortcut types and the guide's expressions (enum headers) and any
 "...Sprite", "...Effect" or "...Fx" value in the tables, so sprites that
 other tables add later are drawn on the next run. Pictures are flat vector
 shapes drawn here: the silhouette says what a thing is, the fill its
@@ -25,6 +26,7 @@ import io
 import json
 import math
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
@@ -127,6 +129,10 @@ def collect():
             add(sprite, 'bullet', enemy=False, element=h.get('Element', 'NONE'), tier=tier_of(h))
     for rarity in ('COMMON', 'RARE', 'EPIC', 'LEGENDARY'):
         add('Frame_' + rarity, 'frame', rarity=rarity)
+    for shortcut in enum_names('ShortcutType'):  # shortcut buttons show their type's icon
+        add(shortcut, 'shortcut')
+    for emotion in enum_names('TutEmotion'):  # the tutorial guide's faces
+        add('guide_' + emotion, 'guide', emotion=emotion)
     add('Panel', 'panel')
     add('Button', 'button')
     # Every other sprite, effect or explosion a table or template names.
@@ -135,6 +141,18 @@ def collect():
             continue
         walk(load(path), add)
     return sprites
+
+
+def enum_names(enum):
+    """The value names of game/config/enums/<enum>.h, NONE and TOTAL left out."""
+    path = os.path.join(ROOT, 'game', 'config', 'enums', enum + '.h')
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding='utf-8') as f:
+        text = f.read()
+    body = text[text.index('#define MS_ENUM_' + enum):]
+    body = body[:body.index('// clang-format on')] if '// clang-format on' in body else body
+    return [n for n in re.findall(r'X\((\w+)', body) if n not in ('NONE', 'TOTAL')]
 
 
 def tier_of(h):
@@ -371,6 +389,48 @@ def draw_icon(name, p, rarities):
     return done(img)
 
 
+def draw_shortcut(name):
+    """A round button with a mark from the name."""
+    size = 48
+    img, d = canvas(size, size)
+    k = SS
+    c = hue(name, 0.5, 0.85)
+    d.ellipse([2 * k, 2 * k, (size - 2) * k, (size - 2) * k], fill=shade(c, 0.55), outline=c, width=3 * k)
+    emblem(d, name, size / 2 * k, size / 2 * k, 13 * k, (250, 250, 250))
+    return done(img)
+
+
+def draw_guide(emotion):
+    """The guide's face: eyes and mouth by expression."""
+    size = 96
+    img, d = canvas(size, size)
+    k = SS
+    c = size / 2 * k
+    d.ellipse([6 * k, 6 * k, (size - 6) * k, (size - 6) * k], fill=(250, 214, 170), outline=(120, 80, 50), width=3 * k)
+    d.pieslice([6 * k, 2 * k, (size - 6) * k, 60 * k], 180, 360, fill=(70, 110, 200))  # a helmet
+    for sx in (-1, 1):
+        ex = c + sx * 16 * k
+        if emotion in ('happy', 'hi'):
+            d.arc([ex - 7 * k, c - 6 * k, ex + 7 * k, c + 6 * k], 200, 340, fill=(40, 30, 30), width=3 * k)
+        else:
+            d.ellipse([ex - 5 * k, c - 5 * k, ex + 5 * k, c + 5 * k], fill=(40, 30, 30))
+    mouth = [c - 14 * k, c + 10 * k, c + 14 * k, c + 30 * k]
+    if emotion == 'fighting':
+        d.line([mouth[0], c + 20 * k, mouth[2], c + 20 * k], fill=(120, 30, 30), width=4 * k)
+        for sx in (-1, 1):  # frowning brows
+            d.line([c + sx * 8 * k, c - 12 * k, c + sx * 24 * k, c - 18 * k], fill=(40, 30, 30), width=3 * k)
+    elif emotion == 'request':
+        d.ellipse([c - 6 * k, c + 14 * k, c + 6 * k, c + 26 * k], fill=(120, 30, 30))
+    else:
+        d.chord(mouth, 0, 180, fill=(180, 50, 50))
+    if emotion in ('hi', 'invite'):  # a raised hand
+        d.ellipse([(size - 26) * k, (size - 34) * k, (size - 4) * k, (size - 12) * k], fill=(250, 214, 170),
+                  outline=(120, 80, 50), width=2 * k)
+    if emotion == 'guide':
+        d.polygon([(c + 30 * k, c - 10 * k), (c + 44 * k, c), (c + 30 * k, c + 10 * k)], fill=hue(emotion))
+    return done(img)
+
+
 def draw_background(p, tw=128, th=256):
     """A tileable layer: far (sky), middle (hills), near (sparse debris)."""
     img = Image.new('RGBA', (tw, th), (0, 0, 0, 0))
@@ -449,6 +509,10 @@ def pictures():
         elif kind == 'background':
             frames = [draw_background(p)]
             extra['tiled'] = True
+        elif kind == 'shortcut':
+            frames = [draw_shortcut(name)]
+        elif kind == 'guide':
+            frames = [draw_guide(p['emotion'])]
         elif kind in ('frame', 'panel', 'button'):
             frames = [draw_frame(p.get('rarity'), rarities, kind == 'panel', kind == 'button')]
             extra['border'] = [12, 12, 12, 12]

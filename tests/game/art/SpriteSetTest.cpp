@@ -18,6 +18,8 @@
 #include "game/config/HeroSystemConfig.h"
 #include "game/config/ItemSystemConfig.h"
 #include "game/config/enums/EnumTraits.h"
+#include "game/config/enums/ShortcutType.h"
+#include "game/config/enums/TutEmotion.h"
 
 namespace {
 
@@ -82,6 +84,11 @@ TEST_F(SpriteSetTest, EverySpriteTheTablesAndTemplatesNameHasAPicture) {
             }
         }
     }
+    // Shortcut buttons show their type's icon; tutorial steps the guide's face.
+    for (ShortcutType type : EnumValuesBeforeTotal<ShortcutType>())
+        if (type != ShortcutType::NONE) Expect(std::string(EnumName(type)), "shortcut icon");
+    for (TutEmotion emotion : EnumValues<TutEmotion>())
+        if (emotion != TutEmotion::NONE) Expect("guide_" + std::string(EnumName(emotion)), "tutorial guide");
     // The bullet templates name their sprites.
     std::ifstream in(Assets() / "shots" / "Bullets.json");
     const nlohmann::json bullets = nlohmann::json::parse(in, nullptr, false);
