@@ -133,6 +133,9 @@ def collect():
         add(shortcut, 'shortcut')
     for emotion in enum_names('TutEmotion'):  # the tutorial guide's faces
         add('guide_' + emotion, 'guide', emotion=emotion)
+    # Named in the unit builder's code: a unit's health bar (the fill is scaled along x).
+    add('HealthBarBackground', 'bar', fill=(30, 30, 36), rim=(10, 10, 12))
+    add('HealthBarFill', 'bar', fill=(245, 245, 245), rim=(170, 170, 170))  # tinted by the bar's colour
     add('Panel', 'panel')
     add('Button', 'button')
     # Every other sprite, effect or explosion a table or template names.
@@ -509,6 +512,10 @@ def pictures():
         elif kind == 'background':
             frames = [draw_background(p)]
             extra['tiled'] = True
+        elif kind == 'bar':
+            img, d = canvas(64, 8)
+            d.rectangle([0, 0, 64 * SS - 1, 8 * SS - 1], fill=p['fill'], outline=p['rim'], width=SS)
+            frames = [done(img)]
         elif kind == 'shortcut':
             frames = [draw_shortcut(name)]
         elif kind == 'guide':

@@ -67,6 +67,9 @@ TEST_F(SpriteSetTest, EverySpriteTheTablesAndTemplatesNameHasAPicture) {
             EXPECT_GT(body->frames.size(), 1u) << t->Body.sprite;
         }
     }
+    // The unit builder draws every health bar with these two.
+    Expect("HealthBarBackground", "health bar");
+    Expect("HealthBarFill", "health bar");
     const EnemyConfigManager& enemies = *tables.enemyConfigManager;
     for (const auto& [id, name] : enemies.dictEnemy) Expect(name, "enemy");
     for (const auto& [id, name] : enemies.dictBoss) Expect(name, "boss");
