@@ -69,6 +69,20 @@ TEST_F(OverlapTest, UnitBoxesAreFourTenthsOfTheHitBoxEnemyBoxesWhole) {
     EXPECT_FLOAT_EQ(bb.hy, 0.3f);
 }
 
+TEST_F(OverlapTest, ABulletTakesItsHitBoxFromItsObjectsBox) {
+    engine::Template::Register("BoxedBullet", [](engine::GameObject& root) {
+        auto* box = root.AddComponent<engine::BoxCollider2D>();
+        box->SetSize({0.3f, 0.5f});
+        box->SetOffset({0.1f, -0.2f});
+        root.AddComponent<SalvixBullet>();
+    });
+    SalvixBullet* b =
+        pool->GetBullet(engine::Template("BoxedBullet"), {}, engine::Quaternion::identity(), false);
+    EXPECT_EQ(b->boundObject.size, engine::Vector2(0.3f, 0.5f));
+    EXPECT_EQ(b->boundObject.offset, engine::Vector2(0.1f, -0.2f));
+    engine::Template::Unregister("BoxedBullet");
+}
+
 TEST_F(OverlapTest, PairsGoFromTheLastBulletToTheFirstInTargetOrderEvenAfterARelease) {
     Unit(0, 0, 1, 1, 10);
     Unit(0.5f, 0, 1, 1, 10);
