@@ -57,12 +57,16 @@ std::string ChangeQueue::ToJson() const {
 }
 
 const std::string& ChangeQueue::Add(const std::string& number, DataField field) {
-    // The same text nlohmann writes for this member of the whole object.
-    std::string fieldJson = Text(json(field));
-    std::string whole = Text(json(number)) + ":" + fieldJson;
-    auto [it, inserted] =
-        entries_.insert_or_assign(number, Entry{std::move(field), std::move(fieldJson), std::move(whole)});
-    return it->second.fieldJson;
+    // The same text nlohmann writes for this member of the whole object
+    // (members in name order), without copying the value into a new object.
+    std::string whole = Text(json(number));
+    whole += ":{\"Key\":";
+    whole += Text(json(field.Key));
+    whole += ",\"Val\":";
+    whole += Text(field.Val);
+    whole += '}';
+    auto it = entries_.insert_or_assign(number, Entry{std::move(field), std::move(whole)}).first;
+    return it->second.json;
 }
 
 bool ChangeQueue::Remove(std::string_view number) {
