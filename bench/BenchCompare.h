@@ -24,6 +24,9 @@ class Timer {
     void Ours(F&& f) {
         ours_ += Time(f);
     }
+    double OursSeconds() const { return ours_; }
+    void AddOurs(double seconds) { ours_ += seconds; }
+    double Ratio() const { return ours_ > 0 ? base_ / ours_ : 0.0; }
     // Reports per-item times in microseconds and the ratio.
     void Report(benchmark::State& state, double itemsPerBatch) const {
         double batches = static_cast<double>(state.iterations()) * itemsPerBatch;

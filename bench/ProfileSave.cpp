@@ -179,17 +179,19 @@ void BM_SaveUnchangedProfile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveUnchangedProfile)->Unit(benchmark::kMicrosecond);
 
-// The saved rows of the profile (every protected key but the queues'), as
-// bare SQLite would write them.
+// The rows a full save stores (after the queue was emptied): every saved
+// value and, with queue, the change-queue row that carries them for upload;
+// as bare SQLite would write them.
 struct Row {
     std::string key;
     std::variant<std::int64_t, double, std::string> value;
 };
-std::vector<Row> SavedRows() {
+std::vector<Row> SavedRows(bool queue) {
     engine::Prefs& prefs = engine::Prefs::Protected();
     std::vector<Row> rows;
     for (const std::string& key : prefs.KeysWithPrefix("")) {
-        if (key.rfind(UserDataServices::kQueueKey, 0) == 0) continue;
+        if (key.rfind(UserDataServices::kQueueKey, 0) == 0 && (!queue || key == UserDataServices::kQueueKey))
+            continue;
         switch (*prefs.TypeOf(key)) {
             case engine::PrefsType::Int:
                 rows.push_back({key, std::int64_t{prefs.GetInt(key, 0)}});
@@ -218,31 +220,50 @@ void WriteBare(BareStore& bare, const std::vector<Row>& rows, int variant) {
     bare.Exec("COMMIT");
 }
 
+// The frames after a save: the queue compacted to one entry per key and
+// written whole (in the game that write joins the next commit).
+void Compact() {
+    UserDataServices::Instance().UploadPrivateData();
+    UserDataServices::Instance().SaveCachedData();
+}
+
 engine::PrefsSync SyncOf(const benchmark::State& state) {
     return state.range(0) == 0 ? engine::PrefsSync::Full : engine::PrefsSync::Normal;
 }
 
 // Goal: a save of the large profile that changes every field, queued for
-// upload, against the same rows written by bare SQLite in one transaction;
-// ratio at least 0.33.
+// upload, against the same rows (the values and the queue row carrying
+// them) written by bare SQLite in one transaction; ratio at least 0.33.
+// ratio_values: against the value rows alone.
 void BM_GoalFullSave(benchmark::State& state) {
     World world(SyncOf(state));
     if (!world.ok()) return state.SkipWithError("no configuration or store");
     world.profile().LoadData();
     world.Fill(1);
     world.SaveAll(true);
-    const std::vector<Row> rows = SavedRows();
+    Compact();
+    world.Fill(2);
+    world.SaveAll(true);
+    const std::vector<Row> rows = SavedRows(true);
+    const std::vector<Row> values = SavedRows(false);
     BareStore bare(world.Dir() / "bare.db", SyncOf(state));
+    BareStore bareValues(world.Dir() / "bare-values.db", SyncOf(state));
     WriteBare(bare, rows, 0);
-    int variant = 1;
+    WriteBare(bareValues, values, 0);
+    int variant = 2;
     bench_compare::Timer timer;
+    bench_compare::Timer valuesOnly;
     for (auto _ : state) {
-        UserDataServices::Instance().ClearPrivateQueue("bench");
+        Compact();
         world.Fill(++variant);
         timer.Base([&] { WriteBare(bare, rows, variant); });
+        valuesOnly.Base([&] { WriteBare(bareValues, values, variant); });
+        double before = timer.OursSeconds();
         timer.Ours([&] { world.SaveAll(true); });
+        valuesOnly.AddOurs(timer.OursSeconds() - before);
     }
     timer.Report(state, 1);
+    state.counters["ratio_values"] = valuesOnly.Ratio();
     state.counters["rows"] = static_cast<double>(rows.size());
     state.SetLabel(state.range(0) == 0 ? "sync full" : "sync normal");
 }
@@ -259,7 +280,7 @@ void BM_GoalUnchangedSave(benchmark::State& state) {
     world.SaveAll(true);
     bench_compare::Timer timer;
     for (auto _ : state) {
-        UserDataServices::Instance().ClearPrivateQueue("bench");
+        Compact();
         world.Fill(++variant);
         timer.Base([&] { world.SaveAll(true); });
         timer.Ours([&] { world.SaveAll(true); });
