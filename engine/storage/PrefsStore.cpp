@@ -349,11 +349,6 @@ PrefsStore::Setup PrefsStore::Prepare(std::string& reason) {
     auto classify = [](int rc) { return IsDamage(rc) ? Setup::Damaged : Setup::Failed; };
 
     std::string mode;
-    // One writer: the caches and the change counter above assume no other
-    // process writes the file. Held from the first read to the close, the
-    // lock also spares every transaction its lock calls and the WAL its
-    // shared-memory index.
-    if (int rc = step("PRAGMA locking_mode=EXCLUSIVE", &mode); rc != SQLITE_OK) return classify(rc);
     if (int rc = step("PRAGMA journal_mode=WAL", &mode); rc != SQLITE_OK) return classify(rc);
     if (int rc = step("PRAGMA synchronous=NORMAL", nullptr); rc != SQLITE_OK) return classify(rc);
     std::string check;

@@ -55,10 +55,9 @@ class PrefsCommitHook {
 enum class PrefsSync { Full, Normal };
 
 // The persistent key-value store: one SQLite file in WAL mode with one table
-// per namespace ("protected" and "plain"), held by this process alone
-// (exclusive locking). Every write outside a PrefsTransaction is its own
-// transaction; a save is one transaction however many parts and keys it
-// spans (see PrefsTransaction). A kill never loses a write that returned
+// per namespace ("protected" and "plain"). Every write outside a
+// PrefsTransaction is its own transaction; a save is one transaction however
+// many parts and keys it spans (see PrefsTransaction). A kill never loses a write that returned
 // and never leaves a half-written file (tests/game/data/StorageCrashTest).
 //
 // Sync level: Normal, chosen by measurement (bench/Storage.cpp and
