@@ -31,6 +31,7 @@ class AudioClipManager;
 class TutSystemConfig;
 class RecruitmentSystem;
 class RankingRewardManager;
+class LevelPatterns;
 
 // The 24 authored tables, loaded from assets/config/<TableClass>.json and
 // read directly afterwards. ConfigManager (the persistent manager) is this
@@ -86,6 +87,8 @@ class ConfigTables {
     std::shared_ptr<TutSystemConfig> TutSystemCfg;
     std::shared_ptr<::RecruitmentSystem> RecruitmentSystem;  // field and class share the name
     std::shared_ptr<RankingRewardManager> RankingReward;
+    // The level patterns the level table names (assets/levels/).
+    std::shared_ptr<LevelPatterns> levelPatterns;
 
   private:
     bool loaded_ = false;
