@@ -6,6 +6,8 @@ void EnemyHouseSpawner::Init(WaveSpawner* waves, const HouseEnemySave& wave, con
     houseInfor = wave.lsHouse;
     houseMoveData = wave.houseMoveData;
     levelBaseConfig = config;
+    // A group routine must not outlive its spawner.
+    StopSpawnEnemy();
     lsEnemyMoveSpawner.clear();
     for (const EnemyMoveSave& group : wave.enemyMove) {
         auto spawner = std::make_unique<EnemyMoveSpawner>();

@@ -80,7 +80,6 @@ bool EnemyMoveSpawner::SpawnOne(const EnemyConfig& enemy, const LevelBaseConfig&
     unit->Init(enemy.enemyID, path, speedMoving, boss ? config.HPBoss : config.HP,
                boss ? config.DPSBoss : config.DPS, boss ? config.DEFBoss : config.DEF, rotate,
                m_timeDelayShoot, ELEMENT::NONE);
-    if (ScenePlayController* scene = ScenePlayController::Instance())
-        scene->listEnemyController.push_back(unit);
+    if (ScenePlayController* scene = ScenePlayController::Instance()) scene->AddEnemy(unit);
     return true;
 }

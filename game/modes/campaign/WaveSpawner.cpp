@@ -23,6 +23,8 @@ void WaveSpawner::Init(const LevelSave* pattern, const LevelBaseConfig& config, 
     levelSave = pattern;
     levelBaseConfig = config;
     level = stage;
+    // Groups of the last stage still spawning belong to it: stop them first.
+    StopSpawnEnemy();
     enemyHouseSpawner = std::make_unique<EnemyHouseSpawner>();
     if (auto* hub = EventGlobalManager::Peek()) {
         hub->OnEnemyDie.AddListener(this, &WaveSpawner::OnEnemyDie);

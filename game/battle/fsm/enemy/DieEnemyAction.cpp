@@ -11,11 +11,7 @@
 namespace Tolvane::FSM::Enemy {
 
 void RemoveFromEnemyList(AbsEnemyController* enemy) {
-    ScenePlayController* scene = ScenePlayController::Instance();
-    if (!scene) return;
-    auto& list = scene->listEnemyController;
-    auto it = std::find(list.begin(), list.end(), static_cast<IObject*>(enemy));
-    if (it != list.end()) list.erase(it);
+    if (ScenePlayController* scene = ScenePlayController::Instance()) scene->RemoveEnemy(enemy);
 }
 
 void DieEnemyAction::CompleteArrival() {
