@@ -31,9 +31,11 @@ class AudioClipManager;
 class TutSystemConfig;
 class RecruitmentSystem;
 class RankingRewardManager;
+class HireConfig;
+class ReturnRewardData;
 class LevelPatterns;
 
-// The 24 authored tables, loaded from assets/config/<TableClass>.json and
+// The 24 authored tables (and the two the screens hold), loaded from assets/config/<TableClass>.json and
 // read directly afterwards. ConfigManager (the persistent manager) is this
 // set of tables; tests and tools load one without the engine.
 // Each table class plugs in with
@@ -89,6 +91,12 @@ class ConfigTables {
     std::shared_ptr<RankingRewardManager> RankingReward;
     // The level patterns the level table names (assets/levels/).
     std::shared_ptr<LevelPatterns> levelPatterns;
+
+    // Not among the holder's tables: the hire screens and the return popup
+    // hold these two; they are loaded and checked here with the others, so
+    // that a broken one stops the start too, and handed to those screens.
+    std::shared_ptr<HireConfig> HireCfg;
+    std::shared_ptr<ReturnRewardData> ReturnRewardCfg;
 
   private:
     bool loaded_ = false;

@@ -17,11 +17,10 @@
 #include "game/data/ServerDataApplier.h"
 #include "game/data/ServerDataOutcome.h"
 #include "game/data/TrackedPrefs.h"
-#include "game/online/EventStreamRequest.h"
+#include "game/data/UserDataKorvaSide.h"
 #include "game/online/KorvaIO.h"
+#include "game/online/KorvaMessages.h"
 #include "game/online/KorvaObservable.h"
-#include "game/online/RemoteConfigRequest.h"
-#include "game/online/UpdatePrivateDataV1Request.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/PopupLoading.h"
 
@@ -52,7 +51,12 @@ void KeepUnreadable(engine::Prefs& prefs, const std::string& key, const std::str
 
 std::string UserDataServices::ReasonUpdateData;
 
+UserDataServices::UserDataServices() = default;
+UserDataServices::~UserDataServices() = default;
+
 void UserDataServices::Init() {
+    if (!korvaSide_) korvaSide_ = std::make_unique<UserDataKorvaSide>(*this);
+    KorvaIO::Instance().UseDataSide(korvaSide_.get());
     EnsureLoaded();
     initialised_ = true;
     if (onDataChange_.pending || onStreamEventChange_.pending) ScheduleTick();
@@ -93,8 +97,9 @@ void UserDataServices::Reset() {
 
 void UserDataServices::LoadQueues() {
     engine::Prefs& protectedPrefs = engine::Prefs::Protected();
-    for (auto [queue, journal] :
+    for (auto [queueOf, journal] :
          {std::pair{&mainQueue_, &mainJournal_}, std::pair{&cacheQueue_, &cacheJournal_}}) {
+        ChangeQueue* queue = queueOf;  // clang 14 cannot capture a structured binding
         QueueJournal::Stored stored = journal->Read(protectedPrefs);
         int skipped = 0;
         if (!queue->Load(stored.whole, skipped)) KeepUnreadable(protectedPrefs, journal->Key(), stored.whole);
@@ -367,13 +372,14 @@ void UserDataServices::UploadPrivateData() {
     if (private_change || privateCache_change) JoinCommit();
 
     UpdatePrivateDataV1Request request;
+    request.Data.emplace();
     for (const auto& [key, number] : survivors) {
         const DataField* field = mainQueue_.Find(number);
         if (!field) field = cacheQueue_.Find(number);
-        if (field) request.Data.emplace(number, *field);
+        if (field) request.Data->emplace(number, *field);
     }
     std::uint64_t epoch = epoch_;
-    auto sent = request.Data;
+    auto sent = *request.Data;
     KorvaIO::Instance().SendMessageT(
         request, [this, epoch, sent](const MessageResponse&) { OnUploadSuccess(epoch, sent); },
         [this](const std::optional<KorvaError>&) { SaveCachedData(); }, kUploadTimeout,
@@ -441,6 +447,13 @@ void UserDataServices::ClearEventQueue() {
 }
 
 // ---- events ----------------------------------------------------------------
+
+void UserDataServices::ChangeScoreValue(const std::string& key, int value) {
+    UpdateScoreRequest request;
+    request.Key = key;
+    request.Value = value;
+    KorvaIO::Instance().SendMessageG(request);
+}
 
 void UserDataServices::EventStream(const std::string& event_name, const json& dictionary) {
     EnsureLoaded();
@@ -560,6 +573,29 @@ ServerDataResult UserDataServices::HandleDataChanged(const KorvaSession& session
                                                      const ServerData& data, const std::string& localtion) {
     AllowUpload(false, "HandleDataChanged");
     return ApplyDownload(session, data, localtion);
+}
+
+ServerDataResult UserDataServices::ReplaceWithServerData(const KorvaSession& session,
+                                                         const std::string& clearLocation,
+                                                         const ServerData& data, const std::string& localtion,
+                                                         bool pushed) {
+    EnsureLoaded();
+    ChangeQueue main = mainQueue_;
+    ChangeQueue cache = cacheQueue_;
+    auto events = eventQueue_;
+    ClearPrivateQueue(clearLocation);
+    ServerDataResult result = pushed ? HandleDataChanged(session, "", data, localtion)
+                                     : HandlePrivateData(session, data, localtion);
+    if (!result.applied) {
+        mainQueue_ = std::move(main);
+        cacheQueue_ = std::move(cache);
+        eventQueue_ = std::move(events);
+        private_change = privateCache_change = eventsChanged_ = true;
+        SaveCachedData();
+        SaveEventCached();
+        engine::LogWarning("The download did not land; the unsent local changes stay queued");
+    }
+    return result;
 }
 
 ServerDataResult UserDataServices::ApplyDownload(const KorvaSession& session, const ServerData& data,

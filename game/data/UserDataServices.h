@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/data/ServerDataResult.h"
 
 class KorvaSession;
+class UserDataKorvaSide;
 namespace engine {
 class Prefs;
 }
@@ -43,7 +45,11 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     static constexpr const char* kEventCountKey = "DATA_EVENT_COUNT";
     static constexpr const char* kEventQueueKey = "EVENT_STREAM_CACHED";
 
-    // Starts the one-frame-debounced uploads of the two queues.
+    UserDataServices();
+    ~UserDataServices();
+
+    // Starts the one-frame-debounced uploads of the two queues and registers
+    // the service with the backend client (its downloads and full uploads).
     void Init();
 
     // Queues a pushed change (keys holding "." are ignored); `immediate` has
@@ -67,6 +73,9 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     void ClearPrivateQueue(const std::string& location);
     void ClearEventQueue();
 
+    // Sends "UPDATE_SCORE_REQUEST" {Key, Value} through the backend client's
+    // guaranteed queue.
+    void ChangeScoreValue(const std::string& key, int value);
     // Queues a player event (the backend client's player-event writer).
     void EventStream(const std::string& event_name, const nlohmann::json& dictionary);
     // Sends the first queued event when allowed and logged in.
@@ -95,6 +104,11 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     // HandlePrivateData. `msg` is not used.
     ServerDataResult HandleDataChanged(const KorvaSession& session, const std::string& msg,
                                        const ServerData& data, const std::string& localtion);
+    // Empties the change queues (clearLocation), then HandleDataChanged
+    // (pushed) or HandlePrivateData; when the data is not applied the
+    // queues are put back, so unsent local changes are not lost.
+    ServerDataResult ReplaceWithServerData(const KorvaSession& session, const std::string& clearLocation,
+                                           const ServerData& data, const std::string& localtion, bool pushed);
     // Overwrites the store with the server's data, all or nothing; a key
     // with an unknown type tag or a value that cannot be stored is skipped
     // with a warning and counted. On success "DATA_CHANGE_COUNT" = DataVersion.
@@ -182,4 +196,5 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     std::uint64_t eventEpoch_ = 0;
     std::int64_t manualFrame_ = 0;
     engine::FramePost tickPost_;
+    std::unique_ptr<UserDataKorvaSide> korvaSide_;
 };

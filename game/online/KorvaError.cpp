@@ -63,3 +63,10 @@ KorvaError KorvaError::FromJson(const nlohmann::json& j) {
     if (auto it = j.find("CustomData"); it != j.end()) e.CustomData = *it;
     return e;
 }
+
+std::string KorvaError::GenerateErrorReport() const {
+    std::string report = ErrorMessage;
+    for (const auto& [key, texts] : ErrorDetails)
+        for (const auto& text : texts) report += "\n" + key + ": " + text;
+    return report;
+}

@@ -29,6 +29,13 @@ struct KorvaError {
     std::map<std::string, std::vector<std::string>> ErrorDetails;
     nlohmann::json CustomData;
 
+    static KorvaError Of(KorvaErrorCode code, std::string message = {}) {
+        KorvaError e;
+        e.Error = code;
+        e.ErrorMessage = std::move(message);
+        return e;
+    }
+
     // "KorvaError(NotLogin, text)", with " - Details: key: a, b | " before the
     // closing parenthesis when there are details.
     std::string ToString() const;
@@ -36,4 +43,6 @@ struct KorvaError {
     // "CustomData"}; members that are missing or of the wrong kind keep
     // their defaults.
     static KorvaError FromJson(const nlohmann::json& j);
+    // ErrorMessage, then "\n" + key + ": " + text for every detail text.
+    std::string GenerateErrorReport() const;
 };

@@ -1,35 +1,225 @@
 #include "game/online/KorvaIO.h"
 
 #include <fmt/format.h>
+#include <sys/utsname.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/net/SecureRandom.h"
+#include "engine/net/SocketIoEndpoint.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsStore.h"
 #include "engine/time/Application.h"
-#include "engine/time/FramePost.h"
-#include "engine/time/Time.h"
-#include "game/data/ServerData.h"
-#include "game/data/UserDataServices.h"
-#include "game/online/DeviceDataRequest.h"
+#include "game/config/Config.h"
+#include "game/core/Context.h"
+#include "game/core/EventGlobalManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/OtherData.h"
+#include "game/data/UserDataLinks.h"
+#include "game/data/UserProfile.h"
+#include "game/online/GrivelErrorCodes.h"
+#include "game/online/KorvaObservable.h"
+#include "game/online/KorvaRemoteConfig.h"
 #include "game/online/KorvaSession.h"
-#include "game/online/LogDongbo.h"
+#include "game/online/KorvaSocketTransport.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/Localization.h"
+#include "game/ui/PopupConfirm.h"
+#include "game/ui/PopupLoading.h"
 
 using nlohmann::json;
 
+struct KorvaIO::Pending {
+    SuccessHandler onSuccess;
+    ErrorHandler onError;
+    std::function<void()> onTimeout;
+    std::uint64_t timer = 0;
+};
+
 namespace {
 
-KorvaError ErrorOf(KorvaErrorCode code, std::string message = {}) {
-    KorvaError e;
-    e.Error = code;
-    e.ErrorMessage = std::move(message);
-    return e;
+constexpr const char* kSettingsAsset = "online/KorvaServer.json";
+constexpr std::size_t kLogCut = 200;
+constexpr double kRetryMax = 30.0;
+
+#ifdef NDEBUG
+constexpr bool kReleaseBuild = true;
+#else
+constexpr bool kReleaseBuild = false;
+#endif
+
+void TapToStart(bool on) {
+    if (auto* hub = EventGlobalManager::Instance()) hub->OnActiveTapToStart.Raise(on);
+}
+
+// A server text for a log line: at most a couple of hundred characters.
+std::string Cut(const json& value) {
+    std::string raw = value.is_string() ? value.get<std::string>()
+                                        : value.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (raw.size() > kLogCut) raw = raw.substr(0, kLogCut) + fmt::format("... ({} characters)", raw.size());
+    return raw;
+}
+
+std::string NoInternetText(int function) {
+    return Localization::Get(KEY_LOCALIZATION::AdsNoInternet) +
+           GrivelErrorCodes::GetErrorCode(function, GrivelErrorCodes::KorvaIO_NoInternet);
+}
+
+void ShowWarning(const std::string& text) {
+    if (GUIManager::Peek()) PopupConfirm::Show(Localization::Get(KEY_LOCALIZATION::WarningTit), text);
+}
+
+double Backoff(int attempt) {
+    return std::min(kRetryMax, std::pow(2.0, std::min(attempt, 8)));
+}
+
+std::optional<json> Settings() {
+    auto text = engine::Resources::LoadText(kSettingsAsset);
+    if (!text) return std::nullopt;
+    json j = json::parse(*text, nullptr, false);
+    if (!j.is_object()) {
+        engine::LogError(fmt::format("{} is not a JSON object", kSettingsAsset));
+        return std::nullopt;
+    }
+    return j;
+}
+
+ServerData ToServerData(const json& data, const KorvaTextList& allKey, const KorvaTextList& protectedKey,
+                        int dataVersion) {
+    ServerData sd;
+    sd.Data = data.is_object() ? data : json::object();
+    sd.AllKey = allKey.value_or(std::vector<std::string>{});
+    sd.ProtectedKey = protectedKey.value_or(std::vector<std::string>{});
+    sd.DataVersion = dataVersion;
+    return sd;
 }
 
 }  // namespace
 
+KorvaIO::KorvaIO() = default;
+KorvaIO::~KorvaIO() {
+    if (transport_) transport_->SetEventHandler({});
+}
+
+// ---- start-up and endpoints ----------------------------------------------------
+
 void KorvaIO::Init() {
     loginState_ = ELoginState::LOGOUT;
+    queueLoaded_ = false;
+    if (!sceneHook_)
+        sceneHook_ = static_cast<int>(engine::SceneManager::sceneLoaded().Connect([this](engine::Scene) {
+            if (multiDevice_) OnMultipleDevice();
+        }));
+    if (transport_) return;
+    int index = engine::Prefs::Protected().GetInt(kServerIndexKey, 0);
+    std::string url = EndpointFor(index == 1 ? Server::Test : Server::Publish);
+    if (url.empty() || !Connect(url)) {
+        engine::LogWarning("The backend is not reachable from this build; the game runs offline");
+        TapToStart(true);
+    }
+}
+
+std::string KorvaIO::EndpointFor(Server server) {
+    if (!serverOverride_.empty()) return serverOverride_;
+    if (kReleaseBuild) server = Server::Publish;
+    auto settings = Settings();
+    if (!settings) return {};
+    const char* name = server == Server::Test ? "Test" : "Publish";
+    auto it = settings->find(name);
+    if (it == settings->end() || !it->is_object()) {
+        engine::LogError(fmt::format("{}: no endpoint \"{}\"", kSettingsAsset, name));
+        return {};
+    }
+    const json& e = *it;
+    auto text = [&](const char* key, const char* dflt) {
+        auto v = e.find(key);
+        return v != e.end() && v->is_string() ? v->get<std::string>() : std::string(dflt);
+    };
+    int port = e.value("port", 1945);
+    return fmt::format("{}://{}:{}{}", text("scheme", "wss"), text("host", ""), port,
+                       text("path", "/socket.io/"));
+}
+
+bool KorvaIO::EndpointAllowed(const std::string& url, bool releaseBuild, std::string* why) {
+    std::string error;
+    auto ep = engine::net::SocketIoEndpoint::Parse(url, &error);
+    if (!ep) {
+        if (why) *why = error;
+        return false;
+    }
+    if (releaseBuild && !ep->secure && !ep->IsLoopback()) {
+        if (why) *why = "an unencrypted ws:// endpoint is only allowed to this machine; use wss://";
+        return false;
+    }
+    return true;
+}
+
+void KorvaIO::ChangeServer() {
+    engine::Prefs& prefs = engine::Prefs::Protected();
+    int next = prefs.GetInt(kServerIndexKey, 0) == 0 ? 1 : 0;
+    if (kReleaseBuild) next = 0;
+    prefs.SetInt(kServerIndexKey, next);
+    prefs.Flush();
+}
+
+bool KorvaIO::Connect(const std::string& url) {
+    std::string why;
+    if (!EndpointAllowed(url, kReleaseBuild, &why)) {
+        engine::LogError(fmt::format("Backend endpoint '{}' refused: {}", url, why));
+        return false;
+    }
+    auto ep = engine::net::SocketIoEndpoint::Parse(url);
+    engine::net::SocketIoOptions options;
+    options.connectTimeout = 15.0;
+    if (const char* ca = std::getenv("MS_BACKEND_CA_FILE"); ca && *ca) options.caFile = ca;
+    auto transport = std::make_shared<KorvaSocketTransport>(*ep, options);
+    UseTransport(transport);
+    engine::Log("Backend: connecting to " + ep->Url());
+    transport->Open();
+    return true;
+}
+
+void KorvaIO::Disconnect() {
+    if (!transport_) return;
+    UseTransport(nullptr);
+    OnDisconnect();
+}
+
+void KorvaIO::Reset() {
+    Disconnect();
+    UseTransport(nullptr);
+    loginState_ = ELoginState::LOGOUT;
+    connectState_ = ConnectState::INITIAL;
+    logining_ = false;
+    loginWaiters_.clear();
+    connectWait_ = 0;
+    lastBanned_.reset();
+    multiDevice_ = false;
+    allowQueue_ = false;
+    queueLoaded_ = false;
+    queueInFlight_ = false;
+    queueFailures_ = 0;
+    requestQueue_.clear();
+    ++uploadRun_;
+    timers_ = KorvaTimers{};
+    tickPost_.Reset();
+    dataChangePost_.Reset();
+}
+
+void KorvaIO::UseTransport(std::shared_ptr<KorvaTransport> transport) {
+    if (transport_) transport_->SetEventHandler({});
+    transport_ = std::move(transport);
+    for (auto& [id, p] : pending_) timers_.Cancel(p->timer);
+    pending_.clear();
+    connectState_ = ConnectState::INITIAL;
+    if (transport_)
+        transport_->SetEventHandler(
+            [this](const std::string& event, const json& argument) { OnServerEvent(event, argument); });
 }
 
 bool KorvaIO::IsLogined() {
@@ -44,23 +234,144 @@ json KorvaIO::Envelope(const MessageRequest& request) {
     return {{"Name", request.Name()}, {"Log", false}, {"Body", request.ToJson()}};
 }
 
-void KorvaIO::SendMessage(const MessageRequest& request, SuccessHandler onSuccess, ErrorHandler onError,
-                          float /*timeout*/, std::function<void()> /*onTimeout*/) {
-    if (!IsLogined()) {
-        if (onError) onError(ErrorOf(KorvaErrorCode::NotLogin));
+// ---- connection events -----------------------------------------------------------
+
+void KorvaIO::OnServerEvent(const std::string& event, const json& argument) {
+    if (event == "connect") {
+        OnConnect();
+    } else if (event == "disconnect") {
+        engine::Log("Backend: disconnected (" + Cut(argument) + ")");
+        OnDisconnect();
+    } else if (event == "reconnecting") {
+        connectState_ = ConnectState::ACTION_RESCONNECTING;
+    } else if (event == "error" || event == "connect_error" || event == "connect_timeout") {
+        // Reconnection goes on by itself; say so now and then, not on every attempt.
+        if (connectErrors_++ % 20 == 0) engine::Log("Backend: cannot connect (" + Cut(argument) + ")");
+        TapToStart(true);
+    } else if (event == "msgAsync") {
+        HandlePush(argument);
+    } else {
+        engine::LogWarning("Backend: unknown server event " + Cut(event));
+    }
+}
+
+void KorvaIO::OnConnect() {
+    connectState_ = ConnectState::ACTION_CONNECTED;
+    connectErrors_ = 0;
+    engine::Log("Backend: connected");
+    if (connectWait_) {
+        timers_.Cancel(connectWait_);
+        connectWait_ = 0;
+        StartLogin(loginShowLoading_);
+    } else {
+        SendLoginRequest(false);
+    }
+    ConnectSubject.Emit();
+}
+
+void KorvaIO::OnDisconnect() {
+    bool wasLogining = logining_;
+    connectState_ = ConnectState::ACTION_DISCONNECTED;
+    loginState_ = ELoginState::LOGOUT;
+    logining_ = false;
+    ++uploadRun_;
+    KorvaError lost = KorvaError::Of(KorvaErrorCode::CheckInternet,
+                                     NoInternetText(GrivelErrorCodes::ButtonTeamFunctionInMainHome));
+    if (wasLogining && !connectWait_) FinishLogin(lost);
+    FailPending(lost);
+    AllowUpload(false, "OnDisconnect");
+}
+
+void KorvaIO::FailPending(const KorvaError& error) {
+    auto all = std::move(pending_);
+    pending_.clear();
+    for (auto& [id, p] : all) {
+        timers_.Cancel(p->timer);
+        if (p->onError) p->onError(error);
+    }
+}
+
+// ---- senders ---------------------------------------------------------------------
+
+void KorvaIO::SendMsg(const json& envelope, SuccessHandler onSuccess, ErrorHandler onError, double timeout,
+                      std::function<void()> onTimeout) {
+    std::uint64_t id = ++lastId_;
+    auto pending = std::make_unique<Pending>();
+    pending->onSuccess = std::move(onSuccess);
+    pending->onError = std::move(onError);
+    pending->onTimeout = std::move(onTimeout);
+    pending->timer = timers_.After(timeout > 0 ? timeout : kReplyTimeout, [this, id, envelope] {
+        auto it = pending_.find(id);
+        if (it == pending_.end()) return;
+        auto p = std::move(it->second);
+        pending_.erase(it);
+        engine::LogWarning(fmt::format("Backend: no reply to {} in time", envelope.value("Name", "?")));
+        if (p->onTimeout)
+            p->onTimeout();
+        else if (p->onError)
+            p->onError(KorvaError::Of(KorvaErrorCode::CheckInternet, "the backend did not answer in time"));
+    });
+    pending_.emplace(id, std::move(pending));
+    Schedule();
+    auto ack = [this, id](const json& reply) {
+        auto it = pending_.find(id);
+        if (it == pending_.end()) return;  // already timed out or failed
+        auto p = std::move(it->second);
+        pending_.erase(it);
+        timers_.Cancel(p->timer);
+        json frame = reply;
+        if (frame.is_string()) frame = json::parse(frame.get<std::string>(), nullptr, false);
+        auto response = MessageResponse::FromJson(frame);
+        if (!response) {
+            engine::LogWarning("Backend: a reply that is not an object was dropped: " + Cut(reply));
+            if (p->onError) p->onError(KorvaError{});
+        } else if (response->IsSuccess()) {
+            if (p->onSuccess) p->onSuccess(*response);
+        } else if (p->onError) {
+            p->onError(response->Error);
+        }
+    };
+    try {
+        if (!transport_) throw std::runtime_error("no connection");
+        transport_->Emit("msg", envelope, std::move(ack));
+    } catch (const std::exception& e) {
+        engine::LogWarning(
+            fmt::format("Backend: sending {} failed: {}", envelope.value("Name", "?"), e.what()));
+        auto it = pending_.find(id);
+        if (it == pending_.end()) return;
+        auto p = std::move(it->second);
+        pending_.erase(it);
+        timers_.Cancel(p->timer);
+        if (p->onError) p->onError(KorvaError::Of(KorvaErrorCode::CheckInternet, e.what()));
+    }
+}
+
+void KorvaIO::SendMessageP(const MessageRequest& request, SuccessHandler onSuccess, ErrorHandler onError,
+                           double timeout, std::function<void()> onTimeout) {
+    if (!IntenetAvaiable()) {
+        if (onError)
+            onError(KorvaError::Of(KorvaErrorCode::CheckInternet,
+                                   Localization::Get(KEY_LOCALIZATION::AdsNoInternet)));
         return;
     }
-    Emit(request, std::move(onSuccess), std::move(onError), std::nullopt, {});
+    SendMsg(Envelope(request), std::move(onSuccess), std::move(onError), timeout, std::move(onTimeout));
+}
+
+void KorvaIO::SendMessage(const MessageRequest& request, SuccessHandler onSuccess, ErrorHandler onError,
+                          float timeout, std::function<void()> onTimeout) {
+    if (!IsLogined()) {
+        if (onError) onError(KorvaError::Of(KorvaErrorCode::NotLogin));
+        return;
+    }
+    if (timeout > 0)
+        SendMessageP(request, std::move(onSuccess), std::move(onError), timeout, std::move(onTimeout));
+    else
+        SendMessageP(request, std::move(onSuccess), std::move(onError));
 }
 
 void KorvaIO::SendMessageT(const MessageRequest& request, SuccessHandler onSuccess, ErrorHandler onError,
                            float timeout, std::function<void()> onTimeout) {
-    if (!IsLogined()) {
-        if (onError) onError(ErrorOf(KorvaErrorCode::NotLogin));
-        return;
-    }
-    Emit(request, std::move(onSuccess), std::move(onError), static_cast<double>(timeout),
-         std::move(onTimeout));
+    SendMessage(request, std::move(onSuccess), std::move(onError), timeout, std::move(onTimeout));
 }
 
 void KorvaIO::SendMessageAsync(const MessageRequest& request) {
@@ -68,50 +379,12 @@ void KorvaIO::SendMessageAsync(const MessageRequest& request) {
     try {
         transport_->Emit("msgAsync", Envelope(request), nullptr);
     } catch (const std::exception& e) {
-        engine::LogError(fmt::format("Sending {} failed: {}", request.Name(), e.what()));
-    }
-}
-
-void KorvaIO::Emit(const MessageRequest& request, SuccessHandler onSuccess, ErrorHandler onError,
-                   std::optional<double> timeout, std::function<void()> onTimeout) {
-    if (!IntenetAvaiable()) {
-        if (onError) onError(ErrorOf(KorvaErrorCode::CheckInternet, "No internet connection"));
-        return;
-    }
-    if (!transport_) {
-        // Logged in without a connection: the connection was lost under us.
-        if (onError) onError(ErrorOf(KorvaErrorCode::CheckInternet, "Not connected"));
-        return;
-    }
-    std::uint64_t id = ++lastId_;
-    if (timeout) {
-        pending_.push_back({id, engine::Time::realtimeSinceStartup() + *timeout, std::move(onTimeout)});
-        ScheduleTick();
-    }
-    auto ack = [this, id, onSuccess = std::move(onSuccess), onError = std::move(onError)](const json& reply) {
-        std::erase_if(pending_, [id](const Pending& p) { return p.id == id; });
-        json frame = reply;
-        if (frame.is_string()) frame = json::parse(frame.get<std::string>(), nullptr, false);
-        auto response = MessageResponse::FromJson(frame);
-        if (!response) {
-            if (onError) onError(KorvaError{});
-        } else if (response->IsSuccess()) {
-            if (onSuccess) onSuccess(*response);
-        } else if (onError) {
-            onError(response->Error);
-        }
-    };
-    try {
-        transport_->Emit("msg", Envelope(request), std::move(ack));
-    } catch (const std::exception& e) {
-        // No callback: a time-out (when asked for) still ends the request.
-        engine::LogError(fmt::format("Sending {} failed: {}", request.Name(), e.what()));
+        engine::LogWarning(fmt::format("Backend: sending {} failed: {}", request.Name(), e.what()));
     }
 }
 
 void KorvaIO::LogClient(const std::string& reason, const std::string& action, const std::string& note) {
-    // Without a login nothing is sent; the remote switch comes with the remote settings.
-    if (!IsLogined()) return;
+    if (!KorvaRemoteConfig::PlayfabBoolConfig("log_client_data_handle", true) || !IsLogined()) return;
     LogDongbo request;
     request.Reason = reason;
     request.Action = action;
@@ -123,76 +396,501 @@ void KorvaIO::LogClient(const std::string& reason, const std::string& action, co
         });
 }
 
-void KorvaIO::UploadAllData(const std::vector<std::string>& allKey,
-                            const std::vector<std::string>& protectedKey, const std::string& location) {
-    DeviceDataRequest request;
-    request.DataVersion = UserDataServices::DataChangeCount();
-    request.Data = UserDataServices::Instance().AllDeviceData(allKey, protectedKey);
-    SendMessage(
-        request,
-        [](const MessageResponse&) { UserDataServices::Instance().AllowUpload(true, "DeviceDataUpload"); },
-        [location](const std::optional<KorvaError>& e) {
-            engine::LogWarning(
-                fmt::format("Full upload ({}) failed: {}", location, e ? e->ToString() : "no error"));
-        });
+void KorvaIO::ShowLoading(double seconds) {
+    if (GUIManager::Peek()) PopupLoading::Show(static_cast<int>(seconds));
 }
 
-void KorvaIO::UseTransport(std::shared_ptr<KorvaTransport> transport) {
-    transport_ = std::move(transport);
-    pending_.clear();
-    if (transport_)
-        transport_->SetEventHandler(
-            [this](const std::string& event, const json& argument) { OnServerEvent(event, argument); });
+void KorvaIO::CloseLoading() {
+    if (GUIManager* gui = GUIManager::Peek(); gui && gui->popupLoading && gui->popupLoading->IsOpen())
+        gui->popupLoading->Close();
 }
 
-void KorvaIO::OnServerEvent(const std::string& event, const json& argument) {
-    if (event != "msgAsync") return;
-    std::string raw = argument.is_string() ? argument.get<std::string>()
-                                           : argument.dump(-1, ' ', false, json::error_handler_t::replace);
-    try {
-        json frame = argument.is_string() ? json::parse(raw) : argument;
-        auto push = MessageResponse::FromJson(frame);
-        if (push && push->Name == "DATA_CHANGED_RESPONSE") {
-            HandleDataChangedPush(*push, raw);
-        } else {
-            engine::Log("Could not find handler for message: " + raw);
-        }
-    } catch (const std::exception& e) {
-        engine::LogError("Error when handler for message: " + raw);
-        engine::LogError(e.what());
-    }
-}
-
-void KorvaIO::HandleDataChangedPush(const MessageResponse& push, const std::string& raw) {
-    // Only the logged-in connection may overwrite local data.
-    if (!IsLogined()) {
-        engine::LogWarning("Server data refused: the backend client is not logged in: " + raw.substr(0, 80));
-        return;
-    }
-    ServerData data = ServerData::FromJson(push.Body);
-    std::string message;
-    if (auto it = push.Body.find("Message"); it != push.Body.end() && it->is_string())
-        message = it->get<std::string>();
-    UserDataServices& services = UserDataServices::Instance();
-    services.ClearPrivateQueue("HandlePrivateData");
-    KorvaSession session;
-    ServerDataResult result = services.HandleDataChanged(session, message, data, "DataChange From Server");
-    if (!result.applied) engine::LogError("Server data change could not be applied: " + result.error);
-}
-
-void KorvaIO::ScheduleTick() {
+void KorvaIO::Schedule() {
     tickPost_.Post([this] { Tick(); });
 }
 
 void KorvaIO::Tick() {
-    double now = engine::Time::realtimeSinceStartup();
-    std::vector<std::function<void()>> due;
-    std::erase_if(pending_, [&](Pending& p) {
-        if (p.deadline > now) return false;
-        due.push_back(std::move(p.onTimeout));
-        return true;
+    timers_.Tick();
+    if (!timers_.Empty()) Schedule();
+}
+
+// ---- login -----------------------------------------------------------------------
+
+bool KorvaIO::NerverConnectToServer() {
+    return engine::Prefs::Plain().GetInt(kFirstConnectKey, 0) == 0;
+}
+
+std::string KorvaIO::DeviceSecret() {
+    engine::Prefs& prefs = engine::Prefs::Protected();
+    std::string secret = prefs.GetString(kDeviceSecretKey);
+    if (secret.size() >= 32) return secret;
+    secret = engine::net::SecureRandom::Hex(32);
+    prefs.SetString(kDeviceSecretKey, secret);
+    prefs.Flush();
+    return secret;
+}
+
+MobileLoginRequest KorvaIO::LoginRequest() {
+    MobileLoginRequest request;
+    request.DeviceId = engine::DeviceInfo::UniqueIdentifier();
+    request.AppVersion = Config::versionCode;
+    struct utsname u {};
+    if (uname(&u) == 0) {
+        request.OS = std::string(u.sysname) + " " + u.release;
+        request.DeviceModel = u.machine;
+    }
+    request.Platform = 0;
+    request.FirstOpen = NerverConnectToServer();
+    if (request.FirstOpen && dataSide_) dataSide_->SetReasonUpdateData("ReInstall");
+    if (auto settings = Settings()) {
+        auto it = settings->find("package");
+        if (it != settings->end() && it->is_string()) request.PackageName = it->get<std::string>();
+    }
+    request.DataVersion = dataSide_ ? dataSide_->DataChangeCount() : 0;
+    request.DeviceSecret = DeviceSecret();
+    return request;
+}
+
+void KorvaIO::SendLoginRequest(bool showLoading, LoginHandler done) {
+    if (loginState_ == ELoginState::LOGINED) {
+        if (done) done(std::nullopt);
+        return;
+    }
+    if (showLoading) CloseLoading();
+    if (done) loginWaiters_.push_back(std::move(done));
+    if (!IntenetAvaiable()) {
+        KorvaError error = KorvaError::Of(KorvaErrorCode::CheckInternet,
+                                          NoInternetText(GrivelErrorCodes::ButtonTeamFunctionInMainHome));
+        OnLoginError(error, showLoading);
+        logining_ = false;
+        TapToStart(true);
+        FinishLogin(error);
+        return;
+    }
+    if (logining_) return;  // joins the attempt under way
+    logining_ = true;
+    loginShowLoading_ = showLoading;
+    if (connectState_ == ConnectState::ACTION_CONNECTED) {
+        StartLogin(showLoading);
+        return;
+    }
+    connectWait_ = timers_.After(kConnectWait, [this, showLoading] {
+        connectWait_ = 0;
+        KorvaError error = KorvaError::Of(KorvaErrorCode::ServerDown, "ServerDown");
+        OnLoginError(error, showLoading);
+        logining_ = false;
+        FinishLogin(error);
+        TapToStart(true);
     });
-    for (auto& fn : due)
-        if (fn) fn();
-    if (!pending_.empty()) ScheduleTick();
+    Schedule();
+}
+
+void KorvaIO::StartLogin(bool showLoading) {
+    logining_ = true;
+    if (loginState_ == ELoginState::BANNED && lastBanned_) {
+        KorvaError banned = *lastBanned_;
+        OnLoginError(banned, showLoading);
+        logining_ = false;
+        FinishLogin(banned);
+        TapToStart(true);
+        return;
+    }
+    std::uint64_t run = uploadRun_;
+    auto failed = [this, showLoading, run](const std::optional<KorvaError>& error) {
+        if (run != uploadRun_) return;  // the connection dropped meanwhile; already reported
+        logining_ = false;
+        OnLoginError(error, showLoading);
+        FinishLogin(error.value_or(KorvaError{}));
+        TapToStart(true);
+    };
+    SendMessageP(
+        LoginRequest(),
+        [this, showLoading, failed](const MessageResponse& reply) {
+            std::string fault;
+            auto profile = KorvaFromJson<ProfileModel>(reply.Body, &fault);
+            if (!profile) {
+                engine::LogWarning("Backend: the login reply cannot be read: " + fault);
+                return failed(KorvaError::Of(KorvaErrorCode::Success, "unreadable login reply"));
+            }
+            OnLogin(*profile);
+            DoLoginAction(*profile);
+            OnLoginSuccess.Emit();
+            if (showLoading) CloseLoading();
+            logining_ = false;
+            FinishLogin(std::nullopt);
+        },
+        failed);
+}
+
+void KorvaIO::FinishLogin(const std::optional<KorvaError>& error) {
+    auto waiters = std::move(loginWaiters_);
+    loginWaiters_.clear();
+    OnLoginResult.Emit(error);
+    for (auto& w : waiters)
+        if (w) w(error);
+}
+
+void KorvaIO::OnLogin(const ProfileModel& profile) {
+    loginState_ = ELoginState::LOGINED;
+    Context::SetCurrentUserPlayfabProfile(std::make_shared<ProfileModel>(profile));
+    DataManager::FbName = profile.DisplayName.value_or("");
+    DataManager::AvatarLink = profile.AvatarUrl.value_or("");
+    DataManager::FacebookID = profile.FacebookId.value_or("");
+    // Only a profile not linked to Facebook (an empty id; an absent one does not count).
+    if (profile.FacebookId && profile.FacebookId->empty()) {
+        UserProfile* user = UserProfile::Peek();
+        std::string name = profile.DisplayName.value_or("");
+        if (user && user->Other && user->Other->Nickname != name) {
+            user->Other->Nickname = name;
+            if (UserDataLinks::ChangeName) UserDataLinks::ChangeName();
+        }
+    }
+    engine::Log("Backend: logged in as " + profile.KorvaId.value_or("?"));
+    KorvaObservable::KorvaLoginObservable().Emit(profile);
+}
+
+void KorvaIO::DoLoginAction(const ProfileModel& profile) {
+    if (NerverConnectToServer()) {
+        if (!profile.NewlyCreated) ClearDataSideQueue("DoLoginAction_NerverConnectToServer_!NewlyCreated");
+        engine::Prefs& plain = engine::Prefs::Plain();
+        plain.SetInt(kFirstConnectKey, 1);
+        plain.Flush();
+    }
+    if (profile.Data.is_object() && !profile.Data.empty()) {
+        if (!dataSide_)
+            return engine::LogWarning("Backend: server data arrived but no data layer is registered");
+        KorvaSession session;
+        dataSide_->ReplaceWithServerData(
+            session, "DoLoginAction profile.Data.Count > 0",
+            ToServerData(profile.Data, profile.AllKey, profile.ProtectedKey, profile.DataVersion),
+            "DoLoginAction", false);
+        return;
+    }
+    CloseLoading();
+    if (profile.UploadAll) {
+        ClearDataSideQueue("DoLoginAction UploadAll");
+        UploadAllData(profile.AllKey.value_or(std::vector<std::string>{}),
+                      profile.ProtectedKey.value_or(std::vector<std::string>{}), "LoginAction");
+    } else {
+        AllowUpload(true, "HandlePrivateData_(Data != null && Data.Count > 0)==false");
+    }
+    TapToStart(true);
+}
+
+void KorvaIO::OnLoginError(const std::optional<KorvaError>& error, bool showLoading) {
+    loginState_ = ELoginState::LOGOUT;
+    if (error) {
+        engine::LogWarning("Backend: login failed: " + error->ToString());
+        switch (error->Error) {
+            case KorvaErrorCode::AccountBanned:
+                loginState_ = ELoginState::BANNED;
+                if (error->ClearData) {
+                    engine::Prefs& plain = engine::Prefs::Plain();
+                    plain.DeleteAll();
+                    plain.Flush();
+                }
+                lastBanned_ = error;
+                if (showLoading) ShowWarning(error->ErrorMessage);
+                break;
+            case KorvaErrorCode::MultiDeviceOnline:
+                multiDevice_ = true;
+                OnMultipleDevice();
+                break;
+            case KorvaErrorCode::CheckInternet:
+                if (showLoading) ShowWarning(NoInternetText(GrivelErrorCodes::KorvaIO_OnLoginError));
+                break;
+            case KorvaErrorCode::UpdateRequire:
+                if (showLoading) ShowWarning(Localization::Get(KEY_LOCALIZATION::UpdateRequire));
+                break;
+            case KorvaErrorCode::ServerDown:
+                if (showLoading) ShowWarning(Localization::Get(KEY_LOCALIZATION::ServerDown));
+                break;
+            default:
+                break;
+        }
+    }
+    if (showLoading) CloseLoading();
+}
+
+void KorvaIO::OnMultipleDevice() {
+    GUIManager* gui = GUIManager::Peek();
+    if (!gui) return;
+    gui->AddPopupQueue([] {
+        auto quit = [] { engine::Application::Quit(); };
+        PopupConfirm::Show(Localization::Get(KEY_LOCALIZATION::QuitTit),
+                           Localization::Get(KEY_LOCALIZATION::MultiDevice), "", quit, false, "", quit);
+    });
+}
+
+void KorvaIO::UploadAllData(const std::vector<std::string>& allKey,
+                            const std::vector<std::string>& protectedKey, const std::string& location) {
+    SendUpload(allKey, protectedKey, location, 0);
+}
+
+void KorvaIO::SendUpload(const std::vector<std::string>& allKey, const std::vector<std::string>& protectedKey,
+                         const std::string& location, int attempt) {
+    if (!dataSide_) return engine::LogWarning("Backend: full upload asked but no data layer is registered");
+    std::uint64_t run = uploadRun_;
+    DeviceDataRequest request;
+    request.Data = dataSide_->AllDeviceData(allKey, protectedKey);
+    CloseLoading();
+    dataSide_->SetReasonUpdateData(location);
+    request.DataVersion = dataSide_->DataChangeCount();
+    SendMessage(
+        request, [this](const MessageResponse&) { AllowUpload(true, "DeviceDataUpload"); },
+        [this, allKey, protectedKey, location, attempt, run](const std::optional<KorvaError>& e) {
+            engine::LogWarning(
+                fmt::format("Full upload ({}) failed: {}", location, e ? e->ToString() : "no error"));
+            // Retried while this connection lasts; a new login decides again.
+            if (run != uploadRun_) return;
+            timers_.After(Backoff(attempt), [this, allKey, protectedKey, location, attempt, run] {
+                if (run == uploadRun_ && IsLogined()) SendUpload(allKey, protectedKey, location, attempt + 1);
+            });
+            Schedule();
+        });
+}
+
+void KorvaIO::ClearDataSideQueue(const std::string& location) {
+    if (dataSide_) dataSide_->ClearPrivateQueue(location);
+}
+
+void KorvaIO::AllowUpload(bool allow, const std::string& location) {
+    if (dataSide_) dataSide_->AllowUpload(allow, location);
+}
+
+// ---- account links ---------------------------------------------------------------
+
+void KorvaIO::SendLinkRequest(const MessageRequest& request, const std::string& pauseLocation,
+                              const std::string& errorLocation, KEY_LOCALIZATION alreadyLinkedText) {
+    AllowUpload(false, pauseLocation);
+    SendMessage<LinkResponse>(
+        request, 30.0f, true, [this](const LinkResponse& link) { OnLinkFacebookSuccess(link); },
+        [this, errorLocation, alreadyLinkedText](const KorvaError& e) {
+            switch (e.Error) {
+                case KorvaErrorCode::AccountBanned:
+                    OnLoginError(e, true);
+                    break;
+                case KorvaErrorCode::MultiDeviceOnline:
+                    multiDevice_ = true;
+                    OnMultipleDevice();
+                    break;
+                case KorvaErrorCode::FACEBOOK_ALREADY_LINK:
+                    if (GUIManager::Peek())
+                        PopupConfirm::Show(Localization::Get(KEY_LOCALIZATION::ErrorTit),
+                                           Localization::Get(alreadyLinkedText));
+                    break;
+                default:
+                    break;
+            }
+            DataManager::FacebookID.clear();
+            CloseLoading();
+            AllowUpload(true, errorLocation);
+        });
+}
+
+void KorvaIO::OnLinkFacebookSuccess(const LinkResponse& link) {
+    if (link.LinkType == LinkFBType::LinkNewDevice)
+        ClearDataSideQueue("KorvaServices_LoginSequence_LinkFBRequest_SuccessCallback");
+    auto profile = std::make_shared<ProfileModel>(*Context::CurrentUserPlayfabProfile());
+    profile->KorvaId = link.KorvaId;
+    profile->DisplayName = link.DisplayName;
+    profile->FacebookId = link.FacebookId;
+    profile->GoogleId = link.GoogleId;
+    profile->GameCenterId = link.GameCenterId;
+    Context::SetCurrentUserPlayfabProfile(profile);
+    DataManager::FbName = link.DisplayName.value_or("");
+    DataManager::AvatarLink = link.AvatarUrl.value_or("");
+    DataManager::FacebookID = link.FacebookId.value_or("");
+    if (UserProfile* user = UserProfile::Peek(); user && user->Other) {
+        user->Other->Nickname = link.DisplayName.value_or("");
+        user->Other->Save(true);
+        if (UserDataLinks::ChangeName) UserDataLinks::ChangeName();
+    }
+    if (link.Data.is_object()) {
+        TapToStart(false);
+        if (!dataSide_) return;
+        dataSide_->SetReasonUpdateData("LinkFacebook-FB");
+        KorvaSession session;
+        dataSide_->ReplaceWithServerData(
+            session, "OnLinkFacebookSuccess",
+            ToServerData(link.Data, link.AllKey, link.ProtectedKey, link.DataVersion),
+            "OnLinkFacebookSuccess", false);
+        return;
+    }
+    CloseLoading();
+    if (!link.UploadAll) {
+        AllowUpload(true, "OnLinkFacebookSuccess linkResponse.Data == null");
+    } else {
+        ClearDataSideQueue("OnLinkFacebookSuccess UploadAll");
+        UploadAllData(link.AllKey.value_or(std::vector<std::string>{}),
+                      link.ProtectedKey.value_or(std::vector<std::string>{}), "OnLinkFacebookSuccess");
+    }
+}
+
+// ---- guaranteed queue --------------------------------------------------------------
+
+void KorvaIO::LoadQueue() {
+    std::uint64_t generation = engine::PrefsStore::Generation();
+    if (queueLoaded_ && generation == queueGeneration_) return;
+    queueLoaded_ = true;
+    queueGeneration_ = generation;
+    requestQueue_.clear();
+    std::string text = engine::Prefs::Protected().GetString(kQueueKey);
+    if (text.empty()) return;
+    json all = json::parse(text, nullptr, false);
+    if (!all.is_object()) {
+        engine::LogError(
+            fmt::format("Saved {} is not a JSON object; it is kept as {}.unreadable", kQueueKey, kQueueKey));
+        engine::Prefs::Protected().SetString(std::string(kQueueKey) + ".unreadable", text);
+        return;
+    }
+    for (auto& [key, envelope] : all.items()) {
+        auto number = ChangeNumber(key);
+        if (!number || !envelope.is_object() || !envelope.contains("Name")) {
+            engine::LogWarning(
+                fmt::format("Saved {}: entry '{}' cannot be read and is left out", kQueueKey, Cut(key)));
+            continue;
+        }
+        requestQueue_[*number] = envelope;
+    }
+}
+
+std::optional<std::int64_t> KorvaIO::ChangeNumber(const std::string& key) {
+    if (key.empty() || key.size() > 18) return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+void KorvaIO::SaveQueue() {
+    try {
+        json all = json::object();
+        for (const auto& [key, envelope] : requestQueue_) all[std::to_string(key)] = envelope;
+        engine::Prefs& prefs = engine::Prefs::Protected();
+        if (!prefs.SetString(kQueueKey, all.dump(-1, ' ', false, json::error_handler_t::replace)))
+            throw std::runtime_error("the store refused the write");
+        prefs.Flush();
+    } catch (const std::exception& e) {
+        engine::LogError(std::string("Save Error ") + e.what());
+    }
+}
+
+const std::map<std::int64_t, json>& KorvaIO::GuaranteedQueue() {
+    LoadQueue();
+    return requestQueue_;
+}
+
+void KorvaIO::Enqueue(const json& envelope) {
+    LoadQueue();
+    engine::Prefs& prefs = engine::Prefs::Protected();
+    // A counter behind the queue (its store entry lost) must not overwrite or drop an entry.
+    std::int64_t next = std::max<std::int64_t>(prefs.GetInt(kQueueCountKey, 0),
+                                               requestQueue_.empty() ? 0 : requestQueue_.rbegin()->first) +
+                        1;
+    prefs.SetInt(kQueueCountKey, static_cast<std::int32_t>(next));
+    prefs.Flush();
+    requestQueue_[next] = envelope;
+    SaveQueue();
+}
+
+void KorvaIO::SendMessageG(const MessageRequest& request) {
+    json envelope = Envelope(request);
+    if (!IsLogined()) return Enqueue(envelope);
+    SendMsg(envelope, {}, [this, envelope](const std::optional<KorvaError>& e) {
+        engine::LogWarning(fmt::format("Backend: {} kept for resending: {}", envelope.value("Name", "?"),
+                                       e ? e->ToString() : "no error"));
+        Enqueue(envelope);
+        if (allowQueue_) {
+            timers_.After(Backoff(queueFailures_++), [this] { RaiseDataChange(); });
+            Schedule();
+        }
+    });
+}
+
+void KorvaIO::QueueRequest(bool allowQueue) {
+    allowQueue_ = allowQueue;
+    RaiseDataChange();
+}
+
+void KorvaIO::RaiseDataChange() {
+    dataChangePost_.Post([this] { UploadQueue(); });
+}
+
+void KorvaIO::UploadQueue() {
+    LoadQueue();
+    if (!allowQueue_ || queueInFlight_ || requestQueue_.empty() || !IsLogined()) return;
+    auto [key, envelope] = *requestQueue_.begin();
+    queueInFlight_ = true;
+    std::uint64_t generation = queueGeneration_;
+    SendMsg(
+        envelope,
+        [this, key = key, generation](const MessageResponse&) {
+            queueInFlight_ = false;
+            queueFailures_ = 0;
+            if (generation == queueGeneration_) requestQueue_.erase(key);
+            SaveQueue();
+            if (!requestQueue_.empty()) RaiseDataChange();
+        },
+        [this](const std::optional<KorvaError>& e) {
+            queueInFlight_ = false;
+            engine::LogWarning("Backend: a queued request failed and waits: " +
+                               (e ? e->ToString() : "no error"));
+            SaveQueue();
+            timers_.After(Backoff(queueFailures_++), [this] { RaiseDataChange(); });
+            Schedule();
+        });
+}
+
+// ---- pushes ------------------------------------------------------------------------
+
+void KorvaIO::HandlePush(const json& argument) {
+    json frame = argument;
+    if (frame.is_string()) frame = json::parse(frame.get<std::string>(), nullptr, false);
+    auto push = MessageResponse::FromJson(frame);
+    if (!push) {
+        engine::LogError("Error when handler for message: " + Cut(argument));
+        return;
+    }
+    std::string fault;
+    if (push->Name == "REMOTECONFIG_RESPONSE") {
+        auto config = KorvaFromJson<RemoteConfigResponse>(push->Body, &fault);
+        if (!config)
+            return engine::LogError("Error when handler for message: " + fault + ": " + Cut(argument));
+        KorvaRemoteConfig::OnLoadConfig(config->Data);
+    } else if (push->Name == "DATA_CHANGED_RESPONSE") {
+        HandleDataChanged(*push);
+    } else if (push->Name == "ON_USER_LOGIN") {
+        auto login = KorvaFromJson<::OnUserLogin>(push->Body, &fault);
+        if (!login)
+            return engine::LogError("Error when handler for message: " + fault + ": " + Cut(argument));
+        KorvaObservable::OnUserLogin().Emit(*login);
+    } else {
+        engine::Log("Could not find handler for message: " + Cut(argument));
+    }
+}
+
+void KorvaIO::HandleDataChanged(const MessageResponse& push) {
+    TapToStart(false);
+    std::string fault;
+    auto changed = KorvaFromJson<DataChangedResponse>(push.Body, &fault);
+    if (changed && !changed->Data.is_null() && !changed->Data.is_object()) fault = "Data is not an object";
+    if (!changed || !fault.empty()) {
+        engine::LogError("Error when handler for message: " + fault + ": " + Cut(push.Body));
+        // The splash screen must not wait for data that never comes.
+        TapToStart(true);
+        return;
+    }
+    if (!IsLogined() || !dataSide_) {
+        engine::LogWarning("Server data refused: the backend client is not logged in");
+        TapToStart(true);
+        return;
+    }
+    KorvaSession session;
+    dataSide_->ReplaceWithServerData(
+        session, "HandlePrivateData",
+        ToServerData(changed->Data, changed->AllKey, changed->ProtectedKey, changed->DataVersion),
+        "DataChange From Server", true);
 }

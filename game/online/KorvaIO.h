@@ -2,94 +2,292 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/events/Signal.h"
+#include "engine/time/FramePost.h"
 #include "game/core/SingletonClass.h"
+#include "game/online/KorvaDataSide.h"
 #include "game/online/KorvaError.h"
+#include "game/online/KorvaMessages.h"
+#include "game/online/KorvaTimers.h"
 #include "game/online/KorvaTransport.h"
 #include "game/online/MessageRequest.h"
 #include "game/online/MessageResponse.h"
-#include "engine/time/FramePost.h"
+#include "game/online/ProfileModel.h"
+#include "game/ui/KEY_LOCALIZATION.h"
 
-// The game's client of its backend. This is the part the saved-data layer
-// needs: login state, the send operations with the "msg" envelope
-// {"Name", "Log": false, "Body"}, reply handling, and the server push that
-// overwrites local data. Without a transport (and until a login) it reports
-// not logged in, so every send that needs a login fails at once with
-// NotLogin and nothing is lost. Main thread only.
+// The game's one client of its backend: a socket.io connection (reconnected
+// by itself), the device login on every connect, the send operations with
+// the "msg" envelope {"Name", "Log": false, "Body"} and their replies, the
+// guaranteed request queue, and the server pushes. Every sender reports
+// exactly once: success, the backend's error, or a failure when the reply
+// does not come within its time-out or the connection drops. The saved data
+// is reached only through the KorvaDataSide the data layer registers.
+// Main thread only.
 class KorvaIO : public SingletonClass<KorvaIO> {
   public:
+    enum class Server { Publish = 0, Test = 1 };
+    enum class ConnectState {
+        INITIAL = 0,
+        ACTION_CONNECTED = 1,
+        ACTION_DISCONNECTED = 2,
+        ACTION_RECONNECTED = 3,
+        ACTION_RESCONNECTING = 4
+    };
     enum class ELoginState { LOGINED = 0, LOGOUT = 1, BANNED = 2 };
 
     using SuccessHandler = std::function<void(const MessageResponse&)>;
     // The error is absent when a failed reply carried none.
     using ErrorHandler = std::function<void(const std::optional<KorvaError>&)>;
+    // Outcome of a login: nullopt on success.
+    using LoginHandler = std::function<void(const std::optional<KorvaError>&)>;
 
-    // Sets the login state to logged out.
+    // Seconds a reply may take when the caller names no time-out.
+    static constexpr double kReplyTimeout = 15.0;
+    // Seconds a login waits for the connection.
+    static constexpr double kConnectWait = 10.0;
+    // Protected store keys.
+    static constexpr const char* kServerIndexKey = "SERVER_INDEX";
+    static constexpr const char* kQueueKey = "REQUEST_GUARANTEED_CACHED";
+    static constexpr const char* kQueueCountKey = "REQUEST_GUARANTEED_COUNT";
+    static constexpr const char* kDeviceSecretKey = "DEVICE_SECRET";
+    // Plain store key.
+    static constexpr const char* kFirstConnectKey = "FIRST_TIME_CONNECT_SERVER";
+
+    KorvaIO();
+    ~KorvaIO();
+
+    // Start-up: logged out, then connects to the endpoint of "SERVER_INDEX"
+    // (or the --server override). A refused endpoint is logged and the game
+    // runs offline (tap-to-start comes on).
     void Init();
+    // Connects to `url` (ws:// or wss://); false with the reason logged when
+    // the address does not read or is not allowed in this build.
+    bool Connect(const std::string& url);
+    // Closes the connection (the end of a run, tests).
+    void Disconnect();
+    // Disconnects and forgets the run's state: login, ban, multi-device
+    // flag, queue in memory, timers (a new run in tests).
+    void Reset();
 
-    // The client is logged in.
+    // --server URL: the endpoint for this run, in place of the settings.
+    static void SetServerOverride(const std::string& url) { serverOverride_ = url; }
+    // The address used for a server index: the override, else the settings
+    // in assets (online/KorvaServer.json); a release build always takes
+    // Publish.
+    static std::string EndpointFor(Server server);
+    // Plain ws:// is allowed only to this machine in a release build; wss:// always.
+    static bool EndpointAllowed(const std::string& url, bool releaseBuild, std::string* why);
+    // Flips "SERVER_INDEX" between Publish and Test (used from the next
+    // start); a release build stays on Publish.
+    static void ChangeServer();
+
     static bool IsLogined();
-    // The device reports some network reachability.
     static bool IntenetAvaiable();
-
-    // While logged in: sends the request with acknowledgement; onSuccess gets
-    // a reply with Status 1, onError the reply's error otherwise (an empty
-    // error for a reply that is not an object). Not logged in: onError at once
-    // with NotLogin. The time-out arguments have no effect.
-    void SendMessage(const MessageRequest& request, SuccessHandler onSuccess, ErrorHandler onError,
-                     float timeout = 0.0f, std::function<void()> onTimeout = {});
-    // As SendMessage, and onTimeout runs when no reply came within timeout
-    // seconds of real time (a reply after that still reaches its handler).
-    void SendMessageT(const MessageRequest& request, SuccessHandler onSuccess, ErrorHandler onError,
-                      float timeout, std::function<void()> onTimeout);
-    // While logged in, sends without waiting for an answer; else nothing.
-    void SendMessageAsync(const MessageRequest& request);
-    // Opens or holds the guaranteed request queue.
-    void QueueRequest(bool allowQueue) { allowQueue_ = allowQueue; }
-    bool QueueAllowed() const { return allowQueue_; }
-    // A diagnostic line to the backend ("LOG_DONG_BO"); only sent while logged in.
-    void LogClient(const std::string& reason, const std::string& action, const std::string& note);
-    // Sends the device dump of UserDataServices::AllDeviceData with the
-    // current DataChangeCount; on success uploads are allowed again.
-    void UploadAllData(const std::vector<std::string>& allKey, const std::vector<std::string>& protectedKey,
-                       const std::string& location);
+    ELoginState LoginState() const { return loginState_; }
+    ConnectState connectState() const { return connectState_; }
+    bool Logining() const { return logining_; }
+    bool multi_device() const { return multiDevice_; }
+    const std::optional<KorvaError>& last_korvaException() const { return lastBanned_; }
 
     // The envelope a request travels in.
     static nlohmann::json Envelope(const MessageRequest& request);
 
-    ELoginState LoginState() const { return loginState_; }
-    // Set by the login flow (and by tests).
-    void SetLoginState(ELoginState state) { loginState_ = state; }
-    // The connection to send through; null detaches (then nothing can be
-    // sent). Server events of the transport are handled from then on.
-    void UseTransport(std::shared_ptr<KorvaTransport> transport);
+    // ---- senders --------------------------------------------------------------
 
-    // Runs the time-outs that are due; called once per frame while requests
-    // wait (and by tests without a frame loop).
+    // Sends an envelope with acknowledgement; no login check.
+    void SendMsg(const nlohmann::json& envelope, SuccessHandler onSuccess, ErrorHandler onError,
+                 double timeout = kReplyTimeout, std::function<void()> onTimeout = {});
+    // Network check, then SendMsg.
+    void SendMessageP(const MessageRequest& request, SuccessHandler onSuccess, ErrorHandler onError,
+                      double timeout = kReplyTimeout, std::function<void()> onTimeout = {});
+    // Logged in, else onError(NotLogin) at once; then SendMessageP. A
+    // time-out above 0 replaces the default and calls onTimeout (when given,
+    // else onError) when it passes.
+    void SendMessage(const MessageRequest& request, SuccessHandler onSuccess, ErrorHandler onError,
+                     float timeout = 0.0f, std::function<void()> onTimeout = {});
+    // As SendMessage with its own time-out; onTimeout runs when it passes.
+    void SendMessageT(const MessageRequest& request, SuccessHandler onSuccess, ErrorHandler onError,
+                      float timeout, std::function<void()> onTimeout);
+    // Logs in first (joining a login under way), then sends; the reply Body
+    // converted to T reaches onValue, any failure (login, backend, a Body
+    // that does not read as T, time-out) onError once.
+    template <class T>
+    void SendMessage(const MessageRequest& request, float timeout, bool showLoading,
+                     std::function<void(const T&)> onValue, std::function<void(const KorvaError&)> onError);
+    // Without the login step.
+    template <class T>
+    void SendMessageP(const MessageRequest& request, float timeout, bool showLoading,
+                      std::function<void(const T&)> onValue, std::function<void(const KorvaError&)> onError);
+    // Fire and forget ("msgAsync"); nothing while not logged in.
+    void SendMessageAsync(const MessageRequest& request);
+    // Guaranteed send: at once while logged in (queued when refused or
+    // unanswered), else into the persisted queue, sent in numeric key order
+    // once uploads are allowed.
+    void SendMessageG(const MessageRequest& request);
+    // Releases or holds the guaranteed queue, and triggers its upload.
+    void QueueRequest(bool allowQueue);
+    bool QueueAllowed() const { return allowQueue_; }
+    // Key (number) -> envelope of the guaranteed queue.
+    const std::map<std::int64_t, nlohmann::json>& GuaranteedQueue();
+    // A diagnostic line ("LOG_DONG_BO") while the remote switch
+    // "log_client_data_handle" is on; only sent while logged in.
+    void LogClient(const std::string& reason, const std::string& action, const std::string& note);
+
+    // ---- login ----------------------------------------------------------------
+
+    // Logs in (or joins the login under way, or reports at once when logged
+    // in); done receives the outcome once.
+    void SendLoginRequest(bool showLoading, LoginHandler done = {});
+    // "FIRST_TIME_CONNECT_SERVER" is absent or 0.
+    static bool NerverConnectToServer();
+    // The login request of this device.
+    MobileLoginRequest LoginRequest();
+    // The device secret sent with every login; made once and kept in the
+    // protected store.
+    static std::string DeviceSecret();
+    // Full upload of the device's keys; retried with back-off while
+    // connected until it succeeds (uploads stay off meanwhile).
+    void UploadAllData(const std::vector<std::string>& allKey, const std::vector<std::string>& protectedKey,
+                       const std::string& location);
+    // Account link: pauses uploads, sends the link request (30 s, loading
+    // popup) and applies its result; `pauseLocation` names the pause.
+    void SendLinkRequest(const MessageRequest& request, const std::string& pauseLocation,
+                         const std::string& errorLocation, KEY_LOCALIZATION alreadyLinkedText);
+    // Applies a link result (the Facebook, Google and Game Center links).
+    void OnLinkFacebookSuccess(const LinkResponse& linkResponse);
+
+    // ---- wiring ---------------------------------------------------------------
+
+    // The connection to send through; null detaches. Server and connection
+    // events of the transport are handled from then on.
+    void UseTransport(std::shared_ptr<KorvaTransport> transport);
+    // Where the saved data is reached (registered by the data layer); null detaches.
+    void UseDataSide(KorvaDataSide* side) { dataSide_ = side; }
+    KorvaDataSide* DataSide() const { return dataSide_; }
+    // Set the login state (tests that run without a backend).
+    void SetLoginState(ELoginState state) { loginState_ = state; }
+    // The clock of time-outs and retries (real seconds); tests may replace it.
+    KorvaTimers& Timers() { return timers_; }
+
+    // Fires after every successful login.
+    engine::Signal<> OnLoginSuccess;
+    // Fires on every connect.
+    engine::Signal<> ConnectSubject;
+    // The outcome of each login attempt (nullopt: success); the game flow shows it.
+    engine::Signal<const std::optional<KorvaError>&> OnLoginResult;
+
+    // Runs the time-outs and retries that are due (posted each frame while
+    // some wait; tests without a frame loop call it).
     void Tick();
 
   private:
-    void Emit(const MessageRequest& request, SuccessHandler onSuccess, ErrorHandler onError,
-              std::optional<double> timeout, std::function<void()> onTimeout);
-    void OnServerEvent(const std::string& event, const nlohmann::json& argument);
-    void HandleDataChangedPush(const MessageResponse& push, const std::string& raw);
-    void ScheduleTick();
+    struct Pending;
 
-    struct Pending {
-        std::uint64_t id;
-        double deadline;
-        std::function<void()> onTimeout;
-    };
+    template <class T>
+    void SendTyped(const nlohmann::json& envelope, float timeout, bool showLoading,
+                   std::function<void(const T&)> onValue, std::function<void(const KorvaError&)> onError);
+    static void ShowLoading(double seconds);
+    static void CloseLoading();
+
+    void OnServerEvent(const std::string& event, const nlohmann::json& argument);
+    void OnConnect();
+    void OnDisconnect();
+    void HandlePush(const nlohmann::json& argument);
+    void HandleDataChanged(const MessageResponse& push);
+    void OnLogin(const ProfileModel& profile);
+    void DoLoginAction(const ProfileModel& profile);
+    void OnLoginError(const std::optional<KorvaError>& error, bool showLoading);
+    void FinishLogin(const std::optional<KorvaError>& error);
+    void StartLogin(bool showLoading);
+    void OnMultipleDevice();
+    void FailPending(const KorvaError& error);
+    void SendUpload(const std::vector<std::string>& allKey, const std::vector<std::string>& protectedKey,
+                    const std::string& location, int attempt);
+    // Guaranteed queue.
+    void LoadQueue();
+    void Enqueue(const nlohmann::json& envelope);
+    static std::optional<std::int64_t> ChangeNumber(const std::string& key);
+    void SaveQueue();
+    void RaiseDataChange();
+    void UploadQueue();
+    void Schedule();
+    void ClearDataSideQueue(const std::string& location);
+    void AllowUpload(bool allow, const std::string& location);
+
+    static inline std::string serverOverride_;
 
     ELoginState loginState_ = ELoginState::LOGOUT;
+    ConnectState connectState_ = ConnectState::INITIAL;
+    bool logining_ = false;
+    bool loginShowLoading_ = false;
+    std::vector<LoginHandler> loginWaiters_;
+    std::uint64_t connectWait_ = 0;
+    std::optional<KorvaError> lastBanned_;
+    bool multiDevice_ = false;
     bool allowQueue_ = false;
+    bool queueLoaded_ = false;
+    std::uint64_t queueGeneration_ = 0;
+    bool queueInFlight_ = false;
+    int queueFailures_ = 0;
+    std::map<std::int64_t, nlohmann::json> requestQueue_;
+    engine::FramePost dataChangePost_;
     std::shared_ptr<KorvaTransport> transport_;
-    std::vector<Pending> pending_;
+    KorvaDataSide* dataSide_ = nullptr;
+    std::map<std::uint64_t, std::unique_ptr<Pending>> pending_;
     std::uint64_t lastId_ = 0;
+    std::uint64_t uploadRun_ = 0;
+    int sceneHook_ = 0;
+    int connectErrors_ = 0;
+    KorvaTimers timers_;
     engine::FramePost tickPost_;
 };
+
+template <class T>
+void KorvaIO::SendMessage(const MessageRequest& request, float timeout, bool showLoading,
+                          std::function<void(const T&)> onValue,
+                          std::function<void(const KorvaError&)> onError) {
+    SendLoginRequest(showLoading, [this, envelope = Envelope(request), timeout, showLoading, onValue,
+                                   onError](const std::optional<KorvaError>& failed) {
+        if (failed) {
+            if (onError) onError(*failed);
+            return;
+        }
+        SendTyped<T>(envelope, timeout, showLoading, onValue, onError);
+    });
+}
+
+template <class T>
+void KorvaIO::SendMessageP(const MessageRequest& request, float timeout, bool showLoading,
+                           std::function<void(const T&)> onValue,
+                           std::function<void(const KorvaError&)> onError) {
+    SendTyped<T>(Envelope(request), timeout, showLoading, std::move(onValue), std::move(onError));
+}
+
+template <class T>
+void KorvaIO::SendTyped(const nlohmann::json& envelope, float timeout, bool showLoading,
+                        std::function<void(const T&)> onValue,
+                        std::function<void(const KorvaError&)> onError) {
+    double seconds = timeout > 0 ? timeout : kReplyTimeout;
+    if (showLoading) ShowLoading(seconds);
+    auto fail = [showLoading, onError](const std::optional<KorvaError>& e) {
+        if (showLoading) CloseLoading();
+        if (onError) onError(e.value_or(KorvaError{}));
+    };
+    SendMsg(
+        envelope,
+        [showLoading, onValue, fail](const MessageResponse& reply) {
+            std::string fault;
+            auto value = KorvaFromJson<T>(reply.Body, &fault);
+            if (!value) return fail(KorvaError::Of(KorvaErrorCode::Success, "unreadable reply: " + fault));
+            if (showLoading) CloseLoading();
+            if (onValue) onValue(*value);
+        },
+        fail, seconds);
+}

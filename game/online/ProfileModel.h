@@ -1,19 +1,17 @@
 #pragma once
 
-#include <string>
+#include "game/online/KorvaMessages.h"
 
-// The public player profile from the backend's login answer. The remaining
-// fields (role, data maps, key lists, settings) come with the backend client.
+// The public player profile from the backend's login answer (the run's
+// public profile, Context::CurrentUserPlayfabProfile).
+#define KORVA_PROFILE_MODEL(F)                                                                              \
+    F(KorvaText, CountryCode, {})                                                                           \
+    F(KorvaText, KorvaId, {}) F(KorvaText, FacebookId, {}) F(KorvaText, GoogleId, {})                       \
+        F(KorvaText, GameCenterId, {}) F(int, DataVersion, 0) F(KorvaText, DisplayName, {})                 \
+            F(KorvaText, AvatarUrl, {}) F(float, LTVInApp, 0.0f) F(bool, NewlyCreated, false)               \
+                F(bool, UploadAll, false) F(::UserRole, UserRole, ::UserRole::Player) F(KorvaAny, Data, {}) \
+                    F(KorvaTextList, AllKey, {}) F(KorvaTextList, ProtectedKey, {})                         \
+                        F(KorvaAny, Settings, {})
 struct ProfileModel {
-    std::string CountryCode;
-    std::string KorvaId;
-    std::string FacebookId;
-    std::string GoogleId;
-    std::string GameCenterId;
-    int DataVersion = 0;
-    std::string DisplayName;
-    std::string AvatarUrl;
-    float LTVInApp = 0.0f;
-    bool NewlyCreated = false;
-    bool UploadAll = false;
+    KORVA_FIELDS(KORVA_PROFILE_MODEL)
 };

@@ -41,7 +41,7 @@ TEST(ContextTest, CurrentUserProfileIsFreshUntilOneIsSet) {
     std::shared_ptr<ProfileModel> b = Context::CurrentUserProfile();
     ASSERT_NE(b, nullptr);
     EXPECT_NE(a, b);
-    EXPECT_EQ(b->DisplayName, "");
+    EXPECT_FALSE(b->DisplayName.has_value());
 
     auto login = std::make_shared<ProfileModel>();
     login->KorvaId = "K-1";

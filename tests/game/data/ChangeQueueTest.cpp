@@ -136,23 +136,25 @@ TEST_F(ChangeQueueTest, ASuccessRemovesExactlyTheSentEntriesAndAFailureKeepsThem
     EXPECT_EQ(MainKeys(), (Keys{{"1", "A"}, {"3", "A"}, {"4", "C"}}));
     EXPECT_EQ(CacheKeys(), (Keys{{"2", "B"}}));
 
-    first[0].ack(Ok());  // a late success of the first request
-    EXPECT_EQ(MainKeys(), (Keys{{"3", "A"}, {"4", "C"}}));
-    EXPECT_TRUE(CacheKeys().empty());
+    first[0].ack(Ok());  // a second answer to one request: it has reported already
+    EXPECT_EQ(MainKeys(), (Keys{{"1", "A"}, {"3", "A"}, {"4", "C"}}));
+    EXPECT_EQ(CacheKeys(), (Keys{{"2", "B"}}));
 
     app.Step();
     auto second = backend->Requests("UPDATE_PRIVATE_DATA_V1");
     ASSERT_EQ(second.size(), 2u);
-    EXPECT_EQ(SentKeys(second[1]), (Keys{{"3", "A"}, {"4", "C"}}));
+    EXPECT_EQ(SentKeys(second[1]), (Keys{{"2", "B"}, {"3", "A"}, {"4", "C"}}));
 
-    // No answer within 5 s: kept for the next upload.
-    app.StepSeconds(5.5);
-    EXPECT_EQ(MainKeys(), (Keys{{"3", "A"}, {"4", "C"}}));
+    // No answer: kept for the next upload.
     ProtectedPrefs::SetInt("D", 1, true);
     app.Step();
+    EXPECT_EQ(MainKeys(), (Keys{{"3", "A"}, {"4", "C"}, {"5", "D"}}));
     auto third = backend->Requests("UPDATE_PRIVATE_DATA_V1");
     ASSERT_EQ(third.size(), 3u);
-    EXPECT_EQ(SentKeys(third[2]), (Keys{{"3", "A"}, {"4", "C"}, {"5", "D"}}));
+    EXPECT_EQ(SentKeys(third[2]), (Keys{{"2", "B"}, {"3", "A"}, {"4", "C"}, {"5", "D"}}));
+    third[2].ack(Ok());
+    EXPECT_TRUE(MainKeys().empty());
+    EXPECT_TRUE(CacheKeys().empty());
 }
 
 TEST_F(ChangeQueueTest, ACacheEntryAloneSendsNothingUntilTheNextPushedChange) {

@@ -54,12 +54,14 @@ class DataTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::DeviceInfo::SetReachability(engine::NetworkReachability::ViaLocalArea);
-        KorvaIO::Instance().Init();
+        // With a transport in place Init connects nowhere.
+        KorvaIO::Instance().Reset();
         KorvaIO::Instance().UseTransport(backend);
+        KorvaIO::Instance().Init();
         UserDataServices::Instance().Init();
     }
     void TearDown() override {
-        KorvaIO::Instance().UseTransport(nullptr);
+        KorvaIO::Instance().Reset();
         KorvaIO::Instance().SetLoginState(KorvaIO::ELoginState::LOGOUT);
         engine::DeviceInfo::SetReachability(engine::NetworkReachability::ViaLocalArea);
     }

@@ -8,11 +8,11 @@
 #include "engine/storage/PrefsStore.h"
 #include "engine/time/Time.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/data/ProtectedPrefs.h"
+#include "game/data/TrackedPrefs.h"
 #include "game/data/UserProfile.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/UIPanel.h"
-#include "game/data/ProtectedPrefs.h"
-#include "game/data/TrackedPrefs.h"
 #include "support/LogCapture.h"
 
 using engine::Prefs;
@@ -150,8 +150,8 @@ TEST_F(ServerDataTest, ADownloadThatFailsPartWayLeavesTheStoreAsItWas) {
     EXPECT_EQ(Prefs::Plain().GetString("PlainKept"), "before");
     EXPECT_FALSE(Prefs::Protected().HasKey("Big0"));
     EXPECT_EQ(UserDataServices::DataChangeCount(), count);
-    // The queues were cleared before the download, as the backend client does.
-    EXPECT_TRUE(Services().PrivateDataQueue().Empty());
+    // The queues were cleared before the download and come back when it fails.
+    EXPECT_EQ(Services().PrivateDataQueue().Size(), 1u);
 }
 
 TEST_F(ServerDataTest, OnlyTheLoggedInConnectionCanOverwriteLocalData) {
@@ -212,9 +212,8 @@ class ServerDataOutcomeTest : public ServerDataTest {
   protected:
     void SetUp() override {
         ServerDataTest::SetUp();
-        EventGlobalManager::Instance()->OnActiveTapToStart.AddListener(this, 1, [this](bool on) {
-            tapToStart.push_back(on);
-        });
+        EventGlobalManager::Instance()->OnActiveTapToStart.AddListener(
+            this, 1, [this](bool on) { tapToStart.push_back(on); });
         KorvaIO::Instance().SetLoginState(KorvaIO::ELoginState::LOGINED);
     }
     void TearDown() override {
@@ -228,9 +227,9 @@ class ServerDataOutcomeTest : public ServerDataTest {
 TEST_F(ServerDataOutcomeTest, BeforeTheModelIsLoadedTapToStartComesOnASecondLater) {
     PushSmallDownload();
     ASSERT_TRUE(results.at(0).applied);
-    EXPECT_TRUE(tapToStart.empty());
+    EXPECT_EQ(tapToStart, std::vector<bool>{false});  // off while the data changes
     app.StepSeconds(1.1);
-    EXPECT_EQ(tapToStart, std::vector<bool>{true});
+    EXPECT_EQ(tapToStart, (std::vector<bool>{false, true}));
 }
 
 TEST_F(ServerDataOutcomeTest, WithTheModelInMemoryTheGameStopsAndAsksForARestart) {
@@ -242,7 +241,7 @@ TEST_F(ServerDataOutcomeTest, WithTheModelInMemoryTheGameStopsAndAsksForARestart
     EXPECT_TRUE(confirm->IsOpen());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     app.StepSeconds(2);
-    EXPECT_TRUE(tapToStart.empty());
+    EXPECT_EQ(tapToStart, std::vector<bool>{false});
     UserProfile::Instance()->Loaded = false;
 }
 
@@ -253,6 +252,6 @@ TEST_F(ServerDataOutcomeTest, ARefusedDownloadLetsThePlayerGoOnWithTheLocalData)
     backend->Push("DATA_CHANGED_RESPONSE", Body({{"Big", std::string(100000, 'a')}}, {"STR|Big"}, {}, 5));
     prefs.Store().LimitSize(0);
     ASSERT_FALSE(results.at(0).applied);
-    EXPECT_EQ(tapToStart, std::vector<bool>{true});
+    EXPECT_EQ(tapToStart, (std::vector<bool>{false, true}));
     EXPECT_EQ(GUIManager::Peek() ? GUIManager::Peek()->GetPanel(UI_PANEL::PopupConfirm) : nullptr, nullptr);
 }

@@ -1,0 +1,292 @@
+#!/usr/bin/env python3
+"""A scripted game backend on a real Socket.IO server (python-socketio on aiohttp).
+
+It speaks the game's session flow: the device login with its outcomes, an
+acknowledgement for every "msg", the replies the message catalogue needs, and
+pushes on "msgAsync". Tests drive it through JSON lines on stdin (one reply
+line on stdout per command, matched by "id"); its first stdout line is
+{"event": "listening", "port": N}. With --state FILE the accounts survive a
+restart of the server.
+
+Commands ({"id": any, "cmd": name, ...}):
+  account  device, [data, allKey, protectedKey, dataVersion, uploadAll,
+           newlyCreated, error{Error, ErrorMessage, ClearData}]: script the
+           next logins of that device (error: refuse every login with it)
+  switch   name, [drop N, delay SECONDS, refuse {Error...}, close true,
+           raw VALUE]: how the next "msg" requests of that name are answered
+           (drop: no ack for the next N; raw: the ack argument as given)
+  reply    name, body: the Body of the replies to that message name
+  config   data: the remote settings pushed after "GET_REMOTE_CONFIG"
+  push     name, body, [device] | raw: a "msgAsync" push to one device or all
+  state    -> {"accounts": {...}, "received": [{"sid", "device", "name", "body"}]}
+  kick     [device]: closes the connections (of one device)
+  quit
+"""
+
+import argparse
+import asyncio
+import json
+import os
+import sys
+import threading
+
+import socketio
+from aiohttp import web
+
+MAX_BODY = 4 * 1024 * 1024
+
+
+class Backend:
+    def __init__(self, state_file):
+        self.state_file = state_file
+        self.accounts = {}  # device id -> account
+        self.received = []  # every "msg"/"msgAsync" in arrival order
+        self.switches = {}  # message name -> switch
+        self.replies = {}  # message name -> body
+        self.config = {"log_client_data_handle": "1"}
+        self.sessions = {}  # sid -> device id
+        self.forever = asyncio.Event()
+        if state_file and os.path.exists(state_file):
+            with open(state_file) as f:
+                saved = json.load(f)
+            self.accounts = saved.get("accounts", {})
+            self.received = saved.get("received", [])
+
+    def save(self):
+        if not self.state_file:
+            return
+        tmp = self.state_file + ".tmp"
+        with open(tmp, "w") as f:
+            json.dump({"accounts": self.accounts, "received": self.received}, f)
+        os.replace(tmp, self.state_file)
+
+    def account(self, device):
+        acc = self.accounts.get(device)
+        if acc is None:
+            acc = {"KorvaId": "k-" + device, "secret": None, "copy": {}, "protected": {},
+                   "DataVersion": 0, "script": None, "logins": 0}
+            self.accounts[device] = acc
+        return acc
+
+
+def ok(body=None):
+    return {"Status": 1, "Msg": "", "Body": body, "Error": None}
+
+
+def refused(code, message, clear=False):
+    return {"Status": 0, "Msg": message, "Body": None,
+            "Error": {"Error": code, "ErrorMessage": message, "ClearData": clear,
+                      "ErrorDetails": None, "CustomData": None}}
+
+
+def make_app(backend):
+    sio = socketio.AsyncServer(async_mode="aiohttp", transports=["websocket"],
+                               ping_interval=5, ping_timeout=10,
+                               max_http_buffer_size=MAX_BODY, logger=False, engineio_logger=False)
+    app = web.Application()
+    sio.attach(app, socketio_path="socket.io")
+
+    def login(sid, body):
+        device = body.get("DeviceId")
+        secret = body.get("DeviceSecret")
+        if not isinstance(device, str) or not device:
+            return refused(1001, "no device id")
+        acc = backend.account(device)
+        if not isinstance(secret, str) or len(secret) < 32:
+            return refused(1001, "no device secret")
+        if acc["secret"] is None:
+            acc["secret"] = secret
+        elif acc["secret"] != secret:
+            return refused(1001, "device secret refused")
+        script = acc.get("script") or {}
+        if script.get("error"):
+            e = script["error"]
+            return refused(e.get("Error", 1), e.get("ErrorMessage", ""), e.get("ClearData", False))
+        backend.sessions[sid] = device
+        first = acc["logins"] == 0
+        acc["logins"] += 1
+        profile = {
+            "CountryCode": "VN", "KorvaId": acc["KorvaId"], "FacebookId": script.get("facebookId"),
+            "GoogleId": None, "GameCenterId": None,
+            "DataVersion": script.get("dataVersion", acc["DataVersion"]),
+            "DisplayName": script.get("displayName", "Player"), "AvatarUrl": None, "LTVInApp": 0.0,
+            "NewlyCreated": script.get("newlyCreated", first), "UploadAll": script.get("uploadAll", False),
+            "UserRole": 0, "Data": script.get("data"), "AllKey": script.get("allKey"),
+            "ProtectedKey": script.get("protectedKey"), "Settings": {},
+        }
+        # A scripted download or full upload happens once.
+        acc["script"] = {k: v for k, v in script.items() if k not in ("data", "uploadAll")} or None
+        return ok(profile)
+
+    def handle(sid, name, body):
+        device = backend.sessions.get(sid)
+        if name == "MOBILE_LOGIN_REQUEST":
+            return login(sid, body)
+        if device is None:
+            return refused(1007, "not logged in")
+        acc = backend.account(device)
+        if name == "UPDATE_PRIVATE_DATA_V1":
+            for number, field in (body.get("Data") or {}).items():
+                acc["copy"][field["Key"]] = field["Val"]
+                acc.setdefault("changes", []).append(int(number))
+            return ok()
+        if name == "DEVICE_UPLOAD_REQUEST":
+            acc["copy"] = {f["Key"]: f["Val"] for f in (body.get("Data") or {}).values()}
+            acc["DataVersion"] = body.get("DataVersion", 0)
+            acc["uploads"] = acc.get("uploads", 0) + 1
+            return ok()
+        return ok(backend.replies.get(name, {}))
+
+    async def on_message(sid, envelope, asynchronous):
+        if isinstance(envelope, str):
+            try:
+                envelope = json.loads(envelope)
+            except ValueError:
+                return refused(1, "not JSON")
+        if not isinstance(envelope, dict) or not isinstance(envelope.get("Body"), dict):
+            return refused(1, "not an envelope")
+        name = envelope.get("Name")
+        body = envelope["Body"]
+        if os.environ.get("MS_BACKEND_DEBUG"):
+            print("backend: %s %s" % ("msgAsync" if asynchronous else "msg", name), file=sys.stderr, flush=True)
+        device = backend.sessions.get(sid)
+        if device is None and name == "MOBILE_LOGIN_REQUEST":
+            device = body.get("DeviceId")
+        backend.received.append({"sid": sid, "device": device, "name": name,
+                                 "body": body, "async": asynchronous})
+        if asynchronous:
+            backend.save()
+            if name == "GET_REMOTE_CONFIG" and backend.sessions.get(sid):
+                await sio.emit("msgAsync", {"Name": "REMOTECONFIG_RESPONSE", "Status": 1,
+                                            "Body": {"Data": backend.config}}, to=sid)
+            return None
+        switch = backend.switches.get(name, {})
+        if switch.get("drop", 0) > 0:
+            switch["drop"] -= 1
+            await backend.forever.wait()
+        if switch.get("delay"):
+            await asyncio.sleep(switch["delay"])
+        if switch.get("close"):
+            switch.pop("close")
+            await sio.disconnect(sid)
+            await backend.forever.wait()
+        if "raw" in switch:
+            return switch.pop("raw")
+        if switch.get("refuse"):
+            e = switch.pop("refuse")
+            return refused(e.get("Error", 1), e.get("ErrorMessage", ""), e.get("ClearData", False))
+        reply = handle(sid, name, body)
+        backend.save()
+        return reply
+
+    @sio.on("msg")
+    async def msg(sid, envelope=None):
+        return await on_message(sid, envelope, False)
+
+    @sio.on("msgAsync")
+    async def msg_async(sid, envelope=None):
+        await on_message(sid, envelope, True)
+
+    @sio.event
+    async def disconnect(sid):
+        backend.sessions.pop(sid, None)
+
+    async def command(c):
+        cmd = c.get("cmd")
+        if cmd == "account":
+            acc = backend.account(c["device"])
+            acc["script"] = {k: c[k] for k in ("data", "allKey", "protectedKey", "dataVersion",
+                                               "uploadAll", "newlyCreated", "error", "displayName",
+                                               "facebookId") if k in c}
+            backend.save()
+            return {}
+        if cmd == "switch":
+            backend.switches[c["name"]] = {k: v for k, v in c.items() if k not in ("id", "cmd", "name")}
+            return {}
+        if cmd == "reply":
+            backend.replies[c["name"]] = c.get("body")
+            return {}
+        if cmd == "config":
+            backend.config = c.get("data")
+            return {}
+        if cmd == "push":
+            frame = c["raw"] if "raw" in c else {"Name": c["name"], "Status": 1, "Body": c.get("body")}
+            targets = [s for s, d in backend.sessions.items() if c.get("device") in (None, d)]
+            for sid in targets:
+                await sio.emit("msgAsync", frame, to=sid)
+            return {"sent": len(targets)}
+        if cmd == "state":
+            return {"accounts": backend.accounts, "received": backend.received,
+                    "sessions": len(backend.sessions)}
+        if cmd == "kick":
+            for sid, d in list(backend.sessions.items()):
+                if c.get("device") in (None, d):
+                    await sio.disconnect(sid)
+            return {}
+        raise ValueError("unknown command %r" % cmd)
+
+    return app, command
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--host", default="127.0.0.1")
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--state", default=None)
+    parser.add_argument("--tls-cert", default=None, help="serve wss:// with this PEM certificate")
+    parser.add_argument("--tls-key", default=None)
+    args = parser.parse_args()
+
+    async def run():
+        loop = asyncio.get_running_loop()
+        backend = Backend(args.state)
+        app, command = make_app(backend)
+        runner = web.AppRunner(app, access_log=None)
+        await runner.setup()
+        context = None
+        if args.tls_cert:
+            import ssl
+            context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+            context.load_cert_chain(args.tls_cert, args.tls_key)
+        site = web.TCPSite(runner, args.host, args.port, reuse_address=True, ssl_context=context)
+        await site.start()
+        port = site._server.sockets[0].getsockname()[1]
+        out_lock = threading.Lock()
+
+        def say(obj):
+            with out_lock:
+                sys.stdout.write(json.dumps(obj) + "\n")
+                sys.stdout.flush()
+
+        say({"event": "listening", "port": port})
+        done = asyncio.Event()
+
+        async def run_command(line):
+            c = {}
+            try:
+                c = json.loads(line)
+                if c.get("cmd") == "quit":
+                    say({"id": c.get("id"), "ok": True})
+                    done.set()
+                    return
+                result = await command(c)
+                say(dict(result, id=c.get("id"), ok=True))
+            except Exception as e:  # reported to the test, the server goes on
+                say({"id": c.get("id") if isinstance(c, dict) else None, "ok": False, "error": repr(e)})
+
+        def read_stdin():
+            for line in sys.stdin:
+                if line.strip():
+                    asyncio.run_coroutine_threadsafe(run_command(line), loop)
+            loop.call_soon_threadsafe(done.set)
+
+        threading.Thread(target=read_stdin, daemon=True).start()
+        await done.wait()
+        backend.save()
+        await runner.cleanup()
+
+    asyncio.run(run())
+
+
+if __name__ == "__main__":
+    main()
