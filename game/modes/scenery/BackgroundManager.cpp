@@ -31,6 +31,7 @@ void BackgroundManager::ChangeBackground() {
     UserProfile* profile = UserProfile::Peek();
     if (!profile || !profile->Campaign) return;
     const int index = EnumToInt(profile->Campaign->CurrentZone) - 1;
+    if (backgrounds.empty()) return;  // no backdrop art in this scene
     if (index < 0 || index >= static_cast<int>(backgrounds.size())) {
         engine::LogWarning("[Scenery] no background for zone " + std::to_string(index + 1));
         return;
