@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/objects/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/battle/EnemyParameter.h"
 #include "game/battle/HeroBaseStat.h"
+#include "game/battle/InterfaceEnemyController.h"
 #include "game/battle/PlayerParameter.h"
 #include "game/battle/StateParameterEnemy.h"
 #include "game/config/LevelSave.h"
@@ -200,6 +202,47 @@ TEST_F(StageTest, AMiniBossClearedDuringItsEntryLeavesNoKillForTheNextStage) {
     app.StepSeconds(6);
     EXPECT_EQ(flow->waveSpawner->tempNumberEnemyDie, 0);
     EXPECT_EQ(flow->waveSpawner->indexWaveCurrent, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageTest, TheEnemyDamageEntryFlashesTalliesAndTakesTheZoneElement) {
+    profile->Campaign->CurrentZone = ZONE::FIRE;
+    engine::GameObject* go = EnemyPool::Spawn("Enemy_Drone");
+    ASSERT_NE(go, nullptr);
+    auto* enemy = go->GetComponent<AbsEnemyController>();
+    enemy->Init(1, PathData{}, 5, 100, 3, 0, false, 0, ELEMENT::NONE);
+    EXPECT_EQ(enemy->enemyParameter->Element(), ELEMENT::FIRE);
+    auto* view = enemy->interfaceController;
+    EXPECT_EQ(view->renderEnemy->sprite(), "Enemy_Drone_FIRE");
+
+    Context::listDmgTeam.clear();
+    // A novice's hit hurts and flashes, with no number and no tally.
+    enemy->HP(10, ELEMENT::NONE, 0, false, 0, HERO::NOVICE3, 0);
+    EXPECT_LT(enemy->HpCurrent(), 100);
+    EXPECT_FLOAT_EQ(view->BlinkStrength(), 1.0f);
+    EXPECT_EQ(enemy->damageNumbersShown, 0);
+    EXPECT_TRUE(Context::listDmgTeam.empty());
+    app.StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(view->BlinkStrength(), 0.0f);
+    // A hero's hit counts in the campaign tally whether or not it is selected.
+    const double before = enemy->HpCurrent();
+    enemy->HP(10, ELEMENT::NONE, 0, false, 0, HERO::LISA, 0);
+    EXPECT_NEAR(Context::listDmgTeam[HERO::LISA], before - enemy->HpCurrent(), 1e-3);
+    EXPECT_EQ(enemy->damageNumbersShown, 0);  // LISA is not the selected hero
+
+    // An enemy killed on its way in completes the wave's arrivals, then dies.
+    std::vector<std::string> events;
+    hub->OnEnemyGoneHome.AddListener(this, 1, [&] { events.push_back("home"); });
+    hub->OnEnemyDie.AddListener(this, 2, [&] { events.push_back("die"); });
+    enemy->AutoDie();
+    app.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"home", "die"}));
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(EnemyPool::CountIdle("Enemy_Drone"), 1);
+    EXPECT_EQ(EnemyPool::Spawn("Enemy_Drone"), go);  // the pooled object lives again
 }
 
 }  // namespace
