@@ -13,8 +13,8 @@
 #include "game/battle/HeroShootByAnim.h"
 #include "game/battle/InterfacePlayerController.h"
 #include "game/battle/MovePlayerController.h"
-#include "game/battle/SalvixBaseShot.h"
 #include "game/battle/ShotPatternCatalog.h"
+#include "game/bullets/shots/SalvixBaseShot.h"
 #include "game/config/ConfigReader.h"
 
 namespace {
