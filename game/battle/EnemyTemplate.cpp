@@ -9,13 +9,16 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/AbsAttackEnemyController.h"
 #include "game/battle/AbsEnemyAniController.h"
 #include "game/battle/AbsEnemyMusicController.h"
 #include "game/battle/HealthEnemyBar.h"
 #include "game/battle/InterfaceEnemyController.h"
 #include "game/battle/NormalEnemyController.h"
+#include "game/battle/ShotPatternCatalog.h"
 #include "game/battle/fsm/enemy/MiniBossStateController.h"
 #include "game/battle/fsm/enemy/NormalEnemyStateController.h"
+#include "game/bullets/shots/ShotTemplates.h"
 #include "game/config/ConfigReader.h"
 
 namespace {
@@ -45,12 +48,24 @@ std::unique_ptr<EnemyTemplate> EnemyTemplate::Load(ConfigObject& root) {
     t->HealthBar = ReadVec2(root, "HealthBar");
     for (const std::vector<float>& m : root.GetArray<std::vector<float>>("Muzzles"))
         t->Muzzles.push_back(m.size() == 2 ? engine::Vector2{m[0], m[1]} : engine::Vector2{});
+    t->Attacks = root.GetRowsOptional("Attacks", [](ConfigObject& a) {
+        Attack out;
+        out.pattern = a.Get<std::string>("pattern");
+        out.fireRate = a.Get<float>("fireRate");
+        out.damageRate = a.Get<float>("damageRate", 1.0f);
+        return out;
+    });
     return t;
 }
 
 void EnemyTemplate::Validate(ConfigReader& reader) const {
     if (!(HitBox.x > 0 && HitBox.y > 0)) reader.Error("", "HitBox", "both sides must be above 0");
     if (!(Size.x > 0 && Size.y > 0)) reader.Error("", "Size", "both sides must be above 0");
+    for (std::size_t i = 0; i < Attacks.size(); ++i) {
+        std::string row = ConfigReader::RowName("", "Attacks", i);
+        if (!(Attacks[i].fireRate > 0)) reader.Error(row, "fireRate", "must be above 0");
+        if (i >= Muzzles.size()) reader.Error(row, "", "has no muzzle (Muzzles[" + std::to_string(i) + "])");
+    }
 }
 
 engine::GameObject* EnemyTemplate::Create() const {
@@ -77,6 +92,13 @@ engine::GameObject* EnemyTemplate::Create() const {
     engine::GameObject* fill = Child(*bar, "Fill", {-Size.x / 2, 0});
     view->healthBar->transhealthFilter = fill->transform();
     Child(*fill, "Bar", {Size.x / 2, 0})->AddComponent<engine::SpriteRenderer>()->SetSprite("HealthBarFill");
+    if (!isMiniBoss && !Attacks.empty()) {
+        ShotTemplates::RegisterAll();
+        auto* attack = root->AddComponent<AbsAttackEnemyController>();
+        for (const Attack& a : Attacks)
+            attack->lsWave.push_back(
+                {a.pattern, ShotPatternCatalog::Make(a.pattern, *root), a.fireRate, a.damageRate});
+    }
     root->AddComponent<AbsEnemyAniController>();
     root->AddComponent<AbsEnemyMusicController>();
     if (isMiniBoss)

@@ -179,8 +179,10 @@ def patterns():
 def enemy_templates():
     out = []
     for name, (w, h) in ENEMY_TEMPLATES.items():
+        # About one shot every 2.5 s each: a wave's fire hurts a squad that dawdles.
         out.append((name, {'Name': name, 'isMiniBoss': False, 'Size': [w, h], 'HitBox': [w * 0.8, h * 0.8],
-                           'Muzzles': [[-w / 2, 0]], 'HealthBar': [0, h / 2 + 0.2]}))
+                           'Muzzles': [[-w / 2, 0]], 'HealthBar': [0, h / 2 + 0.2],
+                           'Attacks': [{'pattern': name + '_SHOT', 'fireRate': 2.5, 'damageRate': 1.0}]}))
     for name in BOSS_TEMPLATES:
         out.append((name, {'Name': name, 'isMiniBoss': True, 'Size': [2.6, 2.2], 'HitBox': [2.2, 1.8],
                            'Muzzles': [[-1.3, 0.4], [-1.3, -0.4]], 'HealthBar': [0, 1.4]}))

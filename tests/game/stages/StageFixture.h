@@ -17,8 +17,8 @@
 #include "game/modes/PlayerInGameManager.h"
 #include "game/modes/campaign/LevelSpawnManager.h"
 #include "game/modes/campaign/WaveSpawner.h"
+#include "game/modes/field/BulletInitUpdateInGame.h"
 #include "tests/game/data/ProfileFixture.h"
-#include "tests/game/stages/DirectHitShot.h"
 
 // The main field of a loaded new profile with the shipped tables: a camera
 // of half height 5 at the origin (16:9), the play field, the unit lists,
@@ -41,7 +41,8 @@ class StageTest : public ProfileTest {
         HeroParameterManager::Instance()->Init();
         field = PlayerInGameManager::Instance();
         flow = engine::GameObject::Create("LevelSpawnManager")->AddComponent<LevelSpawnManager>();
-        DirectHitShot::RegisterFor({"Novice_1", "Novice_2", "Novice_3"});
+        // The main field's bullet passes: the squad's real shots decide the stage.
+        engine::GameObject::Create("Bullets")->AddComponent<BulletInitUpdateInGame>();
         app.Step();
     }
     void TearDown() override {

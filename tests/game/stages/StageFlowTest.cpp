@@ -3,8 +3,10 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "game/battle/AbsPlayerController.h"
 #include "game/battle/EnemyParameter.h"
 #include "game/battle/HeroBaseStat.h"
+#include "game/battle/HeroParameter.h"
 #include "game/battle/InterfaceEnemyController.h"
 #include "game/battle/PlayerParameter.h"
 #include "game/battle/StateParameterEnemy.h"
@@ -49,9 +51,9 @@ TEST_F(StageTest, AStartingSquadPassesStageOneWithinItsTimerAndTheStageAdvances)
 }
 
 TEST_F(StageTest, AWeakenedSquadRunsOutOfTimeAndDropsBackFive) {
+    // One novice with a tenth of its attack: it cannot clear the waves within the stage time.
+    HeroParameterManager::Instance()->Find(HERO::NOVICE1)->statAll->ATK *= 0.1f;
     SpawnSquad(field, 1);
-    // A tenth of its attack: it cannot clear the waves within the stage time.
-    for (AbsPlayerController* u : field->ListNovices) u->playerParameter->statAll->ATK *= 0.1f;
     Zone().SetCurrentStage(8);
     int passes = 0;
     hub->PassLevel.AddListener(this, 1, [&] { ++passes; });
