@@ -32,7 +32,7 @@
 #include "game/ui/UISprite.h"
 #include "game/ui/UiServices.h"
 #include "support/LogCapture.h"
-#include "tests/game/data/ProfileFixture.h"
+#include "tests/game/features/FeatureFixture.h"
 
 using engine::ui::EventSystem;
 
@@ -46,13 +46,10 @@ class SelectPopupProbe : public UIPanel {
 };
 
 // The shipped tables and texts, a loaded profile, the panel manager.
-class RewardPopupTest : public ProfileTest {
+class RewardPopupTest : public FeatureTest {
   protected:
     void SetUp() override {
-        ProfileTest::SetUp();
-        Localization::Reset();
-        Localization::LoadResource();
-        NewProfile().LoadData();
+        FeatureTest::SetUp();
         // Every tutorial done, so that only the one a case shows can show.
         for (Tutorial t : EnumValuesBeforeTotal<Tutorial>()) profile->TutData->Data[t] = 1000;
         gui = GUIManager::Instance();
@@ -60,8 +57,7 @@ class RewardPopupTest : public ProfileTest {
     }
     void TearDown() override {
         ProgressionLinks::Reset();
-        Localization::Reset();
-        ProfileTest::TearDown();
+        FeatureTest::TearDown();
     }
     static RewardList List(std::vector<std::pair<std::string, std::int64_t>> entries) {
         RewardList list;
