@@ -8,6 +8,7 @@
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/InterfacePlayerController.h"
 #include "game/battle/PlayerManagers.h"
+#include "game/battle/ScenePlayController.h"
 #include "game/battle/UnitTemplates.h"
 #include "game/bullets/shots/ShotTemplates.h"
 #include "game/config/ConfigManager.h"
@@ -76,6 +77,8 @@ AbsPlayerController* PlayerInGameManager::Spawn(HERO codeName, engine::Vector3 p
         unit->InitFirst(EnumToInt(codeName));
         unit->Init(this, false);
     }
+    // The campaign's live enemies are what the main field's units aim at.
+    if (ScenePlayController* scene = ScenePlayController::Instance()) unit->Competitor = scene->competitors;
     (isHero ? ListHeroes : ListNovices).push_back(unit);
     if (isAddToData)
         if (UserProfile* p = UserProfile::Peek(); p && p->Formation) {
