@@ -2,15 +2,13 @@
 
 #include <vector>
 
-#include "engine/objects/Ref.h"
-
 class AbsPlayerController;
 
-// A game mode's unit lists of one side. The lists may hold dead units (and
-// read as null entries for destroyed ones).
+// A game mode's unit lists of one side. The lists may hold dead units; a
+// unit leaves its list before its object goes back to the pool.
 class IPlayerManager {
   public:
-    using PlayerList = std::vector<engine::Ref<AbsPlayerController>>;
+    using PlayerList = std::vector<AbsPlayerController*>;
 
     virtual ~IPlayerManager() = default;
 

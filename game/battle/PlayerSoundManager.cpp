@@ -33,8 +33,8 @@ bool PlayerSoundManager::IsLiving(const AbsPlayerController* unit) {
 AbsPlayerController* PlayerSoundManager::FirstLiving(int id) const {
     if (!playerManager) return nullptr;
     for (const auto* list : {&playerManager->GetPlayerNormal(), &playerManager->GetPlayerElite()})
-        for (const auto& u : *list)
-            if (u && IdOf(u.get()) == id && IsLiving(u.get())) return u.get();
+        for (AbsPlayerController* u : *list)
+            if (u && IdOf(u) == id && IsLiving(u)) return u;
     return nullptr;
 }
 

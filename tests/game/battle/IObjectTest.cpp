@@ -2,28 +2,14 @@
 
 #include <memory>
 
+#include "TestUnit.h"
 #include "engine/objects/GameObject.h"
 #include "game/battle/IObject.h"
 #include "support/HeadlessApp.h"
 
 namespace {
 
-// The least unit: counts the hits its damage entry receives.
-class CountingUnit : public IObject {
-  public:
-    double hp = 10;
-    int hits = 0;
-    double HpCurrent() const override { return hp; }
-    double HpMax() const override { return 10; }
-    float DPS() const override { return 3; }
-    bool IsDie() const override { return hp <= 0; }
-    bool IsAttack() const override { return false; }
-    void AutoDie() override { hp = 0; }
-    void HP(float atk, ELEMENT, float, bool, float, HERO, int) override {
-        ++hits;
-        hp -= atk;
-    }
-};
+using CountingUnit = TestUnit;
 
 class PlainUnit : public CountingUnit {
   public:
@@ -52,11 +38,11 @@ TEST_F(IObjectTest, HitsThroughEitherContractReachTheUnitsOwnEntry) {
     health->HP(4, ELEMENT::FIRE, 0, false, 0, HERO::NONE, 0);
     static_cast<IObject*>(unit)->HP(2, ELEMENT::NONE, 0, false, 0, HERO::LISA, 7);
     EXPECT_EQ(unit->hits, 2);
-    EXPECT_DOUBLE_EQ(unit->HpCurrent(), 4);
+    EXPECT_DOUBLE_EQ(unit->HpCurrent(), 94);
 
     auto* plain = engine::GameObject::Create("Plain")->AddComponent<PlainUnit>();
     static_cast<IHealth*>(plain)->HP(4, ELEMENT::FIRE, 0, false, 0, HERO::NONE, 0);
-    EXPECT_DOUBLE_EQ(plain->HpCurrent(), 10);  // the base entry does nothing
+    EXPECT_DOUBLE_EQ(plain->HpCurrent(), 100);  // the base entry does nothing
 }
 
 TEST_F(IObjectTest, OpponentListIsSharedWithTheSpawnerAndDropsDestroyedUnits) {

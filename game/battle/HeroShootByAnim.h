@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/objects/Behaviour.h"
+
+class AbsAttackPlayerController;
+
+// On a hero template's animated part: hands the animation events "Shoot"
+// (attack index) and "ShootByAnimAllWave" to the hero's attack controller.
+class HeroShootByAnim : public engine::Behaviour {
+  public:
+    AbsAttackPlayerController* attack = nullptr;
+
+    void Shoot(int index);
+
+  protected:
+    void Awake() override;
+};

@@ -1,0 +1,51 @@
+#include "game/battle/UnitTemplates.h"
+
+#include <map>
+
+#include "engine/objects/Template.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/UnitTemplate.h"
+#include "game/config/ConfigReader.h"
+
+namespace {
+std::map<std::string, std::unique_ptr<UnitTemplate>, std::less<>>& Loaded() {
+    static std::map<std::string, std::unique_ptr<UnitTemplate>, std::less<>> loaded;
+    return loaded;
+}
+}  // namespace
+
+const UnitTemplate* UnitTemplates::Get(std::string_view name) {
+    auto& loaded = Loaded();
+    if (auto it = loaded.find(name); it != loaded.end()) return it->second.get();
+    std::string file = "units/" + std::string(name) + ".json";
+    ConfigReader reader(file);
+    std::unique_ptr<UnitTemplate> t;
+    if (std::optional<std::string> text = engine::Resources::LoadText(file))
+        if (std::optional<nlohmann::json> doc = reader.ParseText(*text))
+            t = LoadConfigTable<UnitTemplate>(*doc, reader);
+    if (t && t->Name != name) {
+        reader.Error("", "Name", "is \"" + t->Name + "\", not the file's name");
+        t.reset();
+    }
+    for (const ConfigError& e : reader.Warnings()) engine::LogWarning(e.Message());
+    for (const ConfigError& e : reader.Errors()) engine::LogError(e.Message());
+    if (!t) {
+        if (reader.Errors().empty()) engine::LogError("unit template " + file + " could not be read");
+        return nullptr;
+    }
+    return (loaded[std::string(name)] = std::move(t)).get();
+}
+
+bool UnitTemplates::Ensure(std::string_view name) {
+    if (engine::Template::Has(name)) return true;
+    const UnitTemplate* t = Get(name);
+    if (!t) return false;
+    engine::Template::Register(t->Name, [t](engine::GameObject& root) { t->Build(root); });
+    return true;
+}
+
+void UnitTemplates::Clear() {
+    for (const auto& [name, t] : Loaded()) engine::Template::Unregister(name);
+    Loaded().clear();
+}

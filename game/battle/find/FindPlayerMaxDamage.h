@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/battle/find/AbsFindPlayer.h"
+
+// The live player unit with the highest attack value.
+class FindPlayerMaxDamage : public AbsFindPlayer {
+  public:
+    void Init(IObject*) override {}
+
+  protected:
+    bool Better(const AbsPlayerController& candidate, const AbsPlayerController& choice) const override;
+};

@@ -1,0 +1,9 @@
+#include "game/battle/fsm/enemy/AbsEnemyDecision.h"
+
+#include "game/battle/fsm/enemy/AbsEnemyStateController.h"
+
+void AbsEnemyDecision::Init(StateControllerFsm* controller) {
+    stateController = dynamic_cast<AbsEnemyStateController*>(controller);
+    enemyController = stateController ? stateController->enemyController : nullptr;
+    isInit = true;
+}

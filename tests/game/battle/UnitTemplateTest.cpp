@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "UnitFixture.h"
+#include "engine/objects/Template.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/AbsPlayerMusicController.h"
+#include "game/battle/ShotPatternCatalog.h"
+#include "game/battle/UnitTemplate.h"
+#include "game/battle/UnitTemplates.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/ConfigReader.h"
+#include "game/config/HeroSystemConfig.h"
+#include "game/modes/PlayerInGameManager.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::filesystem::path SourceDir() {
+    const char* dir = std::getenv("MS_SOURCE_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
+}
+
+class UnitTemplateTest : public UnitTest {
+  protected:
+    void SetUp() override {
+        UnitTest::SetUp();
+        UnitTemplates::Clear();
+        ASSERT_TRUE(engine::Resources::SetRoot(SourceDir() / "assets"));
+    }
+    void TearDown() override {
+        UnitTemplates::Clear();
+        ShotPatternCatalog::Clear();
+        engine::Resources::ClearRoot();
+        UnitTest::TearDown();
+    }
+};
+
+TEST_F(UnitTemplateTest, EveryConfiguredHeroAndNoviceHasATemplateThatBuildsAFightingUnit) {
+    ConfigReader reader("HeroSystemConfig.json");
+    auto system =
+        LoadConfigTableFile<HeroSystemConfig>(SourceDir() / "assets/config/HeroSystemConfig.json", reader);
+    ASSERT_NE(system, nullptr);
+    ASSERT_EQ(system->ListHeroes.size(), 41u);
+    opponents->push_back(Spawn(HERO::GON));
+    for (const HeroConfig& row : system->ListHeroes) {
+        SCOPED_TRACE(row.Prefab);
+        const UnitTemplate* t = UnitTemplates::Get(row.Prefab);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->CodeName, row.CodeName);
+        const bool novice = EnumToInt(row.CodeName) <= 11;
+        EXPECT_EQ(t->Attacks.size(), novice ? 1u : 4u);
+        ASSERT_TRUE(UnitTemplates::Ensure(row.Prefab));
+
+        auto* unit = engine::Object::InstantiateAs<AbsPlayerController>(engine::Template(row.Prefab));
+        ASSERT_NE(unit, nullptr);
+        unit->InitFirst(EnumToInt(row.CodeName));
+        unit->Init(&side, false);
+        unit->Competitor = opponents;
+        EXPECT_EQ(unit->codeName, row.CodeName);
+        EXPECT_EQ(unit->interfaceController->PositionAttack().size(), t->Muzzles.size());
+        EXPECT_NE(unit->mBoxs, nullptr);
+        ASSERT_NE(unit->musicController, nullptr);
+        EXPECT_EQ(unit->musicController->playerController.get(), unit);
+        EXPECT_EQ(unit->boxLazer != nullptr, t->BeamBox.has_value());
+        auto* attack = static_cast<AbsAttackPlayerController*>(unit->attackController);
+        EXPECT_EQ(attack->lsWave.size(), t->Attacks[novice ? 0 : 2].size());  // heroes stand at star 6
+        Hit(unit, 10);
+        EXPECT_DOUBLE_EQ(unit->HpCurrent(), 100);  // still appearing
+        engine::Object::DestroyImmediate(unit->gameObject());
+    }
+}
+
+TEST_F(UnitTemplateTest, AttacksBindThePatternTheirIdNames) {
+    ShotPatternCatalog::Register("LISA_RIFLE_1",
+                                 [](engine::GameObject& go) { return go.AddComponent<CountingShot>(); });
+    ASSERT_TRUE(UnitTemplates::Ensure("Hero_LISA"));
+    Model(HERO::LISA).star = 4;
+    auto* unit = engine::Object::InstantiateAs<AbsPlayerController>(engine::Template("Hero_LISA"));
+    unit->InitFirst(EnumToInt(HERO::LISA));
+    unit->Init(&side, false);
+    auto* attack = static_cast<AbsAttackPlayerController*>(unit->attackController);
+    ASSERT_EQ(attack->lsWave.size(), 1u);
+    auto* shot = dynamic_cast<CountingShot*>(attack->lsWave[0].wave);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->boundIndex, 0);
+    EXPECT_FLOAT_EQ(shot->m_Damage, unit->DPS() * attack->lsWave[0].damageRate);
+    EXPECT_EQ(attack->AllWave[1][0].wave, nullptr);  // an id no pattern answers to yet
+    EXPECT_EQ(attack->AllWave[1][0].waveId, "LISA_RIFLE_2");
+}
+
+TEST_F(UnitTemplateTest, TheMainFieldBuildsItsUnitsFromTheTemplates) {
+    auto* config = engine::GameObject::Create("Config")->AddComponent<ConfigManager>();
+    ConfigReader reader("HeroSystemConfig.json");
+    config->HeroSystemCfg =
+        LoadConfigTableFile<HeroSystemConfig>(SourceDir() / "assets/config/HeroSystemConfig.json", reader);
+    auto* field = engine::GameObject::Create("Field")->AddComponent<PlayerInGameManager>();
+    AbsPlayerController* fresh = field->Spawn(HERO::LISA, {1, 2, 0}, false, true);
+    AbsPlayerController* restored = field->Spawn(HERO::NOVICE3, {3, 2, 0}, false, false);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->gameObject()->templateName(), "Hero_LISA");
+    EXPECT_EQ(fresh->TypeAppear(), 4);
+    EXPECT_TRUE(fresh->isNew);
+    EXPECT_TRUE(fresh->isInit);
+    EXPECT_EQ(fresh->PlayerManager(), field);
+    EXPECT_FLOAT_EQ(fresh->DPS(), 120);  // the hero's model
+    EXPECT_EQ(restored->TypeAppear(), 0);
+    EXPECT_EQ(field->GetPlayerNormal().front(), restored);
+    app.StepSeconds(0.3, 0.02f);
+    EXPECT_TRUE(InState(fresh, fresh->stateController->attackState));
+    EXPECT_EQ(fresh->transform()->position(), engine::Vector3(1, 2, 0));
+}
+
+TEST_F(UnitTemplateTest, BrokenTemplatesAreRefusedNamingFileAndField) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir / "units");
+    std::ofstream(dir / "units/Bad.json") << R"({"Name": "Bad", "CodeName": "LISA",
+        "Body": {"Sprite": "x", "Size": [1]}, "HitBox": {"Size": [1, 1]}, "Muzzles": [],
+        "Glow": {}, "HealthBar": {}, "Attacks": [[{"Pattern": "P", "FireRate": 0, "DamageRate": 1}]]})";
+    std::ofstream(dir / "units/Other.json") << R"({"Name": "Elsewhere"})";
+    ASSERT_TRUE(engine::Resources::SetRoot(dir.Path()));
+    testing_support::LogCapture log;
+    EXPECT_EQ(UnitTemplates::Get("Bad"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "units/Bad.json"));
+    EXPECT_TRUE(log.Contains("Size"));
+    EXPECT_FALSE(UnitTemplates::Ensure("Other"));
+    EXPECT_FALSE(UnitTemplates::Ensure("Missing"));
+    EXPECT_FALSE(engine::Template::Has("Bad"));
+}
+
+}  // namespace
