@@ -1,5 +1,9 @@
 #include "game/bullets/pipeline/BulletFieldBounds.h"
 
+#include <limits>
+
+#include "game/battle/ScenePlayController.h"
+
 BulletFieldBounds BulletFieldBounds::FromCamera(float halfHeight, float aspect) {
     const float h = halfHeight;
     const float w = h * aspect;
@@ -11,5 +15,24 @@ BulletFieldBounds BulletFieldBounds::FromCamera(float halfHeight, float aspect) 
     b.boundDamageL = -(w + 0.2f);
     b.boundDamageR = w + 0.2f;
     b.boundDamageT = h - 0.2f;
+    return b;
+}
+
+BulletFieldBounds BulletFieldBounds::FromScene() {
+    BulletFieldBounds b;
+    ScenePlayController* scene = ScenePlayController::Instance();
+    if (!scene) {
+        constexpr float inf = std::numeric_limits<float>::infinity();
+        b.boundBulletL = b.boundDamageL = b.boundBulletD = -inf;
+        b.boundBulletR = b.boundDamageR = b.boundBulletT = b.boundDamageT = inf;
+        return b;
+    }
+    b.boundBulletL = scene->boundBulletL;
+    b.boundBulletR = scene->boundBulletR;
+    b.boundBulletT = scene->boundBulletT;
+    b.boundBulletD = scene->boundBulletD;
+    b.boundDamageL = scene->boundDamageL;
+    b.boundDamageR = scene->boundDamageR;
+    b.boundDamageT = scene->boundDamageT;
     return b;
 }

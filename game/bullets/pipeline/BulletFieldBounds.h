@@ -17,6 +17,9 @@ struct BulletFieldBounds {
     // The bounds of a battle camera with orthographic half height h and the
     // given aspect ratio (w = h x aspect).
     static BulletFieldBounds FromCamera(float halfHeight, float aspect);
+    // The battle scene's play field (ScenePlayController); without one, a
+    // field without limits.
+    static BulletFieldBounds FromScene();
 };
 
 // Where a pass reads the bounds each step (the battle scene's play field).

@@ -6,14 +6,6 @@
 #include "engine/objects/Transform.h"
 
 namespace {
-// As the engine's Euler conversion folds angles.
-float Wrap360(float deg) {
-    float d = std::fmod(deg, 360.0f);
-    if (d < 0.0f) d += 360.0f;
-    if (d >= 360.0f - 1e-4f) d = 0.0f;
-    return d;
-}
-
 bool AboutZOnly(const engine::Quaternion& q) {
     return q.x == 0.0f && q.y == 0.0f;
 }
@@ -23,7 +15,8 @@ float SalvixTransformAccessExtention::LocalEulerAngleZ(const engine::Transform& 
     const engine::Quaternion r = t.localRotation();
     if (!AboutZOnly(r)) return t.localEulerAngles().z;
     const engine::Quaternion q = r.normalized();
-    return Wrap360(std::atan2(2.0f * (q.w * q.z), 1.0f - 2.0f * (q.z * q.z)) * engine::Mathf::Rad2Deg);
+    return engine::Mathf::WrapEuler(std::atan2(2.0f * (q.w * q.z), 1.0f - 2.0f * (q.z * q.z)) *
+                                    engine::Mathf::Rad2Deg);
 }
 
 void SalvixTransformAccessExtention::SetLocalEulerAnglesZ(engine::Transform& t, float z) {

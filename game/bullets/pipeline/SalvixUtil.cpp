@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/Mathf.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "game/bullets/pipeline/SalvixTimer.h"
@@ -11,10 +12,7 @@ constexpr float kRad2Deg = 57.29578f;
 
 // atan2(d1, d2) in degrees, brought into 0..360, negated.
 float NegatedHeading(float d1, float d2) {
-    float a = std::atan2(d1, d2) * kRad2Deg;
-    while (a < 0.0f) a += 360.0f;
-    while (a > 360.0f) a -= 360.0f;
-    return -a;
+    return -engine::Mathf::Wrap360(std::atan2(d1, d2) * kRad2Deg);
 }
 }  // namespace
 
@@ -24,9 +22,7 @@ float SalvixUtil::GetShiftedAngle(int wayIndex, float baseAngle, float betweenAn
 }
 
 float SalvixUtil::Get360Angle(float angle) {
-    while (angle < 0.0f) angle += 360.0f;
-    while (angle > 360.0f) angle -= 360.0f;
-    return angle;
+    return engine::Mathf::Wrap360(angle);
 }
 
 float SalvixUtil::GetZangleFromTwoPosition(engine::Vector3 from, engine::Vector3 to) {

@@ -1,0 +1,44 @@
+#include "game/bullets/pipeline/OverLapSalvixEnemyWithPlayerManager.h"
+
+#include "game/battle/AbsPlayerController.h"
+#include "game/battle/IObject.h"
+#include "game/bullets/pipeline/SalvixBullet.h"
+
+namespace {
+IObject* AsUnit(const engine::Ref<AbsPlayerController>& ref) {
+    return dynamic_cast<IObject*>(ref.get());
+}
+}  // namespace
+
+OverLapSalvixEnemyWithPlayerManager::OverLapSalvixEnemyWithPlayerManager(
+    const IPlayerManager::PlayerList& lsPlayerElite, const IPlayerManager::PlayerList& lsPlayerNormal,
+    std::int32_t idGroup)
+    : lsPlayerNormal(&lsPlayerNormal), lsPlayerElite(&lsPlayerElite), idGroup(idGroup) {}
+
+void OverLapSalvixEnemyWithPlayerManager::CollectTargets() {
+    for (const auto* list : {lsPlayerNormal, lsPlayerElite}) {
+        for (const auto& ref : *list) {
+            IObject* u = AsUnit(ref);
+            const bool usable = u && u->mTrans && u->mBoxs;
+            AddTarget(usable ? UnitBox(*u) : OverlapBox{}, usable && !u->IsDie());
+        }
+    }
+}
+
+bool OverLapSalvixEnemyWithPlayerManager::Accepts(const SalvixBullet& bullet) const {
+    return bullet.IdGroup() != idGroup;
+}
+
+IObject* OverLapSalvixEnemyWithPlayerManager::LiveUnitAt(std::size_t target) const {
+    const std::size_t novices = lsPlayerNormal->size();
+    IObject* u = nullptr;
+    if (target < novices)
+        u = AsUnit((*lsPlayerNormal)[target]);
+    else if (target - novices < lsPlayerElite->size())
+        u = AsUnit((*lsPlayerElite)[target - novices]);
+    return u && !u->IsDie() ? u : nullptr;
+}
+
+void OverLapSalvixEnemyWithPlayerManager::Deliver(SalvixBullet& bullet, std::size_t target) {
+    if (IObject* u = LiveUnitAt(target)) bullet.OnCollider(u);
+}
