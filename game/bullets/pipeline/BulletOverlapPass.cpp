@@ -24,9 +24,11 @@ OverlapBox UnitBoxScaled(const IObject& unit, float factor) {
 }  // namespace
 
 OverlapBox BulletOverlapPass::BulletBox(const SalvixBullet& b) {
-    const engine::Transform* t = b.transform();
-    const engine::Vector3 p = t->position();
-    const float scale = t->localScale().x;
+    return BulletBox(b, b.transform()->position());
+}
+
+OverlapBox BulletOverlapPass::BulletBox(const SalvixBullet& b, const engine::Vector3& p) {
+    const float scale = b.transform()->localScale().x;
     return {p.x + b.boundObject.offset.x, p.y + b.boundObject.offset.y, b.boundObject.size.x * scale * 0.5f,
             b.boundObject.size.y * scale * 0.5f};
 }
@@ -72,8 +74,9 @@ void BulletOverlapPass::Update(BulletList& bullets) {
         for (std::size_t i = begin; i < end; ++i) {
             std::uint32_t count = 0;
             const SalvixBullet* b = list[i];
-            if (b && Accepts(*b)) {
-                const OverlapBox box = BulletBox(*b);
+            const engine::Vector3 p = b ? b->transform()->position() : engine::Vector3{};
+            if (b && Accepts(*b, p)) {
+                const OverlapBox box = BulletBox(*b, p);
                 m_bulletBoxes[i] = box;
                 if (Finite(box)) {
                     auto& inline_ = m_hits[i];

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "game/bullets/pipeline/CheckColliderWithObject.h"
 #include "game/bullets/pipeline/IUpdateBullet.h"
 #include "game/bullets/pipeline/OverlapBox.h"
@@ -30,6 +31,7 @@ class BulletOverlapPass : public IUpdateBullet {
 
     // A bullet's box: position plus hit box offset, hit box size x local scale x.
     static OverlapBox BulletBox(const SalvixBullet& bullet);
+    static OverlapBox BulletBox(const SalvixBullet& bullet, const engine::Vector3& position);
     // An enemy's box: its position, its hit box's world size.
     static OverlapBox EnemyBox(const IObject& unit);
     // A squad unit's box: its position, 0.4 of its hit box's world size.
@@ -40,8 +42,9 @@ class BulletOverlapPass : public IUpdateBullet {
 
     // Lists this step's targets with AddTarget (main thread, before the job).
     virtual void CollectTargets() = 0;
-    // Whether the pass hits with this bullet; reads only (runs in the job).
-    virtual bool Accepts(const SalvixBullet& bullet) const = 0;
+    // Whether the pass hits with this bullet at its world position; reads
+    // only (runs in the job).
+    virtual bool Accepts(const SalvixBullet& bullet, const engine::Vector3& position) const = 0;
     // Hands one pair over (main thread).
     virtual void Deliver(SalvixBullet& bullet, std::size_t target) = 0;
 

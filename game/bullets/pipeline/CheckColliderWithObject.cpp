@@ -9,24 +9,6 @@ constexpr std::size_t kGridFrom = 24;
 constexpr int kMaxCellsPerAxis = 256;
 }  // namespace
 
-namespace {
-// Clamped in float first, so far-off values never overflow the int.
-int CellOf(float v, float origin, float invCell, int cells) {
-    const float c = std::floor((v - origin) * invCell);
-    if (!(c > 0.0f)) return 0;
-    if (c >= static_cast<float>(cells - 1)) return cells - 1;
-    return static_cast<int>(c);
-}
-}  // namespace
-
-int CheckColliderWithObject::CellX(float x) const {
-    return CellOf(x, m_minX, m_invCell, m_nx);
-}
-
-int CheckColliderWithObject::CellY(float y) const {
-    return CellOf(y, m_minY, m_invCell, m_ny);
-}
-
 void CheckColliderWithObject::Build(const OverlapBox* targets, const std::uint8_t* canCheck,
                                     std::size_t count, Search search) {
     m_targets = targets;

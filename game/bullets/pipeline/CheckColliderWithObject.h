@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -31,8 +32,15 @@ class CheckColliderWithObject {
     bool usesGrid() const { return m_useGrid; }
 
   private:
-    int CellX(float x) const;
-    int CellY(float y) const;
+    // Clamped in float first, so far-off values never overflow the int.
+    static int CellOf(float v, float origin, float invCell, int cells) {
+        const float c = std::floor((v - origin) * invCell);
+        if (!(c > 0.0f)) return 0;
+        if (c >= static_cast<float>(cells - 1)) return cells - 1;
+        return static_cast<int>(c);
+    }
+    int CellX(float x) const { return CellOf(x, m_minX, m_invCell, m_nx); }
+    int CellY(float y) const { return CellOf(y, m_minY, m_invCell, m_ny); }
 
     const OverlapBox* m_targets = nullptr;
     const std::uint8_t* m_canCheck = nullptr;

@@ -25,7 +25,7 @@ void OverLapSalvixEnemyWithPlayerManager::CollectTargets() {
     }
 }
 
-bool OverLapSalvixEnemyWithPlayerManager::Accepts(const SalvixBullet& bullet) const {
+bool OverLapSalvixEnemyWithPlayerManager::Accepts(const SalvixBullet& bullet, const engine::Vector3&) const {
     return bullet.IdGroup() != idGroup;
 }
 

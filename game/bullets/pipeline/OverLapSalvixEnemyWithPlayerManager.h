@@ -18,7 +18,7 @@ class OverLapSalvixEnemyWithPlayerManager : public BulletOverlapPass {
 
   protected:
     void CollectTargets() override;
-    bool Accepts(const SalvixBullet& bullet) const override;
+    bool Accepts(const SalvixBullet& bullet, const engine::Vector3& position) const override;
     void Deliver(SalvixBullet& bullet, std::size_t target) override;
 
   private:
