@@ -19,6 +19,16 @@ void SalvixBullet::OnDisable() {
     if (m_poolList && gameObject() && !gameObject()->activeSelf()) m_poolList->MarkFree(this);
 }
 
+void SalvixBullet::StopHomingNear(engine::Vector3 posTarget) {
+    const float d = engine::Vector3::Distance(posTarget, cachedTransform()->position());
+    if (d < 0.4f || (d > 0.4f && d < 1.0f && !HomingTargetActive())) m_homing = false;
+}
+
+bool SalvixBullet::HomingTargetActive() const {
+    engine::Transform* t = m_homingTarget.get();
+    return t && t->gameObject() && t->gameObject()->activeInHierarchy();
+}
+
 void SalvixBullet::InitFisrt() {
     isInitFirst = true;
 }

@@ -107,6 +107,11 @@ class SalvixBullet : public SalvixBehaviour {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    // After its homing time: stops homing within 0.4 of the point it steers
+    // to, or within 1 when its homing target is gone or inactive.
+    void StopHomingNear(engine::Vector3 posTarget);
+    // The homing target exists and its object is active.
+    bool HomingTargetActive() const;
 
     float m_atk = 0.0f;
     float m_speed = 0.0f;
