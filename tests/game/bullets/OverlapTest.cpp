@@ -4,6 +4,7 @@
 
 #include "OverlapFixture.h"
 #include "game/bullets/pipeline/CheckColliderWithObject.h"
+#include "game/bullets/pipeline/OverLapSalvixPlayerWithMiniBossElementModeManager.h"
 
 using bullet_test::Hit;
 using bullet_test::LoggingBullet;
@@ -123,6 +124,26 @@ TEST_F(OverlapTest, NoEnemiesNoPairsAndManyPairsHaveNoCap) {
         EXPECT_EQ(log[30], Hit(59, 0));
         EXPECT_EQ(log.back(), Hit(1, 29));
     }
+}
+
+TEST_F(OverlapTest, TheGivenListPassSeesTheListAsItStandsEachStep) {
+    auto targets = std::make_shared<IObjectList>();
+    BulletFieldBounds field = bounds;
+    auto pass = std::make_shared<OverLapSalvixPlayerWithMiniBossElementModeManager>(
+        targets, [field] { return field; });
+    manager->SetListUpdate({pass});
+    Bullet(0, 0, 0.2f, true);
+    Bullet(bounds.boundDamageL - 0.1f, 0, 0.2f, true);  // outside the damage zone
+    timer->Tick(0.02f);
+    EXPECT_TRUE(log.empty());
+    auto* boss = Unit(0, 0, 3, 3, 100);
+    Unit(bounds.boundDamageL - 0.1f, 0, 1, 1, 100);  // in the scene, not in the list
+    targets->push_back(boss);
+    timer->Tick(0.02f);
+    EXPECT_EQ(log, (std::vector<Hit>{{0, 0}}));
+    engine::Object::DestroyImmediate(boss->gameObject());  // an emptied entry is skipped
+    timer->Tick(0.02f);
+    EXPECT_EQ(log.size(), 1u);
 }
 
 TEST_F(OverlapTest, TheBoundsPassReleasesBulletsPastTheirMargins) {
