@@ -6,17 +6,17 @@
 
 namespace engine {
 
-void ParallelForRange(std::size_t count, std::size_t grain,
-                      const std::function<void(std::size_t begin, std::size_t end)>& fn) {
+void detail::RunParallelRange(std::size_t count, std::size_t grain, RangeFn fn, void* context) {
     if (count == 0) return;
     if (grain == 0) grain = 1;
     // Small jobs cost more to hand out than to run.
     if (count <= grain) {
-        fn(0, count);
+        fn(context, 0, count);
         return;
     }
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, grain),
-                      [&fn](const tbb::blocked_range<std::size_t>& r) { fn(r.begin(), r.end()); });
+    tbb::parallel_for(
+        tbb::blocked_range<std::size_t>(0, count, grain),
+        [fn, context](const tbb::blocked_range<std::size_t>& r) { fn(context, r.begin(), r.end()); });
 }
 
 int JobWorkerCount() {
