@@ -7,8 +7,19 @@
 
 #include "OverlapFixture.h"
 
-// Counts every allocation of this test program while armed. (g++ takes the
-// malloc/free pair inside replaced operators for a mismatch.)
+// Counts every allocation of this test program while armed. AddressSanitizer
+// keeps its own operators, so its builds count nothing and skip the check.
+// (g++ takes the malloc/free pair inside replaced operators for a mismatch.)
+#if defined(__SANITIZE_ADDRESS__)
+#define MS_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MS_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef MS_COUNT_ALLOCATIONS
+#define MS_COUNT_ALLOCATIONS 1
+#endif
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
@@ -16,6 +27,8 @@ namespace {
 std::atomic<bool> armed{false};
 std::atomic<long> allocations{0};
 }  // namespace
+
+#if MS_COUNT_ALLOCATIONS
 
 void* operator new(std::size_t size) {
     if (armed.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
@@ -28,12 +41,14 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 namespace {
 
 using bullet_test::OverlapTest;
 
 TEST_F(OverlapTest, AWarmStepAllocatesNothing) {
+    if (!MS_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     for (int j = 0; j < 200; ++j) Unit(-4.0f + 0.04f * j, (j % 20) * 0.4f - 4.0f, 0.4f, 0.4f, 1e9);
     for (int i = 0; i < 3000; ++i) {
         auto* b = Bullet(-8.0f + (i % 100) * 0.16f, (i / 100) * 0.3f - 4.5f, 0.2f, true);

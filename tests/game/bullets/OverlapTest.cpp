@@ -196,7 +196,8 @@ TEST(GridAgainstAllPairs, SameHitsInTheSameOrderOnAThousandRandomFields) {
 
 TEST_F(OverlapTest, WholePassesGiveTheSameHitSequenceWithEitherSearch) {
     std::mt19937 rng(7);
-    for (int field = 0; field < 30; ++field) {
+    std::size_t total = 0;
+    for (int field = 0; field < 1000; ++field) {
         std::vector<std::vector<Hit>> runs;
         const unsigned seed = rng();
         for (Search s : {Search::AllPairs, Search::Grid}) {
@@ -206,20 +207,21 @@ TEST_F(OverlapTest, WholePassesGiveTheSameHitSequenceWithEitherSearch) {
             manager->RemoveAllBulletAppear();
             log.clear();
             nextBulletId = 0;
-            for (int j = 0; j < 60; ++j) {
-                const OverlapBox t = RandomBox(f, 4.0f, 0.6f);
+            for (int j = 0; j < 30; ++j) {
+                const OverlapBox t = RandomBox(f, 3.0f, 0.6f);
                 Unit(t.cx, t.cy, t.hx * 2, t.hy * 2, 1 + f() % 3);
             }
-            for (int i = 0; i < 150; ++i) {
-                const OverlapBox b = RandomBox(f, 5.0f, 0.3f);
+            for (int i = 0; i < 60; ++i) {
+                const OverlapBox b = RandomBox(f, 4.0f, 0.3f);
                 Bullet(b.cx, b.cy, b.hx * 2, f() % 4 == 0);
             }
             RunOnly(EnemyPass(s));
             runs.push_back(log);
         }
-        ASSERT_FALSE(runs[0].empty());
         ASSERT_EQ(runs[0], runs[1]) << "field " << field;
+        total += runs[0].size();
     }
+    EXPECT_GT(total, 5000u);  // the fields are not empty
 }
 
 }  // namespace
