@@ -5,20 +5,21 @@
 #include "game/bullets/pipeline/SalvixBullet.h"
 
 namespace {
-IObject* AsUnit(const engine::Ref<AbsPlayerController>& ref) {
-    return dynamic_cast<IObject*>(ref.get());
+// A player unit is a battle unit (IObject).
+IObject* AsUnit(AbsPlayerController* unit) {
+    return dynamic_cast<IObject*>(unit);
 }
 }  // namespace
 
-OverLapSalvixEnemyWithPlayerManager::OverLapSalvixEnemyWithPlayerManager(
-    const IPlayerManager::PlayerList& lsPlayerElite, const IPlayerManager::PlayerList& lsPlayerNormal,
-    std::int32_t idGroup)
+OverLapSalvixEnemyWithPlayerManager::OverLapSalvixEnemyWithPlayerManager(const UnitList& lsPlayerElite,
+                                                                         const UnitList& lsPlayerNormal,
+                                                                         std::int32_t idGroup)
     : lsPlayerNormal(&lsPlayerNormal), lsPlayerElite(&lsPlayerElite), idGroup(idGroup) {}
 
 void OverLapSalvixEnemyWithPlayerManager::CollectTargets() {
     for (const auto* list : {lsPlayerNormal, lsPlayerElite}) {
-        for (const auto& ref : *list) {
-            IObject* u = AsUnit(ref);
+        for (AbsPlayerController* unit : *list) {
+            IObject* u = AsUnit(unit);
             const bool usable = u && u->mTrans && u->mBoxs;
             AddTarget(usable ? UnitBox(*u) : OverlapBox{}, usable && !u->IsDie());
         }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-#include "game/battle/IPlayerManager.h"
 #include "game/bullets/pipeline/BulletOverlapPass.h"
+
+class AbsPlayerController;
 
 // Bullets of every side but one against that side's novices and heroes (enemy
 // bullets against the squad; in the training duel each team's bullets
@@ -11,9 +13,10 @@
 // no damage zone. The lists are the mode's live lists, read every step.
 class OverLapSalvixEnemyWithPlayerManager : public BulletOverlapPass {
   public:
+    using UnitList = std::vector<AbsPlayerController*>;
+
     // The lists must outlive the pass (they belong to the mode's manager).
-    OverLapSalvixEnemyWithPlayerManager(const IPlayerManager::PlayerList& lsPlayerElite,
-                                        const IPlayerManager::PlayerList& lsPlayerNormal,
+    OverLapSalvixEnemyWithPlayerManager(const UnitList& lsPlayerElite, const UnitList& lsPlayerNormal,
                                         std::int32_t idGroup);
 
   protected:
@@ -26,7 +29,7 @@ class OverLapSalvixEnemyWithPlayerManager : public BulletOverlapPass {
     // it exists and is alive now.
     IObject* LiveUnitAt(std::size_t target) const;
 
-    const IPlayerManager::PlayerList* lsPlayerNormal;
-    const IPlayerManager::PlayerList* lsPlayerElite;
+    const UnitList* lsPlayerNormal;
+    const UnitList* lsPlayerElite;
     std::int32_t idGroup;
 };
