@@ -30,6 +30,14 @@ float Mathf::Wrap360(float degrees) {
     return degrees;
 }
 
+float Mathf::WrapEuler(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d < 0.0f) d += 360.0f;
+    // Values a hair below 360 print and compare as 360.
+    if (d >= 360.0f - 1e-4f) d = 0.0f;
+    return d;
+}
+
 float Mathf::AngleFromUp360(float fromX, float fromY, float toX, float toY) {
     float a = std::atan2(-(toX - fromX), toY - fromY) * Rad2Deg;
     return a < 0.0f ? a + 360.0f : a;

@@ -29,6 +29,8 @@ struct Mathf {
     // Adds 360 while the angle is negative, then takes 360 off while it is
     // above 360 (so 360 itself stays).
     static float Wrap360(float degrees);
+    // Into [0, 360) as Euler angles read back: values a hair below 360 fold to 0.
+    static float WrapEuler(float degrees);
     // Direction from `from` to `to` in the x-y plane, degrees counter-clockwise
     // from +y (90 = -x, 270 = +x), in [0, 360); 0 for equal points.
     static float AngleFromUp360(float fromX, float fromY, float toX, float toY);

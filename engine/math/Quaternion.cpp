@@ -6,16 +6,6 @@
 
 namespace engine {
 
-namespace {
-float Wrap360(float deg) {
-    float d = std::fmod(deg, 360.0f);
-    if (d < 0.0f) d += 360.0f;
-    // Values a hair below 360 print and compare as 360; fold them to 0.
-    if (d >= 360.0f - 1e-4f) d = 0.0f;
-    return d;
-}
-}  // namespace
-
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     Vector3 n = axis.normalized();
     if (n.sqrMagnitude() == 0.0f) return identity();
@@ -122,7 +112,8 @@ Vector3 Quaternion::eulerAngles() const {
         ey = std::atan2(-m20, m00);
         ez = 0.0f;
     }
-    return {Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg), Wrap360(ez * Mathf::Rad2Deg)};
+    return {Mathf::WrapEuler(ex * Mathf::Rad2Deg), Mathf::WrapEuler(ey * Mathf::Rad2Deg),
+            Mathf::WrapEuler(ez * Mathf::Rad2Deg)};
 }
 
 Quaternion Quaternion::operator*(Quaternion o) const {

@@ -1,0 +1,26 @@
+#include "engine/jobs/ParallelFor.h"
+
+#include <tbb/blocked_range.h>
+#include <tbb/info.h>
+#include <tbb/parallel_for.h>
+
+namespace engine {
+
+void detail::RunParallelRange(std::size_t count, std::size_t grain, RangeFn fn, void* context) {
+    if (count == 0) return;
+    if (grain == 0) grain = 1;
+    // Small jobs cost more to hand out than to run.
+    if (count <= grain) {
+        fn(context, 0, count);
+        return;
+    }
+    tbb::parallel_for(
+        tbb::blocked_range<std::size_t>(0, count, grain),
+        [fn, context](const tbb::blocked_range<std::size_t>& r) { fn(context, r.begin(), r.end()); });
+}
+
+int JobWorkerCount() {
+    return tbb::info::default_concurrency();
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+namespace detail {
+using RangeFn = void (*)(void* context, std::size_t begin, std::size_t end);
+void RunParallelRange(std::size_t count, std::size_t grain, RangeFn fn, void* context);
+}  // namespace detail
+
+// Runs fn(begin, end) over item indices 0..count-1 on the job system's worker
+// threads and returns when every item is done, so the caller owns all data
+// again afterwards. Items are handed out in contiguous ranges of about
+// `grain` indices (never more, and at least half as many unless fewer are
+// left); a count of at most `grain` runs inline on the calling thread. fn
+// must only touch what belongs to its own indices (no shared writes) and
+// must not throw. Nested calls are allowed; nothing is allocated per call.
+template <typename Fn>
+void ParallelForRange(std::size_t count, std::size_t grain, Fn&& fn) {
+    using F = std::remove_reference_t<Fn>;
+    detail::RunParallelRange(
+        count, grain,
+        [](void* context, std::size_t begin, std::size_t end) { (*static_cast<F*>(context))(begin, end); },
+        const_cast<void*>(static_cast<const void*>(std::addressof(fn))));
+}
+
+// One call of fn per index, spread as ParallelForRange does.
+template <typename Fn>
+void ParallelFor(std::size_t count, Fn&& fn, std::size_t grain = 256) {
+    ParallelForRange(count, grain, [&fn](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) fn(i);
+    });
+}
+
+// Number of threads a ParallelFor may use (workers and the caller).
+int JobWorkerCount();
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "game/bullets/pipeline/BulletOverlapPass.h"
+
+#include <cmath>
+
+#include "engine/jobs/ParallelFor.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "game/battle/IObject.h"
+#include "game/bullets/pipeline/SalvixBullet.h"
+
+namespace {
+constexpr std::size_t kInitialRoom = 150;
+constexpr std::size_t kBulletsPerJob = 256;
+
+bool Finite(const OverlapBox& b) {
+    return std::isfinite(b.cx) && std::isfinite(b.cy) && std::isfinite(b.hx) && std::isfinite(b.hy);
+}
+
+OverlapBox UnitBoxScaled(const IObject& unit, float factor) {
+    const engine::Vector3 p = unit.mTrans->position();
+    const engine::Vector3 size = unit.mBoxs->bounds().size;
+    return {p.x, p.y, size.x * factor * 0.5f, size.y * factor * 0.5f};
+}
+}  // namespace
+
+OverlapBox BulletOverlapPass::BulletBox(const SalvixBullet& b) {
+    return BulletBox(b, b.transform()->position());
+}
+
+OverlapBox BulletOverlapPass::BulletBox(const SalvixBullet& b, const engine::Vector3& p) {
+    const float scale = b.transform()->localScale().x;
+    return {p.x + b.boundObject.offset.x, p.y + b.boundObject.offset.y, b.boundObject.size.x * scale * 0.5f,
+            b.boundObject.size.y * scale * 0.5f};
+}
+
+OverlapBox BulletOverlapPass::EnemyBox(const IObject& unit) {
+    return UnitBoxScaled(unit, 1.0f);
+}
+
+OverlapBox BulletOverlapPass::UnitBox(const IObject& unit) {
+    return UnitBoxScaled(unit, 0.4f);
+}
+
+void BulletOverlapPass::Init() {
+    m_targetBoxes.reserve(kInitialRoom);
+    m_canCheck.reserve(kInitialRoom);
+    m_bulletBoxes.reserve(kInitialRoom);
+    m_hitCount.reserve(kInitialRoom);
+    m_hits.reserve(kInitialRoom);
+    m_isInit = true;
+}
+
+void BulletOverlapPass::AddTarget(const OverlapBox& box, bool canCheck) {
+    m_targetBoxes.push_back(box);
+    m_canCheck.push_back(canCheck && Finite(box) ? 1 : 0);
+}
+
+void BulletOverlapPass::Update(BulletList& bullets) {
+    if (!m_isInit) Init();
+    m_targetBoxes.clear();
+    m_canCheck.clear();
+    CollectTargets();
+    if (m_targetBoxes.empty()) return;
+    m_query.Build(m_targetBoxes.data(), m_canCheck.data(), m_targetBoxes.size(), m_search);
+
+    const std::size_t n = bullets.size();
+    if (m_hitCount.size() < n) {
+        m_bulletBoxes.resize(n);
+        m_hitCount.resize(n);
+        m_hits.resize(n);
+    }
+    SalvixBullet* const* list = bullets.data();
+    engine::ParallelForRange(n, kBulletsPerJob, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            std::uint32_t count = 0;
+            const SalvixBullet* b = list[i];
+            const engine::Vector3 p = b ? b->transform()->position() : engine::Vector3{};
+            if (b && Accepts(*b, p)) {
+                const OverlapBox box = BulletBox(*b, p);
+                m_bulletBoxes[i] = box;
+                if (Finite(box)) {
+                    auto& inline_ = m_hits[i];
+                    m_query.ForEachHit(box, [&](std::size_t j) {
+                        if (count < kInline) inline_[count] = static_cast<std::uint32_t>(j);
+                        ++count;
+                    });
+                }
+            }
+            m_hitCount[i] = count;
+        }
+    });
+
+    for (std::size_t i = n; i-- > 0;) {
+        const std::uint32_t count = m_hitCount[i];
+        if (count == 0 || i >= bullets.size()) continue;
+        SalvixBullet* b = bullets[i];
+        if (!b) continue;
+        if (count <= kInline) {
+            const auto hits = m_hits[i];
+            for (std::uint32_t k = 0; k < count; ++k) Deliver(*b, hits[k]);
+            continue;
+        }
+        m_moreHits.clear();
+        m_query.ForEachHit(m_bulletBoxes[i],
+                           [&](std::size_t j) { m_moreHits.push_back(static_cast<std::uint32_t>(j)); });
+        for (std::size_t k = 0; k < m_moreHits.size(); ++k) Deliver(*b, m_moreHits[k]);
+    }
+}
+
+void BulletOverlapPass::OnDestroy() {
+    if (!m_isInit) return;
+    std::vector<OverlapBox>().swap(m_targetBoxes);
+    std::vector<std::uint8_t>().swap(m_canCheck);
+    std::vector<OverlapBox>().swap(m_bulletBoxes);
+    std::vector<std::uint32_t>().swap(m_hitCount);
+    std::vector<std::array<std::uint32_t, kInline>>().swap(m_hits);
+    std::vector<std::uint32_t>().swap(m_moreHits);
+    m_isInit = false;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "game/bullets/pipeline/CheckColliderWithObject.h"
+#include "game/bullets/pipeline/IUpdateBullet.h"
+#include "game/bullets/pipeline/OverlapBox.h"
+
+class IObject;
+class SalvixBullet;
+
+// What the overlap passes share. Each step: the pass lists its targets
+// (boxes in one fixed order), the box test runs as a parallel job over the
+// bullets that the pass may hit with (its side and zone filter comes first),
+// then, from the last bullet to the first, every pair of a bullet goes to
+// that bullet in ascending target order, even after an earlier pair released
+// it. No cap on pairs; a warm pass allocates nothing.
+class BulletOverlapPass : public IUpdateBullet {
+  public:
+    void Init() override;
+    void Update(BulletList& bullets) override;
+    void OnDestroy() override;
+
+    // How the box test searches (tests and benchmarks compare them).
+    void SetSearch(CheckColliderWithObject::Search search) { m_search = search; }
+    bool isInit() const { return m_isInit; }
+
+    // A bullet's box: position plus hit box offset, hit box size x local scale x.
+    static OverlapBox BulletBox(const SalvixBullet& bullet);
+    static OverlapBox BulletBox(const SalvixBullet& bullet, const engine::Vector3& position);
+    // An enemy's box: its position, its hit box's world size.
+    static OverlapBox EnemyBox(const IObject& unit);
+    // A squad unit's box: its position, 0.4 of its hit box's world size.
+    static OverlapBox UnitBox(const IObject& unit);
+
+  protected:
+    BulletOverlapPass() = default;
+
+    // Lists this step's targets with AddTarget (main thread, before the job).
+    virtual void CollectTargets() = 0;
+    // Whether the pass hits with this bullet at its world position; reads
+    // only (runs in the job).
+    virtual bool Accepts(const SalvixBullet& bullet, const engine::Vector3& position) const = 0;
+    // Hands one pair over (main thread).
+    virtual void Deliver(SalvixBullet& bullet, std::size_t target) = 0;
+
+    // A target at the next index; canCheck false: it cannot be hit this step.
+    void AddTarget(const OverlapBox& box, bool canCheck);
+
+  private:
+    static constexpr std::size_t kInline = 4;
+
+    std::vector<OverlapBox> m_targetBoxes;
+    std::vector<std::uint8_t> m_canCheck;
+    std::vector<OverlapBox> m_bulletBoxes;
+    std::vector<std::uint32_t> m_hitCount;
+    std::vector<std::array<std::uint32_t, kInline>> m_hits;
+    std::vector<std::uint32_t> m_moreHits;  // a bullet with more pairs than kInline
+    CheckColliderWithObject m_query;
+    CheckColliderWithObject::Search m_search = CheckColliderWithObject::Search::Auto;
+    bool m_isInit = false;
+};

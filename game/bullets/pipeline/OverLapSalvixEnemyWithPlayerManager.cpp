@@ -1,0 +1,45 @@
+#include "game/bullets/pipeline/OverLapSalvixEnemyWithPlayerManager.h"
+
+#include "game/battle/AbsPlayerController.h"
+#include "game/battle/IObject.h"
+#include "game/bullets/pipeline/SalvixBullet.h"
+
+namespace {
+// A player unit is a battle unit (IObject).
+IObject* AsUnit(AbsPlayerController* unit) {
+    return dynamic_cast<IObject*>(unit);
+}
+}  // namespace
+
+OverLapSalvixEnemyWithPlayerManager::OverLapSalvixEnemyWithPlayerManager(const UnitList& lsPlayerElite,
+                                                                         const UnitList& lsPlayerNormal,
+                                                                         std::int32_t idGroup)
+    : lsPlayerNormal(&lsPlayerNormal), lsPlayerElite(&lsPlayerElite), idGroup(idGroup) {}
+
+void OverLapSalvixEnemyWithPlayerManager::CollectTargets() {
+    for (const auto* list : {lsPlayerNormal, lsPlayerElite}) {
+        for (AbsPlayerController* unit : *list) {
+            IObject* u = AsUnit(unit);
+            const bool usable = u && u->mTrans && u->mBoxs;
+            AddTarget(usable ? UnitBox(*u) : OverlapBox{}, usable && !u->IsDie());
+        }
+    }
+}
+
+bool OverLapSalvixEnemyWithPlayerManager::Accepts(const SalvixBullet& bullet, const engine::Vector3&) const {
+    return bullet.IdGroup() != idGroup;
+}
+
+IObject* OverLapSalvixEnemyWithPlayerManager::LiveUnitAt(std::size_t target) const {
+    const std::size_t novices = lsPlayerNormal->size();
+    IObject* u = nullptr;
+    if (target < novices)
+        u = AsUnit((*lsPlayerNormal)[target]);
+    else if (target - novices < lsPlayerElite->size())
+        u = AsUnit((*lsPlayerElite)[target - novices]);
+    return u && !u->IsDie() ? u : nullptr;
+}
+
+void OverLapSalvixEnemyWithPlayerManager::Deliver(SalvixBullet& bullet, std::size_t target) {
+    if (IObject* u = LiveUnitAt(target)) bullet.OnCollider(u);
+}

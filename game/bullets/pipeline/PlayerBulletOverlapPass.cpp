@@ -1,0 +1,31 @@
+#include "game/bullets/pipeline/PlayerBulletOverlapPass.h"
+
+#include "engine/objects/Transform.h"
+#include "game/battle/IObject.h"
+#include "game/bullets/pipeline/SalvixBullet.h"
+
+bool InsideDamageZone(const BulletFieldBounds& bounds, const SalvixBullet& b, const engine::Vector3& p) {
+    if (b.typeBullet != TYPE_BULLET::PLAYER) return false;
+    return bounds.boundDamageL < p.x && p.x < bounds.boundDamageR && p.y < bounds.boundDamageT;
+}
+
+PlayerBulletOverlapPass::PlayerBulletOverlapPass(BulletBoundsSource bounds) : m_bounds(std::move(bounds)) {}
+
+void PlayerBulletOverlapPass::BeginTargets() {
+    m_stepBounds = m_bounds ? m_bounds() : BulletFieldBounds::FromScene();
+    m_targets.clear();
+}
+
+void PlayerBulletOverlapPass::AddEnemy(IObject* e) {
+    const bool usable = e && e->IsAlive() && e->mTrans && e->mBoxs;
+    m_targets.emplace_back(usable ? e : nullptr);
+    AddTarget(usable ? EnemyBox(*e) : OverlapBox{}, usable);
+}
+
+bool PlayerBulletOverlapPass::Accepts(const SalvixBullet& bullet, const engine::Vector3& position) const {
+    return InsideDamageZone(m_stepBounds, bullet, position);
+}
+
+void PlayerBulletOverlapPass::Deliver(SalvixBullet& bullet, std::size_t target) {
+    if (IObject* e = m_targets[target].get()) bullet.OnCollider(e);
+}

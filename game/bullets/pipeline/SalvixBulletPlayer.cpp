@@ -1,0 +1,91 @@
+#include "game/bullets/pipeline/SalvixBulletPlayer.h"
+
+#include <algorithm>
+
+#include "engine/objects/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/battle/AbsPlayerController.h"
+#include "game/battle/IObject.h"
+#include "game/bullets/pipeline/SalvixObjectPool.h"
+#include "game/config/GameEnumConverts.h"
+#include "game/core/Context.h"
+
+namespace {
+constexpr int kFirstHeroCode = 12;
+constexpr float kSelectedDepth = 5.0f;
+}  // namespace
+
+void SalvixBulletPlayer::Init(engine::GameObject* shooter, std::int32_t side) {
+    SalvixBullet::Init(shooter, side);
+    playerController = shooter ? shooter->GetComponent<AbsPlayerController>() : nullptr;
+    if (shooter && !playerController)
+        engine::LogError("SalvixBulletPlayer: the shooter '" + shooter->name() + "' is not a player unit");
+    if (bulletParticle) bulletParticle->Play();
+}
+
+void SalvixBulletPlayer::Shot(float speed, float angle, float accelSpeed, float accelTurn,
+                              float accelTurnTime, bool homing, float timeHomming,
+                              engine::Transform* homingTarget, float homingAngleSpeed, bool wave,
+                              float waveSpeed, float waveRangeSize, bool pauseAndResume, float pauseTime,
+                              float resumeTime, bool canSpeedTurnBack, float speedBulletWhenStop,
+                              float timeDelayHomming, float timeOffset, bool canReflect, bool canChangeAngle,
+                              float timeStartChangeAngle, float angleChange) {
+    AbsPlayerController* selected = Context::selectedHero.get();
+    const bool behind = selected && static_cast<int>(selected->codeName) >= kFirstHeroCode &&
+                        selected != playerController.get();
+    engine::Transform* t = cachedTransform();
+    const engine::Vector3 p = t->position();
+    t->SetPosition({p.x, p.y, behind ? kSelectedDepth : 0.0f});
+    SalvixBullet::Shot(speed, angle, accelSpeed, accelTurn, accelTurnTime, homing, timeHomming, homingTarget,
+                       homingAngleSpeed, wave, waveSpeed, waveRangeSize, pauseAndResume, pauseTime,
+                       resumeTime, canSpeedTurnBack, speedBulletWhenStop, timeDelayHomming, timeOffset,
+                       canReflect, canChangeAngle, timeStartChangeAngle, angleChange);
+    if (homingTarget) posTarget = homingTarget->position();
+    cacheObjectColliders.clear();
+}
+
+engine::Vector3 SalvixBulletPlayer::PosHommingTarget() {
+    if (CountTimeHomming() <= TimeHomming()) {
+        posTarget = HomingTargetActive() ? HommingTarget()->position()
+                                         : GameEnumConverts::HomingDirection(idGroup) * 100.0f;
+    } else {
+        // A point still ahead in the direction of fire is not chased.
+        const float x = cachedTransform()->position().x;
+        if ((idGroup == 0 && posTarget.x > x) || (idGroup == 1 && posTarget.x < x)) m_homing = false;
+        StopHomingNear(posTarget);
+    }
+    return posTarget;
+}
+
+void SalvixBulletPlayer::OnCollider(IObject* unit) {
+    if (unit && unit->HpCurrent() > 0) OnColliderWithEnemy(unit);
+}
+
+void SalvixBulletPlayer::OnColliderWithEnemy(IObject* unit) {
+    const std::int32_t targetId = unit->gameObject()->GetInstanceID();
+    if (isPiercing) {
+        if (std::find(cacheObjectColliders.begin(), cacheObjectColliders.end(), targetId) !=
+            cacheObjectColliders.end())
+            return;
+        cacheObjectColliders.push_back(targetId);
+        TakeDamageEnemy(unit);
+        return;
+    }
+    cacheObjectColliders.push_back(targetId);
+    TakeDamageEnemy(unit);
+    SalvixObjectPool::Instance()->ReleaseBullet(this, false);
+}
+
+void SalvixBulletPlayer::TakeDamageEnemy(IObject* unit) {
+    AbsPlayerController* shooter = playerController.get();
+    if (!shooter) return;
+    const std::int32_t id = shooter->gameObject()->GetInstanceID();
+    instanceID = id;
+    unit->HP(damage, element, extraDamage, armorNegation, critDamage, shooter->codeName, id);
+}
+
+void SalvixBulletPlayer::OnDisable() {
+    SalvixBullet::OnDisable();
+    if (bulletParticle) bulletParticle->Stop();
+}
