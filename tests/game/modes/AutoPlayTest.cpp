@@ -32,7 +32,8 @@ TEST_F(AutoPlayTest, AMinuteOfAutoPlayMergesTheFieldToOneUnitPerTier) {
     app.StepSeconds(60);
     // 13 = 8 + 4 + 1: NOVICE4, NOVICE3 and NOVICE1 remain.
     EXPECT_EQ(Weight(), 13 + 2 * (1 << 9));
-    for (HERO code : {HERO::NOVICE1, HERO::NOVICE3, HERO::NOVICE4}) EXPECT_EQ(Count(code), 1) << EnumName(code);
+    for (HERO code : {HERO::NOVICE1, HERO::NOVICE3, HERO::NOVICE4})
+        EXPECT_EQ(Count(code), 1) << EnumName(code);
     EXPECT_EQ(Count(HERO::NOVICE2), 0);
     EXPECT_EQ(Count(HERO::NOVICE10), 2);
     // Ticks every 0.3 s after the 2 s start delay.
