@@ -36,21 +36,33 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+bool StopRequested() {
+    return gStopRequested.load();
+}
+
 // --screenshot: runs frames until the game time reaches --at (at least one
-// frame), then draws that frame offscreen and writes it as a PNG.
+// frame), then draws that frame offscreen and writes it as a PNG. A time the
+// game does not reach within a minute of real time (a time scale of 0, a far
+// --at) writes nothing and fails.
 int TakeScreenshot(engine::Application& app, const engine::LaunchOptions& opt) {
 #if MS_HAS_SDL
+    constexpr double kWallLimitSeconds = 60.0;
     const double at = opt.at.value_or(0.0);
-    const int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
-    const float dt = 1.0f / static_cast<float>(fps);
-    do {
-        app.Step(dt);
-        // A time scale of 0 would never get there: give up a minute of real time later.
-    } while (engine::Time::time() + 1e-9 < at && engine::Time::unscaledTime() < at + 60.0 &&
-             !engine::Application::isQuitting());
-    if (engine::Time::time() + 1e-9 < at)
-        engine::LogWarning(fmt::format("--at {}: the game time stopped at {:.3f}; drawing that frame", at,
-                                       engine::Time::time()));
+    engine::RunOptions run;
+    run.untilGameTime = at;
+    run.wallSeconds = kWallLimitSeconds;
+    run.stopRequested = StopRequested;
+    app.Run(run);
+    if (engine::Time::time() + 1e-9 < at) {
+        if (engine::Application::isQuitting())
+            return Fail(fmt::format(
+                "--screenshot: stopped at game time {:.3f}, before --at {}; no screenshot written",
+                engine::Time::time(), at));
+        return Fail(
+            fmt::format("--at {}: the game time reached only {:.3f} after {} seconds of real time; "
+                        "no screenshot written",
+                        at, engine::Time::time(), kWallLimitSeconds));
+    }
     std::string error;
     if (!engine::sdl::SdlPlatform::SaveScreenshot(opt.screenshot, &error))
         return Fail("--screenshot: " + error);
@@ -92,7 +104,7 @@ int RunGame(int argc, char** argv) {
     std::filesystem::path dataDir =
         opt.dataDir.empty() ? engine::Application::DataDir() : std::filesystem::path(opt.dataDir);
     if (!engine::Application::SetDataDir(dataDir, &error)) return Fail(error);
-    if (!GameStartup::OpenStore(engine::Application::DataDir(), &error)) return Fail(error);
+    if (!GameStartup::OpenStore(engine::Application::DataDir(), &error)) return 1;  // logged, once
 
     if (opt.seed) engine::Random::Seed(*opt.seed);
 
@@ -117,6 +129,7 @@ int RunGame(int argc, char** argv) {
     run.seconds = opt.seconds;
     run.frames = opt.frames;
     run.speed = opt.speed;
+    run.stopRequested = StopRequested;
 #if MS_HAS_SDL
     // Screen captures (sharing) draw offscreen whenever no window does.
     engine::sdl::SdlPlatform::InstallCaptureFactory();

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/platform/FileAccess.h"
 #include "engine/platform/Log.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/SdlLibraries.h"
@@ -120,17 +121,15 @@ std::optional<RgbImage> OffscreenBackend::CaptureFrame() {
     return image;
 }
 
-std::vector<std::uint8_t> OffscreenBackend::EncodePng(const RgbImage& image) {
+namespace {
+// PNG bytes of a valid image; empty, with *why set, when encoding failed.
+std::vector<std::uint8_t> Encode(const RgbImage& image, std::string& why) {
     std::vector<std::uint8_t> out;
-    if (!ok_ || !Valid(image)) {
-        LogWarning("PNG encoding: no image or no SDL");
-        return out;
-    }
     SDL_Surface* view = View(image);
     SDL_RWops* rw = view ? SDL_AllocRW() : nullptr;
     if (!rw) {
         if (view) SDL_FreeSurface(view);
-        LogWarning(std::string("PNG encoding: ") + SDL_GetError());
+        why = SDL_GetError();
         return out;
     }
     MemoryWriter writer{&out};
@@ -144,9 +143,21 @@ std::vector<std::uint8_t> OffscreenBackend::EncodePng(const RgbImage& image) {
     const int rc = IMG_SavePNG_RW(view, rw, 1);
     SDL_FreeSurface(view);
     if (rc != 0) {
-        LogWarning(std::string("PNG encoding: ") + IMG_GetError());
+        why = IMG_GetError();
         out.clear();
     }
+    return out;
+}
+}  // namespace
+
+std::vector<std::uint8_t> OffscreenBackend::EncodePng(const RgbImage& image) {
+    if (!ok_ || !Valid(image)) {
+        LogWarning("PNG encoding: no image or no SDL");
+        return {};
+    }
+    std::string why;
+    std::vector<std::uint8_t> out = Encode(image, why);
+    if (out.empty()) LogWarning("PNG encoding: " + why);
     return out;
 }
 
@@ -158,11 +169,11 @@ bool OffscreenBackend::SavePng(const RgbImage& image, const std::filesystem::pat
     };
     if (!SdlLibraries::Ensure()) return fail("SDL is not available");
     if (!Valid(image)) return fail("no image to write");
-    SDL_Surface* view = View(image);
-    if (!view) return fail(SDL_GetError());
-    const int rc = IMG_SavePNG(view, path.string().c_str());
-    SDL_FreeSurface(view);
-    if (rc != 0) return fail(fmt::format("cannot write {} ({})", path.string(), IMG_GetError()));
+    std::string why;
+    const std::vector<std::uint8_t> png = Encode(image, why);
+    if (png.empty()) return fail(fmt::format("cannot encode {} ({})", path.string(), why));
+    // Whole or not at all: a full disk must not leave a truncated PNG over a good one.
+    if (!FileAccess::WriteAtomically(path, png, &why)) return fail(why);
     return true;
 }
 

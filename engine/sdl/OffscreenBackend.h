@@ -30,7 +30,8 @@ class OffscreenBackend : public RenderBackend {
     std::optional<RgbImage> CaptureFrame() override;
     std::vector<std::uint8_t> EncodePng(const RgbImage& image) override;
 
-    // Writes an image as a PNG file (IMG_SavePNG); false and *error on failure.
+    // Writes an image as a PNG file, whole or not at all (FileAccess::
+    // WriteAtomically); false and *error on failure, the old file untouched.
     static bool SavePng(const RgbImage& image, const std::filesystem::path& path,
                         std::string* error = nullptr);
     // Draws the current frame and writes it as a PNG file.

@@ -4,10 +4,12 @@
 #include <sqlite3.h>
 
 #include <cassert>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <system_error>
 
+#include "engine/platform/FileAccess.h"
 #include "engine/platform/Log.h"
 
 namespace fs = std::filesystem;
@@ -95,9 +97,23 @@ bool PrefsStore::Exec(const char* sql, std::string* reason) {
 }
 
 void PrefsStore::Fail(const std::string& what) {
+    const int lastErrno = errno;  // before anything else can change it
     failedSinceFlush_ = true;
     LogError(fmt::format("Store {}: {} failed: {}", path_.empty() ? std::string(":memory:") : path_.string(),
-                         what, db_ ? sqlite3_errmsg(db_) : "not open"));
+                         what, db_ ? ErrorText(lastErrno) : "not open"));
+}
+
+std::string PrefsStore::ErrorText(int lastErrno) const {
+    // Under WAL a full disk often surfaces as "disk I/O error": say what it
+    // is. SQLite records the system error only on some paths; the failed
+    // call's errno is still set on the others.
+    const int code = sqlite3_extended_errcode(db_) & 0xff;
+    if (path_.empty() || (code != SQLITE_FULL && code != SQLITE_IOERR)) return sqlite3_errmsg(db_);
+    const int sys = sqlite3_system_errno(db_) != 0 ? sqlite3_system_errno(db_) : lastErrno;
+    if (FileAccess::IsDiskFull(sys)) return FileAccess::DiskFullReason(path_);
+    if (code != SQLITE_FULL) return sqlite3_errmsg(db_);
+    // SQLITE_FULL: the disk, or the size cap of LimitSize.
+    return fmt::format("{} ({})", sqlite3_errmsg(db_), FileAccess::FreeSpaceNote(path_));
 }
 
 // ---- transactions ------------------------------------------------------------

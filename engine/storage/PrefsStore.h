@@ -132,6 +132,9 @@ class PrefsStore {
     // Logs a failed operation with the file and the SQLite reason; remembers
     // it for the next Flush.
     void Fail(const std::string& what);
+    // SQLite's reason for the last failure, a full disk named as such
+    // (lastErrno: errno just after the failed call).
+    std::string ErrorText(int lastErrno) const;
     // Before every write: inside a transaction, begins it in SQLite (and the
     // savepoints of the open scopes) when not yet begun. False (logged) when
     // the transaction has already failed or SQLite ended it after an error:

@@ -119,22 +119,31 @@ void Application::RunFixedSteps() {
 }
 
 std::int64_t Application::Run(const RunOptions& options) {
-    using Clock = std::chrono::steady_clock;
-    const auto wallStart = Clock::now();
+    WallClock& clock = options.clock ? *options.clock : WallClock::System();
+    const WallClock::TimePoint wallStart = clock.Now();
+    const WallClock::TimePoint wallEnd = WallClock::After(wallStart, options.wallSeconds);
+    auto stopNow = [&] {
+        if (!options.stopRequested || !options.stopRequested()) return false;
+        Quit();
+        return true;
+    };
     double virtualElapsed = 0.0;
     std::int64_t frames = 0;
-    while (!quitRequested_) {
+    while (!quitRequested_ && !stopNow()) {
         if (options.frames > 0 && frames >= options.frames) break;
         if (options.seconds > 0.0 && virtualElapsed + 1e-9 >= options.seconds) break;
+        if (options.wallSeconds > 0.0 && frames > 0 && clock.Now() >= wallEnd) break;
         const int fps = targetFrameRate_ > 0 ? targetFrameRate_ : 60;
         const float dt = 1.0f / static_cast<float>(fps);
         Step(dt);
         ++frames;
         virtualElapsed += dt;
+        if (options.untilGameTime && time_.time + 1e-9 >= *options.untilGameTime) break;
         if (options.speed > 0.0) {
-            auto due = wallStart + std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double>(virtualElapsed / options.speed));
-            std::this_thread::sleep_until(due);
+            WallClock::TimePoint due = WallClock::After(wallStart, virtualElapsed / options.speed);
+            if (options.wallSeconds > 0.0) due = std::min(due, wallEnd);
+            // Sliced, so a stop request is seen within a slice whatever the speed.
+            clock.SleepUntil(due, [&] { return options.stopRequested && options.stopRequested(); });
         }
     }
     return frames;

@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 
 namespace engine {
 
@@ -34,6 +36,16 @@ struct RunOptions {
     std::int64_t frames = 0;
     // Virtual seconds per wall second; 0: as fast as possible.
     double speed = 0.0;
+    // Stop after the first frame that ends at or past this game time
+    // (Time::time(), scaled); unset: no such limit.
+    std::optional<double> untilGameTime{};
+    // Stop once this many wall-clock seconds have passed; 0: no limit.
+    double wallSeconds = 0.0;
+    // Asked between frames and at least every WallClock::kSlice while Run
+    // sleeps; true quits (Quit) and ends Run.
+    std::function<bool()> stopRequested{};
+    // The wall clock that paces the run; null: WallClock::System().
+    WallClock* clock = nullptr;
 };
 
 // The engine's state and frame loop: objects, scenes, clocks, routines. One
@@ -58,9 +70,9 @@ class Application {
     // Runs exactly one frame of dt seconds of unscaled time (dt < 0 counts as 0).
     // Refused (error) from inside a frame.
     void Step(float dt);
-    // Runs frames until a limit of options is reached or Quit is called; the
-    // frame length is 1 / targetFrameRate (1/60 when unset). Returns the
-    // number of frames run.
+    // Runs frames until a limit of options is reached, a stop is requested
+    // or Quit is called; the frame length is 1 / targetFrameRate (1/60 when
+    // unset). Returns the number of frames run.
     std::int64_t Run(const RunOptions& options);
 
     // Adds a hook called once per frame at phase; returns an id for RemoveHook.

@@ -56,9 +56,17 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             value = argv[++i];
             return true;
         };
+        // A switch takes no value: "--headless=no" must not read as --headless.
+        auto noValue = [&](std::string_view flag) -> bool {
+            if (!hasInline) return true;
+            r.error = fmt::format("{} takes no value (got '{}')", flag, value);
+            return false;
+        };
         if (arg == "--help" || arg == "-h") {
+            if (!noValue(arg)) return r;
             r.options.help = true;
         } else if (arg == "--headless") {
+            if (!noValue(arg)) return r;
             r.options.headless = true;
         } else if (arg == "--seconds") {
             if (!needValue(arg)) return r;
@@ -70,8 +78,12 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
                 return fail(fmt::format("--frames: '{}' is not a positive whole number", value));
         } else if (arg == "--speed") {
             if (!needValue(arg)) return r;
-            if (!ParseDouble(value, r.options.speed) || r.options.speed < 0)
-                return fail(fmt::format("--speed: '{}' is not a number of 0 or more", value));
+            if (!ParseDouble(value, r.options.speed) ||
+                (r.options.speed != 0.0 &&
+                 (r.options.speed < LaunchOptions::kMinSpeed || r.options.speed > LaunchOptions::kMaxSpeed)))
+                return fail(
+                    fmt::format("--speed: '{}' is not 0 (as fast as possible) or a speed from {} to {}",
+                                value, LaunchOptions::kMinSpeed, LaunchOptions::kMaxSpeed));
         } else if (arg == "--seed") {
             if (!needValue(arg)) return r;
             std::uint64_t seed = 0;
@@ -117,12 +129,14 @@ std::string CommandLine::Usage(std::string_view program) {
         "  --headless        run without a window (the default when there is no display)\n"
         "  --seconds N       run N seconds of game time, then exit\n"
         "  --frames N        run N frames, then exit\n"
-        "  --speed X         game seconds per wall second in headless runs (default: as fast as possible)\n"
+        "  --speed X         game seconds per wall second in headless runs, 0.001 to 1000000\n"
+        "                    (default 0: as fast as possible)\n"
         "  --seed N          seed the random source for a repeatable run\n"
         "  --data-dir DIR    keep the player's data in DIR\n"
         "  --assets DIR      read the game's assets from DIR\n"
         "  --screenshot F    draw one frame offscreen (no display needed), write it to the PNG file F, exit\n"
-        "  --at SECONDS      with --screenshot: the game time of that frame (default: after the first frame)\n"
+        "  --at SECONDS      with --screenshot: the game time of that frame (default: after the first "
+        "frame)\n"
         "  --server URL      play online against this backend (ws://127.0.0.1:PORT for a local one)\n"
         "  --help            show this text\n",
         program);

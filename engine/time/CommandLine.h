@@ -14,12 +14,16 @@ struct LaunchOptions {
     double seconds = 0.0;     // virtual seconds to run, 0 = no limit
     std::int64_t frames = 0;  // frames to run, 0 = no limit
     double speed = 0.0;       // virtual seconds per wall second, 0 = as fast as possible
+    // The speeds --speed accepts besides 0: slower makes a frame last hours,
+    // faster is as fast as possible anyway.
+    static constexpr double kMinSpeed = 0.001;
+    static constexpr double kMaxSpeed = 1e6;
     std::optional<std::uint64_t> seed;
-    std::string dataDir;    // empty = default
-    std::string assetsDir;  // empty = search the default places
-    std::string screenshot;      // --screenshot FILE.png: draw one frame offscreen, write it, exit
-    std::optional<double> at;    // --at SECONDS: game time of that frame (default: after the first frame)
-    std::string server;          // --server URL: the backend for this run (empty = the settings)
+    std::string dataDir;       // empty = default
+    std::string assetsDir;     // empty = search the default places
+    std::string screenshot;    // --screenshot FILE.png: draw one frame offscreen, write it, exit
+    std::optional<double> at;  // --at SECONDS: game time of that frame (default: after the first frame)
+    std::string server;        // --server URL: the backend for this run (empty = the settings)
 };
 
 // Parses the executable's flags: --headless, --seconds N, --frames N,

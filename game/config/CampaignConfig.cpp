@@ -75,20 +75,52 @@ std::unique_ptr<CampaignConfig> CampaignConfig::Load(ConfigObject& root) {
     t->ZoneRequirePlayerLevel = root.GetArray<int>("ZoneRequirePlayerLevel");
     t->dicRewardCodename = ReadZoneMap<std::string>(root, "dicRewardCodename");
     t->dicRewardAmount = ReadZoneMap<int>(root, "dicRewardAmount");
-    t->StageToMiniboss = root.Get<int>("StageToMiniboss", 0);
-    t->WavePerStage = root.Get<int>("WavePerStage", 0);
-    t->StageMinusWhenLose = root.Get<int>("StageMinusWhenLose", 0);
+    // Required: their readers divide by them or index them (0 is no default).
+    t->StageToMiniboss = root.Get<int>("StageToMiniboss");
+    t->WavePerStage = root.Get<int>("WavePerStage");
+    t->StageMinusWhenLose = root.Get<int>("StageMinusWhenLose");
     t->EventTime = root.GetArray<int>("EventTime", {});
     t->EventTimeBonus = root.GetArray<float>("EventTimeBonus", {});
-    t->MinStageReturn = root.Get<int>("MinStageReturn", 0);
-    t->ReturnCooldown = root.Get<int>("ReturnCooldown", 0);
-    t->ZoneList = root.GetArray<ZONE>("ZoneList", {});
-    t->ZoneMaxStage = root.GetArray<int>("ZoneMaxStage", {});
+    t->MinStageReturn = root.Get<int>("MinStageReturn");
+    t->ReturnCooldown = root.Get<int>("ReturnCooldown");
+    t->ZoneList = root.GetArray<ZONE>("ZoneList");
+    t->ZoneMaxStage = root.GetArray<int>("ZoneMaxStage");
     return t;
 }
 
 void CampaignConfig::Validate(ConfigReader& reader) const {
     if (StageTime <= 0) reader.Error("", "StageTime", "must be above 0 seconds");
+    // Counts the stage flow divides by or steps with.
+    if (StageToMiniboss < 1) reader.Error("", "StageToMiniboss", "must be at least 1 stage");
+    if (WavePerStage < 1) reader.Error("", "WavePerStage", "must be at least 1 wave");
+    if (StageMinusWhenLose < 0) reader.Error("", "StageMinusWhenLose", "must not be negative");
+    if (MinStageReturn < 1) reader.Error("", "MinStageReturn", "must be at least stage 1");
+    if (ReturnCooldown < 0) reader.Error("", "ReturnCooldown", "must not be negative");
+    // The zone list is indexed; ZoneMaxStage runs parallel to it.
+    if (ZoneList.empty()) reader.Error("", "ZoneList", "must not be empty");
+    for (std::size_t i = 0; i < ZoneList.size(); ++i) {
+        if (ZoneList[i] == ZONE::NONE || ZoneList[i] == ZONE::TOTAL)
+            reader.Error("", fmt::format("ZoneList[{}]", i), "must name a zone");
+        for (std::size_t k = 0; k < i; ++k)
+            if (ZoneList[k] == ZoneList[i])
+                reader.Error("", fmt::format("ZoneList[{}]", i), fmt::format("repeats ZoneList[{}]", k));
+    }
+    if (ZoneMaxStage.size() != ZoneList.size())
+        reader.Error("", "ZoneMaxStage",
+                     fmt::format("has {} entries; it must run parallel to ZoneList ({})", ZoneMaxStage.size(),
+                                 ZoneList.size()));
+    for (std::size_t i = 0; i < ZoneMaxStage.size(); ++i)
+        if (ZoneMaxStage[i] < 1) reader.Error("", fmt::format("ZoneMaxStage[{}]", i), "must be at least 1");
+    if (EventTimeBonus.size() != EventTime.size())
+        reader.Error("", "EventTimeBonus",
+                     fmt::format("has {} entries; it must run parallel to EventTime ({})",
+                                 EventTimeBonus.size(), EventTime.size()));
+    for (std::size_t i = 0; i < EventTime.size(); ++i)
+        if (EventTime[i] < 0 || EventTime[i] > 23)
+            reader.Error("", fmt::format("EventTime[{}]", i), "must be an hour from 0 to 23");
+    for (std::size_t i = 0; i < EventTimeBonus.size(); ++i)
+        if (EventTimeBonus[i] <= 0.0f)
+            reader.Error("", fmt::format("EventTimeBonus[{}]", i), "must be above 0");
 
     // The return popup reads the four percent tables by one progress index.
     if (ReturnProgress.empty()) reader.Error("", "ReturnProgress", "must not be empty");

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "game/config/ConfigLookup.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/enums/COMMANDER.h"
@@ -116,6 +118,8 @@ void CommanderSystem::Validate(ConfigReader& reader) const {
         total += ExpChance[i];
     }
     if (!ExpChance.empty() && total <= 0) reader.Error("", "ExpChance", "the weights must not all be 0");
+    // An infinite total would make every draw land on one factor.
+    if (!std::isfinite(total)) reader.Error("", "ExpChance", "the weights add up past the largest number");
     for (std::size_t i = 0; i < ExpFactor.size(); ++i)
         if (ExpFactor[i] <= 0) reader.Error("", fmt::format("ExpFactor[{}]", i), "must be above 0");
     if (ColorByChance.size() < ExpFactor.size())

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -43,9 +45,15 @@ std::vector<MissionRewardConfig> ReadRewardList(ConfigObject& root, const char* 
     if (!drawn) return rows;
     if (!root.Has(key)) return rows;  // the missing field is already reported
     if (!root.RequireNotEmpty(key, rows.size())) return rows;
-    int sum = 0;
+    // 64-bit, so that huge chances are refused rather than overflowing.
+    std::int64_t sum = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         sum += rows[i].Chance;
+        if (sum > std::numeric_limits<int>::max()) {
+            root.Reader().Error(ConfigReader::RowName("", key, i), "Chance",
+                                "the running sum of the chances passes the largest integer; keep them small");
+            return rows;
+        }
         if (rows[i].ChanceCalculate != sum)
             root.Reader().Error(
                 ConfigReader::RowName("", key, i), "ChanceCalculate",

@@ -68,6 +68,22 @@ std::optional<json> ConfigReader::ParseText(std::string_view text) {
               "not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
                   detail);
         return std::nullopt;
+    } catch (const json::exception& e) {
+        // A number too large for a double (1e400): nlohmann gives the token, not the place.
+        std::string what = e.what();
+        std::size_t cut = what.find("] ");
+        std::string detail = cut == std::string::npos ? what : what.substr(cut + 2);
+        std::string where;
+        if (std::size_t open = detail.find('\''), close = detail.rfind('\'');
+            open != std::string::npos && close > open) {
+            if (std::size_t at = text.find(detail.substr(open + 1, close - open - 1));
+                at != std::string_view::npos) {
+                auto [line, column] = LineColumn(text, at + 1);
+                where = " at line " + std::to_string(line) + ", column " + std::to_string(column);
+            }
+        }
+        Error("", "", "not valid JSON" + where + ": " + detail);
+        return std::nullopt;
     }
 }
 

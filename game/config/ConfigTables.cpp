@@ -18,6 +18,7 @@
 #include "game/config/EnemyConfigManager.h"
 #include "game/config/EquipmentSystemConfig.h"
 #include "game/config/HeroSystemConfig.h"
+#include "game/config/HireConfig.h"
 #include "game/config/IAPSystem.h"
 #include "game/config/ItemSystemConfig.h"
 #include "game/config/LevelConfigManager.h"
@@ -27,6 +28,7 @@
 #include "game/config/QuestSystemConfig.h"
 #include "game/config/RankingRewardManager.h"
 #include "game/config/RecruitmentSystem.h"
+#include "game/config/ReturnRewardData.h"
 #include "game/config/SubsystemConfig.h"
 #include "game/config/TrainingModeConfig.h"
 #include "game/config/TutSystemConfig.h"
@@ -102,6 +104,8 @@ std::vector<ConfigError> ConfigTables::LoadAll(const std::filesystem::path& fold
     loader.Load(&ConfigTables::TutSystemCfg, "TutSystemConfig");
     loader.Load(&ConfigTables::RecruitmentSystem, "RecruitmentSystem");
     loader.Load(&ConfigTables::RankingReward, "RankingRewardManager");
+    loader.Load(&ConfigTables::HireCfg, "HireConfig");
+    loader.Load(&ConfigTables::ReturnRewardCfg, "ReturnRewardData");
     std::vector<ConfigError> errors = loader.Finish(*this, warnings_);
     for (const ConfigError& e : errors) engine::LogError("[Config] " + e.Message());
     if (errors.empty()) {
@@ -110,9 +114,6 @@ std::vector<ConfigError> ConfigTables::LoadAll(const std::filesystem::path& fold
         // gives the same lists, so a later start-up call changes nothing.
         HeroSystemCfg->CalculateMergeRatio();
         loaded_ = true;
-    } else {
-        engine::LogError("[Config] " + std::to_string(errors.size()) +
-                         " fault(s) in the configuration tables; the game cannot start on them");
     }
     return errors;
 }

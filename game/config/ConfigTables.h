@@ -31,8 +31,10 @@ class AudioClipManager;
 class TutSystemConfig;
 class RecruitmentSystem;
 class RankingRewardManager;
+class HireConfig;
+class ReturnRewardData;
 
-// The 24 authored tables, loaded from assets/config/<TableClass>.json and
+// The 24 authored tables (and the two the screens hold), loaded from assets/config/<TableClass>.json and
 // read directly afterwards. ConfigManager (the persistent manager) is this
 // set of tables; tests and tools load one without the engine.
 // Each table class plugs in with
@@ -86,6 +88,12 @@ class ConfigTables {
     std::shared_ptr<TutSystemConfig> TutSystemCfg;
     std::shared_ptr<::RecruitmentSystem> RecruitmentSystem;  // field and class share the name
     std::shared_ptr<RankingRewardManager> RankingReward;
+
+    // Not among the holder's tables: the hire screens and the return popup
+    // hold these two; they are loaded and checked here with the others, so
+    // that a broken one stops the start too, and handed to those screens.
+    std::shared_ptr<HireConfig> HireCfg;
+    std::shared_ptr<ReturnRewardData> ReturnRewardCfg;
 
   private:
     bool loaded_ = false;

@@ -1,5 +1,7 @@
 #include "game/config/HeroSystemConfig.h"
 
+#include <cmath>
+#include <map>
 #include <string>
 
 #include "game/config/ConfigLookup.h"
@@ -324,12 +326,36 @@ void HeroSystemConfig::Validate(ConfigReader& r) const {
         if (novice && (h.MergeRatio10 > 0 || h.MergeRatio11 > 0))
             r.Warning(row, "MergeRatio10", "novices never come out of a merge; the weight is ignored");
     }
-    // The merge draws need entries (the lists are built from these weights).
+    // One row per hero: the draws would count a second row twice while the
+    // lookups answer with the last.
+    std::map<HERO, std::size_t> firstRow;
+    for (std::size_t i = 0; i < ListHeroes.size(); ++i) {
+        auto [it, fresh] = firstRow.emplace(ListHeroes[i].CodeName, i);
+        if (!fresh)
+            r.Error(Row("ListHeroes", i), "CodeName",
+                    std::string(EnumName(ListHeroes[i].CodeName)) + " already has the row " +
+                        Row("ListHeroes", it->second));
+    }
+    // The merge draws need entries, and running sums (built in float, as
+    // CalculateMergeRatio does) that stay finite: an infinite total makes
+    // every draw land on one hero.
     float sum10 = 0, sum11 = 0;
-    for (const HeroConfig& h : ListHeroes) {
+    bool finite10 = true, finite11 = true;
+    for (std::size_t i = 0; i < ListHeroes.size(); ++i) {
+        const HeroConfig& h = ListHeroes[i];
         if (h.Disable || h.Rarity == RARITY::COMMON) continue;
         sum10 += h.MergeRatio10 > 0 ? h.MergeRatio10 : 0;
         sum11 += h.MergeRatio11 > 0 ? h.MergeRatio11 : 0;
+        if (finite10 && !std::isfinite(sum10)) {
+            finite10 = false;
+            r.Error(Row("ListHeroes", i), "MergeRatio10",
+                    "the running sum of the NOVICE10 merge weights overflows here; keep the weights small");
+        }
+        if (finite11 && !std::isfinite(sum11)) {
+            finite11 = false;
+            r.Error(Row("ListHeroes", i), "MergeRatio11",
+                    "the running sum of the NOVICE11 merge weights overflows here; keep the weights small");
+        }
     }
     if (sum10 <= 0)
         r.Error("", "ListHeroes", "the NOVICE10 merge list is empty: no enabled hero has MergeRatio10 > 0");

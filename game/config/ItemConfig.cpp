@@ -1,5 +1,7 @@
 #include "game/config/ItemConfig.h"
 
+#include <cmath>
+
 #include "game/config/ConfigLookup.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/LiveConfigChecks.h"
@@ -39,6 +41,7 @@ ItemConfig ItemConfig::Read(ConfigObject& row) {
             for (float r : c.RewardRatio) total += r;
             if (!c.RewardRatio.empty() && total <= 0.0f)
                 row.Error("RewardRatio", "the ratios must add up to more than 0");
+            if (!std::isfinite(total)) row.Error("RewardRatio", "the ratios add up past the largest number");
         }
     } else if (!c.RewardRatio.empty()) {
         CheckSameLength(row, "RewardRatio", c.RewardRatio.size(), "RewardCodeName", c.RewardCodeName.size());

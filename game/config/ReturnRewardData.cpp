@@ -1,5 +1,6 @@
 #include "game/config/ReturnRewardData.h"
 
+#include <cstdint>
 #include <string>
 
 #include "game/config/ConfigReader.h"
@@ -10,8 +11,10 @@ std::int64_t ReturnRewardCoefficient::Calculate(int currentStage) const {
         if (m.MilestoneLength <= 0) continue;
         const std::int64_t steps =
             (static_cast<std::int64_t>(currentStage) - m.StageMilestone) / m.MilestoneLength;
-        const std::int64_t add = m.MilestoneReward * steps;
-        if (add >= 0) total += add;
+        // Saturating: a far stage must not overflow into a negative reward.
+        std::int64_t add = 0;
+        if (__builtin_mul_overflow(m.MilestoneReward, steps, &add)) add = steps < 0 ? -1 : INT64_MAX;
+        if (add >= 0 && __builtin_add_overflow(total, add, &total)) total = INT64_MAX;
     }
     return total;
 }

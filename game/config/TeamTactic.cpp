@@ -41,8 +41,10 @@ TeamTactic TeamTactic::Load(ConfigObject& row) {
         row.Error("BonusValues",
                   "must have as many entries as StatTypes (" + std::to_string(t.StatTypes.size()) + ")");
     row.RequireNotEmpty("ElementTypes", t.ElementTypes.size());
+    // A formation holds at most this many heroes; the totals are summed in int.
+    constexpr int kMaxHeroes = 5;
     for (std::size_t i = 0; i < t.ElementAmount.size(); ++i)
-        if (t.ElementAmount[i] < 1)
-            row.Error("ElementAmount[" + std::to_string(i) + "]", "must be at least 1");
+        if (t.ElementAmount[i] < 1 || t.ElementAmount[i] > kMaxHeroes)
+            row.Error("ElementAmount[" + std::to_string(i) + "]", "must be 1 to 5 heroes");
     return t;
 }

@@ -1,11 +1,42 @@
 #include "game/core/GameStartup.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <set>
+
+#include "engine/platform/FileAccess.h"
+#include "engine/platform/Log.h"
 #include "engine/storage/PrefsStore.h"
 #include "game/config/ConfigManager.h"
 
 bool GameStartup::OpenStore(const std::filesystem::path& dataDir, std::string* error) {
     // A damaged file is moved aside and named in the log by the store itself.
-    return engine::PrefsStore::OpenDefault(dataDir, error);
+    if (!engine::PrefsStore::OpenDefault(dataDir, error)) return false;
+    std::string why;
+    if (CheckStoreWritable(engine::PrefsStore::Current().Path(), &why)) return true;
+    engine::LogError(why);
+    if (error) *error = why;
+    engine::PrefsStore::SetCurrent(nullptr);  // nothing may believe it saved
+    return false;
+}
+
+bool GameStartup::CheckStoreWritable(const std::filesystem::path& file, std::string* error) {
+    if (file.empty()) return true;  // a memory store
+    // SQLite opens a write-protected file read-only without a word, and
+    // every save would fail later: find out now. The WAL files beside it
+    // and the folder (where SQLite makes them) must take writes too.
+    const std::filesystem::path candidates[] = {file, file.string() + "-wal", file.string() + "-shm",
+                                                file.has_parent_path() ? file.parent_path() : "."};
+    for (const std::filesystem::path& path : candidates) {
+        if (std::optional<std::string> why = engine::FileAccess::WhyNotWritable(path)) {
+            if (error)
+                *error = fmt::format("the store {} cannot be written ({}: {}); no progress could be saved",
+                                     file.string(), path.string(), *why);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool GameStartup::LoadConfiguration(std::string* error) {
@@ -17,8 +48,12 @@ bool GameStartup::LoadConfiguration(std::string* error) {
     if (cfg->IsLoaded()) return true;
     std::vector<ConfigError> faults = cfg->LoadAll(ConfigTables::DefaultFolder());
     if (faults.empty()) return true;
+    // Each fault is in the log already; this names the files, once.
+    std::set<std::string> files;
+    for (const ConfigError& fault : faults) files.insert(fault.File());
     if (error)
-        *error = "the configuration tables in " + ConfigTables::DefaultFolder().string() + " have " +
-                 std::to_string(faults.size()) + " fault(s), the first: " + faults.front().Message();
+        *error = fmt::format(
+            "the configuration tables in {} have {} fault(s), in {}; the game cannot start on them",
+            ConfigTables::DefaultFolder().string(), faults.size(), fmt::join(files, ", "));
     return false;
 }

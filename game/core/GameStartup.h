@@ -9,10 +9,16 @@
 class GameStartup {
   public:
     // Opens (or creates) the store in `dataDir`. A damaged store is moved
-    // aside and replaced, with the reason logged; false with `error` set when
-    // no store can be opened at all.
+    // aside and replaced, with the reason logged; false with `error` set (and
+    // logged) when no store can be opened at all.
+    // A store that cannot take writes (a write-protected file) is refused
+    // likewise, naming the file and the reason.
     static bool OpenStore(const std::filesystem::path& dataDir, std::string* error);
+    // False with `error` naming the file and the reason when the store file,
+    // its WAL files or its folder would refuse a write.
+    static bool CheckStoreWritable(const std::filesystem::path& file, std::string* error);
     // Loads the configuration tables into the ConfigManager unless it already
-    // holds them; false with `error` set (every fault is logged) when broken.
+    // holds them; false with `error` set when broken (every fault is logged,
+    // `error` names the files without repeating them).
     static bool LoadConfiguration(std::string* error);
 };

@@ -1,6 +1,7 @@
 #include "game/data/Database.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/data/PrefsExtensions.h"
 
@@ -93,4 +94,24 @@ engine::Vector3 Database::GetVector3(const std::string& key, const engine::Vecto
 
 std::string Database::ToJsonText(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool Database::NumbersInRange(const nlohmann::json& value, std::string* error) {
+    constexpr double kLimit = saved_json::kFloatLimit;
+    // An explicit stack: saved text may nest deeper than the call stack goes.
+    std::vector<const nlohmann::json*> pending{&value};
+    while (!pending.empty()) {
+        const nlohmann::json* j = pending.back();
+        pending.pop_back();
+        if (j->is_number_float()) {
+            const double d = j->get<double>();
+            if (!(std::fabs(d) < kLimit)) {
+                if (error) *error = "the number " + j->dump() + " is out of the range of every saved field";
+                return false;
+            }
+        } else if (j->is_structured()) {
+            for (const nlohmann::json& item : *j) pending.push_back(&item);
+        }
+    }
+    return true;
 }

@@ -68,7 +68,9 @@ class Database {
             return true;
         }
         try {
-            out = nlohmann::json::parse(text).get<T>();
+            nlohmann::json parsed = nlohmann::json::parse(text);
+            if (!NumbersInRange(parsed, error)) return false;
+            out = parsed.get<T>();
             return true;
         } catch (const std::exception& e) {
             if (error) *error = e.what();
@@ -79,6 +81,12 @@ class Database {
     static void SetCustomData(const std::string& key, const T& value, bool push) {
         SetString(key, ToJsonText(nlohmann::json(value)), push);
     }
+
+    // False (with *error) when a number of a stored JSON value is a float of
+    // magnitude 2^31 or more: no saved field holds one (their floats are
+    // positions and volumes), and converting it to the field's type would be
+    // undefined behaviour, so the value counts as damaged.
+    static bool NumbersInRange(const nlohmann::json& value, std::string* error);
 
     // The stored form of a JSON value (invalid UTF-8 in texts becomes U+FFFD).
     static std::string ToJsonText(const nlohmann::json& value);

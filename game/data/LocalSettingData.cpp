@@ -9,6 +9,7 @@
 #include "game/core/StringExtensions.h"
 #include "game/core/TypeName.h"
 #include "game/data/DataField.h"
+#include "game/data/JsonConverters.h"
 #include "game/data/ProtectedPrefs.h"
 #include "game/data/SavedFields.h"
 
@@ -43,9 +44,7 @@ void nlohmann::adl_serializer<std::map<SETTING, float>>::from_json(const json& j
             engine::LogWarning("[LocalSettingData] the stored setting \"" + name + "\" is unknown; skipped");
             continue;
         }
-        if (!value.is_number())
-            throw json::type_error::create(302, "the setting " + name + " is not a number", &j);
-        read[setting] = value.get<float>();
+        read[setting] = saved_json::Float(value, ("the setting " + name).c_str());
     }
     map = std::move(read);
 }

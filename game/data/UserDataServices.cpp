@@ -97,8 +97,9 @@ void UserDataServices::Reset() {
 
 void UserDataServices::LoadQueues() {
     engine::Prefs& protectedPrefs = engine::Prefs::Protected();
-    for (auto [queue, journal] :
+    for (auto [queueOf, journal] :
          {std::pair{&mainQueue_, &mainJournal_}, std::pair{&cacheQueue_, &cacheJournal_}}) {
+        ChangeQueue* queue = queueOf;  // clang 14 cannot capture a structured binding
         QueueJournal::Stored stored = journal->Read(protectedPrefs);
         int skipped = 0;
         if (!queue->Load(stored.whole, skipped)) KeepUnreadable(protectedPrefs, journal->Key(), stored.whole);

@@ -57,6 +57,9 @@ bool CsvRecordReader::ReadLine(bool skipEmpty, std::string& out) {
 
 const std::vector<std::string>* CsvRecordReader::ReadRecord() {
     std::string& line = lineBuf_;
+    quoteLine_ = 0;
+    quoteLines_ = 0;
+    quoteOpenAtEnd_ = false;
     if (!ReadLine(true, line)) return nullptr;
     recordLine_ = lastLineStart_;
     ExpandLineBreaks(line);
@@ -64,6 +67,16 @@ const std::vector<std::string>* CsvRecordReader::ReadRecord() {
     std::size_t start = 0;
     bool inQuotes = false;
     std::size_t i = 0;
+    int segmentLine = recordLine_;  // the line of the text being scanned
+    int openedOn = 0;
+    // Keeps the quoted cell that took the most lines, for runaway warnings.
+    auto closeQuote = [&](int endLine) {
+        const int lines = endLine - openedOn + 1;
+        if (lines > quoteLines_) {
+            quoteLine_ = openedOn;
+            quoteLines_ = lines;
+        }
+    };
     for (;;) {
         for (; i < line.size(); ++i) {
             char ch = line[i];
@@ -76,13 +89,16 @@ const std::vector<std::string>* CsvRecordReader::ReadRecord() {
                 if (!inQuotes) {
                     // Text before the quote in the same cell is dropped.
                     inQuotes = true;
+                    openedOn = segmentLine;
                     start = i + 1;
                 } else if (i + 1 >= line.size()) {
+                    closeQuote(segmentLine);
                     cells_.push_back(Unquote(std::string_view(line).substr(start, i - start)));
                     return &cells_;
                 } else if (line[i + 1] == '"') {
                     ++i;  // a doubled quote is text
                 } else {
+                    closeQuote(segmentLine);
                     cells_.push_back(Unquote(std::string_view(line).substr(start, i - start)));
                     inQuotes = false;
                     if (line[i + 1] == ',') {
@@ -95,7 +111,14 @@ const std::vector<std::string>* CsvRecordReader::ReadRecord() {
         }
         if (!inQuotes) break;
         // A quoted cell goes on on the next line.
-        if (!ReadLine(false, nextBuf_)) return nullptr;
+        if (!ReadLine(false, nextBuf_)) {
+            closeQuote(segmentLine);
+            quoteLine_ = openedOn;
+            quoteLines_ = segmentLine - openedOn + 1;
+            quoteOpenAtEnd_ = true;
+            return nullptr;
+        }
+        segmentLine = lastLineStart_;
         ExpandLineBreaks(nextBuf_);
         line.push_back('\n');
         line += nextBuf_;

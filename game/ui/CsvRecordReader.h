@@ -19,6 +19,13 @@ class CsvRecordReader {
     const std::vector<std::string>* ReadRecord();
     // The 1-based line on which the record last read started.
     int recordLine() const { return recordLine_; }
+    // The quoted cell of the record last read (or lost at the end) that
+    // took the most lines: the line its quote opened on and how many lines
+    // it took (0 and 0 when the record had none); open at the end of the data
+    // when the read returned nullptr for it.
+    int quoteLine() const { return quoteLine_; }
+    int quoteLines() const { return quoteLines_; }
+    bool quoteOpenAtEnd() const { return quoteOpenAtEnd_; }
     bool canRead() const { return pos_ < bytes_.size(); }
 
   private:
@@ -32,6 +39,9 @@ class CsvRecordReader {
     int line_ = 1;  // line of pos_
     int recordLine_ = 0;
     int lastLineStart_ = 0;
+    int quoteLine_ = 0;
+    int quoteLines_ = 0;
+    bool quoteOpenAtEnd_ = false;
     std::vector<std::string> cells_;
     std::string lineBuf_;
     std::string nextBuf_;

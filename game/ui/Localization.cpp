@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Utf8.h"
 #include "game/ui/CsvRecordReader.h"
 
 namespace {
@@ -45,6 +47,73 @@ int ColumnOf(const std::vector<std::string>& languages, std::string_view name) {
     return -1;
 }
 
+// A quoted cell longer than this many lines is likely a stray double quote.
+constexpr int kRunawayQuoteLines = 5;
+
+// The warnings of one load: the first few of each kind are logged, the rest
+// only counted and summed up at the end, so a table of a million bad rows
+// does not print a million lines.
+class LoadWarnings {
+  public:
+    static constexpr int kFirst = 5;
+
+    void Add(const char* kind, std::string message) {
+        int& n = counts_[kind];
+        if (++n <= kFirst) engine::LogWarning(message);
+    }
+    ~LoadWarnings() {
+        for (const auto& [kind, n] : counts_)
+            if (n > kFirst)
+                engine::LogWarning(
+                    fmt::format("Localization: {} more {} not listed ({} in all)", n - kFirst, kind, n));
+    }
+
+  private:
+    std::map<std::string, int> counts_;
+};
+
+// A stray double quote makes the record rules read on to the next quote,
+// maybe to the end of the table: say where it opened.
+void WarnOfRunawayQuote(const CsvRecordReader& reader, LoadWarnings& warnings) {
+    if (reader.quoteOpenAtEnd())
+        warnings.Add(
+            "runaway quoted cells",
+            fmt::format("Localization: line {}: a quoted cell opened here is still open at the end of the "
+                        "table ({} lines); the rows after it are lost (a stray double quote?)",
+                        reader.quoteLine(), reader.quoteLines()));
+    else if (reader.quoteLines() > kRunawayQuoteLines)
+        warnings.Add(
+            "runaway quoted cells",
+            fmt::format("Localization: line {}: a quoted cell opened here takes {} lines, to line {} "
+                        "(a stray double quote?)",
+                        reader.quoteLine(), reader.quoteLines(),
+                        reader.quoteLine() + reader.quoteLines() - 1));
+}
+
+// The text as UTF-8: a text that is not (a table saved as Latin-1, say) is
+// read as Latin-1, which any byte is, with a warning naming its line.
+std::string AsUtf8(const std::string& text, int line, std::string_view key, LoadWarnings& warnings) {
+    int dropped = 0;
+    engine::ui::utf8::Sanitize(text, &dropped);
+    if (dropped == 0) return text;
+    warnings.Add(
+        "texts that are not UTF-8",
+        fmt::format("Localization: line {}: a text of '{}' is not valid UTF-8 (is the table saved as "
+                    "Latin-1?); read as Latin-1",
+                    line, key));
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (unsigned char c : text) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
 void RaiseChange() {
     State& s = S();
     if (s.merging) return;
@@ -66,6 +135,10 @@ bool Localization::LoadCSV(std::string_view bytes, bool merge) {
     CsvRecordReader reader(bytes);
     const std::vector<std::string>* headerCells = reader.ReadRecord();
     if (!headerCells || headerCells->size() < 2) {
+        if (reader.quoteOpenAtEnd()) {
+            LoadWarnings warnings;
+            WarnOfRunawayQuote(reader, warnings);
+        }
         engine::LogError("Localization: the text table's header names no language; texts show their keys");
         return false;
     }
@@ -99,27 +172,37 @@ bool Localization::LoadCSV(std::string_view bytes, bool merge) {
     std::vector<int> columnOfCell;
     columnOfCell.reserve(header.size());
     for (const std::string& name : header) columnOfCell.push_back(ColumnOf(s.languages, name));
-    ReadRows(reader, columnOfCell, merging);
+    const int headerLine = reader.recordLine();
+    if (ReadRows(reader, columnOfCell, merging) == 0)
+        engine::LogWarning(fmt::format(
+            "Localization: the text table has a header (line {}) and no rows; texts show their keys",
+            headerLine));
     s.reportedNoData = false;
     RaiseChange();
     return true;
 }
 
-void Localization::ReadRows(CsvRecordReader& reader, const std::vector<int>& columnOfCell, bool merging) {
+int Localization::ReadRows(CsvRecordReader& reader, const std::vector<int>& columnOfCell, bool merging) {
     State& s = S();
+    LoadWarnings warnings;
+    int rows = 0;
     while (const std::vector<std::string>* cells = reader.ReadRecord()) {
+        WarnOfRunawayQuote(reader, warnings);
         if (cells->empty()) break;
+        ++rows;
         const std::string& name = cells->front();
         if (name.empty()) continue;
         if (cells->size() < 2) {
-            engine::LogWarning(fmt::format("Localization: line {}: key '{}' has no text; row skipped",
-                                           reader.recordLine(), name));
+            warnings.Add("rows without a text",
+                         fmt::format("Localization: line {}: key '{}' has no text; row skipped",
+                                     reader.recordLine(), name));
             continue;
         }
         KEY_LOCALIZATION key = KEY_LOCALIZATION::NONE;
         if (IsNumber(name) || !EnumTryParse(name, key) || key == KEY_LOCALIZATION::NONE) {
-            engine::LogWarning(fmt::format("Localization: line {}: '{}' is not a text key; row skipped",
-                                           reader.recordLine(), name));
+            warnings.Add("rows of unknown keys",
+                         fmt::format("Localization: line {}: '{}' is not a text key; row skipped",
+                                     reader.recordLine(), name));
             continue;
         }
         auto found = s.dictionary.find(key);
@@ -129,16 +212,22 @@ void Localization::ReadRows(CsvRecordReader& reader, const std::vector<int>& col
         std::size_t n = std::min(cells->size() - 1, columnOfCell.size());
         for (std::size_t i = 0; i < n; ++i) {
             int col = columnOfCell[i];
-            if (col >= 0) texts[static_cast<std::size_t>(col)] = (*cells)[i + 1];
+            if (col >= 0)
+                texts[static_cast<std::size_t>(col)] =
+                    AsUtf8((*cells)[i + 1], reader.recordLine(), name, warnings);
         }
         if (found == s.dictionary.end()) {
             s.dictionary.emplace(key, std::move(texts));
         } else {
             found->second = std::move(texts);
             if (!merging)
-                engine::LogWarning(fmt::format("Localization key '{}' is already present", EnumName(key)));
+                warnings.Add("duplicate keys",
+                             fmt::format("Localization key '{}' is already present (line {})", EnumName(key),
+                                         reader.recordLine()));
         }
     }
+    if (reader.quoteOpenAtEnd()) WarnOfRunawayQuote(reader, warnings);
+    return rows;
 }
 
 bool Localization::LoadResource(std::string_view name, bool merge) {
@@ -205,8 +294,10 @@ std::string Localization::language() {
     return s.language;
 }
 
-bool Localization::SetLanguage(std::string_view name) {
+bool Localization::SetLanguage(std::string_view requested) {
     State& s = S();
+    // A copy: the name may be one of knownLanguages(), which a lazy load replaces.
+    const std::string name(requested);
     if (s.language == name) return s.languageIndex >= 0 && ColumnOf(s.languages, name) == s.languageIndex;
     s.language = std::string(name);
     if (name.empty()) {

@@ -42,7 +42,11 @@ class Localization {
     // Parses a table (merge: add its languages and rows to the loaded table).
     // False, with an error logged, when there is no data or the header names
     // no language. Rows whose key is no member are skipped with a warning
-    // naming their line.
+    // naming their line; so are the other faults of a row (a text that is
+    // not UTF-8 is read as Latin-1, a duplicate key's later row wins), a
+    // quoted cell running over many lines or to the end of the data, and a
+    // header without rows. Of each kind of warning the first few are logged,
+    // then a count.
     static bool LoadCSV(std::string_view bytes, bool merge = false);
     // Reads the named resource (through loadFunction when set) and parses it;
     // false with an error when it cannot be read.
@@ -80,5 +84,6 @@ class Localization {
 
   private:
     static void LoadLazily();
-    static void ReadRows(CsvRecordReader& reader, const std::vector<int>& columnOfCell, bool merging);
+    // The records read after the header (rows skipped with a warning count).
+    static int ReadRows(CsvRecordReader& reader, const std::vector<int>& columnOfCell, bool merging);
 };

@@ -35,6 +35,11 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(shot.options.at, 2.5);
     EXPECT_FALSE(shot.options.headless);
     EXPECT_FALSE(ParseArgs({"--screenshot", "s.png"}).options.at.has_value());
+
+    // The ends of the speed range.
+    EXPECT_DOUBLE_EQ(ParseArgs({"--speed", "0.001"}).options.speed, 0.001);
+    EXPECT_DOUBLE_EQ(ParseArgs({"--speed", "1e6"}).options.speed, 1e6);
+    EXPECT_TRUE(ParseArgs({"--speed", "0"}).ok());
 }
 
 TEST(CommandLineTest, BadInputNamesTheFlag) {
@@ -50,6 +55,13 @@ TEST(CommandLineTest, BadInputNamesTheFlag) {
         {{"--frames", "2.5"}, "--frames: '2.5'"},
         {{"--frames", "0"}, "--frames: '0'"},
         {{"--speed", "-2"}, "--speed: '-2'"},
+        // A frame of 1e-9 speed sleeps for months; 1e-12 overflows the wall clock.
+        {{"--speed", "1e-9"}, "--speed: '1e-9' is not 0 (as fast as possible) or a speed from 0.001"},
+        {{"--speed=1e-12"}, "--speed: '1e-12'"},
+        {{"--speed", "2e6"}, "--speed: '2e6'"},
+        {{"--headless=no"}, "--headless takes no value (got 'no')"},
+        {{"--headless="}, "--headless takes no value"},
+        {{"--help=yes"}, "--help takes no value"},
         {{"--seed", "-3"}, "--seed: '-3'"},
         {{"--data-dir="}, "--data-dir: the folder name is empty"},
         {{"--bogus"}, "unknown option '--bogus'"},

@@ -51,7 +51,18 @@ TEST(CampaignConfigTest, BrokenTablesAreRefused) {
              "dicRewardAmount.EARTH"},
             {"a level per zone", [](json& d) { d["ZoneRequirePlayerLevel"].erase(3); }, "",
              "ZoneRequirePlayerLevel"},
+            // Counts a reader divides by and lists it indexes.
+            {"no waves", [](json& d) { d["WavePerStage"] = 0; }, "", "WavePerStage"},
+            {"negative waves", [](json& d) { d["WavePerStage"] = -3; }, "", "WavePerStage"},
+            {"waves left out", [](json& d) { d.erase("WavePerStage"); }, "", "WavePerStage"},
+            {"a mini-boss every 0 stages", [](json& d) { d["StageToMiniboss"] = 0; }, "", "StageToMiniboss"},
+            {"no zones", [](json& d) { d["ZoneList"] = json::array(); }, "", "ZoneList"},
+            {"a zone twice", [](json& d) { d["ZoneList"][3] = "THUNDER"; }, "", "ZoneList[3]"},
+            {"zone caps not parallel", [](json& d) { d["ZoneMaxStage"].erase(0); }, "", "ZoneMaxStage"},
+            {"an hour past the day", [](json& d) { d["EventTime"][1] = 24; }, "", "EventTime[1]"},
         });
+    CheckedTable<CampaignConfig> loaded("CampaignConfig.json", good);
+    EXPECT_NE(loaded.table, nullptr) << loaded.Faults();
 }
 
 TEST(ReturnRewardDataTest, MilestonesAddWholeStepsPastTheirStage) {
@@ -63,6 +74,12 @@ TEST(ReturnRewardDataTest, MilestonesAddWholeStepsPastTheirStage) {
         long long amount;
     } cases[] = {{1, 500}, {149, 500}, {150, 1500}, {200, 2500}, {320, 500 + 4000 + 14}};
     for (const Case& k : cases) EXPECT_EQ(c.Calculate(k.stage), k.amount) << k.stage;
+
+    // A huge milestone reward at a far stage saturates instead of overflowing.
+    ReturnRewardCoefficient huge;
+    huge.MinReward = 1;
+    huge.MilestoneReward = {{0, 1, 4611686018427387904LL}};
+    EXPECT_EQ(huge.Calculate(2000000000), INT64_MAX);
 }
 
 TEST(ReturnRewardDataTest, ShippedTableLoads) {

@@ -55,6 +55,11 @@ TEST(CommanderSystemValidation, BrokenTablesAreRefused) {
         {
             {"a level that needs no exp", [](json& d) { d["ExpNeed"][3] = 0; }, "", "ExpNeed[3]"},
             {"weights not one per factor", [](json& d) { d["ExpChance"].erase(2); }, "", "ExpChance"},
+            {"weights past the largest float",
+             [](json& d) {
+                 d["ExpChance"] = {3e38, 3e38, 1};
+             },
+             "", "ExpChance"},
             {"too few styles", [](json& d) { d["ColorByChance"].erase(2); }, "", "ColorByChance"},
             {"an asset per commander", [](json& d) { d["CommanderAnimations"].erase(2); }, "",
              "CommanderAnimations"},

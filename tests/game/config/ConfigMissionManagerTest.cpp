@@ -90,6 +90,12 @@ TEST(ConfigMissionManagerValidation, BrokenTablesAreRefusedWithTheirRowAndField)
              "listRequire[1]", "SlotHero[1]"},
             {"a wrong type", [](nlohmann::json& d) { d["listReward1"][0]["Time"] = "ten"; }, "listReward1[0]",
              "Time"},
+            // Two chances near the largest integer would overflow the running sum.
+            {"chances past the largest integer",
+             [](nlohmann::json& d) {
+                 for (auto& row : d["listReward1"]) row["Chance"] = 2000000000;
+             },
+             "listReward1[1]", "Chance"},
             {"a rarity that is no member",
              [](nlohmann::json& d) { d["listRequire"][0]["RarityRequire"][0] = "MYTHIC"; }, "listRequire[0]",
              "RarityRequire[0]"},

@@ -114,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected a colour"},
         BadCase{R"({"Big": 1, "Rows": []})", "", "Rows", "must not be empty"},  // the table's own check
         BadCase{R"([1, 2])", "", "", "expected a JSON object at the top"},
-        BadCase{"{\"Big\": 1,\n  \"Rows\": [}", "", "", "not valid JSON at line 2, column"}));
+        BadCase{"{\"Big\": 1,\n  \"Rows\": [}", "", "", "not valid JSON at line 2, column"},
+        // Too large for a double: the parser throws another kind of error.
+        BadCase{"{\"Big\": 1,\n  \"Ratio\": 1e400, \"Rows\": []}", "", "",
+                "not valid JSON at line 2, column 12: number overflow parsing '1e400'"}));
 
 TEST(ConfigReaderTest, ReportsEveryFaultAndWarnsOfUnknownFields) {
     ConfigReader reader("Probe.json");

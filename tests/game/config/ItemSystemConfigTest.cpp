@@ -34,6 +34,11 @@ TEST(ItemSystemConfigValidation, BrokenTablesAreRefusedWithTheirRowAndField) {
         {
             {"ratios not parallel", [](nlohmann::json& d) { d["ListItems"][1]["RewardRatio"].erase(0); },
              "ListItems[1]", "RewardRatio"},
+            {"ratios past the largest float",
+             [](nlohmann::json& d) {
+                 d["ListItems"][1]["RewardRatio"] = {3e38, 3e38, 1};
+             },
+             "ListItems[1]", "RewardRatio"},
             {"a usable box used zero at a time",
              [](nlohmann::json& d) { d["ListItems"][2]["MaxCountPerUse"] = 0; }, "ListItems[2]",
              "MaxCountPerUse"},

@@ -36,6 +36,9 @@ TEST(ShippedConfigTest, EveryTableLoadsAndValidates) {
     EXPECT_FALSE(tables.HeroSystemCfg->MergeRatios10.empty());
     EXPECT_FALSE(tables.HeroSystemCfg->MergeRatios11.empty());
     EXPECT_NE(tables.HeroSystemCfg->GetMergeExpertResult(), HERO::NONE);
+    // The two tables the screens hold are loaded and checked with the others.
+    EXPECT_NE(tables.HireCfg, nullptr);
+    EXPECT_NE(tables.ReturnRewardCfg, nullptr);
 }
 
 class ShippedHeroSystem : public ::testing::Test {
@@ -149,6 +152,39 @@ TEST(BrokenConfigTest, EmptyMergeListIsRefused) {
     EXPECT_FALSE(HasError(reader, "", "ListHeroes", "NOVICE10 merge list is empty"));
 }
 
+TEST(BrokenConfigTest, MergeWeightsMustAddUpToAFiniteSumAndHeroesHaveOneRow) {
+    // 3e38 is a float, but two of them are not: the draw would always give one hero.
+    ConfigReader reader("HeroSystemConfig.json");
+    std::size_t secondWeighted = 0;
+    auto huge = [&](nlohmann::json& d) {
+        int weighted = 0;
+        for (std::size_t i = 0; i < d["ListHeroes"].size(); ++i) {
+            nlohmann::json& hero = d["ListHeroes"][i];
+            if (hero["Rarity"] == "COMMON" || hero.value("Disable", false)) continue;
+            hero["MergeRatio10"] = 3e38;
+            if (++weighted == 2) secondWeighted = i;
+        }
+    };
+    EXPECT_EQ(LoadBroken(huge, reader), nullptr);
+    EXPECT_TRUE(HasError(reader, "ListHeroes[" + std::to_string(secondWeighted) + "]", "MergeRatio10",
+                         "running sum of the NOVICE10 merge weights overflows"))
+        << Describe(reader.Errors());
+
+    // A second LISA row would be drawn twice while lookups answer with the last.
+    ConfigReader twice("HeroSystemConfig.json");
+    std::size_t copy = 0, lisa = 0;
+    auto duplicate = [&](nlohmann::json& d) {
+        for (std::size_t i = 0; i < d["ListHeroes"].size(); ++i)
+            if (d["ListHeroes"][i]["CodeName"] == "LISA") lisa = i;
+        copy = d["ListHeroes"].size();
+        d["ListHeroes"].push_back(d["ListHeroes"][lisa]);
+    };
+    EXPECT_EQ(LoadBroken(duplicate, twice), nullptr);
+    EXPECT_TRUE(HasError(twice, "ListHeroes[" + std::to_string(copy) + "]", "CodeName",
+                         "LISA already has the row ListHeroes[" + std::to_string(lisa) + "]"))
+        << Describe(twice.Errors());
+}
+
 TEST(BrokenConfigTest, MissingRowsAndBrokenReferences) {
     ConfigReader reader("HeroSystemConfig.json");
     auto breakIt = [](nlohmann::json& d) {
@@ -173,6 +209,44 @@ TEST(BrokenConfigTest, ParallelArraysMustMatch) {
               nullptr);
     EXPECT_TRUE(HasError(reader, "ListHeroes[11]", "ChannelStatsType", "as many entries"))
         << Describe(reader.Errors());
+
+    // A tactic's counts are summed: more heroes than a formation holds is refused.
+    ConfigReader counts("HeroSystemConfig.json");
+    EXPECT_EQ(LoadBroken([](nlohmann::json& d) { d["TeamTacticCfgs"][0]["ElementAmount"][0] = 2147483647; },
+                         counts),
+              nullptr);
+    EXPECT_TRUE(HasError(counts, "TeamTacticCfgs[0]", "ElementAmount[0]", "must be 1 to 5 heroes"))
+        << Describe(counts.Errors());
+}
+
+TEST(BrokenConfigTest, TheHireAndReturnTablesStopTheStartWhenBroken) {
+    struct Case {
+        const char* file;
+        const char* text;  // nullptr: the file is missing
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"HireConfig.json", nullptr, "file not found"},
+        {"HireConfig.json", "{\"CountInWeek\": [1, ", "not valid JSON"},
+        {"ReturnRewardData.json", "<xml/>", "not valid JSON"},
+        {"ReturnRewardData.json", "[]", "expected a JSON object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.text ? c.text : " missing"));
+        testing_support::TempDir dir;
+        for (const auto& entry : std::filesystem::directory_iterator(ConfigDir()))
+            if (entry.path().extension() == ".json")
+                std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
+        std::filesystem::remove(dir / c.file);
+        if (c.text) std::ofstream(dir / c.file) << c.text;
+        ConfigTables tables;
+        std::vector<ConfigError> errors = tables.LoadAll(dir.Path());
+        bool named = false;
+        for (const ConfigError& e : errors)
+            named |= e.File() == c.file && e.Reason().find(c.reason) != std::string::npos;
+        EXPECT_TRUE(named) << Describe(errors);
+        EXPECT_FALSE(tables.IsLoaded());
+    }
 }
 
 TEST(BrokenConfigTest, BrokenFolderChangesNothing) {

@@ -185,10 +185,17 @@ TEST_F(StorageTest, UndecodableTextsGiveAClearErrorAndChangeNothing) {
         bool asDate;
     };
     const Case cases[] = {
-        {"not json", false},           {"[1, 2", false},
-        {R"({"a":1})", false},         {R"(["x"])", false},
-        {"2024-03-05 17:09:30", true}, {"5/3/2024 17:09:30", true},
-        {"31/02/2024 10:00:00", true}, {"05/03/2024 17:09:30.5", true},
+        {"not json", false},
+        {"[1, 2", false},
+        {R"({"a":1})", false},
+        {R"(["x"])", false},
+        {"2024-03-05 17:09:30", true},
+        {"5/3/2024 17:09:30", true},
+        {"31/02/2024 10:00:00", true},
+        {"05/03/2024 17:09:30.5", true},
+        // Numbers no saved field holds: converting them would be undefined.
+        {"[50995116279511627776]", false},
+        {"[1, -3e9]", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -216,6 +223,22 @@ TEST_F(StorageTest, UndecodableTextsGiveAClearErrorAndChangeNothing) {
         EXPECT_EQ(Prefs::Protected().GetString("Bad"), c.text);
         EXPECT_EQ(Services().PrivateDataQueue().Size(), queued);
     }
+}
+
+TEST_F(StorageTest, ASavedFloatOutOfRangeIsRefusedHoweverItIsWritten) {
+    // Written back, a float this large would be a JSON float the load refuses:
+    // so it is refused as an integer too, and a save never loses a record.
+    for (const char* text : {R"({"x": 111111111111111})", R"({"x": 1.1e14})", R"({"y": -3e9})"}) {
+        Prefs::Protected().SetString("Pos", text);
+        ProtectedPrefs::DeleteAll();
+        engine::Vector3 out;
+        std::string error;
+        EXPECT_FALSE(Database::TryGetCustomData<engine::Vector3>("Pos", {}, out, &error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+    Prefs::Protected().SetString("Pos", R"({"x": 3, "y": -2.5})");
+    ProtectedPrefs::DeleteAll();
+    EXPECT_EQ(Database::GetVector3("Pos", {}), (engine::Vector3{3, -2.5f, 0}));
 }
 
 TEST_F(StorageTest, PlainWritesAreReportedAndDotKeysAreStoredButNeverQueued) {

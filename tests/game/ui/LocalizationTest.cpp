@@ -217,3 +217,68 @@ TEST(KeyLocalizationTest, FixedNumbersAndContiguousValues) {
           Fixed{K::Notify_FullDailyBossTries, 1208}, Fixed{K::Notify_FullRushTime, 1209}})
         EXPECT_EQ(EnumToInt(f.key), f.value) << EnumName(f.key);
 }
+
+TEST_F(LocalizationTest, TextsThatAreNotUtf8AreReadAsLatin1WithTheirLineNamed) {
+    LogCapture log;
+    // "Không" in Latin-1 has no UTF-8 form of its own: \xF4 alone is invalid.
+    ASSERT_TRUE(Localization::LoadCSV("KEY,English,Vietnamese\nStart,Go,Kh\xF4ng\nOFF,Off,T\xE1t\n"));
+    Localization::SetLanguage("Vietnamese");
+    EXPECT_EQ(Localization::Get(K::Start), "Không");
+    EXPECT_EQ(Localization::Get(K::OFF), "Tát");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "line 2: a text of 'Start' is not valid UTF-8"))
+        << log.Messages().size();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "line 3: a text of 'OFF' is not valid UTF-8"));
+}
+
+TEST_F(LocalizationTest, AHeaderWithoutRowsIsWarnedOf) {
+    LogCapture log;
+    ASSERT_TRUE(Localization::LoadCSV("KEY,English,Vietnamese\n\n"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "header (line 1) and no rows"));
+}
+
+TEST_F(LocalizationTest, AStrayQuoteIsWarnedOfWithTheLineItOpenedOn) {
+    // The record rules stay: the quote runs on to the next one, or to the end.
+    std::string table = "KEY,English\nStart,\"Go\nOFF,Off\n";
+    for (int i = 0; i < 8; ++i) table += "MAX,Max\n";
+    table += "ConfirmLb,Confirm\"\n";
+    LogCapture log;
+    ASSERT_TRUE(Localization::LoadCSV(table));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "line 2: a quoted cell opened here takes 11 lines, to line 12"))
+        << (log.Messages().empty() ? "" : log.Messages().front().second);
+
+    log.Clear();
+    Localization::Reset();
+    ASSERT_TRUE(Localization::LoadCSV("KEY,English\nStart,Go\nOFF,\"Off\nMAX,Max\nCancelLb,Cancel\n"));
+    EXPECT_EQ(Localization::Get(K::Start), "Go");
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "line 3: a quoted cell opened here is still open at the end of the table (3 lines)"));
+
+    // A quoted text of a few lines is no runaway.
+    log.Clear();
+    Localization::Reset();
+    ASSERT_TRUE(Localization::LoadCSV("KEY,English\nStart,\"one\ntwo\nthree\"\n"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
+TEST_F(LocalizationTest, ManyBadRowsGiveTheFirstFewWarningsAndACount) {
+    std::string table = "KEY,English\n";
+    for (int i = 0; i < 1000; ++i) table += "Start,Go\n";
+    LogCapture log;
+    ASSERT_TRUE(Localization::LoadCSV(table));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 6u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Localization key 'Start' is already present (line 3)"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "994 more duplicate keys not listed (999 in all)"));
+}
+
+TEST_F(LocalizationTest, ALanguageNameFromTheTableSurvivesTheLoadItTriggers) {
+    // A header-only table leaves the dictionary empty, so selecting a language
+    // loads the resource, which replaces the language list the name came from.
+    Localization::loadFunction = [](std::string_view) { return std::optional<std::string>(kTable); };
+    ASSERT_TRUE(Localization::LoadCSV("KEY,English,Japanese\n"));
+    ASSERT_EQ(Localization::knownLanguages().size(), 2u);
+    EXPECT_TRUE(Localization::SetLanguage(Localization::knownLanguages()[1]));
+    EXPECT_EQ(Localization::language(), "Japanese");
+    EXPECT_EQ(Localization::Get(K::Start), "スタート");
+}
