@@ -87,7 +87,13 @@ void BM_IdleHour(benchmark::State& state) {
         for (int i = 0; i < kWarmFrames; ++i) app->Step(kFrame);
         const long long before = gAllocations.load();
         const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kHourFrames; ++i) app->Step(kFrame);
+        long long busy = 0;
+        for (int i = 0; i < kHourFrames; ++i) {
+            const long long b = gAllocations.load();
+            app->Step(kFrame);
+            if (gAllocations.load() != b) ++busy;
+        }
+        state.counters["allocating_frames"] = static_cast<double>(busy);
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         allocations += gAllocations.load() - before;
         frames += kHourFrames;

@@ -322,6 +322,12 @@ void PlayerInGameManager::OnDeactiveSelectHero() {
                 unit->interfaceController->healthBar)
                 unit->interfaceController->healthBar->DeactiveHero();
         }
+    // The hold's highlights go with it.
+    for (AbsPlayerController* unit : ListNovices)
+        for (engine::Ref<engine::GameObject>* fx : {&unit->effectSameTier, &unit->effectTut}) {
+            if (engine::GameObject* go = fx->get()) engine::Object::Destroy(go);
+            fx->reset();
+        }
 }
 
 void PlayerInGameManager::RefreshCompetitors() {

@@ -7,6 +7,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/AbsPlayerController.h"
@@ -142,8 +143,18 @@ void MergeController::MoveHero(engine::Vector3 point) {
 }
 
 void MergeController::HightlightSameTier() {
-    // The same-tier markers are a presentation object of the merge effects;
-    // until they exist the equal units are only marked in effectSameTier's place.
+    AbsPlayerController* held = currentControlledNovice;
+    if (!held) return;
+    for (AbsPlayerController* u : playerManager->UnitsOf(held->codeName)) {
+        if (u == held || u->effectSameTier) continue;
+        // A marker at the unit's body centre; removed when the hold ends.
+        engine::GameObject* marker = engine::GameObject::Create("SameTier", u->transform());
+        engine::Vector2 centre;
+        if (auto* box = u->GetComponent<engine::BoxCollider2D>()) centre = box->offset();
+        marker->transform()->SetLocalPosition({centre.x, centre.y, 0.0f});
+        marker->AddComponent<engine::SpriteRenderer>();
+        u->effectSameTier = marker;
+    }
 }
 
 void MergeController::LetGo() {

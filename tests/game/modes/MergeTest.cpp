@@ -149,6 +149,21 @@ TEST_F(MergeTest, DroppingOntoAnEqualUnitWithinReachMergesThemAtTheDroppedPlace)
     }
 }
 
+TEST_F(MergeTest, HoldingANoviceHighlightsItsEqualsUntilReleased) {
+    AbsPlayerController* held = Place(HERO::NOVICE2, {-3, 0, 0});
+    AbsPlayerController* equal = Place(HERO::NOVICE2, {-6, 2, 0});
+    AbsPlayerController* other = Place(HERO::NOVICE3, {-6, -2, 0});
+    Press({-3, 0, 0});
+    MoveTo({-3, 0, 0}, 6);
+    EXPECT_FALSE(equal->effectSameTier);
+    MoveTo({-3, 0, 0}, 8);  // past 0.2 s
+    EXPECT_TRUE(equal->effectSameTier);
+    EXPECT_FALSE(held->effectSameTier);
+    EXPECT_FALSE(other->effectSameTier);
+    Release({-3, 0, 0});
+    EXPECT_FALSE(equal->effectSameTier);
+}
+
 TEST_F(MergeTest, ADragStopsAtTheBandsEdges) {
     AbsPlayerController* u = Place(HERO::NOVICE2, {-3, 0, 0});
     Press({-3, 0, 0});
