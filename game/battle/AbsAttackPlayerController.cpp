@@ -6,7 +6,7 @@
 #include "game/battle/AbsPlayerAniController.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/InterfacePlayerController.h"
-#include "game/battle/SalvixBaseShot.h"
+#include "game/bullets/shots/SalvixBaseShot.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/LocalSettingData.h"

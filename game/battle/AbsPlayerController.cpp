@@ -5,7 +5,6 @@
 #include "engine/routines/Routine.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/AbsPlayerAniController.h"
-#include "game/battle/AbsPlayerMusicController.h"
 #include "game/battle/DirectionObject.h"
 #include "game/battle/HeroBaseStat.h"
 #include "game/battle/IShootWave.h"
@@ -117,8 +116,6 @@ void AbsPlayerController::InitFirst(int heroId) {
     if (attackController) attackController->InitFirst(this);
     moveController = GetComponent<MovePlayerController>();
     if (moveController) moveController->InitFirst(this);
-    musicController = GetComponent<AbsPlayerMusicController>();
-    if (musicController) musicController->InitFirst(this);
     InitFistOther();
     isInitFirst = true;
 }

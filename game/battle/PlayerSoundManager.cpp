@@ -33,7 +33,7 @@ bool PlayerSoundManager::IsLiving(const AbsPlayerController* unit) {
 AbsPlayerController* PlayerSoundManager::FirstLiving(int id) const {
     if (!playerManager) return nullptr;
     for (const auto* list : {&playerManager->GetPlayerNormal(), &playerManager->GetPlayerElite()})
-        for (AbsPlayerController* u : *list)
+        for (const auto& u : *list)
             if (u && IdOf(u) == id && IsLiving(u)) return u;
     return nullptr;
 }

@@ -17,6 +17,7 @@
 #include "game/battle/PlayerManagers.h"
 #include "game/battle/ScenePlayController.h"
 #include "game/battle/UnitTemplates.h"
+#include "game/bullets/shots/ShotTemplates.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/core/Context.h"
@@ -149,6 +150,7 @@ bool PlayerInGameManager::IsAutoPlay() const {
 
 AbsPlayerController* PlayerInGameManager::MakeUnit(HERO codeName, engine::Vector3 position) {
     // The hero's authored template when there is one; else a bare unit.
+    ShotTemplates::RegisterAll();
     const ConfigManager* cfg = ConfigManager::Peek();
     const HeroConfig* row = cfg && cfg->HeroSystemCfg ? cfg->HeroSystemCfg->GetHeroByName(codeName) : nullptr;
     if (row && !row->Prefab.empty() && engine::Resources::Exists("units/" + row->Prefab + ".json") &&

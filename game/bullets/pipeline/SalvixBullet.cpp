@@ -9,6 +9,7 @@ engine::Vector3 SalvixBullet::PosHommingTarget() {
 }
 
 void SalvixBullet::OnEnable() {
+    ++m_lifeCount;
     SalvixBulletManager::Instance()->AddBullet(this);
 }
 

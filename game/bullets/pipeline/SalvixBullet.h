@@ -38,6 +38,9 @@ class SalvixBullet : public SalvixBehaviour {
     float offsetVer = 0.0f;                       // template: margin past the top and bottom bounds
     bool isInitFirst = false;
 
+    // Counts the bullet's lives: one more each time the pool hands it out.
+    std::uint32_t lifeCount() const { return m_lifeCount; }
+
     virtual void SetSpeed(float speed) { m_speed = speed; }
     virtual void SetAngle(float angle) { m_angle = angle; }
     // World point a homing bullet steers toward this step; asked of every
@@ -150,6 +153,7 @@ class SalvixBullet : public SalvixBehaviour {
     friend struct SalvixBulletJob;
     friend struct BulletPoolList;
 
+    std::uint32_t m_lifeCount = 0;
     int m_listIndex = -1;  // slot in the manager's list, -1 when not listed
     std::shared_ptr<BulletPoolList> m_poolList;
     int m_poolIndex = -1;

@@ -1,5 +1,0 @@
-#include "game/battle/SalvixBaseShot.h"
-
-void SalvixBaseShot::Init(IObject* unit, int) {
-    character = unit;
-}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The authored shot patterns and bullet templates of assets/shots/: the
+// bullets (Bullets.json) become engine templates under their names, and every
+// pattern (PlayerShots.json, EnemyShots.json) is registered in the shot
+// pattern catalog under its id, making its class on the unit with its fields
+// as authored. Faults are logged with file, row and field; a faulty pattern
+// or bullet is left out and the rest still load. Main thread only.
+class ShotTemplates {
+  public:
+    // Reads and registers everything once; true when it all loaded cleanly.
+    static bool RegisterAll();
+    // The class names a pattern may name.
+    static const std::vector<std::string>& ClassNames();
+    // Forgets what was registered (tests).
+    static void Clear();
+};

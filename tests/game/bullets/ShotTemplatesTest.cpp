@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "ShotFixture.h"
+#include "engine/objects/Template.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/ShotPatternCatalog.h"
+#include "game/battle/UnitTemplate.h"
+#include "game/battle/UnitTemplates.h"
+#include "game/bullets/shots/SalvixNwayEnemyShot.h"
+#include "game/bullets/shots/ShotTemplates.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace shot_test {
+namespace {
+
+class ShotTemplatesTest : public ShotTest {
+  protected:
+    void SetUp() override {
+        ShotTest::SetUp();
+        ShotTemplates::Clear();
+        UnitTemplates::Clear();
+        ASSERT_TRUE(engine::Resources::SetRoot(SourceDir() / "assets"));
+    }
+    void TearDown() override {
+        ShotTemplates::Clear();
+        UnitTemplates::Clear();
+        engine::Resources::ClearRoot();
+        ShotTest::TearDown();
+    }
+};
+
+TEST_F(ShotTemplatesTest, TheAuthoredShotsLoadCleanlyAndEveryPatternAUnitNamesExists) {
+    testing_support::LogCapture log;
+    ASSERT_TRUE(ShotTemplates::RegisterAll());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "shots/"));
+    int units = 0;
+    for (const auto& file : std::filesystem::directory_iterator(SourceDir() / "assets/units")) {
+        const std::string name = file.path().stem().string();
+        const UnitTemplate* t = UnitTemplates::Get(name);
+        ASSERT_NE(t, nullptr) << name;
+        for (const std::string& id : t->PatternIds())
+            EXPECT_TRUE(ShotPatternCatalog::Has(id)) << name << ": " << id;
+        ++units;
+    }
+    EXPECT_EQ(units, 41);
+    for (const char* id : {"Enemy_Drone_SHOT", "MiniBoss_Crab_SHOT_3", "Boss_Hydra_SHOT_2"})
+        EXPECT_TRUE(ShotPatternCatalog::Has(id)) << id;
+}
+
+TEST_F(ShotTemplatesTest, AHeroBuiltFromItsTemplateFiresItsAuthoredBullets) {
+    ASSERT_TRUE(ShotTemplates::RegisterAll());
+    ASSERT_TRUE(UnitTemplates::Ensure("Hero_JEEN"));
+    auto* unit = engine::Object::InstantiateAs<AbsPlayerController>(engine::Template("Hero_JEEN"));
+    unit->InitFirst(EnumToInt(HERO::JEEN));
+    unit->Init(&side, false);
+    MakeEnemy({5, 0, 0});
+    unit->Competitor = opponents;
+    auto* attack = static_cast<AbsAttackPlayerController*>(unit->attackController);
+    ASSERT_FALSE(attack->lsWave.empty());
+    SalvixBaseShot* shot = attack->lsWave[0].wave;
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->m_bulletTemplate.name(), "Bullet_JEEN");
+    EXPECT_FLOAT_EQ(shot->m_Damage, unit->DPS() * attack->lsWave[0].damageRate);
+    const std::size_t before = manager->Count();
+    shot->Shoot();
+    EXPECT_EQ(manager->Count(), before + static_cast<std::size_t>(shot->m_bulletNum));
+}
+
+TEST_F(ShotTemplatesTest, FaultyPatternsAreNamedAndLeftOutWhileTheRestLoad) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "shots");
+    auto write = [&](const char* file, const char* text) {
+        std::ofstream(dir.Path() / "shots" / file) << text;
+    };
+    write("Bullets.json",
+          R"({"Bullets": [{"Name": "B", "Side": "ENEMY"}, {"Name": "C", "Side": "SIDEWAYS"}]})");
+    write("PlayerShots.json", R"({"Patterns": [
+        {"Id": "GOOD", "Class": "SalvixNwayPlayerShot", "Bullet": "B", "Fields": {"m_wayNum": 3}},
+        {"Id": "NOCLASS", "Class": "SalvixNoShot", "Bullet": "B"},
+        {"Id": "BADFIELD", "Class": "SalvixJeenShot", "Bullet": "Nope", "Fields": {"m_wayNum": "five", "m_extra": 1}}]})");
+    write("EnemyShots.json", R"({"Patterns": [
+        {"Id": "GOOD", "Class": "SalvixNwayEnemyShot", "Bullet": "B", "Fields": {"bullet_Enemy": ["B"]}}]})");
+    ASSERT_TRUE(engine::Resources::SetRoot(dir.Path()));
+    testing_support::LogCapture log;
+    EXPECT_FALSE(ShotTemplates::RegisterAll());
+    EXPECT_TRUE(ShotPatternCatalog::Has("GOOD"));
+    EXPECT_FALSE(ShotPatternCatalog::Has("NOCLASS"));
+    for (const char* fault :
+         {"SIDEWAYS", "SalvixNoShot", "m_wayNum", "m_extra", "Nope", "named twice", "bullet_Enemy"})
+        EXPECT_TRUE(log.Contains(fault)) << fault;
+}
+
+}  // namespace
+}  // namespace shot_test

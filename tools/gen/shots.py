@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""Generates the shot patterns and bullet templates of every novice, hero and
+enemy: assets/shots/Bullets.json, PlayerShots.json and EnemyShots.json.
+
+  tools/gen/shots.py           write the tables
+  tools/gen/shots.py --check   exit 1 when a committed table differs
+
+Pattern ids are those the unit templates name (tools/gen/units.py): NOVICE_<t>,
+<HERO>_<ATTACK>_<tier> and <HERO>_SUPPORT; enemies <Prefab>_SHOT, mini-bosses
+and bosses <Prefab>_SHOT_<n> (a mini-boss picks list (stage / 200) mod 3).
+Heroes whose own bullet or beam classes are not built yet fire the simple
+pattern listed in FALLBACK until they are.
+"""
+import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
+import genout  # noqa: E402
+from hero_system import ROSTER, attack_pattern, r4  # noqa: E402
+from units import pattern_id, HERO_TIERS, SUB_FROM_TIER  # noqa: E402
+
+SHOTS = os.path.join(genout.ROOT, 'assets', 'shots')
+ELEMENTS = ['THUNDER', 'WOOD', 'FIRE', 'WATER']
+HERO_SOUND = 'sounds/shot_hero.wav'
+NOVICE_SOUND = 'sounds/shot_novice.wav'
+ENEMY_SOUND = 'sounds/shot_enemy.wav'
+
+# Attack kind -> (class, field maker(tier k, projectiles n)); angles: 270 is +x.
+def fan(spread):
+    return lambda k, n: ('SalvixNwayPlayerShot', {
+        'm_bulletNum': n, 'm_wayNum': n, 'm_centerAngle': 270, 'm_betweenAngle': spread})
+
+
+def volley(cls, spread, homing=False):
+    return lambda k, n: (cls, {
+        'm_bulletNum': n * (2 if cls == 'SalvixAgentKShot' else 1), 'm_wayNum': n,
+        'm_centerAngle': 270, 'm_betweenAngle': spread, 'isHomming': homing})
+
+
+def linear(between):
+    return lambda k, n: ('SalvixLinearPlayerShot', {'m_bulletNum': n, 'm_angle': 270, 'm_betweenDelay': between})
+
+
+def lock_on(between):
+    return lambda k, n: ('SalvixLockOnPlayerShot', {
+        'm_bulletNum': n, 'm_angle': 270, 'm_betweenDelay': between, 'typeFindEnemy': 'NEAREST'})
+
+
+def homing(find='NEAREST', lock=False):
+    return lambda k, n: ('SalvixHommingPlayerShot', {
+        'm_bulletNum': n, 'm_angle': 270, 'isLockOnShot': lock, 'typeFindEnemy': find,
+        'm_timeHomming': 1.5, 'speedHomming': 240})
+
+
+def random_angle(half):
+    return lambda k, n: ('SalvixRandomAnglePlayerShot', {
+        'm_bulletNum': n, 'angleRangle': [270 - half, 270 + half], 'm_betweenDelay': 0.05})
+
+
+def sine(spread):
+    return lambda k, n: ('SalvixSinWavePlayerShot', {
+        'm_bulletNum': n, 'm_wayNum': max(1, n // 2), 'm_centerAngle': 270, 'm_betweenAngle': spread,
+        'm_waveRangeSize': 30, 'm_waveSpeed': 8, 'm_nextLineDelay': 0.1})
+
+
+KINDS = {
+    'Rifle': linear(0.08), 'Shotgun': fan(8), 'Pistol': volley('SalvixAgentKShot', 6), 'Spread': fan(12),
+    'Flame': random_angle(12), 'Vortex': linear(0.15), 'Lightning': volley('SalvixJeenShot', 5, homing=True),
+    'Palm': linear(0.1), 'Chain lightning': lock_on(0.06), 'Homing leaf': homing(),
+    'Ice shard': volley('SalvixAgentKShot', 8), 'Blade': linear(0.06), 'Kick': linear(0.1),
+    'Bubble': sine(15), 'Laser': lock_on(0.03), 'Tidal beam': lock_on(0.03), 'Sniper': lock_on(0.2),
+    'Petal storm': random_angle(20), 'Rocket punch': homing(lock=True), 'Minigun': linear(0.03),
+    'Card throw': fan(10), 'Sun ray': lock_on(0.03), 'Shuriken': fan(15), 'Fireball': linear(0.12),
+    'Grenade': homing(find='MIN_HP'), 'Drone swarm': homing(find='RANDOM'), 'Missile pod': homing(find='FIRST_WAVE'),
+    'Prism': lock_on(0.03), 'Hex bolt': sine(10), 'Raindrop': random_angle(25),
+}
+
+# Heroes whose own shot or bullet classes come later, and what they need.
+FALLBACK = {
+    'GON': 'its steering bullet', 'JOY': 'its laser', 'BLACKHOLE': 'its growing bullet', 'MONK': 'its beam',
+    'PIKA': 'its chain lightning', 'KLARA': 'its bouncing volley', 'BLADEDANCER': 'its slice effect',
+    'NINA': 'its grouped volley', 'REDEYES': 'its beam', 'AKASHA': 'its beam', 'V': 'its striking bullet',
+    'JUGGERNAUT': 'its paired volley', 'JOKER': 'its carrying bullet', 'HORUS': 'its carrying bullet',
+    'RAZE': 'its muzzle effect', 'PENI': 'its aimed volley', 'IRIS': 'its beam',
+}
+
+
+def bullet(name, side, sprite_size, hit, novice=False, piercing=False):
+    return {'Name': name, 'Side': side, 'Sprite': name, 'Size': sprite_size, 'HitBox': hit,
+            'Piercing': piercing, 'Novice': novice}
+
+
+def bullets():
+    out = [bullet('Bullet_Novice_%d' % t, 'PLAYER', [0.25, 0.12], [0.22, 0.12], novice=True) for t in range(1, 12)]
+    for name, _rarity, _element, _role, _buff, kind in ROSTER:
+        out.append(bullet('Bullet_' + name, 'PLAYER', [0.35, 0.16], [0.3, 0.16], piercing=kind in (
+            'Laser', 'Tidal beam', 'Sun ray', 'Prism', 'Sniper')))
+    out.append(bullet('Bullet_Support', 'PLAYER', [0.2, 0.2], [0.18, 0.18]))
+    out.append(bullet('BulletEnemy_NONE', 'ENEMY', [0.22, 0.22], [0.18, 0.18]))
+    for e in ELEMENTS:
+        out.append(bullet('BulletEnemy_' + e, 'ENEMY', [0.22, 0.22], [0.18, 0.18]))
+    return {'Bullets': out}
+
+
+def pattern(pid, cls, bullet_name, sound, fields):
+    fields = dict(fields)
+    fields.setdefault('m_bulletSpeed', 9)
+    fields['m_useAutoRelease'] = True
+    fields['m_autoReleaseTime'] = 4
+    return {'Id': pid, 'Class': cls, 'Bullet': bullet_name, 'Sound': sound,
+            'Fields': {k: (r4(v) if isinstance(v, float) else v) for k, v in fields.items()}}
+
+
+def player_shots():
+    out = []
+    for t in range(1, 12):
+        out.append(pattern('NOVICE_%d' % t, 'SalvixLinearPlayerShot', 'Bullet_Novice_%d' % t, NOVICE_SOUND,
+                           {'m_bulletNum': 1, 'm_angle': 270, 'm_bulletSpeed': 8}))
+    for ri_name in ROSTER:
+        name, rarity, _element, _role, _buff, kind = ri_name
+        ri = ['RARE', 'EPIC', 'LEGENDARY'].index(rarity)
+        main = attack_pattern('', kind, ri, main=True)
+        for k in range(HERO_TIERS):
+            cls, fields = KINDS[kind](k, main['ProjectileNumber'][k])
+            out.append(pattern(pattern_id(name, kind) + '_%d' % (k + 1), cls, 'Bullet_' + name, HERO_SOUND, fields))
+        if rarity != 'RARE' and HERO_TIERS > SUB_FROM_TIER:
+            out.append(pattern(name + '_SUPPORT', 'SalvixHommingPlayerShot', 'Bullet_Support', HERO_SOUND, {
+                'm_bulletNum': 1, 'm_angle': 270, 'typeFindEnemy': 'NEAREST', 'm_timeHomming': 2,
+                'speedHomming': 300, 'isPlaySoundOneShot': True, 'isUseSound': False}))
+    return {'Patterns': out}
+
+
+def enemy(pid, ways, bullets_n, spread, speed, line_delay=0.2, homing=False, centre=90):
+    return pattern(pid, 'SalvixNwayEnemyShot', 'BulletEnemy_NONE', ENEMY_SOUND, {
+        'm_bulletNum': bullets_n, 'm_wayNum': ways, 'm_centerAngle': centre, 'm_betweenAngle': spread,
+        'm_bulletSpeed': speed, 'm_nextLineDelay': line_delay, 'isHomming': homing, 'm_timeHomming': 1,
+        'speedHomming': 60, 'isEnemyShootUseBulletByZone': True,
+        'bullet_Enemy': ['BulletEnemy_' + e for e in ELEMENTS], 'isPlaySoundOneShot': True})
+
+
+ENEMIES = [
+    ('Enemy_Drone', 1, 1, 0, 4), ('Enemy_Scout', 3, 3, 12, 4.5), ('Enemy_Gunner', 1, 3, 0, 5),
+    ('Enemy_Bomber', 5, 5, 15, 3.5), ('Enemy_Saucer', 4, 8, 20, 4), ('Enemy_Wasp', 2, 4, 8, 5.5),
+    ('Enemy_Tank', 3, 6, 10, 3.5), ('Enemy_Sniper', 1, 1, 0, 8),
+]
+MINI_BOSSES = ['MiniBoss_Crab', 'MiniBoss_Hornet', 'MiniBoss_Golem']
+BOSSES = ['Boss_Thunderbird', 'Boss_Treant', 'Boss_Salamander', 'Boss_Leviathan', 'Boss_Stormcaller',
+          'Boss_Mossback', 'Boss_Inferno', 'Boss_Kraken', 'Boss_Voltron', 'Boss_Thornqueen', 'Boss_Phoenix',
+          'Boss_Hydra']
+
+
+def enemy_shots():
+    out = []
+    for prefab, ways, n, spread, speed in ENEMIES:
+        out.append(enemy(prefab + '_SHOT', ways, n, spread, speed, homing=prefab == 'Enemy_Sniper'))
+    for i, prefab in enumerate(MINI_BOSSES):
+        # Three lists by stage band: a fan, a stream of lines, a wide ring part.
+        out.append(enemy(prefab + '_SHOT_1', 5 + i, 10 + 2 * i, 12, 4))
+        out.append(enemy(prefab + '_SHOT_2', 3, 12, 8, 5, line_delay=0.12))
+        out.append(enemy(prefab + '_SHOT_3', 9, 18, 18, 3.5, line_delay=0.3))
+    for i, prefab in enumerate(BOSSES):
+        out.append(enemy(prefab + '_SHOT_1', 7 + i % 3, 21 + 3 * (i % 3), 10, 4, line_delay=0.25))
+        out.append(enemy(prefab + '_SHOT_2', 3, 15, 6, 5.5, line_delay=0.1, homing=True))
+    return {'Patterns': out}
+
+
+def main(argv):
+    outputs = [(os.path.join(SHOTS, name + '.json'), genout.json_text(build()))
+               for name, build in (('Bullets', bullets), ('PlayerShots', player_shots), ('EnemyShots', enemy_shots))]
+    return genout.write_or_check(outputs, argv, __file__)
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
