@@ -28,6 +28,7 @@
 #include "game/modes/BuffManager.h"
 #include "game/modes/PlayerInGameManager.h"
 #include "game/ui/AudioAssistant.h"
+#include "game/ui/PopupTutorial.h"
 #include "game/ui/TutorialHelper.h"
 
 namespace {
@@ -231,6 +232,8 @@ void MergeController::DoubleClickMerge() {
     isMerging = true;
     held->SetCanMerge(false);
     partner->SetCanMerge(false);
+    if (TutorialAt(Tutorial::DoubleTapMerge, 12) && held->codeName == HERO::NOVICE2)
+        PopupTutorial::DelayNextStep(0.3f);
     engine::Ref<AbsPlayerController> keepHeld(held), keepPartner(partner);
     engine::Tweens::Move(partner->transform(), PositionOf(held), MOVE_DOUBLE_TAP_DURATION)
         .SetTarget(partner->gameObject())
@@ -296,6 +299,26 @@ void MergeController::NoviceMerge(engine::Vector3 at, HERO pair) {
         }
         p->QuestData->DoQuestAction(actions, true);
     }
+    // The merge a tutorial step asks for moves it on.
+    struct Hook {
+        Tutorial tut;
+        int step;
+        HERO pair;
+    };
+    static constexpr Hook kHooks[] = {
+        {Tutorial::DispatchAndMerge, 7, HERO::NOVICE1},  {Tutorial::DispatchAndMerge, 10, HERO::NOVICE3},
+        {Tutorial::DispatchAndMerge, 13, HERO::NOVICE4}, {Tutorial::DoubleTapMerge, 0, HERO::NOVICE5},
+        {Tutorial::DoubleTapMerge, 3, HERO::NOVICE6},    {Tutorial::DoubleTapMerge, 6, HERO::NOVICE7},
+        {Tutorial::DoubleTapMerge, 14, HERO::NOVICE8},   {Tutorial::DoubleTapMerge, 17, HERO::NOVICE9},
+    };
+    for (const Hook& h : kHooks)
+        if (h.pair == pair && TutorialAt(h.tut, h.step)) {
+            PopupTutorial::NextStep();
+            break;
+        }
+    if (pair == HERO::NOVICE4 && !TutorialHelper::IsDone(Tutorial::LevelUpAcademy) &&
+        !TutorialHelper::IsShowingTut())
+        PopupTutorial::Show(Tutorial::LevelUpAcademy, 0);
 }
 
 void MergeController::HeroMerge(engine::Vector3 at, HERO pair) {

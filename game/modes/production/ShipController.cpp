@@ -29,6 +29,7 @@
 #include "game/ui/AudioAssistant.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Localization.h"
+#include "game/ui/PopupTutorial.h"
 #include "game/ui/TutorialHelper.h"
 #include "game/ui/UIPanel.h"
 
@@ -257,6 +258,13 @@ void ShipController::Spawn() {
     --totalPreProducedShip;
     RefreshInfo();
     ShowTierInfo();
+    // The drop a tutorial step waits for.
+    if (TutorialHelper::IsShowingTut() && TutorialHelper::ShowingTut() == Tutorial::DispatchAndMerge) {
+        const int step = TutorialHelper::ShowingStep();
+        const UserProfile* p = UserProfile::Peek();
+        if (step == 2 || (step == 5 && p && p->Formation && p->Formation->CampaignNovices.size() > 4))
+            PopupTutorial::NextStep();
+    }
 }
 
 void ShipController::UpdateShipTier() {
