@@ -10,6 +10,9 @@
 #include "game/data/Hero.h"
 #include "game/data/HeroesData.h"
 #include "game/data/OtherData.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/PopupTutorial.h"
+#include "game/ui/TutorialHelper.h"
 
 namespace {
 
@@ -247,6 +250,22 @@ TEST_F(MergeTest, PressingDuringAReturnIsIgnoredForTheWholeFrame) {
     EXPECT_EQ(merge->currentControlledNovice, nullptr);
     field->isReturn = false;
     Release({-3, 0, 0});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MergeTest, TheMergeATutorialStepWaitsForMovesItOn) {
+    GUIManager::Instance();
+    PopupTutorial* popup = PopupTutorial::Show(Tutorial::DoubleTapMerge, 3);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(TutorialHelper::ShowingStep(), 3);
+    merge->doubleMergeChance = 0;
+    merge->Merge(Place(HERO::NOVICE5, {-3, 1, 0}), Place(HERO::NOVICE5, {-4, 1, 0}));
+    EXPECT_EQ(TutorialHelper::ShowingStep(), 3);  // not the pair this step waits for
+    merge->Merge(Place(HERO::NOVICE6, {-3, 1, 0}), Place(HERO::NOVICE6, {-4, 1, 0}));
+    EXPECT_EQ(TutorialHelper::ShowingStep(), 4);
 }
 
 }  // namespace
