@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FieldFixture.h"
+#include "engine/time/Time.h"
 #include "game/data/BuffData.h"
 #include "game/data/ProductData.h"
 #include "game/modes/production/ShipController.h"
@@ -91,6 +92,26 @@ TEST_F(AutoPlayTest, CancellingAMovingPairFreesBothUnits) {
     // Either unit can be picked up and merged again.
     merge->Merge(a, b);
     EXPECT_EQ(Count(HERO::NOVICE6), 1);
+}
+
+TEST_F(AutoPlayTest, ADoubleTapOnAUnitOfAMovingPairStopsThePairAndMergesItsOwn) {
+    field->isAutoPlay = true;
+    field->timeDelayAuto = 0;
+    merge->doubleMergeChance = 0;
+    AbsPlayerController* a = Place(HERO::NOVICE3, {-6, 0, 0});
+    AbsPlayerController* b = Place(HERO::NOVICE3, {-2, 2, 0});
+    app.StepSeconds(0.35);  // the first tick takes the pair and its moves begin
+    ASSERT_FALSE(a->CanMerge());
+    field->isAutoPlay = false;
+    // The double tap holds a unit of the pair through the API (the pointer cannot pick a reserved unit).
+    merge->currentControlledNovice = b;
+    merge->isCheckDoubleClick = true;
+    merge->firstClickTimeStamp = engine::Time::unscaledTime();
+    merge->ManualMerge(b->transform()->position());
+    app.StepSeconds(0.5);
+    EXPECT_EQ(Count(HERO::NOVICE3), 0);
+    EXPECT_EQ(Count(HERO::NOVICE4), 1);  // one merge: the double tap's
+    EXPECT_EQ(Count(HERO::NOVICE5), 0);
 }
 
 TEST_F(AutoPlayTest, TimedAutoPlayEndsWithItsTimeAndThePermanentBuffIsTheAutoProductOne) {
