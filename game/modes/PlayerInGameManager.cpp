@@ -30,6 +30,7 @@
 #include "game/data/UserProfile.h"
 #include "game/modes/field/MergeController.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/TutorialHelper.h"
 
 namespace {
 
@@ -343,6 +344,26 @@ void PlayerInGameManager::RefreshCompetitors() {
     for (IObject* enemy : live) competitors_->emplace_back(enemy);
 }
 
+bool PlayerInGameManager::TutorialLetsFieldBeTouched() {
+    if (!TutorialHelper::IsShowingTut()) return false;
+    const Tutorial tut = TutorialHelper::ShowingTut();
+    const int step = TutorialHelper::ShowingStep();
+    if (TutorialHelper* helper = TutorialHelper::Peek()) {
+        auto novice = helper->TutObjs.find(TutObj::Novice1_1);
+        if (novice != helper->TutObjs.end() && novice->second)
+            for (const auto& target : helper->currentObjs)
+                if (target.get() == novice->second.get()) return true;
+    }
+    auto in = [step](std::initializer_list<int> steps) {
+        for (int s : steps)
+            if (s == step) return true;
+        return false;
+    };
+    return (tut == Tutorial::DispatchAndMerge && in({10, 11, 13})) ||
+           (tut == Tutorial::DoubleTapMerge && in({0, 3, 6, 12, 14, 17})) ||
+           (tut == Tutorial::FirstHero && step == 2);
+}
+
 void PlayerInGameManager::LateUpdate() {
     ControlStep(engine::Time::deltaTime());
 }
@@ -359,7 +380,8 @@ void PlayerInGameManager::ControlStep(float dt) {
     if (Input::GetMouseButtonDown(0)) {
         if (isReturn) return;
         GUIManager* gui = GUIManager::Peek();
-        if (!gui || !gui->HasElementAtMousePos()) OnControlDown.Emit(worldPoint());
+        if (!gui || !gui->HasElementAtMousePos() || TutorialLetsFieldBeTouched())
+            OnControlDown.Emit(worldPoint());
     }
     if (Input::GetMouseButton(0)) OnControlMove.Emit(worldPoint());
     if (Input::GetMouseButtonUp(0)) OnControlUp.Emit(worldPoint());

@@ -104,6 +104,8 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
     void AddListeners();
     void RemoveListeners();
     void RefreshCompetitors();
+    // With a UI element under the pointer, a showing tutorial step may still let the field take the press.
+    static bool TutorialLetsFieldBeTouched();
 
     UnitsByCode players;
     // The scene's live enemies, shared by every unit as its competitors.
