@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "BareStore.h"
+#include "BenchCompare.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
@@ -40,13 +44,14 @@ std::filesystem::path ConfigFolder() {
 // benchmark; everything goes with it.
 class World {
   public:
-    World()
+    explicit World(engine::PrefsSync sync = engine::PrefsSync::Normal)
         : dir_(std::filesystem::temp_directory_path() / ("mergesquad-bench-" + std::to_string(::getpid()))) {
         engine::Logger::SetMinLevel(engine::LogLevel::Error);
         std::filesystem::create_directories(dir_);
         engine::Application::SetDataDir(dir_);
         app_ = std::make_unique<engine::Application>();
         store_ = engine::PrefsStore::Open(dir_ / "prefs.db");
+        if (store_) store_->SetSync(sync);
         engine::PrefsStore::SetCurrent(store_);
         auto* cfg = engine::GameObject::Create("Config")->AddComponent<ConfigManager>();
         ok_ = store_ && cfg->LoadAll(ConfigFolder()).empty();
@@ -119,14 +124,8 @@ class World {
         p.LocalSetting->Data[SETTING::AFK] = static_cast<float>(variant);
         for (auto& [tut, step] : p.TutData->Data) step = variant;
     }
-    void SaveAll(bool push) {
-        UserProfile& p = profile();
-        for (BaseUserData* part : std::initializer_list<BaseUserData*>{
-                 p.Other.get(), p.Formation.get(), p.Resources.get(), p.Heroes.get(), p.Academy.get(),
-                 p.Campaign.get(), p.Production.get(), p.Commander.get(), p.BuffData.get(),
-                 p.LocalSetting.get(), p.TutData.get()})
-            part->Save(push);
-    }
+    void SaveAll(bool push) { profile().SaveAll(push); }
+    const std::filesystem::path& Dir() const { return dir_; }
 
   private:
     std::filesystem::path dir_;
@@ -179,5 +178,115 @@ void BM_SaveUnchangedProfile(benchmark::State& state) {
     for (auto _ : state) world.SaveAll(true);
 }
 BENCHMARK(BM_SaveUnchangedProfile)->Unit(benchmark::kMicrosecond);
+
+// The rows a full save stores (after the queue was emptied): every saved
+// value and, with queue, the change-queue row that carries them for upload;
+// as bare SQLite would write them.
+struct Row {
+    std::string key;
+    std::variant<std::int64_t, double, std::string> value;
+};
+std::vector<Row> SavedRows(bool queue) {
+    engine::Prefs& prefs = engine::Prefs::Protected();
+    std::vector<Row> rows;
+    for (const std::string& key : prefs.KeysWithPrefix("")) {
+        if (key.rfind(UserDataServices::kQueueKey, 0) == 0 && (!queue || key == UserDataServices::kQueueKey))
+            continue;
+        switch (*prefs.TypeOf(key)) {
+            case engine::PrefsType::Int:
+                rows.push_back({key, std::int64_t{prefs.GetInt(key, 0)}});
+                break;
+            case engine::PrefsType::Float:
+                rows.push_back({key, static_cast<double>(prefs.GetFloat(key, 0))});
+                break;
+            case engine::PrefsType::String:
+                rows.push_back({key, prefs.GetString(key, "")});
+                break;
+        }
+    }
+    return rows;
+}
+
+void WriteBare(BareStore& bare, const std::vector<Row>& rows, int variant) {
+    bare.Exec("BEGIN");
+    for (const Row& row : rows) {
+        if (auto* i = std::get_if<std::int64_t>(&row.value))
+            bare.UpsertInt(row.key, *i + variant);
+        else if (auto* d = std::get_if<double>(&row.value))
+            bare.UpsertFloat(row.key, *d + variant);
+        else
+            bare.UpsertText(row.key, std::get<std::string>(row.value));
+    }
+    bare.Exec("COMMIT");
+}
+
+// The frames after a save: the queue compacted to one entry per key and
+// written whole (in the game that write joins the next commit).
+void Compact() {
+    UserDataServices::Instance().UploadPrivateData();
+    UserDataServices::Instance().SaveCachedData();
+}
+
+engine::PrefsSync SyncOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? engine::PrefsSync::Full : engine::PrefsSync::Normal;
+}
+
+// Goal: a save of the large profile that changes every field, queued for
+// upload, against the same rows (the values and the queue row carrying
+// them) written by bare SQLite in one transaction; ratio at least 0.33.
+// ratio_values: against the value rows alone.
+void BM_GoalFullSave(benchmark::State& state) {
+    World world(SyncOf(state));
+    if (!world.ok()) return state.SkipWithError("no configuration or store");
+    world.profile().LoadData();
+    world.Fill(1);
+    world.SaveAll(true);
+    Compact();
+    world.Fill(2);
+    world.SaveAll(true);
+    const std::vector<Row> rows = SavedRows(true);
+    const std::vector<Row> values = SavedRows(false);
+    BareStore bare(world.Dir() / "bare.db", SyncOf(state));
+    BareStore bareValues(world.Dir() / "bare-values.db", SyncOf(state));
+    WriteBare(bare, rows, 0);
+    WriteBare(bareValues, values, 0);
+    int variant = 2;
+    bench_compare::Timer timer;
+    bench_compare::Timer valuesOnly;
+    for (auto _ : state) {
+        Compact();
+        world.Fill(++variant);
+        timer.Base([&] { WriteBare(bare, rows, variant); });
+        valuesOnly.Base([&] { WriteBare(bareValues, values, variant); });
+        double before = timer.OursSeconds();
+        timer.Ours([&] { world.SaveAll(true); });
+        valuesOnly.AddOurs(timer.OursSeconds() - before);
+    }
+    timer.Report(state, 1);
+    state.counters["ratio_values"] = valuesOnly.Ratio();
+    state.counters["rows"] = static_cast<double>(rows.size());
+    state.SetLabel(state.range(0) == 0 ? "sync full" : "sync normal");
+}
+BENCHMARK(BM_GoalFullSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Goal: the everyday save of a profile that did not change against a save
+// that changes every field; ratio at least 20.
+void BM_GoalUnchangedSave(benchmark::State& state) {
+    World world;
+    if (!world.ok()) return state.SkipWithError("no configuration or store");
+    world.profile().LoadData();
+    int variant = 1;
+    world.Fill(variant);
+    world.SaveAll(true);
+    bench_compare::Timer timer;
+    for (auto _ : state) {
+        Compact();
+        world.Fill(++variant);
+        timer.Base([&] { world.SaveAll(true); });
+        timer.Ours([&] { world.SaveAll(true); });
+    }
+    timer.Report(state, 1);
+}
+BENCHMARK(BM_GoalUnchangedSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "BareStore.h"
+#include "BenchCompare.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsStore.h"
@@ -141,6 +143,61 @@ void BM_CompactQueue(benchmark::State& state) {
     if (left != 1000) state.SkipWithError("compaction kept the wrong entries");
 }
 BENCHMARK(BM_CompactQueue)->Unit(benchmark::kMillisecond);
+
+// Goal: a changed protected write (value, queue entry and counter in one
+// commit, a frame's compaction every 50 writes) against a bare WAL upsert
+// of the same value at the same sync level; ratio at least 0.5.
+void BM_GoalChangedWrite(benchmark::State& state) {
+    engine::Logger::SetMinLevel(engine::LogLevel::Error);
+    BenchStore store(SyncOf(state));
+    bench_compare::TempFolder bareDir;
+    BareStore bare(bareDir.Path() / "bare.db", SyncOf(state));
+    auto keys = Keys(100);
+    UserDataServices::Instance().Init();
+    constexpr int kBatch = 200;
+    int value = 0;
+    bench_compare::Timer timer;
+    for (auto _ : state) {
+        timer.Base([&] {
+            for (int i = 0; i < kBatch; ++i)
+                bare.UpsertInt(keys[static_cast<std::size_t>(i) % keys.size()], ++value);
+        });
+        timer.Ours([&] {
+            for (int i = 0; i < kBatch; ++i) {
+                ProtectedPrefs::SetInt(keys[static_cast<std::size_t>(i) % keys.size()], ++value, true);
+                if (i % 50 == 49) UserDataServices::Instance().Tick();
+            }
+        });
+    }
+    timer.Report(state, kBatch);
+    state.SetLabel(state.range(0) == 0 ? "sync full" : "sync normal");
+}
+BENCHMARK(BM_GoalChangedWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Goal: writing a value the store already holds against a cached read of
+// it; ratio at least 0.1.
+void BM_GoalUnchangedWrite(benchmark::State& state) {
+    engine::Logger::SetMinLevel(engine::LogLevel::Error);
+    BenchStore store(engine::PrefsSync::Normal);
+    auto keys = Keys(500);
+    for (const auto& key : keys) ProtectedPrefs::SetInt(key, 3, true);
+    constexpr int kBatch = 10000;
+    long sum = 0;
+    bench_compare::Timer timer;
+    for (auto _ : state) {
+        timer.Base([&] {
+            for (int i = 0; i < kBatch; ++i)
+                sum += ProtectedPrefs::GetInt(keys[static_cast<std::size_t>(i) % keys.size()], 0);
+        });
+        timer.Ours([&] {
+            for (int i = 0; i < kBatch; ++i)
+                ProtectedPrefs::SetInt(keys[static_cast<std::size_t>(i) % keys.size()], 3, true);
+        });
+        benchmark::DoNotOptimize(sum);
+    }
+    timer.Report(state, kBatch);
+}
+BENCHMARK(BM_GoalUnchangedWrite)->Unit(benchmark::kMillisecond);
 
 // The kill test, many more rounds than the test runs.
 void BM_CrashRounds(benchmark::State& state) {

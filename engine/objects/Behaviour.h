@@ -68,7 +68,7 @@ class Behaviour : public Component {
     int executionOrder() const { return executionOrder_; }
 
   protected:
-    Behaviour() = default;
+    Behaviour() { kind_ = Kind::Behaviour; }
     void SetExecutionOrder(int order) { executionOrder_ = order; }
 
     virtual void Awake() {}
@@ -102,7 +102,8 @@ class Behaviour : public Component {
     bool inPendingStart_ = false;
     std::uint8_t overrides_ = 0;
     int executionOrder_ = 0;
-    int slots_[3] = {-1, -1, -1};  // positions in the update lists
+    int slots_[3] = {-1, -1, -1};    // positions in the update lists
+    int slotOrders_[3] = {0, 0, 0};  // the execution order each list holds it under
     int routineCount_ = 0;
     int timerCount_ = 0;
 };

@@ -37,7 +37,7 @@ class Component : public Object {
     T* GetComponentInParent() const;
 
   protected:
-    Component() = default;
+    Component() { kind_ = Kind::Component; }
 
   private:
     friend class GameObject;

@@ -7,9 +7,15 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)) {
+    kind_ = Kind::GameObject;
+}
 
 GameObject::~GameObject() {
+    ReleaseComponents();
+}
+
+void GameObject::ReleaseComponents() {
     // Components go first, the transform last, so none sees a dangling transform.
     while (components_.size() > 1) components_.pop_back();
     components_.clear();

@@ -98,6 +98,9 @@ class GameObject final : public Object {
     explicit GameObject(std::string name);
 
     Component* Attach(std::unique_ptr<Component> c, std::uint8_t overrides, bool isTransform);
+    // Frees the components of a destroyed object (its shell stays until the
+    // world compacts its list).
+    void ReleaseComponents();
     void SetTransformInternal(Transform* t) { transform_ = t; }
 
     std::string name_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +90,9 @@ class Object {
 
   protected:
     Object();
+    // What the object is, so the engine's hot paths need no dynamic_cast.
+    enum class Kind : std::uint8_t { Other, GameObject, Component, Behaviour, Transform };
+    Kind kind_ = Kind::Other;
 
   private:
     friend class GameObject;

@@ -42,6 +42,10 @@ const std::vector<std::unique_ptr<GameObject>>& AllGameObjects() {
     return w ? w->objects() : none;
 }
 
+Behaviour* ObjectWorld::AsBehaviour(Component* c) {
+    return c->kind_ == Object::Kind::Behaviour ? static_cast<Behaviour*>(c) : nullptr;
+}
+
 ObjectWorld::ObjectWorld() {
     for (int i = 0; i < 3; ++i) lists_[i].which = i;
 }
@@ -57,52 +61,85 @@ ObjectWorld* ObjectWorld::Current() {
 
 void ObjectWorld::UpdateList::Add(Behaviour* b) {
     if (b->slots_[which] != -1) return;
-    b->slots_[which] = -2;
+    // -3 - i: waiting at adds[i].
+    b->slots_[which] = -3 - static_cast<int>(adds.size());
     adds.push_back(b);
+    ++count;
 }
 
 void ObjectWorld::UpdateList::Remove(Behaviour* b) {
     int s = b->slots_[which];
+    if (s == -1) return;
     if (s >= 0) {
-        items[static_cast<std::size_t>(s)] = nullptr;
-        ++holes;
-    } else if (s == -2) {
-        auto it = std::find(adds.begin(), adds.end(), b);
-        if (it != adds.end()) adds.erase(it);
+        Bucket& bucket = BucketOf(b->slotOrders_[which]);
+        bucket.items[static_cast<std::size_t>(s)] = nullptr;
+        ++bucket.holes;
+        if (running == 0 && bucket.holes * 2 > bucket.items.size()) Compact(bucket);
+    } else {
+        adds[static_cast<std::size_t>(-3 - s)] = nullptr;
     }
     b->slots_[which] = -1;
+    --count;
+}
+
+ObjectWorld::Bucket& ObjectWorld::UpdateList::BucketOf(int order) {
+    auto it = std::lower_bound(buckets.begin(), buckets.end(), order,
+                               [](const Bucket& bucket, int o) { return bucket.order < o; });
+    if (it == buckets.end() || it->order != order) {
+        Bucket fresh;
+        fresh.order = order;
+        it = buckets.insert(it, std::move(fresh));
+    }
+    return *it;
+}
+
+void ObjectWorld::UpdateList::Compact(Bucket& bucket) {
+    if (bucket.holes == 0) return;
+    auto& items = bucket.items;
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < items.size(); ++from) {
+        Behaviour* b = items[from];
+        if (!b) continue;
+        if (to != from) {
+            items[to] = b;
+            b->slots_[which] = static_cast<int>(to);
+        }
+        ++to;
+    }
+    items.resize(to);
+    bucket.holes = 0;
+}
+
+void ObjectWorld::UpdateList::CompactAll() {
+    for (Bucket& bucket : buckets)
+        if (bucket.holes * 2 > bucket.items.size()) Compact(bucket);
 }
 
 void ObjectWorld::UpdateList::Flush() {
-    if (holes == 0 && adds.empty()) return;
-    if (holes) {
-        std::erase(items, nullptr);
-        holes = 0;
+    if (adds.empty()) return;
+    for (Behaviour* b : adds) {
+        if (!b) continue;
+        Bucket& bucket = BucketOf(b->executionOrder_);
+        b->slots_[which] = static_cast<int>(bucket.items.size());
+        b->slotOrders_[which] = bucket.order;
+        bucket.items.push_back(b);
     }
-    if (!adds.empty()) {
-        auto byOrder = [](const Behaviour* a, const Behaviour* b) {
-            return a->executionOrder_ < b->executionOrder_;
-        };
-        std::stable_sort(adds.begin(), adds.end(), byOrder);
-        scratch.clear();
-        scratch.reserve(items.size() + adds.size());
-        // merge keeps existing entries before new ones of the same order.
-        std::merge(items.begin(), items.end(), adds.begin(), adds.end(), std::back_inserter(scratch),
-                   byOrder);
-        items.swap(scratch);
-        adds.clear();
-    }
-    for (std::size_t i = 0; i < items.size(); ++i) items[i]->slots_[which] = static_cast<int>(i);
+    adds.clear();
 }
 
 template <typename F>
 void ObjectWorld::RunList(UpdateList& list, F&& call) {
     list.Flush();
-    const std::size_t n = list.items.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = list.items[i];
-        if (b) call(b);
+    ++list.running;
+    // Buckets are only made by Flush, never during a pass.
+    for (std::size_t k = 0; k < list.buckets.size(); ++k) {
+        const std::size_t n = list.buckets[k].items.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Behaviour* b = list.buckets[k].items[i];
+            if (b) call(b);
+        }
     }
+    if (--list.running == 0) list.CompactAll();
 }
 
 void ObjectWorld::AddToLists(Behaviour* b) {
@@ -133,6 +170,9 @@ GameObject* ObjectWorld::CreateObject(std::string name, Transform* parent) {
     if (parent && !parent->IsAlive()) parent = nullptr;
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     GameObject* go = objects_.back().get();
+    ++created_;
+    // The transform and, as a rule, one behaviour.
+    go->components_.reserve(2);
     SceneRegistry* scenes = SceneRegistry::Current();
     go->sceneHandle_ = scenes ? scenes->activeHandle : SceneRegistry::kUntitledHandle;
     go->AddComponent<Transform>();
@@ -160,7 +200,7 @@ void ObjectWorld::Awaken(Component* c) {
     GameObject* go = c->gameObject();
     if (!c->IsAlive() || c->awoken_ || c->pendingAwake_ || !go->activeInHierarchy_) return;
     c->awoken_ = true;
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = AsBehaviour(c);
     if (!b) return;
     Guarded(b, "Awake", [b] { b->Awake(); });
     if (b->IsAlive() && b->enabled_ && b->gameObject()->activeInHierarchy_) Enable(b);
@@ -214,7 +254,7 @@ void ObjectWorld::RefreshActive(GameObject* go) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
             if (!c->IsAlive()) continue;
-            auto* b = dynamic_cast<Behaviour*>(c);
+            auto* b = AsBehaviour(c);
             if (o->activeInHierarchy_) {
                 if (!c->awoken_) {
                     Awaken(c);
@@ -255,11 +295,12 @@ void ObjectWorld::RequestDestroy(Object* obj, float delay) {
         return;
     }
     if (obj->destroyRequested_) return;
-    if (auto* go = dynamic_cast<GameObject*>(obj)) {
-        std::vector<GameObject*> tree;
-        CollectTree(go, tree);
+    if (obj->kind_ == Object::Kind::GameObject) {
+        std::vector<GameObject*> tree = TakeScratch();
+        CollectTree(static_cast<GameObject*>(obj), tree);
         for (GameObject* o : tree) o->destroyRequested_ = true;
-    } else if (dynamic_cast<Transform*>(obj)) {
+        GiveScratch(std::move(tree));
+    } else if (obj->kind_ == Object::Kind::Transform) {
         Logf(LogLevel::Error, "Destroy: the Transform of '{}' cannot be destroyed; destroy its GameObject",
              static_cast<Component*>(obj)->name());
         return;
@@ -271,11 +312,26 @@ void ObjectWorld::RequestDestroy(Object* obj, float delay) {
 
 void ObjectWorld::DestroyNow(Object* obj) {
     if (!obj || !obj->IsAlive()) return;
-    if (auto* go = dynamic_cast<GameObject*>(obj)) {
-        DestroyTrees({go});
+    if (obj->kind_ == Object::Kind::GameObject) {
+        std::vector<GameObject*> roots = TakeScratch();
+        roots.push_back(static_cast<GameObject*>(obj));
+        DestroyTrees(roots);
+        GiveScratch(std::move(roots));
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
         DestroyComponent(c);
     }
+}
+
+std::vector<GameObject*> ObjectWorld::TakeScratch() {
+    if (scratch_.empty()) return {};
+    std::vector<GameObject*> v = std::move(scratch_.back());
+    scratch_.pop_back();
+    v.clear();
+    return v;
+}
+
+void ObjectWorld::GiveScratch(std::vector<GameObject*> v) {
+    scratch_.push_back(std::move(v));
 }
 
 void ObjectWorld::ProcessDestroys(float scaledDt) {
@@ -307,12 +363,12 @@ void ObjectWorld::ProcessDestroys(float scaledDt) {
 
 void ObjectWorld::DestroyComponent(Component* c) {
     if (!c->IsAlive()) return;
-    if (dynamic_cast<Transform*>(c)) {
+    if (c->kind_ == Object::Kind::Transform) {
         Logf(LogLevel::Error, "Destroy: the Transform of '{}' cannot be destroyed; destroy its GameObject",
              c->name());
         return;
     }
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = AsBehaviour(c)) {
         Disable(b);
         if (b->awoken_ && b->IsAlive()) {
             b->awoken_ = false;
@@ -333,7 +389,7 @@ void ObjectWorld::DestroyComponent(Component* c) {
 }
 
 void ObjectWorld::Kill(Component* c) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = AsBehaviour(c)) {
         RemoveFromLists(b);
         b->enableNotified_ = false;
         RoutineScheduler* rs = RoutineScheduler::Current();
@@ -346,9 +402,10 @@ void ObjectWorld::Kill(Component* c) {
 }
 
 void ObjectWorld::DestroyTrees(const std::vector<GameObject*>& roots) {
-    std::vector<GameObject*> done;  // notified so far, in notice order
-    std::vector<GameObject*> tree;
-    std::vector<GameObject*> fresh;
+    std::vector<GameObject*> done = TakeScratch();  // notified so far, in notice order
+    std::vector<GameObject*> tree = TakeScratch();
+    std::vector<GameObject*> fresh = TakeScratch();
+    std::uint64_t createdBefore = created_;
     for (int round = 0; round < kMaxRounds; ++round) {
         tree.clear();
         for (GameObject* r : roots)
@@ -361,19 +418,22 @@ void ObjectWorld::DestroyTrees(const std::vector<GameObject*>& roots) {
         // Every OnDisable first, then every OnDestroy, parents before children.
         for (GameObject* o : fresh)
             for (std::size_t i = 0; i < o->components_.size(); ++i)
-                if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get())) {
+                if (auto* b = AsBehaviour(o->components_[i].get())) {
                     Disable(b);
                     if (b->routineCount_ > 0) RoutineScheduler::Current()->StopAll(b);
                 }
         for (GameObject* o : fresh)
             for (std::size_t i = 0; i < o->components_.size(); ++i) {
-                auto* b = dynamic_cast<Behaviour*>(o->components_[i].get());
+                auto* b = AsBehaviour(o->components_[i].get());
                 if (b && b->awoken_ && b->IsAlive()) {
                     b->awoken_ = false;
                     Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
                 }
             }
         done.insert(done.end(), fresh.begin(), fresh.end());
+        // Only objects made by the notices can join the trees.
+        if (created_ == createdBefore) break;
+        createdBefore = created_;
     }
     for (GameObject* r : roots) {
         if (!r->IsAlive()) continue;
@@ -384,8 +444,11 @@ void ObjectWorld::DestroyTrees(const std::vector<GameObject*>& roots) {
         if (!o->IsAlive()) continue;
         for (auto& c : o->components_) Kill(c.get());
         o->MarkDead();
-        ++deadObjects_;
+        dead_.push_back(o);
     }
+    GiveScratch(std::move(fresh));
+    GiveScratch(std::move(tree));
+    GiveScratch(std::move(done));
 }
 
 void ObjectWorld::DestroyScene(int sceneHandle) {
@@ -408,17 +471,25 @@ void ObjectWorld::DestroyAll() {
         DestroyTrees(roots);
     }
     Reclaim();
+    DropShells();
 }
 
 void ObjectWorld::Reclaim() {
-    if (deadObjects_ == 0 && graveyard_.empty()) return;
+    if (dead_.empty() && graveyard_.empty()) return;
     std::erase_if(pendingStart_, [](Behaviour* b) { return !b->IsAlive(); });
     std::erase_if(built_, [](Component* c) { return !c->IsAlive(); });
     graveyard_.clear();
-    if (deadObjects_) {
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
-        deadObjects_ = 0;
-    }
+    // Only the objects destroyed this frame: their components go now, their
+    // shells once they are half the list.
+    for (GameObject* o : dead_) o->ReleaseComponents();
+    shells_ += dead_.size();
+    dead_.clear();
+    if (shells_ * 2 > objects_.size()) DropShells();
+}
+
+void ObjectWorld::DropShells() {
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+    shells_ = 0;
 }
 
 void ObjectWorld::MoveToScene(GameObject* go, int sceneHandle) {

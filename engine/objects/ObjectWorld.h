@@ -11,6 +11,15 @@ namespace engine {
 
 // The engine's object store and lifecycle dispatcher for one Application
 // (engine-internal; game code uses GameObject, Behaviour and Object).
+//
+// Churn costs O(1) per object, however many live: enabling or disabling a
+// behaviour appends it to (or clears its slot in) the update lists of its
+// execution order, and a destroyed object's components are freed at the end
+// of its frame while its empty shell stays in objects() (not alive) until
+// shells are half the list, when one stable pass drops them all. A pass over
+// a list visits the behaviours it held when it began: one removed meanwhile
+// is skipped, one added meanwhile waits for the next pass; equal orders keep
+// enable order.
 class ObjectWorld {
   public:
     ObjectWorld();
@@ -52,19 +61,29 @@ class ObjectWorld {
     // Puts go and its subtree into a scene.
     void MoveToScene(GameObject* go, int sceneHandle);
 
-    // Number of behaviours in each dispatch list (tests, benchmarks).
-    std::size_t UpdateCount() const { return lists_[0].items.size() + lists_[0].adds.size(); }
+    // Number of behaviours in the Update list (tests, benchmarks).
+    std::size_t UpdateCount() const { return lists_[0].count; }
 
   private:
+    // The behaviours of one execution order, in enable order; a removed one
+    // leaves a hole until the bucket is compacted.
+    struct Bucket {
+        int order = 0;
+        std::vector<Behaviour*> items;
+        std::size_t holes = 0;
+    };
     struct UpdateList {
         int which = 0;
-        std::vector<Behaviour*> items;
-        std::vector<Behaviour*> adds;
-        std::vector<Behaviour*> scratch;
-        std::size_t holes = 0;
+        std::vector<Bucket> buckets;   // by order
+        std::vector<Behaviour*> adds;  // enabled since the last pass began
+        std::size_t count = 0;
+        int running = 0;  // passes walking the list now
         void Add(Behaviour* b);
         void Remove(Behaviour* b);
         void Flush();
+        Bucket& BucketOf(int order);
+        void Compact(Bucket& bucket);
+        void CompactAll();
     };
     struct Delayed {
         Object* obj;
@@ -76,10 +95,16 @@ class ObjectWorld {
         std::shared_ptr<detail::Liveness> life;
     };
 
+    static Behaviour* AsBehaviour(Component* c);
     void Awaken(Component* c);
     void AddToLists(Behaviour* b);
     void RemoveFromLists(Behaviour* b);
     void DestroyTrees(const std::vector<GameObject*>& roots);
+    // Vectors reused by the destroy paths (which may nest through notices).
+    std::vector<GameObject*> TakeScratch();
+    void GiveScratch(std::vector<GameObject*> v);
+    // Drops the shells of destroyed objects from objects_.
+    void DropShells();
     void DestroyComponent(Component* c);
     void Kill(Component* c);
     template <typename F>
@@ -93,7 +118,10 @@ class ObjectWorld {
     std::vector<Pending> destroyQueue_;
     std::vector<Pending> destroyBatch_;
     std::vector<Delayed> delayed_;
-    std::size_t deadObjects_ = 0;
+    std::vector<GameObject*> dead_;  // destroyed this frame, components not yet freed
+    std::size_t shells_ = 0;         // destroyed objects still listed in objects_
+    std::uint64_t created_ = 0;      // objects made so far
+    std::vector<std::vector<GameObject*>> scratch_;
     int buildDepth_ = 0;
     bool startsRunning_ = false;
 };

@@ -18,7 +18,7 @@ enum class Space { Self, World };
 // it, keeping its values, parent and children.
 class Transform : public Component {
   public:
-    Transform() = default;
+    Transform() { kind_ = Kind::Transform; }
     ~Transform() override;
 
     // Local values (relative to the parent).

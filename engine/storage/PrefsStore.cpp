@@ -350,7 +350,7 @@ PrefsStore::Setup PrefsStore::Prepare(std::string& reason) {
 
     std::string mode;
     if (int rc = step("PRAGMA journal_mode=WAL", &mode); rc != SQLITE_OK) return classify(rc);
-    if (int rc = step("PRAGMA synchronous=FULL", nullptr); rc != SQLITE_OK) return classify(rc);
+    if (int rc = step("PRAGMA synchronous=NORMAL", nullptr); rc != SQLITE_OK) return classify(rc);
     std::string check;
     if (int rc = step("PRAGMA quick_check", &check); rc != SQLITE_OK) return classify(rc);
     if (check != "ok") {

@@ -48,15 +48,26 @@ class PrefsCommitHook {
 };
 
 // How far a returned write is safe. Full: it survives a power loss (one
-// disk sync per commit). Normal: it survives a crash or kill of the game but
-// the last writes may be lost on a power loss; the file is never damaged.
+// disk sync per commit). Normal: it survives a crash or kill of the game
+// (the commit is in the WAL file the moment it returns); a power loss or an
+// OS crash may lose the last commits before the next checkpoint, but never
+// damages the file.
 enum class PrefsSync { Full, Normal };
 
 // The persistent key-value store: one SQLite file in WAL mode with one table
 // per namespace ("protected" and "plain"). Every write outside a
-// PrefsTransaction is its own transaction and is on disk when it returns
-// (PrefsSync::Full unless set otherwise), so a crash or kill never loses a
-// write that returned and never leaves a half-written file. Main thread only.
+// PrefsTransaction is its own transaction; a save is one transaction however
+// many parts and keys it spans (see PrefsTransaction). A kill never loses a write that returned
+// and never leaves a half-written file (tests/game/data/StorageCrashTest).
+//
+// Sync level: Normal, chosen by measurement (bench/Storage.cpp and
+// bench/ProfileSave.cpp, on the development machine): a commit costs about
+// 25-70 us at Normal against 150-2000 us at Full, where every commit waits
+// for a disk sync, and the game commits on the main thread many times a
+// second (every grant saves); on a phone's flash a sync costs more still.
+// What Full adds is safety against a power loss or an OS crash only: a
+// killed game (the usual end of a phone game) loses nothing at Normal, and
+// the file is never damaged. Main thread only.
 class PrefsStore {
   public:
     ~PrefsStore();
@@ -173,7 +184,7 @@ class PrefsStore {
     sqlite3_stmt* rollback_ = nullptr;
     // Per nesting level: SAVEPOINT, RELEASE, ROLLBACK TO (prepared when first needed).
     std::vector<sqlite3_stmt*> savepoints_;
-    PrefsSync sync_ = PrefsSync::Full;
+    PrefsSync sync_ = PrefsSync::Normal;
     bool failedSinceFlush_ = false;
     Prefs protected_;
     Prefs plain_;

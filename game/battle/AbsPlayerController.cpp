@@ -5,6 +5,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/AbsPlayerAniController.h"
+#include "game/battle/AbsPlayerMusicController.h"
 #include "game/battle/DirectionObject.h"
 #include "game/battle/HeroBaseStat.h"
 #include "game/battle/IShootWave.h"
@@ -116,6 +117,8 @@ void AbsPlayerController::InitFirst(int heroId) {
     if (attackController) attackController->InitFirst(this);
     moveController = GetComponent<MovePlayerController>();
     if (moveController) moveController->InitFirst(this);
+    musicController = GetComponent<AbsPlayerMusicController>();
+    if (musicController) musicController->InitFirst(this);
     InitFistOther();
     isInitFirst = true;
 }

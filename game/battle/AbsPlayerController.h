@@ -15,6 +15,7 @@ namespace Tolvane::FSM::Player {
 class AbsPlayerStateController;
 }
 class AbsPlayerAniController;
+class AbsPlayerMusicController;
 class IDirectionHelper;
 class IPlayerManager;
 class IShootWave;
@@ -49,6 +50,7 @@ class AbsPlayerController : public IObject {
     InterfacePlayerController* interfaceController = nullptr;
     IShootWave* attackController = nullptr;
     MovePlayerController* moveController = nullptr;
+    AbsPlayerMusicController* musicController = nullptr;
     // Highlights the merge controls and tutorials attach and remove.
     engine::Ref<engine::GameObject> effectSameTier;
     engine::Ref<engine::GameObject> effectTut;

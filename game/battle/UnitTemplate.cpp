@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/objects/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/AbsAttackPlayerController.h"
 #include "game/battle/AbsPlayerController.h"
+#include "game/battle/AbsPlayerMusicController.h"
 #include "game/battle/HealthPlayerBar.h"
 #include "game/battle/HeroShootByAnim.h"
 #include "game/battle/InterfacePlayerController.h"
@@ -130,6 +132,8 @@ void UnitTemplate::Build(engine::GameObject& root) const {
     auto* view = root.AddComponent<InterfacePlayerController>();
     auto* attack = root.AddComponent<AbsAttackPlayerController>();
     root.AddComponent<MovePlayerController>();
+    root.AddComponent<engine::AudioSource>();
+    root.AddComponent<AbsPlayerMusicController>();
     auto* unit = root.AddComponent<AbsPlayerController>();
     unit->codeName = CodeName;
 

@@ -51,7 +51,7 @@ class UnitTemplate {
 
     // Builds the unit's parts on root (a fresh template object): hit box,
     // view with body, muzzles, glow and health bar, spawn effect, beam box,
-    // attack controller with its patterns, movement, and the unit itself.
+    // attack controller with its patterns, movement, sound, and the unit.
     void Build(engine::GameObject& root) const;
     // Every pattern id the sets name, in order of first use.
     std::vector<std::string> PatternIds() const;

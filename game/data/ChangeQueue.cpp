@@ -1,14 +1,13 @@
 #include "game/data/ChangeQueue.h"
 
 #include <charconv>
+#include <cstdio>
+
+#include "game/data/JsonText.h"
 
 namespace {
 
 using nlohmann::json;
-
-std::string Text(const json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
 
 }  // namespace
 
@@ -57,12 +56,19 @@ std::string ChangeQueue::ToJson() const {
 }
 
 const std::string& ChangeQueue::Add(const std::string& number, DataField field) {
-    // The same text nlohmann writes for this member of the whole object.
-    std::string fieldJson = Text(json(field));
-    std::string whole = Text(json(number)) + ":" + fieldJson;
-    auto [it, inserted] =
-        entries_.insert_or_assign(number, Entry{std::move(field), std::move(fieldJson), std::move(whole)});
-    return it->second.fieldJson;
+    // The same text nlohmann writes for this member of the whole object
+    // (members in name order), without copying the value into a new object.
+    std::string whole;
+    whole.reserve(number.size() + field.Key.size() + 24 +
+                  (field.Val.is_string() ? field.Val.get_ref<const std::string&>().size() : 16));
+    JsonText::AppendString(whole, number);
+    whole += ":{\"Key\":";
+    JsonText::AppendString(whole, field.Key);
+    whole += ",\"Val\":";
+    JsonText::AppendValue(whole, field.Val);
+    whole += '}';
+    auto it = entries_.insert_or_assign(number, Entry{std::move(field), std::move(whole)}).first;
+    return it->second.json;
 }
 
 bool ChangeQueue::Remove(std::string_view number) {

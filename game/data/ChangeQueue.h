@@ -17,8 +17,7 @@ class ChangeQueue {
   public:
     struct Entry {
         DataField field;
-        std::string fieldJson;  // {"Key":...,"Val":...}
-        std::string json;       // "<number>":{"Key":...,"Val":...}
+        std::string json;  // "<number>":{"Key":...,"Val":...}
     };
     using Map = std::map<std::string, Entry, std::less<>>;
 
@@ -30,7 +29,8 @@ class ChangeQueue {
     // The stored form (deterministic: the same entries give the same text).
     std::string ToJson() const;
 
-    // Adds or replaces the entry; returns its stored form {"Key":...,"Val":...}.
+    // Adds or replaces the entry; returns its stored form
+    // "<number>":{"Key":...,"Val":...}.
     const std::string& Add(const std::string& number, DataField field);
     bool Remove(std::string_view number);
     const DataField* Find(std::string_view number) const;

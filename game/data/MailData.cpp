@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/data/JsonConverters.h"
+#include "game/data/JsonText.h"
 
 MailData::MailData(std::string id, std::vector<std::string> RewardCodeName,
                    std::vector<std::int64_t> RewardQuality, std::string title, std::string content,
@@ -25,6 +26,33 @@ void to_json(nlohmann::json& j, const MailData& mail) {
          {"timeEnd", mail.timeEnd},
          {"status", mail.status},
          {"isOffline", mail.isOffline}};
+}
+
+void AppendSavedJson(std::string& out, const std::vector<MailData>& mails) {
+    // Members in name order, as the JSON writer sorts them.
+    out += '[';
+    for (std::size_t i = 0; i < mails.size(); ++i) {
+        const MailData& mail = mails[i];
+        if (i) out += ',';
+        out += "{\"RewardCodeName\":";
+        JsonText::AppendStrings(out, mail.RewardCodeName);
+        out += ",\"RewardQuality\":";
+        JsonText::AppendInts(out, mail.RewardQuality);
+        out += ",\"content\":";
+        JsonText::AppendString(out, mail.content);
+        out += ",\"id\":";
+        JsonText::AppendString(out, mail.id);
+        out += ",\"isOffline\":";
+        JsonText::AppendBool(out, mail.isOffline);
+        out += ",\"status\":";
+        JsonText::AppendInt(out, mail.status);
+        out += ",\"timeEnd\":";
+        JsonText::AppendString(out, mail.timeEnd.ToIsoString(false));
+        out += ",\"title\":";
+        JsonText::AppendString(out, mail.title);
+        out += '}';
+    }
+    out += ']';
 }
 
 namespace {

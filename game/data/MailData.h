@@ -30,3 +30,6 @@ class MailData {
 // reads as its default; a member of the wrong kind fails the read.
 void to_json(nlohmann::json& j, const MailData& mail);
 void from_json(const nlohmann::json& j, MailData& mail);
+// The JSON text of a mail list exactly as to_json and the JSON writer give
+// it, written directly (the mail list is the longest saved text).
+void AppendSavedJson(std::string& out, const std::vector<MailData>& mails);

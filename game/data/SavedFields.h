@@ -102,6 +102,11 @@ StoredForm Encode(const T& value) {
         return value;
     } else if constexpr (std::is_same_v<T, engine::DateTime>) {
         return value.ToString();
+    } else if constexpr (requires(std::string & out) { AppendSavedJson(out, value); }) {
+        // A type with a direct writer (the same text, without a json value).
+        std::string out;
+        AppendSavedJson(out, value);
+        return out;
     } else {
         return Database::ToJsonText(nlohmann::json(value));
     }

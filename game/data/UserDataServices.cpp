@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/platform/DeviceInfo.h"
@@ -126,7 +127,14 @@ void UserDataServices::LoadQueues() {
     }
 
     engine::Prefs& plain = engine::Prefs::Plain();
+    // A commit that adds queue entries leaves the counter to its newest
+    // entry's number; a commit without one stores it.
     changeCount_ = plain.GetInt(kChangeCountKey, 0);
+    std::int64_t storedCount = changeCount_;
+    for (const ChangeQueue* queue : {&mainQueue_, &cacheQueue_})
+        for (const auto& [number, entry] : queue->Entries())
+            changeCount_ = std::max(changeCount_, ChangeQueue::Number(number).value_or(0));
+    countChanged_ = changeCount_ != storedCount;
     QueueJournal::Stored stored = eventJournal_.Read(plain);
     int skipped = 0;
     auto add = [&](const std::string& number, const json& value) {
@@ -214,8 +222,8 @@ std::string UserDataServices::NextNumber() {
 void UserDataServices::QueueUpload(const std::string& key, const json& value) {
     EnsureLoaded();
     std::string number = NextNumber();
-    mainQueue_.Add(number, DataField{key, value});
-    mainJournal_.Stage(number, mainQueue_.Entries().find(number)->second.json);
+    mainJournal_.Stage(number, mainQueue_.Add(number, DataField{key, value}));
+    stagedTop_ = changeCount_;
     JoinCommit();
 }
 
@@ -238,8 +246,8 @@ void UserDataServices::ChangePrivateNewCacheValue(const std::string& key, const 
     if (!Queueable(key)) return;
     engine::PrefsTransaction tx;
     std::string number = NextNumber();
-    cacheQueue_.Add(number, DataField{key, value});
-    cacheJournal_.Stage(number, cacheQueue_.Entries().find(number)->second.json);
+    cacheJournal_.Stage(number, cacheQueue_.Add(number, DataField{key, value}));
+    stagedTop_ = changeCount_;
     JoinCommit();
     tx.Commit();
 }
@@ -263,10 +271,16 @@ bool UserDataServices::CommitHook::BeforeCommit(engine::PrefsStore& store) {
         self.loadedGeneration_ != engine::PrefsStore::Generation())
         return true;
     bool ok = true;
-    if (self.countChanged_) ok = store.Plain().SetInt(kChangeCountKey, static_cast<int>(self.changeCount_));
     // The whole text again after removals, or once enough rows have piled up.
     self.foldingMain_ = self.private_change || self.mainJournal_.Added() >= kFoldAt;
     self.foldingCache_ = self.privateCache_change || self.cacheJournal_.Added() >= kFoldAt;
+    // The counter is written once per commit, and not at all when the row
+    // this commit adds holds its newest number (the load takes the highest
+    // number stored); a fold may drop that number, so a fold writes it.
+    bool implied = !self.foldingMain_ && !self.foldingCache_ && self.stagedTop_ == self.changeCount_ &&
+                   (self.mainJournal_.HasStaged() || self.cacheJournal_.HasStaged());
+    self.writingCount_ = self.countChanged_ && !implied;
+    if (self.writingCount_) ok = store.Plain().SetInt(kChangeCountKey, static_cast<int>(self.changeCount_));
     std::string whole;
     if (self.foldingMain_) whole = self.mainQueue_.ToJson();
     ok = ok && self.mainJournal_.WriteAtCommit(store.Protected(), self.foldingMain_ ? &whole : nullptr);
@@ -277,7 +291,8 @@ bool UserDataServices::CommitHook::BeforeCommit(engine::PrefsStore& store) {
 
 void UserDataServices::CommitHook::AfterCommit(engine::PrefsStore&) {
     UserDataServices& self = *owner;
-    self.countChanged_ = false;
+    if (self.writingCount_) self.countChanged_ = false;
+    self.writingCount_ = false;
     if (self.foldingMain_) self.private_change = false;
     if (self.foldingCache_) self.privateCache_change = false;
     self.foldingMain_ = self.foldingCache_ = false;
@@ -287,7 +302,7 @@ void UserDataServices::CommitHook::AfterCommit(engine::PrefsStore&) {
 
 void UserDataServices::CommitHook::AfterRollback(engine::PrefsStore& store) {
     UserDataServices& self = *owner;
-    self.foldingMain_ = self.foldingCache_ = false;
+    self.foldingMain_ = self.foldingCache_ = self.writingCount_ = false;
     self.mainJournal_.RolledBack();
     self.cacheJournal_.RolledBack();
     if (&store != &engine::PrefsStore::Current()) return;
@@ -611,5 +626,8 @@ ServerDataResult UserDataServices::ApplyDownload(const KorvaSession& session, co
 std::map<std::string, DataField> UserDataServices::AllDeviceData(
     const std::vector<std::string>& allKey, const std::vector<std::string>& protectedKey) {
     EnsureLoaded();
+    // The dump reads the stored counter: store it exactly first.
+    if (countChanged_ && engine::Prefs::Plain().SetInt(kChangeCountKey, static_cast<int>(changeCount_)))
+        countChanged_ = false;
     return DeviceDataDump::Build(allKey.empty() ? TrackedPrefs::AllKey : allKey, protectedKey);
 }

@@ -175,7 +175,9 @@ class UserDataServices : public SingletonClass<UserDataServices> {
 
     CommitHook hook_{this};
     std::int64_t changeCount_ = 0;
-    bool countChanged_ = false;
+    bool countChanged_ = false;  // the stored counter is behind changeCount_
+    bool writingCount_ = false;
+    std::int64_t stagedTop_ = 0;  // the newest number staged for the open commit
     bool foldingMain_ = false;
     bool foldingCache_ = false;
     std::uint64_t loadedGeneration_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/jobs/ParallelFor.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "game/battle/AbsPlayerController.h"
 #include "game/battle/IObject.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
 
@@ -16,11 +17,6 @@ bool Finite(const OverlapBox& b) {
     return std::isfinite(b.cx) && std::isfinite(b.cy) && std::isfinite(b.hx) && std::isfinite(b.hy);
 }
 
-OverlapBox UnitBoxScaled(const IObject& unit, float factor) {
-    const engine::Vector3 p = unit.mTrans->position();
-    const engine::Vector3 size = unit.mBoxs->bounds().size;
-    return {p.x, p.y, size.x * factor * 0.5f, size.y * factor * 0.5f};
-}
 }  // namespace
 
 OverlapBox BulletOverlapPass::BulletBox(const SalvixBullet& b) {
@@ -34,11 +30,15 @@ OverlapBox BulletOverlapPass::BulletBox(const SalvixBullet& b, const engine::Vec
 }
 
 OverlapBox BulletOverlapPass::EnemyBox(const IObject& unit) {
-    return UnitBoxScaled(unit, 1.0f);
+    const engine::Vector3 p = unit.mTrans->position();
+    const engine::Vector3 size = unit.mBoxs->bounds().size;
+    return {p.x, p.y, size.x * 0.5f, size.y * 0.5f};
 }
 
-OverlapBox BulletOverlapPass::UnitBox(const IObject& unit) {
-    return UnitBoxScaled(unit, 0.4f);
+OverlapBox BulletOverlapPass::UnitBox(const AbsPlayerController& unit) {
+    const engine::Vector3 p = unit.mTrans->position();
+    const engine::Vector2 size = unit.GetBoxSizePlayer();
+    return {p.x, p.y, size.x * 0.5f, size.y * 0.5f};
 }
 
 void BulletOverlapPass::Init() {

@@ -10,6 +10,7 @@
 #include "game/bullets/pipeline/IUpdateBullet.h"
 #include "game/bullets/pipeline/OverlapBox.h"
 
+class AbsPlayerController;
 class IObject;
 class SalvixBullet;
 
@@ -34,8 +35,9 @@ class BulletOverlapPass : public IUpdateBullet {
     static OverlapBox BulletBox(const SalvixBullet& bullet, const engine::Vector3& position);
     // An enemy's box: its position, its hit box's world size.
     static OverlapBox EnemyBox(const IObject& unit);
-    // A squad unit's box: its position, 0.4 of its hit box's world size.
-    static OverlapBox UnitBox(const IObject& unit);
+    // A squad unit's box: its position and GetBoxSizePlayer (0.4 of its hit
+    // box's world size).
+    static OverlapBox UnitBox(const AbsPlayerController& unit);
 
   protected:
     BulletOverlapPass() = default;

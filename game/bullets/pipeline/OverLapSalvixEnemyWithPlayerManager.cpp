@@ -4,13 +4,6 @@
 #include "game/battle/IObject.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
 
-namespace {
-// A player unit is a battle unit (IObject).
-IObject* AsUnit(AbsPlayerController* unit) {
-    return dynamic_cast<IObject*>(unit);
-}
-}  // namespace
-
 OverLapSalvixEnemyWithPlayerManager::OverLapSalvixEnemyWithPlayerManager(const UnitList& lsPlayerElite,
                                                                          const UnitList& lsPlayerNormal,
                                                                          std::int32_t idGroup)
@@ -18,8 +11,7 @@ OverLapSalvixEnemyWithPlayerManager::OverLapSalvixEnemyWithPlayerManager(const U
 
 void OverLapSalvixEnemyWithPlayerManager::CollectTargets() {
     for (const auto* list : {lsPlayerNormal, lsPlayerElite}) {
-        for (AbsPlayerController* unit : *list) {
-            IObject* u = AsUnit(unit);
+        for (AbsPlayerController* u : *list) {
             const bool usable = u && u->mTrans && u->mBoxs;
             AddTarget(usable ? UnitBox(*u) : OverlapBox{}, usable && !u->IsDie());
         }
@@ -30,16 +22,16 @@ bool OverLapSalvixEnemyWithPlayerManager::Accepts(const SalvixBullet& bullet, co
     return bullet.IdGroup() != idGroup;
 }
 
-IObject* OverLapSalvixEnemyWithPlayerManager::LiveUnitAt(std::size_t target) const {
+AbsPlayerController* OverLapSalvixEnemyWithPlayerManager::LiveUnitAt(std::size_t target) const {
     const std::size_t novices = lsPlayerNormal->size();
-    IObject* u = nullptr;
+    AbsPlayerController* u = nullptr;
     if (target < novices)
-        u = AsUnit((*lsPlayerNormal)[target]);
+        u = (*lsPlayerNormal)[target];
     else if (target - novices < lsPlayerElite->size())
-        u = AsUnit((*lsPlayerElite)[target - novices]);
+        u = (*lsPlayerElite)[target - novices];
     return u && !u->IsDie() ? u : nullptr;
 }
 
 void OverLapSalvixEnemyWithPlayerManager::Deliver(SalvixBullet& bullet, std::size_t target) {
-    if (IObject* u = LiveUnitAt(target)) bullet.OnCollider(u);
+    if (AbsPlayerController* u = LiveUnitAt(target)) bullet.OnCollider(u);
 }

@@ -27,7 +27,7 @@ class OverLapSalvixEnemyWithPlayerManager : public BulletOverlapPass {
   private:
     // The unit at a target index of the current lists (novices first), when
     // it exists and is alive now.
-    IObject* LiveUnitAt(std::size_t target) const;
+    AbsPlayerController* LiveUnitAt(std::size_t target) const;
 
     const UnitList* lsPlayerNormal;
     const UnitList* lsPlayerElite;

@@ -1,11 +1,19 @@
 #include "game/bullets/pipeline/SalvixBullet.h"
 
+#include "engine/physics2d/BoxCollider2D.h"
 #include "game/bullets/pipeline/BulletPoolList.h"
 #include "game/bullets/pipeline/SalvixBulletManager.h"
 #include "game/bullets/pipeline/SalvixTransformExtention.h"
 
 engine::Vector3 SalvixBullet::PosHommingTarget() {
     return {0.0f, 100.0f, 0.0f};
+}
+
+void SalvixBullet::Awake() {
+    if (const auto* box = GetComponent<engine::BoxCollider2D>()) {
+        boundObject.size = box->size();
+        boundObject.offset = box->offset();
+    }
 }
 
 void SalvixBullet::OnEnable() {

@@ -31,7 +31,7 @@ class SalvixBullet : public SalvixBehaviour {
     engine::Vector3 posExploision;
     engine::Ref<engine::GameObject> character;  // the shooter
     engine::Ref<engine::Transform> mTransExplosion;
-    BulletHitBox boundObject;                     // template
+    BulletHitBox boundObject;                     // the object's 2D box, taken at creation
     TYPE_BULLET typeBullet = TYPE_BULLET::ENEMY;  // template
     bool isPiercing = false;                      // template
     float offsetHoz = 0.0f;                       // template: margin past the side bounds
@@ -108,6 +108,8 @@ class SalvixBullet : public SalvixBehaviour {
     float GetVerAutodisable() const { return offsetVer; }
 
   protected:
+    // Takes the hit box from the object's BoxCollider2D, when it has one.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     // After its homing time: stops homing within 0.4 of the point it steers

@@ -6,6 +6,7 @@
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/IFindPlayer.h"
 #include "game/battle/IObject.h"
+#include "game/battle/find/FindPlayerFactory.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
 
 namespace {
@@ -20,6 +21,7 @@ IObject* UnitOn(engine::Transform* t) {
 void SalvixBulletEnemy::Init(engine::GameObject* shooter, std::int32_t side) {
     SalvixBullet::Init(shooter, side);
     cacheObjectColliders.clear();
+    findPlayer = FindPlayerFactory::Instance().GetAlgori(TYPE_FIND_PLAYER::NEAREST);
 }
 
 engine::Vector3 SalvixBulletEnemy::PosHommingTarget() {

@@ -19,7 +19,8 @@ class SalvixBulletEnemy : public SalvixBullet {
     std::vector<std::int32_t> cacheObjectColliders;  // objects hit this flight
 
     engine::Vector3 PosHommingTarget() override;
-    // Forgets the targets of its last flight.
+    // Forgets the targets of its last flight and takes a nearest-player finder
+    // of its own.
     void Init(engine::GameObject* shooter, std::int32_t side) override;
     // Piercing: once per unit and flight, flying on; otherwise hits and goes
     // back to the pool. Units without hit points left are ignored.

@@ -244,6 +244,45 @@ TEST_F(LifecycleTest, ExecutionOrderSortsThePassesStably) {
     EXPECT_EQ(Recorder::Log(), (Strings{"first", "second", "third", "late"}));
 }
 
+// Churn in the middle of a pass: a behaviour removed meanwhile is skipped,
+// one added meanwhile waits for the next pass, and after many removals the
+// survivors still run in enable order.
+class Churner : public Behaviour {
+  public:
+    std::vector<GameObject*>* victims = nullptr;
+
+  protected:
+    void Update() override {
+        Recorder::Log().push_back(name());
+        if (!victims) return;
+        for (GameObject* v : *victims) DestroyImmediate(v);
+        GameObject::Create("new")->AddComponent<Churner>();
+        victims = nullptr;
+    }
+};
+
+TEST_F(LifecycleTest, ChurnDuringAPassKeepsThePassAndTheEnableOrder) {
+    std::vector<GameObject*> all;
+    for (int i = 0; i < 8; ++i) {
+        all.push_back(GameObject::Create("u" + std::to_string(i)));
+        all.back()->AddComponent<Churner>();
+    }
+    std::vector<GameObject*> victims = {all[0], all[3], all[5], all[6], all[7]};
+    all[2]->GetComponent<Churner>()->victims = &victims;  // u0 already ran
+    app.Step();
+    EXPECT_EQ(Recorder::Log(), (Strings{"u0", "u1", "u2", "u4"}));
+    Recorder::Reset();
+    app.Step();
+    EXPECT_EQ(Recorder::Log(), (Strings{"u1", "u2", "u4", "new"}));
+    // Disabling and enabling again moves a behaviour to the end of its order.
+    all[1]->SetActive(false);
+    all[1]->SetActive(true);
+    Recorder::Reset();
+    app.Step();
+    EXPECT_EQ(Recorder::Log(), (Strings{"u2", "u4", "new", "u1"}));
+    EXPECT_EQ(app.app().world().UpdateCount(), 4u);
+}
+
 class Thrower : public Behaviour {
   protected:
     void Update() override { throw std::runtime_error("boom"); }

@@ -156,14 +156,21 @@ TEST(PrefsStore, AStoredValueOfTheWrongShapeIsDamagedAndGivesTheDefault) {
         {"7, 5", 1, "holds an unknown kind of value (7)"},
     };
     PrefsFixture fixture;
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(fixture.File().c_str(), &raw), SQLITE_OK);
-    Prefs& p = Prefs::Protected();
+    // The store holds its file alone while open: the row is put in while it is closed.
+    auto put = [&](const char* row) {
+        fixture.Close();
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(fixture.File().c_str(), &raw), SQLITE_OK);
+        std::string sql =
+            std::string("INSERT OR REPLACE INTO protected(key, type, value) VALUES('k', ") + row + ")";
+        EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+        fixture.Reopen();
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
-        std::string sql =
-            std::string("INSERT OR REPLACE INTO protected(key, type, value) VALUES('k', ") + c.sql + ")";
-        ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        put(c.sql);
+        Prefs& p = Prefs::Protected();
         LogCapture log;
         switch (c.asked) {
             case 1:
@@ -182,10 +189,10 @@ TEST(PrefsStore, AStoredValueOfTheWrongShapeIsDamagedAndGivesTheDefault) {
     }
     // Sound values of each kind read without a word; a float kept as an
     // integer or as NULL (a NaN) is sound.
-    for (const char* sql : {"1, -2147483648", "2, 4", "2, NULL", "3, ''"}) {
-        std::string insert =
-            std::string("INSERT OR REPLACE INTO protected(key, type, value) VALUES('k', ") + sql + ")";
-        ASSERT_EQ(sqlite3_exec(raw, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const char* row : {"1, -2147483648", "2, 4", "2, NULL", "3, ''"}) {
+        SCOPED_TRACE(row);
+        put(row);
+        Prefs& p = Prefs::Protected();
         LogCapture log;
         auto type = p.TypeOf("k");
         ASSERT_TRUE(type.has_value());
@@ -196,9 +203,8 @@ TEST(PrefsStore, AStoredValueOfTheWrongShapeIsDamagedAndGivesTheDefault) {
         } else {
             EXPECT_EQ(p.FindString("k"), std::optional<std::string>(""));
         }
-        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "damaged")) << sql;
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "damaged"));
     }
-    sqlite3_close(raw);
 }
 
 TEST(PrefsStore, KeysWithPrefixFindExactlyThatRange) {

@@ -6,6 +6,7 @@
 #include "UnitFixture.h"
 #include "engine/objects/Template.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/AbsPlayerMusicController.h"
 #include "game/battle/ShotPatternCatalog.h"
 #include "game/battle/UnitTemplate.h"
 #include "game/battle/UnitTemplates.h"
@@ -62,6 +63,8 @@ TEST_F(UnitTemplateTest, EveryConfiguredHeroAndNoviceHasATemplateThatBuildsAFigh
         EXPECT_EQ(unit->codeName, row.CodeName);
         EXPECT_EQ(unit->interfaceController->PositionAttack().size(), t->Muzzles.size());
         EXPECT_NE(unit->mBoxs, nullptr);
+        ASSERT_NE(unit->musicController, nullptr);
+        EXPECT_EQ(unit->musicController->playerController.get(), unit);
         EXPECT_EQ(unit->boxLazer != nullptr, t->BeamBox.has_value());
         auto* attack = static_cast<AbsAttackPlayerController*>(unit->attackController);
         EXPECT_EQ(attack->lsWave.size(), t->Attacks[novice ? 0 : 2].size());  // heroes stand at star 6

@@ -60,14 +60,7 @@ class HitTest : public OverlapTest {
         OverlapTest::TearDown();
     }
     RecordingUnit* Target(float x, float y, double hp) {
-        auto* go = engine::GameObject::Create("Target");
-        auto* u = go->AddComponent<RecordingUnit>();
-        u->mGameObj = go;
-        u->mTrans = go->transform();
-        u->mBoxs = go->AddComponent<engine::BoxCollider2D>();
-        u->mBoxs->SetSize({1, 1});
-        u->mTrans->SetPosition({x, y, 0});
-        u->hp = hp;
+        auto* u = MakeUnit<RecordingUnit>(x, y, 1, 1, hp);
         enemies.push_back(u);
         return u;
     }

@@ -6,6 +6,7 @@
 
 #include "BulletFixture.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "game/battle/AbsPlayerController.h"
 #include "game/battle/IObject.h"
 #include "game/bullets/pipeline/OverLapSalvixPlayerWithEnemyManager.h"
 
@@ -25,6 +26,19 @@ class TestUnit : public IObject {
     bool IsAttack() const override { return false; }
     void AutoDie() override { hp = 0; }
     void HP(float, ELEMENT, float, bool, float, HERO, int) override { hp -= 1; }
+};
+
+// A squad unit with a hit box and hit points; each hit costs one point.
+class TestPlayer : public AbsPlayerController {
+  public:
+    double hp = 1;
+    int hits = 0;
+    double HpCurrent() const override { return hp; }
+    bool IsDie() const override { return hp <= 0; }
+    void HP(float, ELEMENT, float, bool, float, HERO, int) override {
+        ++hits;
+        hp -= 1;
+    }
 };
 
 // A player bullet that logs every pair it receives; hitting a live target
@@ -57,17 +71,30 @@ class OverlapTest : public BulletTest {
         BulletTest::TearDown();
     }
 
-    TestUnit* Unit(float x, float y, float w, float h, double hp = 1) {
+    // A unit of type U at (x, y) with a w x h hit box and hp hit points.
+    template <typename U>
+    U* MakeUnit(float x, float y, float w, float h, double hp) {
         auto* go = engine::GameObject::Create("Unit");
-        auto* u = go->AddComponent<TestUnit>();
+        auto* u = go->AddComponent<U>();
         u->mGameObj = go;
         u->mTrans = go->transform();
         u->mBoxs = go->AddComponent<engine::BoxCollider2D>();
         u->mBoxs->SetSize({w, h});
         u->mTrans->SetPosition({x, y, 0});
-        u->id = static_cast<int>(enemies.size());
         u->hp = hp;
+        return u;
+    }
+    // An enemy, listed in `enemies`; its id is its index there.
+    TestUnit* Unit(float x, float y, float w, float h, double hp = 1) {
+        auto* u = MakeUnit<TestUnit>(x, y, w, h, hp);
+        u->id = static_cast<int>(enemies.size());
         enemies.push_back(u);
+        return u;
+    }
+    // A squad unit with a 1 x 1 hit box (0.4 x 0.4 for bullets).
+    TestPlayer* Player(float x, float y, double hp = 1) {
+        auto* u = MakeUnit<TestPlayer>(x, y, 1, 1, hp);
+        u->id = nextUnitId++;
         return u;
     }
     // A still player bullet with a square hit box of the given size.
@@ -99,6 +126,7 @@ class OverlapTest : public BulletTest {
     std::vector<IObject*> enemies;
     std::vector<Hit> log;
     int nextBulletId = 0;
+    int nextUnitId = 100;
 };
 
 }  // namespace bullet_test

@@ -4,11 +4,13 @@
 
 #include "OverlapFixture.h"
 #include "game/bullets/pipeline/CheckColliderWithObject.h"
+#include "game/bullets/pipeline/OverLapSalvixEnemyWithPlayerManager.h"
 #include "game/bullets/pipeline/OverLapSalvixPlayerWithMiniBossElementModeManager.h"
 
 using bullet_test::Hit;
 using bullet_test::LoggingBullet;
 using bullet_test::OverlapTest;
+using bullet_test::TestPlayer;
 using Search = CheckColliderWithObject::Search;
 
 namespace {
@@ -45,7 +47,8 @@ TEST(BoxTest, TouchingEdgesOverlapAndAHairApartDoesNot) {
 }
 
 TEST_F(OverlapTest, UnitBoxesAreFourTenthsOfTheHitBoxEnemyBoxesWhole) {
-    auto* u = Unit(2, 1, 1.0f, 2.0f);
+    auto* u = Player(2, 1);
+    u->mBoxs->SetSize({1.0f, 2.0f});
     u->mTrans->SetLocalScale({2, 2, 1});
     const OverlapBox unit = BulletOverlapPass::UnitBox(*u);
     const OverlapBox enemy = BulletOverlapPass::EnemyBox(*u);
@@ -67,6 +70,57 @@ TEST_F(OverlapTest, UnitBoxesAreFourTenthsOfTheHitBoxEnemyBoxesWhole) {
     EXPECT_FLOAT_EQ(bb.cy, 0.25f);
     EXPECT_FLOAT_EQ(bb.hx, 0.3f);  // size x local scale x, both axes
     EXPECT_FLOAT_EQ(bb.hy, 0.3f);
+}
+
+TEST_F(OverlapTest, ABulletTakesItsHitBoxFromItsObjectsBox) {
+    engine::Template::Register("BoxedBullet", [](engine::GameObject& root) {
+        auto* box = root.AddComponent<engine::BoxCollider2D>();
+        box->SetSize({0.3f, 0.5f});
+        box->SetOffset({0.1f, -0.2f});
+        root.AddComponent<SalvixBullet>();
+    });
+    SalvixBullet* b =
+        pool->GetBullet(engine::Template("BoxedBullet"), {}, engine::Quaternion::identity(), false);
+    EXPECT_EQ(b->boundObject.size, engine::Vector2(0.3f, 0.5f));
+    EXPECT_EQ(b->boundObject.offset, engine::Vector2(0.1f, -0.2f));
+    engine::Template::Unregister("BoxedBullet");
+}
+
+TEST_F(OverlapTest, BulletsOfTheOtherSideHitTheSquadsLiveUnitsInTheirSmallBoxes) {
+    OverLapSalvixEnemyWithPlayerManager::UnitList novices, heroes;
+    TestPlayer* n0 = Player(0, 0);           // id 100
+    TestPlayer* dead = Player(0, 0, 0);      // id 101
+    TestPlayer* n2 = Player(0.25f, 0);       // id 102
+    TestPlayer* hero = Player(0.1f, 0, 10);  // id 103
+    TestPlayer* near = Player(0.5f, 0);      // id 104: its 0.4 box ends at 0.3
+    novices = {n0, dead, n2};
+    heroes = {hero, near};
+    manager->SetListUpdate({std::make_shared<OverLapSalvixEnemyWithPlayerManager>(heroes, novices, 0)});
+    LoggingBullet* ownSide = Bullet(0, 0, 0.2f);             // id 0, side 0: never hits its own side
+    LoggingBullet* enemyShot = Bullet(0.1f, 0, 0.2f, true);  // id 1
+    enemyShot->Init(nullptr, 1);
+    enemyShot->typeBullet = TYPE_BULLET::ENEMY;  // the side alone decides
+    timer->Tick(0.02f);
+    EXPECT_EQ(log, (std::vector<Hit>{{1, 100}, {1, 102}, {1, 103}}));
+    EXPECT_TRUE(ownSide->gameObject()->activeSelf());
+    EXPECT_EQ(dead->hits, 0);
+    EXPECT_EQ(near->hits, 0);
+
+    // The lists as they stand now: the heroes' indices follow the novices.
+    log.clear();
+    novices.pop_back();
+    timer->Tick(0.02f);
+    EXPECT_EQ(log, (std::vector<Hit>{{1, 103}}));  // n0 is dead now and n2 left the list
+    EXPECT_EQ(hero->hits, 2);
+}
+
+TEST_F(OverlapTest, ATeamABulletHitsTeamBAndNeverTeamA) {
+    OverLapSalvixEnemyWithPlayerManager::UnitList teamA{Player(0, 0, 10)}, teamB{Player(0, 0, 10)}, none;
+    manager->SetListUpdate({std::make_shared<OverLapSalvixEnemyWithPlayerManager>(teamA, none, 0),
+                            std::make_shared<OverLapSalvixEnemyWithPlayerManager>(teamB, none, 1)});
+    Bullet(0, 0, 0.2f, true);  // id 0, team A (side 0)
+    timer->Tick(0.02f);
+    EXPECT_EQ(log, (std::vector<Hit>{{0, 101}}));
 }
 
 TEST_F(OverlapTest, PairsGoFromTheLastBulletToTheFirstInTargetOrderEvenAfterARelease) {

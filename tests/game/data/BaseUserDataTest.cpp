@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "ProfileFixture.h"
 #include "engine/platform/Clock.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/storage/PrefsTransaction.h"
 #include "game/data/BaseUserData.h"
 #include "game/data/CustomUserData.h"
 #include "game/data/ProtectedPrefs.h"
@@ -216,6 +218,58 @@ TEST_F(BaseUserDataTest, ADamagedValueGivesItsDefaultIsLoggedAndStaysUntilTheFie
     EXPECT_EQ(store.GetString("SamplePart_List", ""), "[4]");
 }
 
+// A stored value of the wrong shape for its field (written by a damaged
+// download, another program or an older build) is a damaged value: the
+// field's default and a warning naming the key, the table and what was
+// found; nothing is written until the field changes.
+TEST_F(BaseUserDataTest, AStoredValueOfTheWrongTypeGivesTheFieldsDefaultWithAWarning) {
+    struct Case {
+        const char* key;
+        const char* row;  // type tag and value as SQL
+        const char* found;
+    };
+    const Case cases[] = {
+        {"SamplePart_Level", "1, 'abc'", "holds the text \"abc\" where an integer is kept"},
+        {"SamplePart_Level", "1, 4294967301", "holds the integer 4294967301 where an integer is kept"},
+        {"SamplePart_Level", "1, 3.9", "holds the number 3.9 where an integer is kept"},
+        {"SamplePart_Level", "1, NULL", "holds NULL where an integer is kept"},
+        {"SamplePart_Level", "3, '7'", "holds a text where an integer is kept"},
+        {"SamplePart_Gold_highBits", "1, 2.5", "holds the number 2.5"},
+        {"SamplePart_Speed", "2, 'fast'", "holds the text \"fast\" where a float is kept"},
+        {"SamplePart_Name", "3, NULL", "holds NULL where a text is kept"},
+        {"SamplePart_Name", "3, 12", "holds the integer 12 where a text is kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.row);
+        prefs.Close();
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(prefs.File().c_str(), &raw), SQLITE_OK);
+        std::string sql = std::string("INSERT OR REPLACE INTO protected(key, type, value) VALUES('") + c.key +
+                          "', " + c.row + ")";
+        EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+        prefs.Reopen();
+
+        testing_support::LogCapture log;
+        SamplePart part;
+        part.Load();
+        EXPECT_EQ(part.Level, 1);
+        EXPECT_EQ(part.Gold, 0);
+        EXPECT_EQ(part.Speed, 1.0f);
+        EXPECT_EQ(part.Name, "none");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                                 std::string("table protected, key \"") + c.key + "\" " + c.found));
+        part.Save(true);
+        for (const auto& [number, key] : MainKeys()) EXPECT_NE(key, c.key);  // the damaged row stays
+
+        prefs.Close();
+        ASSERT_EQ(sqlite3_open(prefs.File().c_str(), &raw), SQLITE_OK);
+        sqlite3_exec(raw, "DELETE FROM protected", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        prefs.Reopen();
+    }
+}
+
 TEST_F(BaseUserDataTest, TheUploadRulePushesAndAForgottenShadowIsWrittenAgain) {
     SamplePart part;
     part.Load();
@@ -253,6 +307,61 @@ TEST_F(BaseUserDataTest, ASaveThatCannotReachTheStoreIsRetriedByTheNextSave) {
     store.LimitSize(0);
     part.Save(true);
     EXPECT_EQ(Prefs::Protected().GetString("SamplePart_Name", ""), part.Name);
+}
+
+class CountPart : public BaseUserData {
+  public:
+    CountPart() : BaseUserData(DATA_KEY::LOG_DATA, "CountPart") {}
+    int Count = 0;
+
+  protected:
+    void Fields(SavedFields& f) override { f.Field("Count", Count, 0); }
+};
+
+// A save that spans parts commits once: when any write of it fails nothing
+// of it is stored, and every part writes its fields again at the next save.
+TEST_F(BaseUserDataTest, ASaveOfManyPartsIsStoredWholeOrNotAtAll) {
+    SamplePart first;
+    CountPart second;
+    first.Load();
+    second.Load();
+    first.Save(true);
+    std::uint64_t commits = engine::PrefsStore::Current().Commits();
+    first.Level = 2;
+    {
+        engine::PrefsTransaction tx;
+        first.Save(true);
+        first.Name = "again";  // a second save of the same part joins the same commit
+        first.Save(true);
+        EXPECT_TRUE(tx.Commit());
+    }
+    EXPECT_EQ(engine::PrefsStore::Current().Commits(), commits + 1);
+
+    engine::PrefsStore& store = engine::PrefsStore::Current();
+    first.Level = 3;
+    first.Name = std::string(64 * 1024, 'n');
+    {
+        testing_support::LogCapture log;
+        engine::PrefsTransaction tx;
+        first.Uploaded = 9;
+        second.Count = 4;
+        second.Save(true);
+        first.Save(true);  // Level and Uploaded fit, Name does not
+        store.LimitSize(1);
+        EXPECT_FALSE(tx.Commit());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[SamplePart] saving failed"));
+    }
+    store.LimitSize(0);
+    EXPECT_EQ(Prefs::Protected().GetInt("SamplePart_Level", 0), 2);
+    EXPECT_EQ(Prefs::Protected().GetInt("SamplePart_Uploaded", 0), 0);
+    EXPECT_FALSE(Prefs::Protected().HasKey("CountPart_Count"));
+    EXPECT_EQ(ProtectedPrefs::GetInt("SamplePart_Level", 0), 2);  // the cache forgot it too
+    first.Save(true);
+    second.Save(true);
+    EXPECT_EQ(Prefs::Protected().GetInt("CountPart_Count", 0), 4);
+    EXPECT_EQ(Prefs::Protected().GetInt("SamplePart_Level", 0), 3);
+    EXPECT_EQ(Prefs::Protected().GetInt("SamplePart_Uploaded", 0), 9);
+    EXPECT_EQ(Prefs::Protected().GetString("SamplePart_Name", ""), first.Name);
 }
 
 }  // namespace

@@ -34,6 +34,35 @@ json Refused() {
 
 class ChangeQueueTest : public DataTest {};
 
+// The stored text of an entry is byte for byte what the JSON writer makes
+// of the whole queue, whatever the key and the value hold.
+TEST(ChangeQueueText, AnEntryIsWrittenAsTheJsonWriterWritesIt) {
+    const json values[] = {
+        json(7),
+        json(-2147483648LL),
+        json(std::uint64_t{18446744073709551615ULL}),
+        json(1.5),
+        json(nullptr),
+        json("plain"),
+        json("q\"uote \\ back"),
+        json("\b\f\n\r\t\x01\x1f\x7f"),
+        json("caf\xc3\xa9"),
+        json("bad \xff byte"),
+        json(R"([{"id":"m1","status":0}])"),
+        json::array({1, 2}),
+    };
+    for (const json& value : values) {
+        for (const std::string& key :
+             {std::string("Gold"), std::string("K\"ey\n"), std::string("Cl\xc3\xa9")}) {
+            ChangeQueue queue;
+            const std::string& text = queue.Add("12", DataField{key, value});
+            json whole = {{"12", DataField{key, value}}};
+            std::string expected = whole.dump(-1, ' ', false, json::error_handler_t::replace);
+            EXPECT_EQ("{" + text + "}", expected) << value.dump();
+        }
+    }
+}
+
 TEST_F(ChangeQueueTest, BothQueuesShareOneCounterAndKeepNumbersInTextOrder) {
     for (int i = 1; i <= 10; ++i) ProtectedPrefs::SetInt("K" + std::to_string(i), i, i % 3 != 0);
     EXPECT_EQ(UserDataServices::DataChangeCount(), 10);

@@ -6,7 +6,9 @@
 // the parent kills it with SIGKILL at a random moment, opens the store and
 // checks that every reported value is there and that the change queues
 // decode and hold every reported change (the newest one, for a key the
-// writer's upload attempts compacted).
+// writer's upload attempts compacted). Some writes are saves that span two
+// saved parts in one transaction: after the kill each part holds the same
+// save, one not older than the last reported.
 
 #include <fmt/format.h>
 #include <signal.h>
@@ -23,9 +25,12 @@
 
 #include "engine/platform/Log.h"
 #include "engine/storage/PrefsStore.h"
+#include "engine/storage/PrefsTransaction.h"
+#include "game/data/BaseUserData.h"
 #include "game/data/Database.h"
 #include "game/data/PrefsExtensions.h"
 #include "game/data/ProtectedPrefs.h"
+#include "game/data/SavedFields.h"
 #include "game/data/UserDataServices.h"
 
 namespace crash_writer {
@@ -34,21 +39,23 @@ constexpr int kBurst = 100000;
 
 // What write i of round r does; kinds cycle so each round mixes them.
 struct Write {
-    int kind;  // 0 int, 1 text, 2 64-bit, 3 one shared key rewritten
+    int kind;  // 0 int, 1 text, 2 64-bit, 3 one shared key rewritten, 4 a save of two parts
     std::string key;
     bool push;
 };
 
 inline Write WriteOf(int round, int i) {
-    switch (i % 4) {
+    switch (i % 5) {
         case 0:
             return {0, fmt::format("R{}_I{}", round, i), true};
         case 1:
             return {1, fmt::format("R{}_S{}", round, i), i % 8 == 1};
         case 2:
             return {2, fmt::format("R{}_L{}", round, i), true};
-        default:
+        case 3:
             return {3, fmt::format("R{}_Shared", round), true};
+        default:
+            return {4, "", true};
     }
 }
 inline int IntOf(int i) {
@@ -61,11 +68,36 @@ inline std::int64_t LongOf(int i) {
     return (static_cast<std::int64_t>(i) << 33) - i;
 }
 
+// A saved part of three fields of three kinds; two of them make a save
+// that spans parts.
+class CrashPart : public BaseUserData {
+  public:
+    explicit CrashPart(std::string_view type) : BaseUserData(DATA_KEY::LOG_DATA, type) {}
+    int SaveNumber = -1;
+    std::string Text;
+    std::int64_t Big = 0;
+    void Set(int i) {
+        SaveNumber = i;
+        Text = TextOf(i);
+        Big = LongOf(i);
+    }
+
+  protected:
+    void Fields(SavedFields& f) override {
+        f.Field("Save", SaveNumber, -1);
+        f.Field("Text", Text, "");
+        f.Field("Big", Big, 0);
+    }
+};
+inline const char* const kCrashParts[] = {"CrashPartA", "CrashPartB"};
+
 [[noreturn]] inline void Child(const std::filesystem::path& file, int round, int fd) {
     engine::Logger::SetMinLevel(engine::LogLevel::Error);
     auto store = engine::PrefsStore::Open(file);
     if (!store) _exit(3);
     engine::PrefsStore::SetCurrent(store);
+    CrashPart a(kCrashParts[0]);
+    CrashPart b(kCrashParts[1]);
     for (int i = 0; i < kBurst; ++i) {
         Write w = WriteOf(round, i);
         switch (w.kind) {
@@ -78,9 +110,18 @@ inline std::int64_t LongOf(int i) {
             case 2:
                 Database::SetLong(w.key, LongOf(i), w.push);
                 break;
-            default:
+            case 3:
                 ProtectedPrefs::SetInt(w.key, i, w.push);
                 break;
+            default: {
+                a.Set(i);
+                b.Set(i);
+                engine::PrefsTransaction tx;
+                a.Save(true);
+                b.Save(true);
+                if (!tx.Commit()) _exit(5);
+                break;
+            }
         }
         if (write(fd, &i, sizeof i) != sizeof i) _exit(4);
         // An upload attempt while logged out compacts the queue and writes it whole.
@@ -159,6 +200,7 @@ inline Round RunRound(const std::filesystem::path& file, int round, std::mt19937
         fail("the main queue did not decode");
 
     int lastShared = -1;
+    int lastSave = -1;
     for (int i : reports) {
         Write w = WriteOf(round, i);
         const ChangeQueue& queue = w.push ? mainQueue : cache;
@@ -179,15 +221,36 @@ inline Round RunRound(const std::filesystem::path& file, int round, std::mt19937
                     fail(w.key + " not queued");
                 break;
             }
-            default:
+            case 3:
                 lastShared = i;  // compaction keeps only its newest change
                 break;
+            default:
+                lastSave = i;
+                break;
         }
+    }
+    if (lastSave >= 0) {
+        // Both parts hold one and the same save, whole, and not an older one.
+        std::vector<int> saves;
+        for (const char* part : kCrashParts) {
+            CrashPart loaded(part);
+            loaded.Load();
+            saves.push_back(loaded.SaveNumber);
+            if (loaded.Text != TextOf(loaded.SaveNumber) || loaded.Big != LongOf(loaded.SaveNumber))
+                fail(fmt::format("{} holds a torn save {}", part, loaded.SaveNumber));
+            for (const auto& [key, value] :
+                 {std::pair<std::string, nlohmann::json>{loaded.GetDataKey("Save"), loaded.SaveNumber},
+                  {loaded.GetDataKey("Text"), loaded.Text}})
+                if (!Queued(mainQueue, key, value)) fail(key + " not queued with its stored value");
+        }
+        if (saves[0] != saves[1]) fail(fmt::format("the parts hold saves {} and {}", saves[0], saves[1]));
+        if (saves[0] < lastSave || saves[0] % 5 != 4)
+            fail(fmt::format("the parts hold save {}, last reported {}", saves[0], lastSave));
     }
     if (lastShared >= 0) {
         // A write may have landed after the last report, never before it.
         int stored = ProtectedPrefs::GetInt(WriteOf(round, 3).key, -1);
-        if (stored < lastShared || stored % 4 != 3)
+        if (stored < lastShared || stored % 5 != 3)
             fail(fmt::format("shared key holds {}, last reported {}", stored, lastShared));
     }
     std::int64_t highest = 0;

@@ -7,6 +7,8 @@
 #include "engine/platform/DeviceInfo.h"
 #include "game/config/SubsystemConfig.h"
 #include "game/data/DataManager.h"
+#include "game/data/Database.h"
+#include "game/data/MailData.h"
 #include "game/data/OtherData.h"
 #include "support/LogCapture.h"
 
@@ -214,3 +216,20 @@ TEST_F(OtherDataTest, TheProfileTakesTheSocialNameWhenItDiffers) {
 }
 
 }  // namespace
+
+// The mail list's direct writer gives the very text of the JSON writer, so
+// a save writes what earlier builds wrote and reads back.
+TEST(MailListText, TheDirectWriterWritesWhatTheJsonWriterWrites) {
+    std::vector<MailData> mails = {
+        {},
+        MailData("m\"1", {"GOLD", "LISA"}, {1, -9223372036854775807LL - 1}, "T\\itle\n\t", "caf\xc3\xa9 \x01",
+                 engine::DateTime(2030, 1, 2, 3, 4, 5), 2, true),
+        MailData("bad \xff", {}, {}, "", "", engine::DateTime(1, 1, 1), -1, false),
+    };
+    for (std::size_t n = 0; n <= mails.size(); ++n) {
+        std::vector<MailData> list(mails.begin(), mails.begin() + static_cast<std::ptrdiff_t>(n));
+        std::string direct;
+        AppendSavedJson(direct, list);
+        EXPECT_EQ(direct, Database::ToJsonText(nlohmann::json(list))) << n;
+    }
+}
