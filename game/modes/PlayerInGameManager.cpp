@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Input.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/GetPositionPlayer.h"
@@ -150,6 +151,18 @@ bool PlayerInGameManager::IsAutoPlay() const {
 }
 
 AbsPlayerController* PlayerInGameManager::MakeUnit(HERO codeName, engine::Vector3 position) {
+    // A unit of the code that left the field earlier comes back first.
+    for (auto& [code, spare] : pool_) {
+        if (code != codeName) continue;
+        while (!spare.empty()) {
+            AbsPlayerController* unit = spare.back().get();
+            spare.pop_back();
+            if (!unit) continue;
+            unit->transform()->SetPosition(position);
+            unit->gameObject()->SetActive(true);
+            return unit;
+        }
+    }
     // The hero's authored template when there is one; else a bare unit.
     ShotTemplates::RegisterAll();
     const ConfigManager* cfg = ConfigManager::Peek();
@@ -223,7 +236,20 @@ void PlayerInGameManager::Despawn(std::initializer_list<AbsPlayerController*> un
         drop(IsHeroCode(unit->codeName) ? ListHeroes : ListNovices);
         drop(ListOf(unit->codeName));
         if (Context::selectedHero.get() == unit) Context::selectedHero = nullptr;
-        engine::Object::Destroy(unit->gameObject());
+        for (engine::Ref<engine::GameObject>* fx : {&unit->effectSameTier, &unit->effectTut}) {
+            if (engine::GameObject* go = fx->get()) engine::Object::Destroy(go);
+            fx->reset();
+        }
+        // Kept for the next unit of its code: no object tree is built per merge or drop.
+        engine::Tweens::Kill(unit->gameObject());
+        unit->gameObject()->SetActive(false);
+        bool pooled = false;
+        for (auto& [code, spare] : pool_)
+            if (code == unit->codeName) {
+                spare.emplace_back(unit);
+                pooled = true;
+            }
+        if (!pooled) pool_.emplace_back(unit->codeName, std::vector<engine::Ref<AbsPlayerController>>{unit});
     }
 }
 

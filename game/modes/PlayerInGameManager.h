@@ -7,6 +7,7 @@
 
 #include "engine/events/Signal.h"
 #include "engine/math/Vector3.h"
+#include "engine/objects/Ref.h"
 #include "game/battle/IObject.h"
 #include "game/battle/IPlayerManager.h"
 #include "game/config/enums/HERO.h"
@@ -63,7 +64,7 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
     AbsPlayerController* Spawn(HERO codeName, engine::Vector3 position, bool isAddToData = false,
                                bool isMerge = false, bool isSpawnOffline = false, bool isNew = false,
                                bool isDoubleCombine = false, bool isDoubleSpawn = false);
-    // Takes the units off the field and its lists.
+    // Takes the units off the field and its lists; each waits, inactive, for the next spawn of its code.
     void Despawn(std::initializer_list<AbsPlayerController*> units);
     // Rebuilds the saved campaign novices and formation from the field and saves them.
     void SaveFormation(bool isPush);
@@ -108,6 +109,8 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
     static bool TutorialLetsFieldBeTouched();
 
     UnitsByCode players;
+    // Units off the field, by code, waiting for their next spawn.
+    std::vector<std::pair<HERO, std::vector<engine::Ref<AbsPlayerController>>>> pool_;
     // The scene's live enemies, shared by every unit as its competitors.
     std::shared_ptr<IObjectList> competitors_;
     bool listening_ = false;
