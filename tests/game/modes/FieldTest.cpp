@@ -85,3 +85,22 @@ TEST_F(MainFieldTest, AFormationEditSwapsTheHeroesOnTheField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainFieldTest, AUnitThatLeftTheFieldComesBackAsTheNextOfItsCodeWithANewEntry) {
+    AbsPlayerController* first = Place(HERO::NOVICE2, {-3, 0, 0});
+    field->Despawn({first});
+    app.Step();
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    EXPECT_TRUE(field->UnitsOf(HERO::NOVICE2).empty());
+    AbsPlayerController* again = field->Spawn(HERO::NOVICE2, {-5, 1, 0}, true);
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(again->gameObject()->activeSelf());
+    EXPECT_EQ(again->TypeAppear(), 1);
+    EXPECT_FALSE(again->CanMerge());  // entering again
+    EXPECT_FLOAT_EQ(again->transform()->position().x, -5);
+    EXPECT_NE(field->Spawn(HERO::NOVICE2, {-6, 1, 0}), first);  // the pool is empty again
+}
+
+}  // namespace
