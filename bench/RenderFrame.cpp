@@ -1,17 +1,26 @@
 // Drawing one frame offscreen with SDL's software renderer: 2,000 sprites
 // (stand-in shapes with name labels, as the game looks without art) and 200
-// texts on a 1920 x 1080 screen canvas.
+// texts on a 1920 x 1080 screen canvas; and one frame of a busy field:
+// three tiled background layers, a squad of 30 heroes and novices with their
+// glows, 40 enemies, a boss, 800 bullets and 30 effects, all with pictures
+// from the shipped atlas, each frame timed beside the same field drawn as
+// labelled shapes (no atlas); its `ratio` is the shapes' time over the atlas
+// frame's (larger is better).
 #include <benchmark/benchmark.h>
 
 #if MS_HAS_SDL
 #include <SDL.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/sdl/FrameRenderer.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/time/Application.h"
@@ -52,6 +61,55 @@ struct Scene {
                 .Label("Lv <color=#FFD700>" + std::to_string(100 + i) + "</color> DPS");
             texts.push_back(t);
         }
+        app.Step(1.0f / 60.0f);
+    }
+};
+
+std::filesystem::path Assets() {
+    auto root = engine::Resources::FindDefaultRoot(nullptr);
+    return root ? *root : std::filesystem::path("assets");
+}
+
+struct Field {
+    engine::Application app;
+    std::vector<engine::GameObject*> moving;
+
+    engine::SpriteRenderer* Add(const std::string& sprite, float x, float y, float w, float h, int order) {
+        engine::GameObject* go = engine::GameObject::Create(sprite);
+        go->transform()->SetPosition({x, y, 0});
+        auto* sr = go->AddComponent<engine::SpriteRenderer>();
+        sr->SetSprite(sprite);
+        sr->SetSize({w, h});
+        sr->SetSortingOrder(order);
+        return sr;
+    }
+
+    Field() {
+        engine::ui::Screen::SetSize(1920, 1080);
+        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 0, -10});
+        cam->AddComponent<engine::Camera>();
+        for (int layer = 0; layer < 3; ++layer) Add("Bg_FIRE_" + std::to_string(layer), 0, 0, 18, 10, layer);
+        const char* heroes[] = {"Hero_AKASHA", "Hero_LISA", "Hero_PIKA", "Hero_SAKURA", "Hero_SHINOBI"};
+        for (int i = 0; i < 30; ++i) {
+            const float x = -7.5f + (i % 5) * 1.1f, y = -4.0f + (i / 5) * 1.4f;
+            Add(i < 15 ? std::string(heroes[i % 5]) : "Novice_" + std::to_string(1 + i % 11), x, y, 1.6f,
+                1.6f, 10);
+            Add("GlowShoot", x + 0.6f, y + 0.25f, 0.5f, 0.5f, 11);
+        }
+        const char* enemies[] = {"Enemy_Drone", "Enemy_Scout", "Enemy_Gunner", "Enemy_Bomber", "Enemy_Tank"};
+        for (int i = 0; i < 40; ++i)
+            moving.push_back(
+                Add(enemies[i % 5], 2.0f + (i % 8) * 0.8f, -4.0f + (i / 8) * 1.8f, 0.9f, 0.9f, 10)
+                    ->gameObject());
+        Add("Boss_Phoenix", 6.5f, 0, 3.0f, 3.0f, 10);
+        for (int i = 0; i < 800; ++i)
+            moving.push_back(Add(i % 7 ? "Bullet_FIRE" : "Bullet_Enemy", -4.0f + (i % 40) * 0.3f,
+                                 -4.5f + (i / 40) * 0.45f, 0.32f, 0.16f, 12)
+                                 ->gameObject());
+        for (int i = 0; i < 30; ++i)
+            Add(i % 2 ? "Fx_Explosion_Small" : "FxSpawnHero", -6 + i * 0.4f, 3.5f, 0.8f, 0.8f, 13);
         app.Step(1.0f / 60.0f);
     }
 };
@@ -104,6 +162,42 @@ void BM_RenderFrameChangingTexts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RenderFrameChangingTexts)->Unit(benchmark::kMillisecond);
+
+void BM_BusyFieldFrame(benchmark::State& state) {
+    Field field;
+    Target target;
+    // The atlas frame's renderer learns the pictures with the assets in place;
+    // the baseline's learns that there are none (labelled shapes).
+    engine::Resources::SetRoot(Assets());
+    engine::SpriteAtlas::Clear();
+    engine::sdl::FrameRenderer atlas(target.renderer);
+    atlas.Draw(1920, 1080);
+    engine::Resources::ClearRoot();
+    engine::SpriteAtlas::Clear();
+    engine::sdl::FrameRenderer shapes(target.renderer);
+    shapes.Draw(1920, 1080);
+    using Clock = std::chrono::steady_clock;
+    double ours = 0, base = 0;
+    int tick = 0;
+    for (auto _ : state) {
+        const float dx = (++tick % 2) ? 0.01f : -0.01f;
+        for (engine::GameObject* go : field.moving) go->transform()->Translate({dx, 0, 0});
+        const auto t0 = Clock::now();
+        atlas.Draw(1920, 1080);
+        SDL_RenderFlush(target.renderer);
+        const auto t1 = Clock::now();
+        shapes.Draw(1920, 1080);
+        SDL_RenderFlush(target.renderer);
+        const auto t2 = Clock::now();
+        const double d = std::chrono::duration<double>(t1 - t0).count();
+        ours += d;
+        base += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(d);
+    }
+    state.counters["ratio"] = ours > 0 ? base / ours : 0.0;
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BusyFieldFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 #endif

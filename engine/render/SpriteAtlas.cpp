@@ -1,7 +1,11 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/platform/Log.h"
@@ -13,12 +17,22 @@ namespace {
 struct Entry {
     bool registered = false;
     Vector2 size;
-    std::optional<std::filesystem::path> file;
+    std::optional<SpriteAtlas::Art> art;
 };
 
 std::unordered_map<std::string, Entry>& Cache() {
     static std::unordered_map<std::string, Entry> cache;
     return cache;
+}
+
+struct Index {
+    bool loaded = false;
+    std::map<std::string, SpriteAtlas::Art, std::less<>> sprites;
+};
+
+Index& AtlasIndex() {
+    static Index index;
+    return index;
 }
 
 bool PlainName(std::string_view name) {
@@ -50,22 +64,105 @@ Vector2 PngSize(const std::filesystem::path& file) {
     return {static_cast<float>(be(16)), static_cast<float>(be(20))};
 }
 
+std::optional<SpriteAtlas::PixelRect> RectOf(const nlohmann::json& j, Vector2 page) {
+    if (!j.is_array() || j.size() != 4) return std::nullopt;
+    for (const auto& v : j)
+        if (!v.is_number_integer()) return std::nullopt;
+    SpriteAtlas::PixelRect r{j[0].get<int>(), j[1].get<int>(), j[2].get<int>(), j[3].get<int>()};
+    if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > page.x || r.y + r.h > page.y)
+        return std::nullopt;
+    return r;
+}
+
+// sprites/atlas.json: {"pages": [file...], "sprites": {name: {"page", "rect",
+// "frames", "fps", "border", "tiled"}}}. A bad entry is warned about and left out.
+void LoadIndex(Index& index) {
+    index.loaded = true;
+    const auto text = Resources::LoadText("sprites/atlas.json");
+    if (!text) return;
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_object() || !doc.contains("pages") || !doc["pages"].is_array() || !doc.contains("sprites") ||
+        !doc["sprites"].is_object()) {
+        LogWarning("sprites/atlas.json is not an atlas index; sprites are drawn without it");
+        return;
+    }
+    std::vector<std::pair<std::filesystem::path, Vector2>> pages;
+    for (const auto& p : doc["pages"]) {
+        std::optional<std::filesystem::path> file;
+        if (p.is_string() && PlainName(p.get<std::string>()))
+            file = Resources::Resolve("sprites/" + p.get<std::string>());
+        const Vector2 size = file ? PngSize(*file) : Vector2{};
+        if (size.x <= 0)
+            LogWarning(fmt::format("sprites/atlas.json: page {} is missing or not a PNG", p.dump()));
+        pages.emplace_back(file.value_or(std::filesystem::path()), size);
+    }
+    for (const auto& [name, e] : doc["sprites"].items()) {
+        const int page =
+            e.is_object() && e.contains("page") && e["page"].is_number_integer() ? e["page"].get<int>() : -1;
+        if (page < 0 || page >= static_cast<int>(pages.size()) || pages[page].second.x <= 0) {
+            LogWarning(fmt::format("sprites/atlas.json: sprite '{}' has no usable page", name));
+            continue;
+        }
+        SpriteAtlas::Art art;
+        art.file = pages[page].first;
+        bool ok = true;
+        if (e.contains("frames")) {
+            for (const auto& f : e["frames"].is_array() ? e["frames"] : nlohmann::json::array()) {
+                auto r = RectOf(f, pages[page].second);
+                ok = ok && r.has_value();
+                if (r) art.frames.push_back(*r);
+            }
+        } else if (auto r = RectOf(e.value("rect", nlohmann::json()), pages[page].second)) {
+            art.frames.push_back(*r);
+        }
+        if (!ok || art.frames.empty()) {
+            LogWarning(fmt::format("sprites/atlas.json: sprite '{}' has a rect outside its page", name));
+            continue;
+        }
+        const auto fps = e.value("fps", nlohmann::json(0));
+        art.fps =
+            fps.is_number() && std::isfinite(fps.get<float>()) ? std::max(0.0f, fps.get<float>()) : 0.0f;
+        const auto border = e.value("border", nlohmann::json());
+        if (border.is_array() && border.size() == 4) {
+            for (int i = 0; i < 4; ++i)
+                art.border[i] =
+                    border[i].is_number() ? std::clamp(border[i].get<float>(), 0.0f, 4096.0f) : 0.0f;
+        }
+        const auto tiled = e.value("tiled", nlohmann::json(false));
+        art.tiled = tiled.is_boolean() && tiled.get<bool>();
+        index.sprites.emplace(name, std::move(art));
+    }
+}
+
+const SpriteAtlas::Art* Indexed(std::string_view name) {
+    Index& index = AtlasIndex();
+    if (!index.loaded) LoadIndex(index);
+    auto it = index.sprites.find(name);
+    return it == index.sprites.end() ? nullptr : &it->second;
+}
+
 Entry& Lookup(std::string_view name) {
     auto& cache = Cache();
     auto it = cache.find(std::string(name));
     if (it != cache.end()) return it->second;
     Entry e;
-    if (PlainName(name)) {
+    if (const SpriteAtlas::Art* art = Indexed(name)) {
+        e.art = *art;
+        e.size = {static_cast<float>(art->frames[0].w), static_cast<float>(art->frames[0].h)};
+    } else if (PlainName(name)) {
         const std::string rel = "sprites/" + std::string(name) + ".png";
-        if (Resources::Exists(rel)) e.file = Resources::Resolve(rel);
-    }
-    if (e.file) {
-        e.size = PngSize(*e.file);
-        if (e.size.x <= 0 || e.size.y <= 0) {
-            LogWarning(fmt::format("sprite '{}': {} is not a readable PNG; drawn without art", name,
-                                   e.file->string()));
-            e.file.reset();
-            e.size = {};
+        if (Resources::Exists(rel)) {
+            const std::filesystem::path file = *Resources::Resolve(rel);
+            e.size = PngSize(file);
+            if (e.size.x <= 0 || e.size.y <= 0) {
+                LogWarning(fmt::format("sprite '{}': {} is not a readable PNG; drawn without art", name,
+                                       file.string()));
+                e.size = {};
+            } else {
+                e.art = SpriteAtlas::Art{};
+                e.art->file = file;
+                e.art->frames.push_back({0, 0, static_cast<int>(e.size.x), static_cast<int>(e.size.y)});
+            }
         }
     }
     return cache.emplace(std::string(name), std::move(e)).first->second;
@@ -78,8 +175,30 @@ Vector2 SpriteAtlas::NativeSize(std::string_view name) {
 }
 
 std::optional<std::filesystem::path> SpriteAtlas::ImageFile(std::string_view name) {
-    if (name.empty()) return std::nullopt;
-    return Lookup(name).file;
+    const Art* art = Find(name);
+    if (!art) return std::nullopt;
+    return art->file;
+}
+
+const SpriteAtlas::Art* SpriteAtlas::Find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    const Entry& e = Lookup(name);
+    return e.art ? &*e.art : nullptr;
+}
+
+std::vector<std::string> SpriteAtlas::AtlasNames() {
+    Index& index = AtlasIndex();
+    if (!index.loaded) LoadIndex(index);
+    std::vector<std::string> names;
+    names.reserve(index.sprites.size());
+    for (const auto& [name, art] : index.sprites) names.push_back(name);
+    return names;
+}
+
+const SpriteAtlas::PixelRect& SpriteAtlas::Art::FrameAt(double seconds) const {
+    if (frames.size() < 2 || !(fps > 0.0f) || !(seconds >= 0.0)) return frames.front();
+    const auto n = static_cast<std::uint64_t>(seconds * fps);
+    return frames[n % frames.size()];
 }
 
 void SpriteAtlas::Register(std::string name, Vector2 pixelSize) {
@@ -90,6 +209,7 @@ void SpriteAtlas::Register(std::string name, Vector2 pixelSize) {
 
 void SpriteAtlas::Clear() {
     Cache().clear();
+    AtlasIndex() = Index{};
 }
 
 }  // namespace engine

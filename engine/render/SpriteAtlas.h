@@ -4,16 +4,34 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 
 namespace engine {
 
-// Sprites by name. A sprite's art is the file sprites/<name>.png in the
-// assets folder (names may hold folders: "ui/btn_ok"); without a file the
-// sprite still exists by name and backends draw a stand-in. Main thread.
+// Sprites by name. A sprite's art is a region of an atlas page listed in
+// sprites/atlas.json in the assets folder, else the file sprites/<name>.png
+// (names may hold folders: "ui/btn_ok"); without either the sprite still
+// exists by name and backends draw a stand-in. Main thread.
 class SpriteAtlas {
   public:
+    // Pixels of an image, from its top-left.
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    // Where a sprite's pixels are and how they are drawn.
+    struct Art {
+        std::filesystem::path file;     // the image holding them
+        std::vector<PixelRect> frames;  // at least one; animated when more, at fps
+        float fps = 0.0f;
+        // 9-slice insets in pixels: left, bottom, right, top (zero: not sliced).
+        float border[4] = {0, 0, 0, 0};
+        bool tiled = false;  // a background meant to repeat
+        // The frame shown after `seconds` of playing (looping).
+        const PixelRect& FrameAt(double seconds) const;
+    };
+
     // World units per 100 pixels of art.
     static constexpr float kPixelsPerUnit = 100.0f;
 
@@ -24,6 +42,11 @@ class SpriteAtlas {
     // The art file of a sprite; nullopt when there is none or the name is
     // not a plain relative name.
     static std::optional<std::filesystem::path> ImageFile(std::string_view name);
+
+    // The sprite's art; nullptr without any.
+    static const Art* Find(std::string_view name);
+    // Every sprite the atlas index lists, in name order.
+    static std::vector<std::string> AtlasNames();
 
     // Gives a sprite a size without art (authored tables, tests).
     static void Register(std::string name, Vector2 pixelSize);

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/sdl/FontLibrary.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DebugGui.h"
 #include "engine/ui/Graphic.h"
@@ -233,14 +234,61 @@ void FrameRenderer::DrawSprite(SpriteRenderer* sr, const View& v) {
     if (Offscreen(q)) return;
     const Color tint = sr->color() * sr->materialTint();
     if (const SpriteTextures::Tex* tex = sprites_.Get(sr->sprite())) {
-        const float u0 = sr->flipX() ? 1.0f : 0.0f, u1 = 1.0f - u0;
-        const float v0 = sr->flipY() ? 1.0f : 0.0f, v1 = 1.0f - v0;
+        const SpriteAtlas::PixelRect& fr = tex->art.FrameAt(Time::time());
+        if (tex->art.tiled) {
+            // Repeats at its native size over the sprite's drawn size, from the top-left corner.
+            const Vector2 tile =
+                Vector2(static_cast<float>(fr.w), static_cast<float>(fr.h)) / SpriteAtlas::kPixelsPerUnit;
+            TileQuads(
+                *tex, fr, ui::Rect(-half.x, -half.y, half.x * 2, half.y * 2), tile,
+                [&](float x, float y) {
+                    return v.Project(t->TransformPoint({x, y, 0}));
+                },
+                tint);
+            return;
+        }
+        const SDL_FRect uvr = UvRect(*tex, fr);
+        const float u0 = sr->flipX() ? uvr.x + uvr.w : uvr.x, u1 = sr->flipX() ? uvr.x : uvr.x + uvr.w;
+        const float v0 = sr->flipY() ? uvr.y + uvr.h : uvr.y, v1 = sr->flipY() ? uvr.y : uvr.y + uvr.h;
         const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         paint_.Quad(tex->texture, q, tint, uv);
         return;
     }
     const Color fill = NearlyWhite(tint) ? StandInColor(sr->sprite()).WithAlpha(tint.a) : tint;
     DrawStandIn(q, fill, sr->sprite());
+}
+
+SDL_FRect FrameRenderer::UvRect(const SpriteTextures::Tex& tex, const SpriteAtlas::PixelRect& r) {
+    const float w = static_cast<float>(std::max(1, tex.width)),
+                h = static_cast<float>(std::max(1, tex.height));
+    return {r.x / w, r.y / h, r.w / w, r.h / h};
+}
+
+void FrameRenderer::TileQuads(const SpriteTextures::Tex& tex, const SpriteAtlas::PixelRect& frame,
+                              const ui::Rect& area, Vector2 tile,
+                              const std::function<SDL_FPoint(float, float)>& at, Color tint) {
+    if (!(tile.x > 0.0f) || !(tile.y > 0.0f) || area.width <= 0.0f || area.height <= 0.0f) return;
+    // A bound on the tiles drawn: a tiny tile over a huge area would flood the frame.
+    constexpr int kMaxTiles = 4096;
+    const int nx = static_cast<int>(std::ceil(area.width / tile.x)),
+              ny = static_cast<int>(std::ceil(area.height / tile.y));
+    if (static_cast<long long>(nx) * ny > kMaxTiles) tile = {area.width / 64.0f, area.height / 64.0f};
+    const SDL_FRect uvr = UvRect(tex, frame);
+    // Rows run down from the top edge, columns right from the left edge; the last ones are cut.
+    for (float top = area.yMax(); top > area.yMin() + 1e-5f; top -= tile.y) {
+        const float bottom = std::max(area.yMin(), top - tile.y);
+        const float fv = (top - bottom) / tile.y;
+        for (float left = area.xMin(); left < area.xMax() - 1e-5f; left += tile.x) {
+            const float right = std::min(area.xMax(), left + tile.x);
+            const float fu = (right - left) / tile.x;
+            const SDL_FPoint q[4] = {at(left, top), at(right, top), at(right, bottom), at(left, bottom)};
+            const SDL_FPoint uv[4] = {{uvr.x, uvr.y},
+                                      {uvr.x + uvr.w * fu, uvr.y},
+                                      {uvr.x + uvr.w * fu, uvr.y + uvr.h * fv},
+                                      {uvr.x, uvr.y + uvr.h * fv}};
+            paint_.Quad(tex.texture, q, tint, uv);
+        }
+    }
 }
 
 void FrameRenderer::DrawStandIn(const SDL_FPoint q[4], Color fill, const std::string& label) {
@@ -413,8 +461,9 @@ void FrameRenderer::DrawImage(ui::Image* img, const ui::DrawItem& item, const Re
         if (NearlyWhite(color)) color = StandInColor(img->sprite()).WithAlpha(color.a);
         label = img->sprite();
     }
-    if (tex && img->preserveAspect() && tex->width > 0 && tex->height > 0 && r.width > 0 && r.height > 0) {
-        const float art = static_cast<float>(tex->width) / tex->height;
+    const SpriteAtlas::PixelRect* frame = tex ? &tex->art.FrameAt(Time::time()) : nullptr;
+    if (frame && img->preserveAspect() && r.width > 0 && r.height > 0) {
+        const float art = static_cast<float>(frame->w) / frame->h;
         if (r.width / r.height > art) {
             const float w = r.height * art;
             r = ui::Rect(r.x + (r.width - w) * 0.5f, r.y, w, r.height);
@@ -424,10 +473,43 @@ void FrameRenderer::DrawImage(ui::Image* img, const ui::DrawItem& item, const Re
         }
     }
     SDL_Texture* texture = tex ? tex->texture : nullptr;
+    const SDL_FRect uvr = tex ? UvRect(*tex, *frame) : SDL_FRect{0, 0, 1, 1};
     auto uvOf = [&](float x, float y) {
-        return SDL_FPoint{r.width > 0 ? (x - r.x) / r.width : 0.0f,
-                          r.height > 0 ? 1.0f - (y - r.y) / r.height : 0.0f};
+        return SDL_FPoint{uvr.x + uvr.w * (r.width > 0 ? (x - r.x) / r.width : 0.0f),
+                          uvr.y + uvr.h * (r.height > 0 ? 1.0f - (y - r.y) / r.height : 0.0f)};
     };
+    auto at = [&](float x, float y) { return map(f.At(x, y)); };
+    if (tex && img->type() == ui::Image::Type::Tiled) {
+        // Tiles at the art's native size in the rect's units.
+        return TileQuads(*tex, *frame, r, {static_cast<float>(frame->w), static_cast<float>(frame->h)}, at,
+                         color);
+    }
+    const float* border = tex ? tex->art.border : nullptr;
+    if (tex && img->type() == ui::Image::Type::Sliced &&
+        (border[0] + border[2] > 0 || border[1] + border[3] > 0)) {
+        // Nine parts: corners keep their size, edges stretch one way, the centre both; the
+        // insets shrink together when the rect is smaller than the corners.
+        const float kx = std::min(1.0f, r.width / std::max(1e-3f, border[0] + border[2]));
+        const float ky = std::min(1.0f, r.height / std::max(1e-3f, border[1] + border[3]));
+        const float xs[4] = {r.xMin(), r.xMin() + border[0] * kx, r.xMax() - border[2] * kx, r.xMax()};
+        const float ys[4] = {r.yMin(), r.yMin() + border[1] * ky, r.yMax() - border[3] * ky, r.yMax()};
+        const float fw = static_cast<float>(frame->w), fh = static_cast<float>(frame->h);
+        const float us[4] = {0.0f, border[0] / fw, 1.0f - border[2] / fw, 1.0f};
+        const float vs[4] = {1.0f, 1.0f - border[1] / fh, border[3] / fh, 0.0f};  // from the bottom up
+        for (int j = 0; j < 3; ++j) {
+            for (int i = 0; i < 3; ++i) {
+                if (xs[i + 1] - xs[i] <= 0.0f || ys[j + 1] - ys[j] <= 0.0f) continue;
+                const SDL_FPoint q[4] = {at(xs[i], ys[j + 1]), at(xs[i + 1], ys[j + 1]), at(xs[i + 1], ys[j]),
+                                         at(xs[i], ys[j])};
+                auto uv = [&](int a, int b) {
+                    return SDL_FPoint{uvr.x + uvr.w * us[a], uvr.y + uvr.h * vs[b]};
+                };
+                const SDL_FPoint t[4] = {uv(i, j + 1), uv(i + 1, j + 1), uv(i + 1, j), uv(i, j)};
+                paint_.Quad(texture, q, color, t);
+            }
+        }
+        return;
+    }
     auto quad = [&](const ui::Rect& part) {
         const SDL_FPoint q[4] = {map(f.At(part.xMin(), part.yMax())), map(f.At(part.xMax(), part.yMax())),
                                  map(f.At(part.xMax(), part.yMin())), map(f.At(part.xMin(), part.yMin()))};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,9 +41,10 @@ namespace engine::sdl {
 // by sorting layer, sorting order, distance (farther first) and enable
 // order, then screen-overlay canvases in their sorting order on top. The
 // view is the main camera's (else the first camera, else a size-5 camera
-// at the origin). Art comes from SpriteAtlas files; a sprite or image
-// without art is a shape in a colour derived from its name (when untinted)
-// with its name as a small label.
+// at the origin). Art comes from SpriteAtlas regions: animated frames by
+// game time, sliced images by their 9-slice border, tiled ones repeated at
+// their native size. A sprite or image without art is a shape in a colour
+// derived from its name (when untinted) with its name as a small label.
 class FrameRenderer {
   public:
     explicit FrameRenderer(SDL_Renderer* renderer);
@@ -97,6 +99,11 @@ class FrameRenderer {
     void DrawImage(ui::Image* img, const ui::DrawItem& item, const RectFrame& f, const Mapping& map);
     void DrawText(ui::Text* text, const ui::DrawItem& item, const RectFrame& f, const Mapping& map);
     void DrawStandIn(const SDL_FPoint q[4], Color fill, const std::string& label);
+    // A frame's texture coordinates within its image.
+    static SDL_FRect UvRect(const SpriteTextures::Tex& tex, const SpriteAtlas::PixelRect& frame);
+    // Repeats the frame over an area (local units, y up) in tiles of `tile`; `at` maps local points.
+    void TileQuads(const SpriteTextures::Tex& tex, const SpriteAtlas::PixelRect& frame, const ui::Rect& area,
+                   Vector2 tile, const std::function<SDL_FPoint(float, float)>& at, Color tint);
     void DrawLabel(const std::string& text, SDL_FPoint centre, float maxHeight, Color fill);
     void FillQuad(const SDL_FPoint q[4], Color c);
     // All four corners beyond one edge of the target (nothing of it shows).

@@ -4,13 +4,30 @@
 #include <SDL_image.h>
 
 #include "engine/platform/Log.h"
-#include "engine/render/SpriteAtlas.h"
 
 namespace engine::sdl {
 
 SpriteTextures::~SpriteTextures() {
-    for (auto& [name, t] : cache_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [file, image] : images_)
+        if (image.texture) SDL_DestroyTexture(image.texture);
+}
+
+const SpriteTextures::Image& SpriteTextures::Load(const std::string& sprite,
+                                                  const std::filesystem::path& file) {
+    auto it = images_.find(file.string());
+    if (it != images_.end()) return it->second;
+    Image image;
+    if (SDL_Surface* s = IMG_Load(file.string().c_str())) {
+        image.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        image.width = s->w;
+        image.height = s->h;
+        SDL_FreeSurface(s);
+        if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (!image.texture)
+        LogWarning(fmt::format("sprite '{}': {} cannot be loaded ({}); drawn without art", sprite,
+                               file.string(), IMG_GetError()));
+    return images_.emplace(file.string(), image).first->second;
 }
 
 const SpriteTextures::Tex* SpriteTextures::Get(const std::string& sprite) {
@@ -18,19 +35,16 @@ const SpriteTextures::Tex* SpriteTextures::Get(const std::string& sprite) {
     auto it = cache_.find(sprite);
     if (it == cache_.end()) {
         Tex t;
-        if (auto file = SpriteAtlas::ImageFile(sprite)) {
-            if (SDL_Surface* s = IMG_Load(file->string().c_str())) {
-                t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-                t.width = s->w;
-                t.height = s->h;
-                SDL_FreeSurface(s);
-                if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-            }
-            if (!t.texture)
-                LogWarning(fmt::format("sprite '{}': {} cannot be loaded ({}); drawn without art", sprite,
-                                       file->string(), IMG_GetError()));
+        if (const SpriteAtlas::Art* art = SpriteAtlas::Find(sprite)) {
+            const Image& image = Load(sprite, art->file);
+            t.texture = image.texture;
+            t.width = image.width;
+            t.height = image.height;
+            t.art = *art;
+        } else {
+            LogWarning(fmt::format("sprite '{}' has no picture; drawn as a labelled shape", sprite));
         }
-        it = cache_.emplace(sprite, t).first;
+        it = cache_.emplace(sprite, std::move(t)).first;
     }
     return it->second.texture ? &it->second : nullptr;
 }

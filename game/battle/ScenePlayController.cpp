@@ -1,5 +1,7 @@
 #include "game/battle/ScenePlayController.h"
 
+#include <algorithm>
+
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 
@@ -43,4 +45,19 @@ void ScenePlayController::InitBoundGame() {
     boundBulletReflectT = h;
     boundBulletReflectD = -h;
     boundsSet_ = true;
+}
+
+void ScenePlayController::AddEnemy(IObject* enemy) {
+    if (!enemy) return;
+    listEnemyController.push_back(enemy);
+    competitors->push_back(engine::Ref<IObject>(enemy));
+}
+
+void ScenePlayController::RemoveEnemy(IObject* enemy) {
+    auto it = std::find(listEnemyController.begin(), listEnemyController.end(), enemy);
+    if (it != listEnemyController.end()) listEnemyController.erase(it);
+    auto& refs = *competitors;
+    refs.erase(std::remove_if(refs.begin(), refs.end(),
+                              [enemy](const engine::Ref<IObject>& r) { return !r || r.get() == enemy; }),
+               refs.end());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "game/battle/IObject.h"
 
 namespace engine {
 class Camera;
@@ -31,11 +32,16 @@ class ScenePlayController : public engine::Behaviour {
     engine::Camera* cam = nullptr;  // null: the main camera
     engine::Ref<engine::GameObject> fxLoading, goTarget, mapRoot;
     std::vector<IObject*> listEnemyController;  // the live enemies of the stage
+    // The same enemies as the main field's units' Competitor list (shared, not copied).
+    std::shared_ptr<IObjectList> competitors = std::make_shared<IObjectList>();
     float gameSpeed = 1.0f;
 
     // The four rectangles from the camera's half height h and half width
     // h x aspect; nothing without a camera.
     void InitBoundGame();
+    // A live enemy joins both lists; leaving takes it off both (the others keep their order).
+    void AddEnemy(IObject* enemy);
+    void RemoveEnemy(IObject* enemy);
 
   protected:
     void Awake() override;

@@ -23,6 +23,7 @@
 #include "game/config/ItemSystemConfig.h"
 #include "game/config/LevelConfigManager.h"
 #include "game/config/LevelDesign.h"
+#include "game/config/LevelPatterns.h"
 #include "game/config/LevelUpRewardConfig.h"
 #include "game/config/ProductConfig.h"
 #include "game/config/QuestSystemConfig.h"
@@ -41,17 +42,26 @@ class TableLoader {
   public:
     explicit TableLoader(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+    // The staged table, or null when it failed.
     template <typename X>
-    void Load(std::shared_ptr<X> ConfigTables::*field, std::string_view name) {
+    std::shared_ptr<X> Load(std::shared_ptr<X> ConfigTables::*field, std::string_view name) {
         std::string file = std::string(name) + ".json";
         ConfigReader reader(file);
         std::unique_ptr<X> table = LoadConfigTableFile<X>(folder_ / file, reader);
         for (const ConfigError& w : reader.Warnings()) engine::LogWarning("[Config] " + w.Message());
         warnings_.insert(warnings_.end(), reader.Warnings().begin(), reader.Warnings().end());
         errors_.insert(errors_.end(), reader.Errors().begin(), reader.Errors().end());
-        if (!table) return;
-        commits_.push_back(
-            [field, shared = std::shared_ptr<X>(std::move(table))](ConfigTables& m) { m.*field = shared; });
+        if (!table) return nullptr;
+        auto shared = std::shared_ptr<X>(std::move(table));
+        commits_.push_back([field, shared](ConfigTables& m) { m.*field = shared; });
+        return shared;
+    }
+
+    // The level patterns the level table names, from the levels folder beside this one.
+    void LoadPatterns(const LevelConfigManager* levels, const EnemyConfigManager* enemies) {
+        if (!levels || !enemies) return;
+        auto patterns = LevelPatterns::LoadAll(folder_.parent_path() / "levels", *levels, *enemies, errors_);
+        if (patterns) commits_.push_back([patterns](ConfigTables& m) { m.levelPatterns = patterns; });
     }
 
     std::vector<ConfigError> Finish(ConfigTables& manager, std::vector<ConfigError>& warnings) {
@@ -93,8 +103,8 @@ std::vector<ConfigError> ConfigTables::LoadAll(const std::filesystem::path& fold
     loader.Load(&ConfigTables::CommanderSystemCfg, "CommanderSystem");
     loader.Load(&ConfigTables::IAPSystemCfg, "IAPSystem");
     loader.Load(&ConfigTables::levelDesign, "LevelDesign");
-    loader.Load(&ConfigTables::enemyConfigManager, "EnemyConfigManager");
-    loader.Load(&ConfigTables::levelConfigManager, "LevelConfigManager");
+    auto enemies = loader.Load(&ConfigTables::enemyConfigManager, "EnemyConfigManager");
+    auto levels = loader.Load(&ConfigTables::levelConfigManager, "LevelConfigManager");
     loader.Load(&ConfigTables::droneSearchConfigManager, "ConfigDroneSearchManager");
     loader.Load(&ConfigTables::QuestSystemCfg, "QuestSystemConfig");
     loader.Load(&ConfigTables::configMissonManager, "ConfigMissionManager");
@@ -106,6 +116,7 @@ std::vector<ConfigError> ConfigTables::LoadAll(const std::filesystem::path& fold
     loader.Load(&ConfigTables::RankingReward, "RankingRewardManager");
     loader.Load(&ConfigTables::HireCfg, "HireConfig");
     loader.Load(&ConfigTables::ReturnRewardCfg, "ReturnRewardData");
+    loader.LoadPatterns(levels.get(), enemies.get());
     std::vector<ConfigError> errors = loader.Finish(*this, warnings_);
     for (const ConfigError& e : errors) engine::LogError("[Config] " + e.Message());
     if (errors.empty()) {

@@ -33,6 +33,7 @@ class RecruitmentSystem;
 class RankingRewardManager;
 class HireConfig;
 class ReturnRewardData;
+class LevelPatterns;
 
 // The 24 authored tables (and the two the screens hold), loaded from assets/config/<TableClass>.json and
 // read directly afterwards. ConfigManager (the persistent manager) is this
@@ -88,6 +89,8 @@ class ConfigTables {
     std::shared_ptr<TutSystemConfig> TutSystemCfg;
     std::shared_ptr<::RecruitmentSystem> RecruitmentSystem;  // field and class share the name
     std::shared_ptr<RankingRewardManager> RankingReward;
+    // The level patterns the level table names (assets/levels/).
+    std::shared_ptr<LevelPatterns> levelPatterns;
 
     // Not among the holder's tables: the hire screens and the return popup
     // hold these two; they are loaded and checked here with the others, so

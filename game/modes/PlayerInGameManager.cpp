@@ -194,7 +194,9 @@ AbsPlayerController* PlayerInGameManager::Spawn(HERO codeName, engine::Vector3 p
     } else if (unit->interfaceController) {
         unit->Init(this, false);
     }
-    unit->Competitor = competitors_;
+    // The campaign's live enemies are what the main field's units aim at.
+    ScenePlayController* scene = ScenePlayController::Instance();
+    unit->Competitor = scene && scene->competitors ? scene->competitors : competitors_;
     UserProfile* p = UserProfile::Peek();
     if (!isHero) {
         ListNovices.push_back(unit);
@@ -359,17 +361,6 @@ void PlayerInGameManager::OnDeactiveSelectHero() {
         }
 }
 
-void PlayerInGameManager::RefreshCompetitors() {
-    ScenePlayController* scene = ScenePlayController::Instance();
-    if (!scene) return;
-    const std::vector<IObject*>& live = scene->listEnemyController;
-    bool same = live.size() == competitors_->size();
-    for (std::size_t i = 0; same && i < live.size(); ++i) same = (*competitors_)[i].get() == live[i];
-    if (same) return;
-    competitors_->clear();
-    for (IObject* enemy : live) competitors_->emplace_back(enemy);
-}
-
 bool PlayerInGameManager::TutorialLetsFieldBeTouched() {
     if (!TutorialHelper::IsShowingTut()) return false;
     const Tutorial tut = TutorialHelper::ShowingTut();
@@ -395,7 +386,6 @@ void PlayerInGameManager::LateUpdate() {
 }
 
 void PlayerInGameManager::ControlStep(float dt) {
-    RefreshCompetitors();
     using engine::ui::Input;
     auto worldPoint = [this] {
         engine::Camera* cam = mainCamera ? mainCamera : engine::Camera::main();

@@ -104,14 +104,13 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
     std::vector<AbsPlayerController*>& ListOf(HERO code);
     void AddListeners();
     void RemoveListeners();
-    void RefreshCompetitors();
     // With a UI element under the pointer, a showing tutorial step may still let the field take the press.
     static bool TutorialLetsFieldBeTouched();
 
     UnitsByCode players;
     // Units off the field, by code, waiting for their next spawn.
     std::vector<std::pair<HERO, std::vector<engine::Ref<AbsPlayerController>>>> pool_;
-    // The scene's live enemies, shared by every unit as its competitors.
+    // No enemies: the competitors of units spawned without a play field.
     std::shared_ptr<IObjectList> competitors_;
     bool listening_ = false;
 };

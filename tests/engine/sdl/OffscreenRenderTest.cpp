@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 
+#include "PngPixels.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
@@ -32,44 +33,12 @@
 #include "support/TempDir.h"
 
 using namespace engine;
+using testing_support::ExpectColor;
 using testing_support::LogCapture;
+using testing_support::Png;
 using testing_support::TempDir;
 
 namespace {
-
-// A PNG read back from disk, RGB by pixel (0, 0 top-left).
-struct Png {
-    SDL_Surface* s = nullptr;
-    explicit Png(const std::filesystem::path& file) {
-        if (SDL_Surface* raw = IMG_Load(file.string().c_str())) {
-            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Png() {
-        if (s) SDL_FreeSurface(s);
-    }
-    Color At(int x, int y) const {
-        const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 3;
-        return Color::FromBytes(p[0], p[1], p[2]);
-    }
-    // Pixels of [x0, x1) x [y0, y1) farther than a small margin from colour c.
-    int CountUnlike(int x0, int y0, int x1, int y1, Color c) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                Color p = At(x, y);
-                if (std::abs(p.r - c.r) + std::abs(p.g - c.g) + std::abs(p.b - c.b) > 0.25f) ++n;
-            }
-        return n;
-    }
-};
-
-void ExpectColor(Color got, Color want, const char* what) {
-    EXPECT_NEAR(got.r, want.r, 0.04f) << what;
-    EXPECT_NEAR(got.g, want.g, 0.04f) << what;
-    EXPECT_NEAR(got.b, want.b, 0.04f) << what;
-}
 
 class OffscreenRenderTest : public testing_support::HeadlessTest {
   protected:

@@ -1,10 +1,13 @@
 // Needs the SDL backend (built when SDL2 is found).
 #if MS_HAS_SDL
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "ShotFixture.h"
 #include "engine/render/Camera.h"
@@ -48,9 +51,35 @@ class FieldScreenshotTest : public ShotTest {
         ShotTest::TearDown();
     }
 
-    // Pixels of the stand-in colour of `name` within r pixels of world point p.
+    // The commonest opaque colour of the sprite's picture in the atlas.
+    static engine::Color ArtColour(std::string_view name) {
+        const engine::SpriteAtlas::Art* art = engine::SpriteAtlas::Find(name);
+        EXPECT_NE(art, nullptr) << name << " has no picture";
+        if (!art) return engine::Color::black();
+        SDL_Surface* raw = IMG_Load(art->file.string().c_str());
+        SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (raw) SDL_FreeSurface(raw);
+        EXPECT_NE(s, nullptr) << art->file;
+        if (!s) return engine::Color::black();
+        std::map<std::uint32_t, int> counts;
+        const engine::SpriteAtlas::PixelRect& f = art->frames.front();
+        for (int y = f.y; y < f.y + f.h; ++y)
+            for (int x = f.x; x < f.x + f.w; ++x) {
+                const auto* px = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                if (px[3] == 255)
+                    ++counts[(std::uint32_t(px[0]) << 16) | (std::uint32_t(px[1]) << 8) | px[2]];
+            }
+        SDL_FreeSurface(s);
+        std::uint32_t best = 0;
+        int most = 0;
+        for (auto [rgb, n] : counts)
+            if (n > most) best = rgb, most = n;
+        return engine::Color::FromBytes(best >> 16, (best >> 8) & 255, best & 255);
+    }
+
+    // Pixels of the main colour of `name`'s picture within r pixels of world point p.
     static int Near(const engine::RgbImage& img, engine::Vector3 p, int r, std::string_view name) {
-        const engine::Color c = engine::sdl::FrameRenderer::StandInColor(name);
+        const engine::Color c = ArtColour(name);
         const int cx = 480 + static_cast<int>(std::lround(p.x * 54)),
                   cy = 270 - static_cast<int>(std::lround(p.y * 54));
         int n = 0;

@@ -1,0 +1,129 @@
+#include "game/battle/EnemyTemplate.h"
+
+#include <map>
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/AbsAttackEnemyController.h"
+#include "game/battle/AbsEnemyAniController.h"
+#include "game/battle/AbsEnemyMusicController.h"
+#include "game/battle/HealthEnemyBar.h"
+#include "game/battle/InterfaceEnemyController.h"
+#include "game/battle/NormalEnemyController.h"
+#include "game/battle/ShotPatternCatalog.h"
+#include "game/battle/fsm/enemy/MiniBossStateController.h"
+#include "game/battle/fsm/enemy/NormalEnemyStateController.h"
+#include "game/bullets/shots/ShotTemplates.h"
+#include "game/config/ConfigReader.h"
+
+namespace {
+
+engine::Vector2 ReadVec2(ConfigObject& o, const char* key) {
+    std::vector<float> v = o.GetArray<float>(key);
+    if (v.size() == 2) return {v[0], v[1]};
+    o.Error(key, "expected [x, y]");
+    return {};
+}
+
+engine::GameObject* Child(engine::GameObject& parent, const std::string& name, engine::Vector2 at) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetParent(parent.transform(), false);
+    go->transform()->SetLocalPosition({at.x, at.y, 0});
+    return go;
+}
+
+}  // namespace
+
+std::unique_ptr<EnemyTemplate> EnemyTemplate::Load(ConfigObject& root) {
+    auto t = std::make_unique<EnemyTemplate>();
+    t->Name = root.Get<std::string>("Name");
+    t->isMiniBoss = root.Get<bool>("isMiniBoss", false);
+    t->Size = ReadVec2(root, "Size");
+    t->HitBox = ReadVec2(root, "HitBox");
+    t->HealthBar = ReadVec2(root, "HealthBar");
+    for (const std::vector<float>& m : root.GetArray<std::vector<float>>("Muzzles"))
+        t->Muzzles.push_back(m.size() == 2 ? engine::Vector2{m[0], m[1]} : engine::Vector2{});
+    t->Attacks = root.GetRowsOptional("Attacks", [](ConfigObject& a) {
+        Attack out;
+        out.pattern = a.Get<std::string>("pattern");
+        out.fireRate = a.Get<float>("fireRate");
+        out.damageRate = a.Get<float>("damageRate", 1.0f);
+        return out;
+    });
+    return t;
+}
+
+void EnemyTemplate::Validate(ConfigReader& reader) const {
+    if (!(HitBox.x > 0 && HitBox.y > 0)) reader.Error("", "HitBox", "both sides must be above 0");
+    if (!(Size.x > 0 && Size.y > 0)) reader.Error("", "Size", "both sides must be above 0");
+    for (std::size_t i = 0; i < Attacks.size(); ++i) {
+        std::string row = ConfigReader::RowName("", "Attacks", i);
+        if (!(Attacks[i].fireRate > 0)) reader.Error(row, "fireRate", "must be above 0");
+        if (i >= Muzzles.size()) reader.Error(row, "", "has no muzzle (Muzzles[" + std::to_string(i) + "])");
+    }
+}
+
+engine::GameObject* EnemyTemplate::Create() const {
+    engine::GameObject* root = engine::GameObject::Create(Name);
+    auto* box = root->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(HitBox);
+    auto* view = root->AddComponent<InterfaceEnemyController>();
+    engine::GameObject* body = Child(*root, "Body", {});
+    view->renderEnemy = body->AddComponent<engine::SpriteRenderer>();
+    view->renderEnemy->SetSize(Size);
+    view->animator = body->AddComponent<engine::Animator>();
+    // One sprite per element from THUNDER to WATER; the mini-boss has its own.
+    for (const char* element : {"THUNDER", "WOOD", "FIRE", "WATER"})
+        view->texture.push_back(Name + "_" + element);
+    if (isMiniBoss) {
+        view->texture.push_back(Name);
+        view->indexTextureUse = static_cast<int>(view->texture.size()) - 1;
+    }
+    for (std::size_t i = 0; i < Muzzles.size(); ++i)
+        view->positionAttack.push_back(Child(*root, "Muzzle" + std::to_string(i), Muzzles[i])->transform());
+    engine::GameObject* bar = Child(*root, "HealthBar", HealthBar);
+    view->healthBar = bar->AddComponent<HealthEnemyBar>();
+    view->healthBar->go_healthBar = bar;
+    engine::GameObject* fill = Child(*bar, "Fill", {-Size.x / 2, 0});
+    view->healthBar->transhealthFilter = fill->transform();
+    Child(*fill, "Bar", {Size.x / 2, 0})->AddComponent<engine::SpriteRenderer>()->SetSprite("HealthBarFill");
+    if (!isMiniBoss && !Attacks.empty()) {
+        ShotTemplates::RegisterAll();
+        auto* attack = root->AddComponent<AbsAttackEnemyController>();
+        for (const Attack& a : Attacks)
+            attack->lsWave.push_back(
+                {a.pattern, ShotPatternCatalog::Make(a.pattern, *root), a.fireRate, a.damageRate});
+    }
+    root->AddComponent<AbsEnemyAniController>();
+    root->AddComponent<AbsEnemyMusicController>();
+    if (isMiniBoss)
+        root->AddComponent<MiniBossStateController>();
+    else
+        root->AddComponent<NormalEnemyStateController>();
+    auto* unit = root->AddComponent<NormalEnemyController>();
+    unit->isMiniBoss = isMiniBoss;
+    unit->IdGroup = 1;
+    return root;
+}
+
+const EnemyTemplate* EnemyTemplate::Get(std::string_view name) {
+    static std::map<std::string, std::unique_ptr<EnemyTemplate>, std::less<>> loaded;
+    if (auto it = loaded.find(name); it != loaded.end()) return it->second.get();
+    std::string file = "enemies/" + std::string(name) + ".json";
+    ConfigReader reader(file);
+    std::unique_ptr<EnemyTemplate> t;
+    if (std::optional<std::string> text = engine::Resources::LoadText(file))
+        if (std::optional<nlohmann::json> doc = reader.ParseText(*text))
+            t = LoadConfigTable<EnemyTemplate>(*doc, reader);
+    for (const ConfigError& e : reader.Errors()) engine::LogError(e.Message());
+    if (!t) {
+        if (reader.Errors().empty()) engine::LogError("enemy template " + file + " could not be read");
+        return nullptr;
+    }
+    return (loaded[std::string(name)] = std::move(t)).get();
+}

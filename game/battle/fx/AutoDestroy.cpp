@@ -1,0 +1,29 @@
+#include "game/battle/fx/AutoDestroy.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
+
+void AutoDestroy::OnEnable() {
+    timeStart = static_cast<float>(engine::Time::time());
+}
+
+void AutoDestroy::Update() {
+    if (static_cast<float>(engine::Time::time()) - timeStart > timeOut) End();
+}
+
+void AutoDestroy::End() {
+    // Making the object inactive disables this component, which ends again: once is enough.
+    if (ending_) return;
+    ending_ = true;
+    engine::GameObject* go = gameObject();
+    switch (typeDestroy) {
+        case TYPE_DESTROY::DISABLE:
+        case TYPE_DESTROY::DESPAWN:
+            if (go->activeSelf()) go->SetActive(false);
+            break;
+        case TYPE_DESTROY::DESTROY:
+            if (!go->IsDestroyRequested()) engine::Destroy(go);
+            break;
+    }
+    ending_ = false;
+}

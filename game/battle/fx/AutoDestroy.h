@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/objects/Behaviour.h"
+#include "game/config/enums/EnumTraits.h"
+
+// clang-format off
+#define MS_ENUM_TYPE_DESTROY(X) X(DISABLE, 0) X(DESPAWN, 1) X(DESTROY, 2)
+// clang-format on
+MS_DEFINE_ENUM(TYPE_DESTROY, MS_ENUM_TYPE_DESTROY)
+
+// Ends its object after timeOut seconds of game time, and also when it is
+// disabled or destroyed: inactive, back to its pool (made inactive; an
+// inactive object is left alone), or destroyed.
+class AutoDestroy : public engine::Behaviour {
+  public:
+    float timeOut = 0.5f;
+    TYPE_DESTROY typeDestroy = TYPE_DESTROY::DISABLE;
+    float timeStart = 0.0f;
+
+  protected:
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override { End(); }
+    void OnDestroy() override { End(); }
+
+  private:
+    void End();
+    bool ending_ = false;
+};

@@ -1,0 +1,54 @@
+#include "game/config/LevelPatterns.h"
+
+#include <fmt/format.h>
+
+#include "game/config/ConfigReader.h"
+#include "game/config/EnemyConfigManager.h"
+#include "game/config/LevelConfigManager.h"
+#include "game/config/LevelSave.h"
+
+const LevelSave* LevelPatterns::Get(const std::string& name) const {
+    auto it = patterns.find(name);
+    return it == patterns.end() ? nullptr : it->second.get();
+}
+
+const LevelSave* LevelPatterns::ForStage(const LevelConfigManager& levels, int stage) const {
+    return Get(levels.GetLevelConfig(stage, stage <= LevelConfigManager::kLastUnder50Stage));
+}
+
+std::shared_ptr<LevelPatterns> LevelPatterns::LoadAll(const std::filesystem::path& folder,
+                                                      const LevelConfigManager& levels,
+                                                      const EnemyConfigManager& enemies,
+                                                      std::vector<ConfigError>& errors) {
+    auto out = std::make_shared<LevelPatterns>();
+    const std::size_t before = errors.size();
+    for (const auto* list : {&levels.listPatternUnder50, &levels.listPattern}) {
+        for (const std::string& name : *list) {
+            if (out->patterns.count(name)) continue;
+            std::string file = name + ".json";
+            ConfigReader reader("levels/" + file);
+            std::unique_ptr<LevelSave> level = LoadConfigTableFile<LevelSave>(folder / file, reader);
+            if (level) {
+                for (std::size_t w = 0; w < level->lsHouseEnemySave.size(); ++w) {
+                    const auto& groups = level->lsHouseEnemySave[w].enemyMove;
+                    for (std::size_t g = 0; g < groups.size(); ++g) {
+                        for (std::size_t e = 0; e < groups[g].enemyConfig.size(); ++e) {
+                            int id = groups[g].enemyConfig[e].enemyID;
+                            if (id == EnemyConfigManager::kBossId || enemies.dictEnemy.count(id)) continue;
+                            std::string row = ConfigReader::RowName(
+                                ConfigReader::RowName(ConfigReader::RowName("", "lsHouseEnemySave", w),
+                                                      "enemyMove", g),
+                                "enemyConfig", e);
+                            reader.Error(row, "enemyID",
+                                         fmt::format("{} is not an enemy of EnemyConfigManager", id));
+                        }
+                    }
+                }
+            }
+            errors.insert(errors.end(), reader.Errors().begin(), reader.Errors().end());
+            if (level && !reader.HasErrors()) out->patterns[name] = std::move(level);
+        }
+    }
+    if (errors.size() != before) return nullptr;
+    return out;
+}
