@@ -1,4 +1,4 @@
-// An hour of seeded idle play on the main field with auto play: game seconds
+// An hour of seeded idle play on the main field with auto play and the stage flow: game seconds
 // per wall-clock second, and heap allocations per frame once warmed up
 // (counted by the replaced operator new), against the bare frame loop.
 
@@ -22,12 +22,15 @@
 #include "engine/time/Application.h"
 #include "engine/ui/Screen.h"
 #include "game/battle/HeroParameterManager.h"
+#include "game/battle/ScenePlayController.h"
 #include "game/config/ConfigManager.h"
+#include "game/core/EventGlobalManager.h"
 #include "game/data/BuffData.h"
 #include "game/data/ProductData.h"
 #include "game/data/UserProfile.h"
 #include "game/modes/BuffManager.h"
 #include "game/modes/PlayerInGameManager.h"
+#include "game/modes/campaign/CampaignFieldSetup.h"
 #include "game/modes/field/MainField.h"
 
 namespace {
@@ -76,12 +79,16 @@ void BM_IdleHour(benchmark::State& state) {
         BuffManager* buffs = BuffManager::Instance();
         auto* profile = engine::GameObject::Create("UserProfile")->AddComponent<UserProfile>();
         profile->LoadData();
+        auto* scene = engine::GameObject::Create("Scene")->AddComponent<ScenePlayController>();
+        scene->cam = camera;
+        scene->InitBoundGame();
         HeroParameterManager::Instance()->Init();
         buffs->UpdateBuff();
         buffs->UpdateFormationBuff();
-        MainField built = MainField::Build(camera);
+        MainField::Build(camera);
+        CampaignFieldSetup::Build();
         app->Step(kFrame);
-        built.field->OnFinishLoadScene();
+        EventGlobalManager::Instance()->OnFinishLoadScene.Raise();
         profile->BuffData->AddBuff(BUFF::AUTO_PRODUCT, -1);
         profile->Production->AutoPlayState = true;
         for (int i = 0; i < kWarmFrames; ++i) app->Step(kFrame);

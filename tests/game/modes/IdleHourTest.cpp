@@ -2,16 +2,18 @@
 
 #include "IdleSession.h"
 #include "engine/platform/Random.h"
+#include "game/data/CampaignData.h"
 #include "game/data/FormationData.h"
 #include "game/data/HeroesData.h"
 #include "game/data/OtherData.h"
 
 namespace {
 
-TEST(IdleHourTest, AnHourOfAutoPlayEarnsGoldClimbsTheTiersAndAKillLosesNoMergeOrGrantReportedDone) {
+TEST(IdleHourTest, AnHourOfAutoPlayEarnsGoldPassesStagesClimbsTheTiersAndAKillLosesNothingReportedDone) {
     IdleSession s(2024);
     UserProfile* p = s.profile.get();
     const std::int64_t gold = p->GetResouces(RESOURCE::GOLD);
+    const int stage = p->Campaign->GetCurrentZone()->CurrentStage();
     const int killAt = engine::Random::Range(600, 3000);  // from the seeded source
     s.Play(killAt);
     const std::int64_t coins = p->GetResouces(RESOURCE::ACADEMY_COIN);
@@ -30,6 +32,7 @@ TEST(IdleHourTest, AnHourOfAutoPlayEarnsGoldClimbsTheTiersAndAKillLosesNoMergeOr
     EXPECT_EQ(s.built.field->ListNovices.size(), novices);  // the field stands as it was
     s.Play(3600 - killAt);
     EXPECT_GT(p->GetResouces(RESOURCE::GOLD), gold);
+    EXPECT_GT(p->Campaign->GetCurrentZone()->CurrentStage(), stage);
     int highest = 0;
     for (AbsPlayerController* u : s.built.field->ListNovices)
         highest = std::max(highest, EnumToInt(u->codeName));

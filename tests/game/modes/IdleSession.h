@@ -11,9 +11,12 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "game/battle/AbsPlayerController.h"
+#include "game/battle/EnemyPool.h"
 #include "game/battle/HeroParameterManager.h"
+#include "game/battle/ScenePlayController.h"
 #include "game/config/ConfigManager.h"
 #include "game/core/Context.h"
+#include "game/core/EventGlobalManager.h"
 #include "game/data/BuffData.h"
 #include "game/data/ProductData.h"
 #include "game/data/UserDataLinks.h"
@@ -21,6 +24,8 @@
 #include "game/data/UserProfile.h"
 #include "game/modes/BuffManager.h"
 #include "game/modes/PlayerInGameManager.h"
+#include "game/modes/campaign/CampaignFieldSetup.h"
+#include "game/modes/campaign/LevelSpawnManager.h"
 #include "game/modes/field/MainField.h"
 #include "game/modes/production/ShipController.h"
 #include "game/modes/production/SuppliesController.h"
@@ -56,6 +61,7 @@ class IdleSession {
         camera->SetOrthographicSize(5);
         camera->SetAspect(2);
         buffs = BuffManager::Instance();
+        EnemyPool::Clear();
         Launch();
     }
     ~IdleSession() {
@@ -68,12 +74,17 @@ class IdleSession {
     void Launch() {
         profile = engine::GameObject::Create("UserProfile")->AddComponent<UserProfile>();
         profile->LoadData();
+        scene = engine::GameObject::Create("Scene")->AddComponent<ScenePlayController>();
+        scene->cam = camera;
+        scene->InitBoundGame();
         HeroParameterManager::Instance()->Init();
         buffs->UpdateBuff();
         buffs->UpdateFormationBuff();
         built = MainField::Build(camera);
+        CampaignFieldSetup::Build();
         app.Step();
-        built.field->OnFinishLoadScene();
+        EventGlobalManager::Instance()
+            ->OnFinishLoadScene.Raise();  // the field restores, the first stage starts
         if (!profile->BuffData->BuffAvailable(BUFF::AUTO_PRODUCT))
             profile->BuffData->AddBuff(BUFF::AUTO_PRODUCT, -1);
         profile->Production->AutoPlayState = true;
@@ -84,7 +95,8 @@ class IdleSession {
     void KillAndRelaunch() {
         for (engine::Object* o : {static_cast<engine::Object*>(built.field->gameObject()),
                                   static_cast<engine::Object*>(built.ship->gameObject()),
-                                  static_cast<engine::Object*>(built.supplies->gameObject())})
+                                  static_cast<engine::Object*>(built.supplies->gameObject()),
+                                  static_cast<engine::Object*>(scene->gameObject())})
             engine::Object::Destroy(o);
         engine::Object::Destroy(profile->gameObject());
         app.Step();
@@ -118,6 +130,7 @@ class IdleSession {
     std::shared_ptr<FakeBackend> backend = std::make_shared<FakeBackend>();
     ConfigManager* config = nullptr;
     engine::Camera* camera = nullptr;
+    ScenePlayController* scene = nullptr;
     BuffManager* buffs = nullptr;
     engine::Ref<UserProfile> profile;
     MainField built;
