@@ -216,7 +216,7 @@ TEST_F(RewardPopupTest, AResourceCellShowsItsGroupedQuantityWithOrWithoutThePref
     cell->Init(Reward("GOLD", 1234567));
     EXPECT_EQ(cell->QuantityLb->text(), "x1,234,567");
     EXPECT_FALSE(cell->starBar->gameObject()->activeSelf());
-    EXPECT_EQ(cell->ItemIcon->image->sprite(), "items/GOLD");
+    EXPECT_EQ(cell->ItemIcon->image->sprite(), "GOLD");  // the generated picture of "items/GOLD"
     EXPECT_FALSE(cell->heroColorMask->enabled());
     EXPECT_FLOAT_EQ(cell->heroColorBg->color().a, 0.0f);
 
