@@ -18,9 +18,10 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/WindowBackend.h"
 #endif
-#include "game/core/GameScenes.h"
-#include "game/core/GameStartup.h"
-#include "game/data/UserDataServices.h"
+#include "game/launch/ApplicationStart.h"
+#include "game/launch/GameScenes.h"
+#include "game/launch/GameStartup.h"
+#include "game/launch/SplashAutoTap.h"
 #include "game/online/KorvaIO.h"
 
 namespace {
@@ -122,8 +123,7 @@ int RunGame(int argc, char** argv) {
     if (!opt.screenshot.empty()) return TakeScreenshot(app, opt);
 
     KorvaIO::SetServerOverride(opt.server);
-    KorvaIO::Instance().Init();
-    UserDataServices::Instance().Init();
+    ApplicationStart::RegisterServices();
 
     engine::RunOptions run;
     run.seconds = opt.seconds;
@@ -151,7 +151,15 @@ int RunGame(int argc, char** argv) {
         if (!mixer) engine::LogWarning("no sound (" + error + ")");
     }
 #endif
+#if MS_HAS_SDL
+    const bool windowed = window != nullptr;
+#else
+    const bool windowed = false;
+#endif
+    // In a window the player taps the splash screen; headless, a tap is injected.
+    if (!windowed) SplashAutoTap::Install(app);
     app.Run(run);
+    // Quitting raises the quit notice, which records the logoff and saves.
     if (!engine::Application::isQuitting()) engine::Application::Quit();
     KorvaIO::Instance().Disconnect();
     return 0;

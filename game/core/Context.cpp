@@ -21,7 +21,6 @@
 #include "game/data/FormationData.h"
 #include "game/data/FormationUnit.h"
 #include "game/data/IAPData.h"
-#include "game/data/MailData.h"
 #include "game/data/OtherData.h"
 #include "game/data/RewardList.h"
 #include "game/data/UserDataLinks.h"
@@ -166,7 +165,6 @@ void Context::CheckRewardPowerUpPack() {
     const int level = user->Campaign->PlayerLevel();
     const engine::DateTime now = engine::Clock::Current()->Now();
     const int rows = static_cast<int>(GameConst::REWARD_POWER_PACK.size());
-    bool mailed = false;
     for (int i = static_cast<int>(packs.size()) - 1; i >= 0; --i) {
         const int p = packs[static_cast<std::size_t>(i)][0];
         int& n = packs[static_cast<std::size_t>(i)][1];
@@ -182,21 +180,16 @@ void Context::CheckRewardPowerUpPack() {
         while (level >= t && n <= 9) {
             ++n;
             const std::string day = std::to_string(t);
-            user->Other->listMail.emplace_back(
-                "powerup_" + std::to_string(p) + "_" + std::to_string(n) + "_" + std::to_string(now.Ticks()),
-                std::vector<std::string>{EnumToString(reward.codeName)},
-                std::vector<std::int64_t>{reward.quantity},
-                StringExtensions::FillFormat(Localization::Get(KEY_LOCALIZATION::PowerUp_Pack_Mail_Tit),
-                                             {name, day}),
-                StringExtensions::FillFormat(Localization::Get(KEY_LOCALIZATION::PowerUp_Pack_Mail_Content),
-                                             {name, day}),
-                now.AddDays(30), 0, true);
-            mailed = true;
+            user->AddMail({EnumToString(reward.codeName)}, {reward.quantity},
+                          StringExtensions::FillFormat(
+                              Localization::Get(KEY_LOCALIZATION::PowerUp_Pack_Mail_Tit), {name, day}),
+                          StringExtensions::FillFormat(
+                              Localization::Get(KEY_LOCALIZATION::PowerUp_Pack_Mail_Content), {name, day}),
+                          now.AddDays(30));
             t += 5;
         }
         if (n > 9) packs.erase(packs.begin() + i);
     }
-    if (mailed) user->Other->Save(true);
     user->IAP->Save(true);
 }
 

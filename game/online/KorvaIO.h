@@ -168,6 +168,8 @@ class KorvaIO : public SingletonClass<KorvaIO> {
     // The connection to send through; null detaches. Server and connection
     // events of the transport are handled from then on.
     void UseTransport(std::shared_ptr<KorvaTransport> transport);
+    // A connection to the backend is set up (none when the game runs offline).
+    bool HasTransport() const { return transport_ != nullptr; }
     // Where the saved data is reached (registered by the data layer); null detaches.
     void UseDataSide(KorvaDataSide* side) { dataSide_ = side; }
     KorvaDataSide* DataSide() const { return dataSide_; }

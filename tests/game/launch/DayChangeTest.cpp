@@ -1,0 +1,133 @@
+#include "LaunchFixture.h"
+#include "engine/time/Application.h"
+#include "game/config/enums/CLAIM_STATE.h"
+#include "game/core/EventGlobalManager.h"
+#include "game/data/OtherData.h"
+
+using namespace launch_test;
+
+namespace {
+
+class DayChangeTest : public LaunchTest {
+  protected:
+    // Journals the day resets and the ticks of the hub, in order.
+    void Listen() {
+        EventGlobalManager* hub = EventGlobalManager::Peek();
+        hub->OnResetNewDay.AddListener(&journal, 1, [this] { journal.push_back("reset"); });
+        hub->UpdateTimePerSecond.AddListener(&journal, 2, [this] { journal.push_back("tick"); });
+    }
+    void TearDown() override {
+        if (EventGlobalManager* hub = EventGlobalManager::Peek()) {
+            hub->OnResetNewDay.RemoveListener(&journal, 1);
+            hub->UpdateTimePerSecond.RemoveListener(&journal, 2);
+        }
+        LaunchTest::TearDown();
+    }
+    int Resets() const { return static_cast<int>(std::count(journal.begin(), journal.end(), "reset")); }
+    std::vector<std::string> journal;
+};
+
+TEST_F(DayChangeTest, ATickAcrossMidnightResetsOnceBeforeItsTick) {
+    StartRun(engine::DateTime(2024, 3, 5, 23, 59, 50));
+    TapIntoMainScene();
+    Listen();
+    app->StepSeconds(1.0);
+    EXPECT_EQ(Resets(), 0);
+    journal.clear();
+    app->clock().Set(engine::DateTime(2024, 3, 6, 0, 0, 1));
+    app->StepSeconds(1.0);
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(journal[0], "reset");
+    EXPECT_EQ(journal[1], "tick");
+    app->StepSeconds(3.0);
+    EXPECT_EQ(Resets(), 1);
+}
+
+TEST_F(DayChangeTest, BeforeLoginATickAcrossMidnightResetsNothing) {
+    StartRun(engine::DateTime(2024, 3, 5, 23, 59, 58));
+    Listen();
+    app->clock().Set(engine::DateTime(2024, 3, 6, 0, 0, 5));
+    app->StepSeconds(2.0);
+    EXPECT_EQ(Resets(), 0);
+    EXPECT_FALSE(journal.empty());  // the tick runs before the login too
+}
+
+TEST_F(DayChangeTest, TheSameDateAYearLaterIsANewDay) {
+    StartRun(engine::DateTime(2024, 1, 10, 12, 0, 0));
+    TapIntoMainScene();
+    Listen();
+    app->clock().Set(engine::DateTime(2025, 1, 10, 12, 0, 0));
+    app->StepSeconds(1.0);
+    EXPECT_EQ(Resets(), 1);
+
+    // At login too: the last login a year ago to the day resets the counters.
+    const int left = UserProfile::Peek()->Other->DailyRewardLeft;
+    const engine::DateTime quit = Now();
+    EndRun();
+    StartRun(quit.AddYears(1));
+    TapIntoMainScene();
+    EXPECT_EQ(UserProfile::Peek()->Other->DailyRewardLeft, left + 1);
+    EXPECT_TRUE(GameManager::IsNewDay(engine::DateTime(2024, 1, 10), engine::DateTime(2025, 1, 10)));
+    EXPECT_FALSE(
+        GameManager::IsNewDay(engine::DateTime(2024, 1, 10), engine::DateTime(2024, 1, 10, 23, 59, 59)));
+}
+
+TEST_F(DayChangeTest, AResumeAndTheFocusAfterItQueueTheOfflineRewardOnce) {
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    TapIntoMainScene();
+    // The first launch's popups out of the way.
+    while (UIPanel* top = GUIManager::Peek()->GetTopPopup()) {
+        top->Close();
+        app->StepFrames(2);
+    }
+    Opened().clear();
+
+    engine::Application::SetFocus(false);
+    engine::Application::SetPaused(true);
+    app->clock().Advance(700.0);
+    engine::Application::SetPaused(false);
+    engine::Application::SetFocus(true);
+    app->StepFrames(3);
+    ASSERT_FALSE(Opened().empty());
+    EXPECT_EQ(Opened().front(), "PopupOfflineReward");
+    while (UIPanel* top = GUIManager::Peek()->GetTopPopup()) {
+        top->Close();
+        app->StepFrames(2);
+    }
+    EXPECT_EQ(std::count(Opened().begin(), Opened().end(), "PopupOfflineReward"), 1);
+
+    // A short pause after that: nothing again.
+    Opened().clear();
+    engine::Application::SetPaused(true);
+    app->clock().Advance(600.0);
+    engine::Application::SetPaused(false);
+    app->StepFrames(3);
+    EXPECT_TRUE(Opened().empty());
+}
+
+TEST_F(DayChangeTest, TheNewDayOpensTheNextCheckinDayAndSaturatesTheDailyCounter) {
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    TapIntoMainScene();
+    UserProfile& user = *UserProfile::Peek();
+    OtherData& other = *user.Other;
+    ASSERT_GE(other.NewbieRewardStates.size(), 4u);
+    other.NewbieRewardStates[0] = CLAIM_STATE::CLAIMED;
+    other.NewbieRewardStates[1] = CLAIM_STATE::CLAIMED;
+    other.NewbieRewardStates[2] = CLAIM_STATE::UNCLAIMABLE;
+    other.NewbieRewardStates[3] = CLAIM_STATE::UNCLAIMABLE;
+    other.DailyRewardLeft = 255;
+    other.RushBought = 3;
+    GameManager::Peek()->ResetNewDay();
+    EXPECT_EQ(other.NewbieRewardStates[2], CLAIM_STATE::CLAIMABLE);
+    EXPECT_EQ(other.NewbieRewardStates[3], CLAIM_STATE::UNCLAIMABLE);
+    EXPECT_EQ(other.DailyRewardLeft, 255);  // saturated, not wrapped to 0
+    EXPECT_EQ(other.RushBought, 0);
+    const engine::DateTime quit = Now();
+    EndRun();
+    StartRun(quit.AddSeconds(5));
+    TapIntoMainScene();
+    EXPECT_EQ(UserProfile::Peek()->Other->DailyRewardLeft, 255);
+    EXPECT_EQ(UserProfile::Peek()->Other->NewbieRewardStates[2], CLAIM_STATE::CLAIMABLE);
+}
+
+}  // namespace
