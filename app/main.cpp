@@ -19,6 +19,7 @@
 #include "engine/sdl/WindowBackend.h"
 #endif
 #include "game/launch/ApplicationStart.h"
+#include "game/core/Context.h"
 #include "game/launch/GameScenes.h"
 #include "game/launch/GameStartup.h"
 #include "game/launch/SplashAutoTap.h"
@@ -68,7 +69,7 @@ int TakeScreenshot(engine::Application& app, const engine::LaunchOptions& opt) {
     if (!engine::sdl::SdlPlatform::SaveScreenshot(opt.screenshot, &error))
         return Fail("--screenshot: " + error);
     engine::Log(fmt::format("wrote {} at game time {:.3f}", opt.screenshot, engine::Time::time()));
-    if (!engine::Application::isQuitting()) engine::Application::Quit();
+    if (!engine::Application::isQuitting()) Context::ExitGame();
     return 0;
 #else
     (void)app;
@@ -114,7 +115,7 @@ int RunGame(int argc, char** argv) {
 
     engine::Application app;
     app.AddHook(engine::FramePhase::Input, [] {
-        if (gStopRequested.exchange(false)) engine::Application::Quit();
+        if (gStopRequested.exchange(false)) Context::ExitGame();
     });
     GameScenes::Register();
     if (!engine::SceneManager::LoadScene(0)) return Fail("the first scene (build index 0) cannot be loaded");
@@ -160,7 +161,7 @@ int RunGame(int argc, char** argv) {
     if (!windowed) SplashAutoTap::Install(app);
     app.Run(run);
     // Quitting raises the quit notice, which records the logoff and saves.
-    if (!engine::Application::isQuitting()) engine::Application::Quit();
+    if (!engine::Application::isQuitting()) Context::ExitGame();
     KorvaIO::Instance().Disconnect();
     return 0;
 }

@@ -17,8 +17,8 @@
 #include "game/config/enums/REASON_FAIL_SCENE.h"
 #include "game/config/enums/STATE_ELEMENT.h"
 #include "game/config/enums/STATE_TRAINING.h"
+#include "game/config/enums/ShowResult.h"
 #include "game/config/enums/ZONE.h"
-#include "game/online/ShowResult.h"
 
 class AbsPlayerController;
 struct DamageInTraining;

@@ -19,6 +19,7 @@
 #include "game/data/ServerDataOutcome.h"
 #include "game/data/TrackedPrefs.h"
 #include "game/data/UserDataKorvaSide.h"
+#include "game/data/UserDataLinks.h"
 #include "game/online/KorvaIO.h"
 #include "game/online/KorvaMessages.h"
 #include "game/online/KorvaObservable.h"
@@ -579,8 +580,7 @@ ServerDataResult UserDataServices::ProcessDataD(const KorvaSession& session, con
 
 ServerDataResult UserDataServices::HandlePrivateData(const KorvaSession& session, const ServerData& data,
                                                      const std::string& localtion) {
-    if (GUIManager* gui = GUIManager::Peek(); gui && gui->popupLoading && gui->popupLoading->IsOpen())
-        gui->popupLoading->Close();
+    if (UserDataLinks::CloseLoadingPopup) UserDataLinks::CloseLoadingPopup();
     return ApplyDownload(session, data, localtion);
 }
 

@@ -56,7 +56,6 @@
 #include "game/data/TutorialData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/ZoneData.h"
-#include "game/ui/TutorialHelper.h"
 
 namespace {
 
@@ -459,7 +458,7 @@ UserProfile::FeatureUnlockState UserProfile::CheckUnlockedFeature(ShortcutType t
     if (!row) return FeatureUnlockState::Available;
 
     const int level = Campaign ? Campaign->PlayerLevel() : 0;
-    auto done = [](Tutorial t) { return t == Tutorial::NONE || TutorialHelper::IsDone(t); };
+    auto done = [](Tutorial t) { return t == Tutorial::NONE || UserDataLinks::TutorialDone(t); };
 
     // The group of the first level that opens the feature, and the level before it.
     const auto& byLevel = subsystem->DicUnlockFeatureByLevel();
@@ -478,10 +477,10 @@ UserProfile::FeatureUnlockState UserProfile::CheckUnlockedFeature(ShortcutType t
     }
 
     if (row->TutRequireToShowUnlock != Tutorial::NONE &&
-        !TutorialHelper::IsDone(row->TutRequireToShowUnlock)) {
+        !UserDataLinks::TutorialDone(row->TutRequireToShowUnlock)) {
         if (row->TutRequireToShowLock == Tutorial::NONE) return interim;
-        return TutorialHelper::IsDone(row->TutRequireToShowLock) ? FeatureUnlockState::LockByTut
-                                                                 : FeatureUnlockState::Hide;
+        return UserDataLinks::TutorialDone(row->TutRequireToShowLock) ? FeatureUnlockState::LockByTut
+                                                                      : FeatureUnlockState::Hide;
     }
     return FeatureUnlockState::Available;
 }

@@ -340,7 +340,7 @@ void GUIManager::OnBackKey() {
     }
     PopupConfirm::Show(
         Localization::Get("QuitGameTitle"), Localization::Get("QuitGameContent"), Localization::Get("Quit"),
-        [] { engine::Application::Quit(); }, true, "", nullptr);
+        [] { Context::ExitGame(); }, true, "", nullptr);
 }
 
 engine::Routine GUIManager::TextAnim(UILabel* label, std::int64_t oldValue, std::int64_t newValue) {

@@ -14,6 +14,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/config/GameConst.h"
 #include "game/config/HeroSystemConfig.h"
+#include "game/config/enums/KEY_LOCALIZATION.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/StringExtensions.h"
 #include "game/core/Yielders.h"
@@ -31,7 +32,6 @@
 #include "game/online/KorvaInterstitial.h"
 #include "game/online/KorvaRewardAds.h"
 #include "game/online/ProfileModel.h"
-#include "game/ui/KEY_LOCALIZATION.h"
 #include "game/ui/Localization.h"
 #include "game/ui/PopupWarning.h"
 
