@@ -23,8 +23,6 @@
 #include "game/online/KorvaIO.h"
 #include "game/online/KorvaMessages.h"
 #include "game/online/KorvaObservable.h"
-#include "game/ui/GUIManager.h"
-#include "game/ui/PopupLoading.h"
 
 using nlohmann::json;
 
