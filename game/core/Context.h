@@ -115,6 +115,15 @@ class Context {
     // Start of the current weekly period: the most recent Wednesday 00:00 UTC
     // (today when today is a Wednesday).
     static engine::DateTime GetTimeResetEvent();
+    // The best-time target of a stage, in seconds: by the stage's share of the
+    // current zone's best stage, below 0.7 15, 0.8 21, 0.9 30, 0.95 45, else 60.
+    static int GetTimeBestStage(int stage);
+    // Shot-sound level: 0 without a loaded model or an empty campaign
+    // formation, 1 below 4 heroes, else 2.
+    static int GetVolumeSoundShootPlayer();
+    // The (at most 3) campaign heroes of the highest combat point, in formation
+    // order on ties, into listHeroMaxVolume; raises OnReloadSoundPlayerShoot.
+    static void GetVolumeListHero();
     // Index of the element boss: the selected stage, + 4 for WOOD, + 8 for
     // FIRE and every other zone (WATER included).
     static int GetIndexBossElementMode();

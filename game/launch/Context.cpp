@@ -26,6 +26,7 @@
 #include "game/data/RewardList.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
+#include "game/data/ZoneData.h"
 #include "game/modes/DamageInTraining.h"
 #include "game/online/AnalyticManager.h"
 #include "game/online/KorvaIO.h"
@@ -145,6 +146,46 @@ engine::DateTime Context::GetTimeResetEvent() {
     const engine::DateTime today = engine::Clock::Current()->UtcNow().Date();
     const int w = today.DayOfWeek();
     return today.AddDays(w >= 3 ? 3 - w : -4 - w);
+}
+
+int Context::GetTimeBestStage(int stage) {
+    const UserProfile* user = UserProfile::Peek();
+    const ZoneData* zone = user && user->Campaign ? user->Campaign->GetCurrentZone() : nullptr;
+    const float best = zone && zone->MaxStage > 0 ? static_cast<float>(zone->MaxStage) : 1.0f;
+    const float r = static_cast<float>(stage) / best;
+    if (r < 0.7f) return 15;
+    if (r < 0.8f) return 21;
+    if (r < 0.9f) return 30;
+    if (r < 0.95f) return 45;
+    return 60;
+}
+
+int Context::GetVolumeSoundShootPlayer() {
+    const UserProfile* user = UserProfile::Peek();
+    if (!user || !user->Loaded || !user->Formation || user->Formation->CampaignFormation.empty()) return 0;
+    return user->Formation->CampaignFormation.size() < 4 ? 1 : 2;
+}
+
+void Context::GetVolumeListHero() {
+    const UserProfile* user = UserProfile::Peek();
+    std::vector<std::pair<HERO, double>> points;
+    if (user && user->Formation)
+        for (const FormationUnit& unit : user->Formation->CampaignFormation) {
+            if (std::any_of(points.begin(), points.end(),
+                            [&](const auto& p) { return p.first == unit.CodeName; }))
+                continue;
+            points.emplace_back(unit.CodeName, UserDataLinks::HeroCombatPoint
+                                                   ? UserDataLinks::HeroCombatPoint(unit.CodeName)
+                                                   : 0.0);
+        }
+    std::stable_sort(points.begin(), points.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    listHeroMaxVolume.clear();
+    for (const auto& [hero, cp] : points) {
+        if (listHeroMaxVolume.size() >= 3) break;
+        listHeroMaxVolume.push_back(hero);
+    }
+    if (auto* hub = EventGlobalManager::Instance()) hub->OnReloadSoundPlayerShoot.Raise();
 }
 
 int Context::GetIndexBossElementMode() {

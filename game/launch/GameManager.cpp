@@ -107,6 +107,8 @@ void GameManager::Init() {
         if (GameManager* gm = GameManager::Peek()) gm->Login();
     };
     if (Gui) Gui->Init();
+    // The model asks for the shot-sound heroes once its parts are loaded.
+    UserDataLinks::GetVolumeListHero = &Context::GetVolumeListHero;
     Localization::LoadResource("Localization", true);
     lastUpdate = Now();
     CancelInvoke("UpdatePerSecond");

@@ -11,11 +11,14 @@
 #include "engine/platform/DeviceInfo.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/core/Context.h"
+#include "game/core/EventGlobalManager.h"
 #include "game/core/Yielders.h"
 #include "game/data/CampaignData.h"
+#include "game/data/FormationData.h"
 #include "game/data/IAPData.h"
 #include "game/data/OtherData.h"
 #include "game/data/ProfileFixture.h"
+#include "game/data/ZoneData.h"
 
 namespace {
 
@@ -240,4 +243,43 @@ TEST_F(ContextAdsTest, ElementFactorComesFromTheTypeEffectTable) {
     EXPECT_EQ(Context::CompareDamage(200, 100, ELEMENT::FIRE, ELEMENT::WOOD, 0, 0, false, 0),
               100.0f * (pct / 100.0f));
     EXPECT_EQ(Context::CompareDamageByElement(ELEMENT::NONE, ELEMENT::WOOD), 1.0f);
+}
+
+TEST_F(ContextAdsTest, BestTimeTargetsByTheShareOfTheZonesBestStage) {
+    UserProfile& p = NewProfile();
+    p.LoadData();
+    p.Campaign->GetCurrentZone()->MaxStage = 100;
+    const std::pair<int, int> cases[] = {{69, 15}, {70, 21}, {79, 21}, {80, 30},
+                                         {90, 45}, {94, 45}, {95, 60}, {150, 60}};
+    for (auto [stage, seconds] : cases) EXPECT_EQ(Context::GetTimeBestStage(stage), seconds) << stage;
+}
+
+TEST_F(ContextAdsTest, ShotSoundsGoToTheThreeStrongestHeroesInFormationOrderOnTies) {
+    UserProfile& p = NewProfile();
+    p.LoadData();
+    p.Formation->CampaignFormation.clear();
+    EXPECT_EQ(Context::GetVolumeSoundShootPlayer(), 0);
+    for (HERO h : {HERO::LISA, HERO::GON, HERO::JOY, HERO::MAKI, HERO::MONK})
+        p.Formation->CampaignFormation.emplace_back(h);
+    UserDataLinks::HeroCombatPoint = [](HERO h) {
+        switch (h) {
+            case HERO::GON:
+            case HERO::MAKI:
+                return 500.0;  // equal top points: GON stands first
+            case HERO::MONK:
+                return 300.0;
+            default:
+                return 100.0;
+        }
+    };
+    int reloads = 0;
+    EventGlobalManager::Instance()->OnReloadSoundPlayerShoot.AddListener(&reloads, 1, [&] { ++reloads; });
+    Context::GetVolumeListHero();
+    EXPECT_EQ(Context::listHeroMaxVolume, (std::vector<HERO>{HERO::GON, HERO::MAKI, HERO::MONK}));
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(Context::GetVolumeSoundShootPlayer(), 2);
+    p.Formation->CampaignFormation.resize(3);
+    EXPECT_EQ(Context::GetVolumeSoundShootPlayer(), 1);
+    EventGlobalManager::Instance()->OnReloadSoundPlayerShoot.RemoveListener(&reloads, 1);
+    Context::listHeroMaxVolume.clear();
 }
