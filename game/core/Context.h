@@ -147,6 +147,16 @@ class Context {
     static void GetVolumeListHero();
     static void HandleShowResult(ShowResult result, const std::string& reason);
 
+    // Sends the nickname to the backend; after a good reply, while a ranking
+    // season runs, the best ranking stage again so the ranking shows the name.
+    static void ChangeName();
+    // Whether mail waits: at once from the local mail, else the last answer of
+    // the backend while a new one is asked for. At most one request is in
+    // flight, and none sooner than MailRequestInterval after the last.
+    static bool GetNoticeMail();
+    // Seconds of real time between two mail requests (the Mail badge's timer).
+    static constexpr double MailRequestInterval = 300.0;
+
     // Routines for a behaviour to start (StartRoutine): callback once after
     // delay seconds of game time; callback count times, delay apart (the
     // first at once), then callbackEnd; the background load of a scene.

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Application.h"
+#include "engine/time/Time.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/HeroBaseStat.h"
 #include "game/config/ConfigManager.h"
@@ -22,6 +25,7 @@
 #include "game/data/FormationData.h"
 #include "game/data/FormationUnit.h"
 #include "game/data/IAPData.h"
+#include "game/data/MailData.h"
 #include "game/data/OtherData.h"
 #include "game/data/RewardList.h"
 #include "game/data/UserDataLinks.h"
@@ -32,6 +36,8 @@
 #include "game/online/KorvaIO.h"
 #include "game/online/KorvaInterstitial.h"
 #include "game/online/KorvaRewardAds.h"
+#include "game/online/MessageRequest.h"
+#include "game/online/MessageResponse.h"
 #include "game/online/ProfileModel.h"
 #include "game/ui/Localization.h"
 #include "game/ui/PopupWarning.h"
@@ -232,6 +238,117 @@ void Context::CheckRewardPowerUpPack() {
         if (n > 9) packs.erase(packs.begin() + i);
     }
     user->IAP->Save(true);
+}
+
+namespace {
+
+// The three backend messages of these rules, by their wire names.
+class SetNameRequest : public MessageRequest {
+  public:
+    explicit SetNameRequest(std::string name) : name_(std::move(name)) {}
+    std::string_view Name() const override { return "SET_NAME"; }
+
+  protected:
+    nlohmann::json Fields() const override { return {{"DisplayName", name_}}; }
+
+  private:
+    std::string name_;
+};
+
+class UpdateMaxStageRankingRequest : public MessageRequest {
+  public:
+    UpdateMaxStageRankingRequest(int maxStage, ZONE zone) : maxStage_(maxStage), zone_(zone) {}
+    std::string_view Name() const override { return "UPDATE_MAXSTAGE_RANKING"; }
+
+  protected:
+    nlohmann::json Fields() const override {
+        return {{"MaxStage", maxStage_}, {"Zone", EnumToInt(zone_)}, {"NeedUpdate", true}};
+    }
+
+  private:
+    int maxStage_;
+    ZONE zone_;
+};
+
+class LoadMailRequest : public MessageRequest {
+  public:
+    std::string_view Name() const override { return "USER_LOAD_MAIL"; }
+
+  protected:
+    nlohmann::json Fields() const override { return nlohmann::json::object(); }
+};
+
+bool mailRequestInFlight = false;
+double nextMailRequestAt = 0.0;
+const engine::Application* mailRequestApp = nullptr;  // the run those belong to
+
+// A mail still to read, or read with its gifts not yet claimed.
+bool Waiting(int status, bool hasGifts) {
+    return status == 0 || (status == 1 && hasGifts);
+}
+
+}  // namespace
+
+void Context::ChangeName() {
+    const UserProfile* user = UserProfile::Peek();
+    if (!user || !user->Other) return;
+    KorvaIO::Instance().SendMessage(
+        SetNameRequest(user->Other->Nickname),
+        [](const MessageResponse& reply) {
+            const UserProfile* u = UserProfile::Peek();
+            if (reply.Error || !u || !u->Campaign) return;
+            if (u->Campaign->TimeEndRanking <= engine::Clock::Current()->UtcNow()) return;
+            KorvaIO::Instance().SendMessage(
+                UpdateMaxStageRankingRequest(u->Campaign->MaxStageRanking, u->Campaign->CurrentZone),
+                [](const MessageResponse&) {}, [](const std::optional<KorvaError>&) {});
+        },
+        [](const std::optional<KorvaError>&) {});
+}
+
+bool Context::GetNoticeMail() {
+    const UserProfile* user = UserProfile::Peek();
+    if (user && user->Other)
+        for (const MailData& mail : user->Other->listMail)
+            if (Waiting(mail.status, !mail.RewardQuality.empty())) return true;
+    const double now = engine::Time::realtimeSinceStartup();
+    if (mailRequestApp != engine::Application::Current()) {
+        mailRequestApp = engine::Application::Current();
+        mailRequestInFlight = false;
+        nextMailRequestAt = 0.0;
+    }
+    // Unbounded asking would follow: a reply without mail refreshes the badge,
+    // which asks again.
+    if (mailRequestInFlight || now < nextMailRequestAt) return isNewMail;
+    mailRequestInFlight = true;
+    nextMailRequestAt = now + MailRequestInterval;
+    KorvaIO::Instance().SendMessage(
+        LoadMailRequest(),
+        [](const MessageResponse& reply) {
+            mailRequestInFlight = false;
+            isNewMail = false;
+            if (!reply.IsSuccess()) return;
+            nlohmann::json body = reply.Body;
+            if (body.is_string()) body = nlohmann::json::parse(body.get<std::string>(), nullptr, false);
+            const auto list = body.is_object() ? body.find("MailList") : body.end();
+            if (body.is_object() && list != body.end() && list->is_array())
+                for (const nlohmann::json& entry : *list) {
+                    if (!entry.is_object()) continue;
+                    const auto status = entry.find("Status");
+                    const auto gifts = entry.find("Gifts");
+                    const bool hasGifts = gifts != entry.end() && gifts->is_array() && !gifts->empty();
+                    if (status != entry.end() && status->is_number_integer() &&
+                        Waiting(status->get<int>(), hasGifts)) {
+                        isNewMail = true;
+                        return;
+                    }
+                }
+            if (UserDataLinks::RefreshBadge) UserDataLinks::RefreshBadge(ShortcutType::Mail);
+        },
+        [](const std::optional<KorvaError>&) {
+            mailRequestInFlight = false;
+            isNewMail = false;
+        });
+    return isNewMail;
 }
 
 void Context::ShowVideoAds(const std::string& reason, std::function<void()> callback) {

@@ -109,6 +109,7 @@ void GameManager::Init() {
     if (Gui) Gui->Init();
     // The model asks for the shot-sound heroes once its parts are loaded.
     UserDataLinks::GetVolumeListHero = &Context::GetVolumeListHero;
+    UserDataLinks::ChangeName = &Context::ChangeName;
     Localization::LoadResource("Localization", true);
     lastUpdate = Now();
     CancelInvoke("UpdatePerSecond");

@@ -16,6 +16,7 @@
 #include "game/data/CampaignData.h"
 #include "game/data/FormationData.h"
 #include "game/data/IAPData.h"
+#include "game/data/MailData.h"
 #include "game/data/OtherData.h"
 #include "game/data/ProfileFixture.h"
 #include "game/data/ZoneData.h"
@@ -282,4 +283,64 @@ TEST_F(ContextAdsTest, ShotSoundsGoToTheThreeStrongestHeroesInFormationOrderOnTi
     EXPECT_EQ(Context::GetVolumeSoundShootPlayer(), 1);
     EventGlobalManager::Instance()->OnReloadSoundPlayerShoot.RemoveListener(&reloads, 1);
     Context::listHeroMaxVolume.clear();
+}
+
+TEST_F(ContextAdsTest, TheMailCheckAsksTheBackendAtMostOnceAPeriod) {
+    UserProfile& p = NewProfile();
+    p.LoadData();
+    p.Other->listMail.clear();
+    LogIn();
+    int refreshes = 0;
+    // The Mail badge asks again when it is recomputed.
+    UserDataLinks::RefreshBadge = [&](ShortcutType t) {
+        if (t != ShortcutType::Mail) return;
+        ++refreshes;
+        Context::GetNoticeMail();
+    };
+    EXPECT_FALSE(Context::GetNoticeMail());
+    EXPECT_FALSE(Context::GetNoticeMail());  // one in flight: nothing more sent
+    auto sent = backend->Requests("USER_LOAD_MAIL");
+    ASSERT_EQ(sent.size(), 1u);
+    sent[0].ack({{"Status", 1}, {"Body", {{"MailList", nlohmann::json::array()}}}});
+    app.StepFrames(2);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(backend->Requests("USER_LOAD_MAIL").size(), 1u);  // the badge's re-ask waits for its timer
+
+    app.StepSeconds(Context::MailRequestInterval + 1);
+    EXPECT_FALSE(Context::GetNoticeMail());
+    sent = backend->Requests("USER_LOAD_MAIL");
+    ASSERT_EQ(sent.size(), 2u);
+    const nlohmann::json mail = {{"Status", 1}, {"Gifts", {{{"key", 1}, {"value", 5}, {"title", "GEM"}}}}};
+    sent[1].ack({{"Status", 1}, {"Body", nlohmann::json({{"MailList", {mail}}}).dump()}});
+    app.StepFrames(2);
+    EXPECT_TRUE(Context::isNewMail);
+
+    // A local unread mail answers at once, without asking.
+    p.Other->listMail.emplace_back("1", std::vector<std::string>{}, std::vector<std::int64_t>{}, "t", "c",
+                                   engine::Clock::Current()->Now().AddDays(1), 0, true);
+    app.StepSeconds(Context::MailRequestInterval + 1);
+    EXPECT_TRUE(Context::GetNoticeMail());
+    EXPECT_EQ(backend->Requests("USER_LOAD_MAIL").size(), 2u);
+    Context::isNewMail = false;
+}
+
+TEST_F(ContextAdsTest, ANameChangeUpdatesTheRankingOnlyWhileASeasonRuns) {
+    UserProfile& p = NewProfile();
+    p.LoadData();
+    LogIn();
+    backend->autoReply = true;
+    p.Other->Nickname = "Ace";
+    p.Campaign->TimeEndRanking = engine::Clock::Current()->UtcNow().AddDays(-1);
+    Context::ChangeName();
+    app.StepFrames(2);
+    ASSERT_EQ(backend->Requests("SET_NAME").size(), 1u);
+    EXPECT_EQ(backend->Requests("SET_NAME")[0].envelope["Body"]["DisplayName"], "Ace");
+    EXPECT_TRUE(backend->Requests("UPDATE_MAXSTAGE_RANKING").empty());
+
+    p.Campaign->TimeEndRanking = engine::Clock::Current()->UtcNow().AddDays(1);
+    p.Campaign->MaxStageRanking = 42;
+    Context::ChangeName();
+    app.StepFrames(2);
+    ASSERT_EQ(backend->Requests("UPDATE_MAXSTAGE_RANKING").size(), 1u);
+    EXPECT_EQ(backend->Requests("UPDATE_MAXSTAGE_RANKING")[0].envelope["Body"]["MaxStage"], 42);
 }

@@ -2,7 +2,9 @@
 #include "engine/time/Application.h"
 #include "game/config/enums/CLAIM_STATE.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/data/LocalSettingData.h"
 #include "game/data/OtherData.h"
+#include "game/ui/Shortcut.h"
 
 using namespace launch_test;
 
@@ -128,6 +130,56 @@ TEST_F(DayChangeTest, TheNewDayOpensTheNextCheckinDayAndSaturatesTheDailyCounter
     TapIntoMainScene();
     EXPECT_EQ(UserProfile::Peek()->Other->DailyRewardLeft, 255);
     EXPECT_EQ(UserProfile::Peek()->Other->NewbieRewardStates[2], CLAIM_STATE::CLAIMABLE);
+}
+
+}  // namespace
+
+namespace {
+
+class IdleAndSettingsTest : public LaunchTest {};
+
+TEST_F(IdleAndSettingsTest, TheBatterySaverOpensOncePerIdleStretch) {
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    TapIntoMainScene();
+    std::vector<ShortcutType> went;
+    engine::Connection c = Shortcut::onGoTo().Connect([&](ShortcutType t) {
+        if (t == ShortcutType::BatteryMode) went.push_back(t);
+    });
+    UserProfile::Peek()->LocalSetting->Data[SETTING::AFK] = 2;
+    EventGlobalManager::Peek()->OnUpdateSetting.Raise(SETTING::AFK);
+    EXPECT_FLOAT_EQ(GameManager::Peek()->idleTimer, 120.0f);
+    engine::ui::Input::InjectTap(engine::ui::Screen::size() * 0.25f);
+    app->StepSeconds(119.0);
+    EXPECT_TRUE(went.empty());
+    app->StepSeconds(2.0);
+    EXPECT_EQ(went.size(), 1u);
+    app->StepSeconds(300.0);
+    EXPECT_EQ(went.size(), 1u);  // again only after the next touch
+
+    UserProfile::Peek()->LocalSetting->Data[SETTING::AFK] = 0;
+    EventGlobalManager::Peek()->OnUpdateSetting.Raise(SETTING::AFK);
+    EXPECT_FLOAT_EQ(GameManager::Peek()->idleTimer, -1.0f);
+    engine::ui::Input::InjectTap(engine::ui::Screen::size() * 0.25f);
+    app->StepSeconds(300.0);
+    EXPECT_EQ(went.size(), 1u);
+    Shortcut::onGoTo().Disconnect(c);
+}
+
+TEST_F(IdleAndSettingsTest, LowGraphicsAskForFourFifthsOfTheScreen) {
+    engine::ui::Screen::SetSize(1080, 2340);
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    TapIntoMainScene();
+    UserProfile::Peek()->LocalSetting->Data[SETTING::GRAPHIC] = 0;
+    EventGlobalManager::Peek()->OnUpdateSetting.Raise(SETTING::GRAPHIC);
+    EXPECT_EQ(engine::ui::Screen::resolutionWidth(), 864);
+    EXPECT_EQ(engine::ui::Screen::resolutionHeight(), 1872);
+    EXPECT_EQ(engine::ui::Screen::qualityLevel(), 0);
+    UserProfile::Peek()->LocalSetting->Data[SETTING::GRAPHIC] = 1;
+    EventGlobalManager::Peek()->OnUpdateSetting.Raise(SETTING::GRAPHIC);
+    EXPECT_EQ(engine::ui::Screen::resolutionWidth(), 1080);
+    EXPECT_EQ(engine::ui::Screen::qualityLevel(), 3);
+    engine::ui::Screen::SetSize(1920, 1080);
+    engine::ui::Screen::SetResolution(1920, 1080);
 }
 
 }  // namespace
