@@ -1,9 +1,17 @@
 #include "LaunchFixture.h"
 #include "engine/time/Application.h"
+#include "game/config/IAPSystem.h"
+#include "game/config/ShopPack.h"
+#include "game/config/enums/BUFF.h"
 #include "game/config/enums/CLAIM_STATE.h"
+#include "game/config/enums/SHOP_TAB.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/data/BuffData.h"
+#include "game/data/IAPData.h"
 #include "game/data/LocalSettingData.h"
+#include "game/data/MailData.h"
 #include "game/data/OtherData.h"
+#include "game/data/PackData.h"
 #include "game/ui/Shortcut.h"
 
 using namespace launch_test;
@@ -180,6 +188,44 @@ TEST_F(IdleAndSettingsTest, LowGraphicsAskForFourFifthsOfTheScreen) {
     EXPECT_EQ(engine::ui::Screen::qualityLevel(), 3);
     engine::ui::Screen::SetSize(1920, 1080);
     engine::ui::Screen::SetResolution(1920, 1080);
+}
+
+}  // namespace
+
+namespace {
+
+class NewDayRewardsTest : public LaunchTest {};
+
+TEST_F(NewDayRewardsTest, ThePremiumDailyMailComesWhileItsBuffLasts) {
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    TapIntoMainScene();
+    UserProfile& user = *UserProfile::Peek();
+    user.BuffData->AddBuff(BUFF::PREMIUM_DAILY_REWARD, 1);  // a day left
+    const std::size_t before = user.Other->listMail.size();
+    GameManager::Peek()->ResetNewDay();
+    ASSERT_EQ(user.Other->listMail.size(), before + 1);
+    EXPECT_EQ(user.Other->listMail.back().RewardCodeName, user.IAPCfg->PremiumDailyCodeName);
+    EXPECT_EQ(user.Other->listMail.back().timeEnd, Now().AddDays(30));
+    app->clock().Advance(2 * 86400.0);  // expired
+    GameManager::Peek()->ResetNewDay();
+    EXPECT_EQ(user.Other->listMail.size(), before + 1);
+}
+
+TEST_F(NewDayRewardsTest, WeeklyPacksLeaveWhenTheirPeriodEnds) {
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    TapIntoMainScene();
+    UserProfile& user = *UserProfile::Peek();
+    std::vector<const ShopPack*> weekly = user.IAPCfg->GetAllPack(SHOP_TAB::WEEKLY_PACK);
+    ASSERT_FALSE(weekly.empty());
+    user.Other->TimeEndWeeklyPack = engine::DateTime(2024, 3, 8);
+    user.IAP->ListData = {PackData(weekly.front()->CodeName, Now(), 1)};
+    app->clock().Set(engine::DateTime(2024, 3, 7, 9, 0, 0));
+    user.ResetIAPNewDay();
+    EXPECT_EQ(user.IAP->ListData.size(), 1u);  // the period still runs
+    app->clock().Set(engine::DateTime(2024, 3, 8, 0, 0, 0));
+    user.ResetIAPNewDay();
+    EXPECT_TRUE(user.IAP->ListData.empty());
+    EXPECT_EQ(user.Other->TimeEndWeeklyPack, engine::DateTime(2024, 3, 13));
 }
 
 }  // namespace
