@@ -12,6 +12,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/routines/Routine.h"
 #include "game/config/enums/ELEMENT.h"
+#include "game/config/enums/FilterType.h"
 #include "game/config/enums/HERO.h"
 #include "game/config/enums/MODE_PLAY.h"
 #include "game/config/enums/REASON_FAIL_SCENE.h"
@@ -124,6 +125,9 @@ class Context {
     // The (at most 3) campaign heroes of the highest combat point, in formation
     // order on ties, into listHeroMaxVolume; raises OnReloadSoundPlayerShoot.
     static void GetVolumeListHero();
+    // The heroes the selected element zone admits: zones 1 to 3 give zone + 4
+    // (THUNDER_WOOD, WOOD_FIRE, FIRE_WATER), every other zone WATER_THUNDER.
+    static FilterType GetHeroTypeCanUseElementMode();
     // Index of the element boss: the selected stage, + 4 for WOOD, + 8 for
     // FIRE and every other zone (WATER included).
     static int GetIndexBossElementMode();

@@ -194,6 +194,11 @@ void Context::GetVolumeListHero() {
     if (auto* hub = EventGlobalManager::Instance()) hub->OnReloadSoundPlayerShoot.Raise();
 }
 
+FilterType Context::GetHeroTypeCanUseElementMode() {
+    const int zone = EnumToInt(selectedElementZone);
+    return zone >= 1 && zone <= 3 ? EnumFromInt<FilterType>(zone + 4) : FilterType::WATER_THUNDER;
+}
+
 int Context::GetIndexBossElementMode() {
     switch (selectedElementZone) {
         case ZONE::THUNDER:

@@ -108,6 +108,15 @@ TEST(ContextRulesTest, ElementCalendarByLocalWeekdayAndBossIndex) {
         Context::selectedElementStage = 3;
         EXPECT_EQ(Context::GetIndexBossElementMode(), index);
     }
+    const std::pair<ZONE, FilterType> filters[] = {{ZONE::THUNDER, FilterType::THUNDER_WOOD},
+                                                   {ZONE::WOOD, FilterType::WOOD_FIRE},
+                                                   {ZONE::FIRE, FilterType::FIRE_WATER},
+                                                   {ZONE::WATER, FilterType::WATER_THUNDER},
+                                                   {ZONE::NONE, FilterType::WATER_THUNDER}};
+    for (auto [zone, filter] : filters) {
+        Context::selectedElementZone = zone;
+        EXPECT_EQ(Context::GetHeroTypeCanUseElementMode(), filter) << EnumName(zone);
+    }
     Context::selectedElementZone = ZONE::FIRE;
     Context::selectedElementStage = 1;
 }
