@@ -14,6 +14,12 @@
 #include "game/data/PackData.h"
 #include "game/ui/Shortcut.h"
 
+#if MS_HAS_SDL
+#include "engine/platform/Analytics.h"
+#include "engine/platform/ShareSheet.h"
+#include "engine/sdl/SdlPlatform.h"
+#endif
+
 using namespace launch_test;
 
 namespace {
@@ -229,3 +235,28 @@ TEST_F(NewDayRewardsTest, WeeklyPacksLeaveWhenTheirPeriodEnds) {
 }
 
 }  // namespace
+
+#if MS_HAS_SDL
+namespace {
+
+TEST_F(NewDayRewardsTest, DeviceShareWritesTheScreenAndOpensTheShareSheet) {
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    engine::sdl::SdlPlatform::InstallCaptureFactory();
+    engine::ShareSheet::Reset();
+    engine::Analytics::Reset();
+    bool done = false;
+    GameManager::Peek()->DeviceShare([&] { done = true; });
+    EXPECT_FALSE(done);  // at the end of the frame
+    app->Step();
+    ASSERT_TRUE(done);
+    ASSERT_EQ(engine::ShareSheet::Shared().size(), 1u);
+    const std::filesystem::path file = engine::ShareSheet::Shared()[0].file;
+    EXPECT_EQ(file.filename(), "MergeSquad-share.png");
+    EXPECT_TRUE(std::filesystem::exists(file));
+    ASSERT_FALSE(engine::Analytics::Events().empty());
+    EXPECT_EQ(engine::Analytics::Events().back().name, "DEVICE_SHARE");
+    engine::ShareSheet::Reset();
+}
+
+}  // namespace
+#endif
