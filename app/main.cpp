@@ -18,8 +18,8 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/WindowBackend.h"
 #endif
-#include "game/launch/ApplicationStart.h"
 #include "game/core/Context.h"
+#include "game/launch/ApplicationStart.h"
 #include "game/launch/GameScenes.h"
 #include "game/launch/GameStartup.h"
 #include "game/launch/SplashAutoTap.h"

@@ -119,12 +119,6 @@ class Context {
     // The best-time target of a stage, in seconds: by the stage's share of the
     // current zone's best stage, below 0.7 15, 0.8 21, 0.9 30, 0.95 45, else 60.
     static int GetTimeBestStage(int stage);
-    // Shot-sound level: 0 without a loaded model or an empty campaign
-    // formation, 1 below 4 heroes, else 2.
-    static int GetVolumeSoundShootPlayer();
-    // The (at most 3) campaign heroes of the highest combat point, in formation
-    // order on ties, into listHeroMaxVolume; raises OnReloadSoundPlayerShoot.
-    static void GetVolumeListHero();
     // The heroes the selected element zone admits: zones 1 to 3 give zone + 4
     // (THUNDER_WOOD, WOOD_FIRE, FIRE_WATER), every other zone WATER_THUNDER.
     static FilterType GetHeroTypeCanUseElementMode();

@@ -32,7 +32,9 @@ void UserDataLinks::Reset() {
     ShowTopNotification = nullptr;
     ShowBottomNotification = nullptr;
     GoTo = nullptr;
+    ShowLoadingPopup = nullptr;
     CloseLoadingPopup = nullptr;
+    QueuePopup = nullptr;
     ShowConfirm = nullptr;
 }
 

@@ -103,8 +103,12 @@ struct UserDataLinks {
     static inline std::function<void(const std::string&, std::function<void()>)> ShowBottomNotification;
     // The navigator (Shortcut::GoTo).
     static inline std::function<void(ShortcutType)> GoTo;
-    // Closes the wait overlay when it is open (GUIManager's popupLoading).
+    // Opens the wait overlay for seconds (0: until closed; PopupLoading::Show)
+    // and closes it when it is open (GUIManager's popupLoading).
+    static inline std::function<void(int)> ShowLoadingPopup;
     static inline std::function<void()> CloseLoadingPopup;
+    // Queues a popup opener behind the open popups (GUIManager::AddPopupQueue).
+    static inline std::function<void(std::function<void()>)> QueuePopup;
     // A confirmation whose one answer runs action (PopupConfirm::Show without a cancel).
     static inline std::function<void(const std::string& title, const std::string& content,
                                      std::function<void()>)>

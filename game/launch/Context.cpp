@@ -35,6 +35,7 @@
 #include "game/online/AnalyticManager.h"
 #include "game/online/KorvaIO.h"
 #include "game/online/KorvaInterstitial.h"
+#include "game/online/KorvaMessages.h"
 #include "game/online/KorvaRewardAds.h"
 #include "game/online/MessageRequest.h"
 #include "game/online/MessageResponse.h"
@@ -166,34 +167,6 @@ int Context::GetTimeBestStage(int stage) {
     return 60;
 }
 
-int Context::GetVolumeSoundShootPlayer() {
-    const UserProfile* user = UserProfile::Peek();
-    if (!user || !user->Loaded || !user->Formation || user->Formation->CampaignFormation.empty()) return 0;
-    return user->Formation->CampaignFormation.size() < 4 ? 1 : 2;
-}
-
-void Context::GetVolumeListHero() {
-    const UserProfile* user = UserProfile::Peek();
-    std::vector<std::pair<HERO, double>> points;
-    if (user && user->Formation)
-        for (const FormationUnit& unit : user->Formation->CampaignFormation) {
-            if (std::any_of(points.begin(), points.end(),
-                            [&](const auto& p) { return p.first == unit.CodeName; }))
-                continue;
-            points.emplace_back(unit.CodeName, UserDataLinks::HeroCombatPoint
-                                                   ? UserDataLinks::HeroCombatPoint(unit.CodeName)
-                                                   : 0.0);
-        }
-    std::stable_sort(points.begin(), points.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
-    listHeroMaxVolume.clear();
-    for (const auto& [hero, cp] : points) {
-        if (listHeroMaxVolume.size() >= 3) break;
-        listHeroMaxVolume.push_back(hero);
-    }
-    if (auto* hub = EventGlobalManager::Instance()) hub->OnReloadSoundPlayerShoot.Raise();
-}
-
 FilterType Context::GetHeroTypeCanUseElementMode() {
     const int zone = EnumToInt(selectedElementZone);
     return zone >= 1 && zone <= 3 ? EnumFromInt<FilterType>(zone + 4) : FilterType::WATER_THUNDER;
@@ -247,42 +220,6 @@ void Context::CheckRewardPowerUpPack() {
 
 namespace {
 
-// The three backend messages of these rules, by their wire names.
-class SetNameRequest : public MessageRequest {
-  public:
-    explicit SetNameRequest(std::string name) : name_(std::move(name)) {}
-    std::string_view Name() const override { return "SET_NAME"; }
-
-  protected:
-    nlohmann::json Fields() const override { return {{"DisplayName", name_}}; }
-
-  private:
-    std::string name_;
-};
-
-class UpdateMaxStageRankingRequest : public MessageRequest {
-  public:
-    UpdateMaxStageRankingRequest(int maxStage, ZONE zone) : maxStage_(maxStage), zone_(zone) {}
-    std::string_view Name() const override { return "UPDATE_MAXSTAGE_RANKING"; }
-
-  protected:
-    nlohmann::json Fields() const override {
-        return {{"MaxStage", maxStage_}, {"Zone", EnumToInt(zone_)}, {"NeedUpdate", true}};
-    }
-
-  private:
-    int maxStage_;
-    ZONE zone_;
-};
-
-class LoadMailRequest : public MessageRequest {
-  public:
-    std::string_view Name() const override { return "USER_LOAD_MAIL"; }
-
-  protected:
-    nlohmann::json Fields() const override { return nlohmann::json::object(); }
-};
-
 bool mailRequestInFlight = false;
 double nextMailRequestAt = 0.0;
 const engine::Application* mailRequestApp = nullptr;  // the run those belong to
@@ -298,13 +235,23 @@ void Context::ChangeName() {
     const UserProfile* user = UserProfile::Peek();
     if (!user || !user->Other) return;
     KorvaIO::Instance().SendMessage(
-        SetNameRequest(user->Other->Nickname),
+        [&] {
+            SetNameRequest request;
+            request.DisplayName = user->Other->Nickname;
+            return request;
+        }(),
         [](const MessageResponse& reply) {
             const UserProfile* u = UserProfile::Peek();
             if (reply.Error || !u || !u->Campaign) return;
             if (u->Campaign->TimeEndRanking <= engine::Clock::Current()->UtcNow()) return;
             KorvaIO::Instance().SendMessage(
-                UpdateMaxStageRankingRequest(u->Campaign->MaxStageRanking, u->Campaign->CurrentZone),
+                [&] {
+                    UpdateMaxStageRankingRequest request;
+                    request.MaxStage = u->Campaign->MaxStageRanking;
+                    request.Zone = EnumToInt(u->Campaign->CurrentZone);
+                    request.NeedUpdate = true;
+                    return request;
+                }(),
                 [](const MessageResponse&) {}, [](const std::optional<KorvaError>&) {});
         },
         [](const std::optional<KorvaError>&) {});

@@ -44,12 +44,15 @@
 #include "game/ui/CpNotification.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/LoadingManager.h"
+#include "game/ui/LocalNotification.h"
 #include "game/ui/Localization.h"
 #include "game/ui/PopupNotify.h"
+#include "game/ui/PopupTutorial.h"
 #include "game/ui/ScreenSplash.h"
 #include "game/ui/Shortcut.h"
 #include "game/ui/TutorialHelper.h"
 #include "game/ui/UIPanel.h"
+#include "game/ui/UiServices.h"
 
 namespace {
 
@@ -107,8 +110,7 @@ void GameManager::Init() {
         if (GameManager* gm = GameManager::Peek()) gm->Login();
     };
     if (Gui) Gui->Init();
-    // The model asks for the shot-sound heroes once its parts are loaded.
-    UserDataLinks::GetVolumeListHero = &Context::GetVolumeListHero;
+    UiServices::Register();
     UserDataLinks::ChangeName = &Context::ChangeName;
     Localization::LoadResource("Localization", true);
     lastUpdate = Now();
@@ -151,6 +153,7 @@ bool GameManager::Login() {
         if (Gui) Gui->StartGamePlay();
         KorvaRewardAds::Instance();
         KorvaInterstitial::Instance();
+        UiServices::OnLogin();
         return true;
     } catch (const std::exception& e) {
         engine::LogError(std::string("[SYSTEM] Login failed: ") + e.what());
@@ -205,24 +208,13 @@ bool GameManager::ShowFirstTutorial() {
              midori->Materials.front() >= 2)
         tut = Tutorial::FirstEvo;
     if (tut == Tutorial::NONE) return false;
-    if (ShowTutorial)
-        ShowTutorial(tut, step);
-    else
-        engine::LogWarning("[GameManager] tutorial " + EnumToString(tut) + " is due; no tutorial popup yet");
+    PopupTutorial::Show(tut, step);
     return true;
 }
 
 bool GameManager::CheckinBadgeOn() const {
-    // The check-in badge's rule: a daily reward left, or a check-in day claimable.
-    const OtherData* other = User ? User->Other.get() : nullptr;
-    if (!other) return false;
-    auto claimable = [](const std::vector<CLAIM_STATE>& states) {
-        for (CLAIM_STATE s : states)
-            if (s == CLAIM_STATE::CLAIMABLE) return true;
-        return false;
-    };
-    return other->DailyRewardLeft != 0 || claimable(other->NewbieRewardStates) ||
-           claimable(other->ReturnedRewardStates);
+    const LocalNotification* badges = LocalNotification::Instance();
+    return badges && EnumToInt(badges->GetNotification(ShortcutType::Checkin)) != 0;
 }
 
 engine::Routine GameManager::ChooseMainSceneContent() {
@@ -268,6 +260,7 @@ void GameManager::UpdatePerSecond() {
     if (userLoggedIn && IsNewDay(lastUpdate, now)) ResetNewDay();
     if (auto* hub = EventGlobalManager::Instance()) hub->UpdateTimePerSecond.Raise();
     lastUpdate = now;
+    if (userLoggedIn) UiServices::OnTick();
 }
 
 void GameManager::ResetNewDay() {

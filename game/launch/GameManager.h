@@ -44,9 +44,6 @@ class GameManager : public Singleton<GameManager> {
     float afk = -999.0f;          // seconds left of the current idle stretch
     bool IsHoldingUpgradeOrLevelUp = false;
 
-    // Shows a tutorial from a step (PopupTutorial::Show); set by the tutorial
-    // popup. Unset, the main scene's choice logs the tutorial it would show.
-    static inline std::function<void(Tutorial, int)> ShowTutorial;
     // The product part of the shared screenshot's file name.
     static inline std::string shareProductName = "MergeSquad";
 

@@ -11,6 +11,7 @@
 
 #include "engine/events/Signal.h"
 #include "engine/time/FramePost.h"
+#include "game/config/enums/KEY_LOCALIZATION.h"
 #include "game/core/SingletonClass.h"
 #include "game/online/KorvaDataSide.h"
 #include "game/online/KorvaError.h"
@@ -20,7 +21,6 @@
 #include "game/online/MessageRequest.h"
 #include "game/online/MessageResponse.h"
 #include "game/online/ProfileModel.h"
-#include "game/ui/KEY_LOCALIZATION.h"
 
 // The game's one client of its backend: a socket.io connection (reconnected
 // by itself), the device login on every connect, the send operations with

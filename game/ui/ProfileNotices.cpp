@@ -60,6 +60,10 @@ void ProfileNotices::Connect() {
         BottomNotification::Show(text, std::move(action));
     };
     UserDataLinks::GoTo = [](ShortcutType type) { Shortcut::GoTo(type); };
+    UserDataLinks::ShowLoadingPopup = [](int seconds) { PopupLoading::Show(seconds); };
+    UserDataLinks::QueuePopup = [](std::function<void()> opener) {
+        if (GUIManager* gui = GUIManager::Peek()) gui->AddPopupQueue(std::move(opener));
+    };
     UserDataLinks::CloseLoadingPopup = [] {
         if (GUIManager* gui = GUIManager::Peek(); gui && gui->popupLoading && gui->popupLoading->IsOpen())
             gui->popupLoading->Close();

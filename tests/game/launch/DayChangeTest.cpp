@@ -91,6 +91,7 @@ TEST_F(DayChangeTest, TheSameDateAYearLaterIsANewDay) {
 TEST_F(DayChangeTest, AResumeAndTheFocusAfterItQueueTheOfflineRewardOnce) {
     StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
     TapIntoMainScene();
+    FinishAllTutorials();
     // The first launch's popups out of the way.
     while (UIPanel* top = GUIManager::Peek()->GetTopPopup()) {
         top->Close();

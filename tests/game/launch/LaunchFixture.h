@@ -14,6 +14,7 @@
 #include "game/config/enums/EnumTraits.h"
 #include "game/core/Context.h"
 #include "game/core/Singleton.h"
+#include "game/data/TutorialData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
 #include "game/launch/GameManager.h"
@@ -65,7 +66,6 @@ class LaunchTest : public ::testing::Test {
         EndRun();
         Context::isInit = false;  // a new process
         UserDataLinks::Reset();
-        TutorialHelper::doneQuery = nullptr;
         engine::ui::Input::Reset();
         app = std::make_unique<testing_support::HeadlessApp>();
         app->clock().Set(utc);
@@ -107,6 +107,12 @@ class LaunchTest : public ::testing::Test {
         app->StepFrames(3);  // the main-scene choice runs a frame later
     }
     engine::DateTime Now() const { return engine::Clock::Current()->Now(); }
+    // The player has been through every tutorial (saved).
+    static void FinishAllTutorials() {
+        for (int t = EnumToInt(Tutorial::DispatchAndMerge); t < EnumToInt(Tutorial::TOTAL); ++t)
+            UserProfile::Peek()->TutData->FinishTut(EnumFromInt<Tutorial>(t));
+        TutorialHelper::DismissTutorial();
+    }
 
     testing_support::PrefsFixture prefs;
     std::unique_ptr<testing_support::HeadlessApp> app;

@@ -1,6 +1,7 @@
 #include "LaunchFixture.h"
 #include "engine/time/Application.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/data/CampaignData.h"
 #include "game/data/OtherData.h"
 #include "game/ui/LoadingManager.h"
 
@@ -14,6 +15,13 @@ TEST_F(LaunchTest, ANewAndAReturningProfileReachTheMainSceneWithTheReturnPopupsI
     EXPECT_TRUE(UserProfile::Peek()->Loaded);
     EXPECT_TRUE(Context::isInit);
     EXPECT_EQ(UserProfile::Peek()->Other->LastTimeLogin, start);
+    // A first launch shows the first tutorial and queues no popup.
+    EXPECT_EQ(TutorialHelper::ShowingTut(), Tutorial::DispatchAndMerge);
+    EXPECT_TRUE(Opened().empty());
+    FinishAllTutorials();
+    // Far enough into the campaign for the check-in to be open.
+    UserProfile::Peek()->Campaign->HighestStageAllZone = 500;
+    UserProfile::Peek()->Campaign->Save(true);
     const std::int64_t id = UserProfile::Peek()->Other->ID;
     Opened().clear();
     app->clock().Advance(30.0);
@@ -23,6 +31,8 @@ TEST_F(LaunchTest, ANewAndAReturningProfileReachTheMainSceneWithTheReturnPopupsI
     // Away 11 minutes: the offline reward first, the check-in after it closes.
     StartRun(quit.AddSeconds(660));
     TapIntoMainScene();
+    ASSERT_EQ(UserProfile::Peek()->CheckUnlockedFeature(ShortcutType::Checkin),
+              UserProfile::FeatureUnlockState::Available);
     const OtherData& other = *UserProfile::Peek()->Other;
     EXPECT_EQ(other.ID, id);  // the saved model of the first run
     EXPECT_EQ(other.LastTimeLogoff, quit);
