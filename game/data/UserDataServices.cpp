@@ -103,12 +103,10 @@ void UserDataServices::LoadQueues() {
         QueueJournal::Stored stored = journal->Read(protectedPrefs);
         int skipped = 0;
         if (!queue->Load(stored.whole, skipped)) KeepUnreadable(protectedPrefs, journal->Key(), stored.whole);
-        // Clang 14 cannot capture a structured binding: a plain copy of the pointer.
-        ChangeQueue* target = queue;
         auto add = [&](const std::string& number, const json& entry) {
             try {
                 if (!ChangeQueue::Number(number)) throw std::invalid_argument("not a number");
-                target->Add(number, entry.get<DataField>());
+                queue->Add(number, entry.get<DataField>());
             } catch (const std::exception&) {
                 ++skipped;
             }
