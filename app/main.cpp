@@ -18,9 +18,11 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/WindowBackend.h"
 #endif
-#include "game/core/GameScenes.h"
-#include "game/core/GameStartup.h"
-#include "game/data/UserDataServices.h"
+#include "game/core/Context.h"
+#include "game/launch/ApplicationStart.h"
+#include "game/launch/GameScenes.h"
+#include "game/launch/GameStartup.h"
+#include "game/launch/SplashAutoTap.h"
 #include "game/online/KorvaIO.h"
 
 namespace {
@@ -67,7 +69,7 @@ int TakeScreenshot(engine::Application& app, const engine::LaunchOptions& opt) {
     if (!engine::sdl::SdlPlatform::SaveScreenshot(opt.screenshot, &error))
         return Fail("--screenshot: " + error);
     engine::Log(fmt::format("wrote {} at game time {:.3f}", opt.screenshot, engine::Time::time()));
-    if (!engine::Application::isQuitting()) engine::Application::Quit();
+    if (!engine::Application::isQuitting()) Context::ExitGame();
     return 0;
 #else
     (void)app;
@@ -113,7 +115,7 @@ int RunGame(int argc, char** argv) {
 
     engine::Application app;
     app.AddHook(engine::FramePhase::Input, [] {
-        if (gStopRequested.exchange(false)) engine::Application::Quit();
+        if (gStopRequested.exchange(false)) Context::ExitGame();
     });
     GameScenes::Register();
     if (!engine::SceneManager::LoadScene(0)) return Fail("the first scene (build index 0) cannot be loaded");
@@ -122,8 +124,7 @@ int RunGame(int argc, char** argv) {
     if (!opt.screenshot.empty()) return TakeScreenshot(app, opt);
 
     KorvaIO::SetServerOverride(opt.server);
-    KorvaIO::Instance().Init();
-    UserDataServices::Instance().Init();
+    ApplicationStart::RegisterServices();
 
     engine::RunOptions run;
     run.seconds = opt.seconds;
@@ -151,8 +152,16 @@ int RunGame(int argc, char** argv) {
         if (!mixer) engine::LogWarning("no sound (" + error + ")");
     }
 #endif
+#if MS_HAS_SDL
+    const bool windowed = window != nullptr;
+#else
+    const bool windowed = false;
+#endif
+    // In a window the player taps the splash screen; headless, a tap is injected.
+    if (!windowed) SplashAutoTap::Install(app);
     app.Run(run);
-    if (!engine::Application::isQuitting()) engine::Application::Quit();
+    // Quitting raises the quit notice, which records the logoff and saves.
+    if (!engine::Application::isQuitting()) Context::ExitGame();
     KorvaIO::Instance().Disconnect();
     return 0;
 }

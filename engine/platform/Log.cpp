@@ -30,10 +30,10 @@ struct NamedColour {
 };
 
 constexpr NamedColour kColours[] = {
-    {"red", 255, 0, 0},       {"green", 0, 255, 0},    {"blue", 0, 0, 255},    {"yellow", 255, 255, 0},
-    {"cyan", 0, 255, 255},    {"magenta", 255, 0, 255}, {"white", 255, 255, 255}, {"black", 0, 0, 0},
-    {"orange", 255, 165, 0},  {"grey", 128, 128, 128},  {"gray", 128, 128, 128}, {"lime", 0, 255, 0},
-    {"brown", 165, 42, 42},   {"purple", 128, 0, 128},
+    {"red", 255, 0, 0},      {"green", 0, 255, 0},     {"blue", 0, 0, 255},      {"yellow", 255, 255, 0},
+    {"cyan", 0, 255, 255},   {"magenta", 255, 0, 255}, {"white", 255, 255, 255}, {"black", 0, 0, 0},
+    {"orange", 255, 165, 0}, {"grey", 128, 128, 128},  {"gray", 128, 128, 128},  {"lime", 0, 255, 0},
+    {"brown", 165, 42, 42},  {"purple", 128, 0, 128},
 };
 
 bool ParseColour(std::string_view v, int& r, int& g, int& b) {
@@ -143,7 +143,9 @@ void Logger::Write(LogLevel level, std::string_view message) {
         return;
     }
     static const bool tty = isatty(fileno(stderr)) != 0;
-    const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warning] " : "";
+    const char* prefix = level == LogLevel::Error     ? "[error] "
+                         : level == LogLevel::Warning ? "[warning] "
+                                                      : "";
     std::string text = tty ? ToAnsi(message) : StripTags(message);
     std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
 }
@@ -160,6 +162,8 @@ void Logger::SetMinLevel(LogLevel level) {
     CurrentMinLevel() = level;
 }
 
-LogLevel Logger::MinLevel() { return CurrentMinLevel(); }
+LogLevel Logger::MinLevel() {
+    return CurrentMinLevel();
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 // <color=#RRGGBB>..</color>, <b>..</b>); they become terminal colours on a
 // terminal and are stripped elsewhere.
 class Logger {
-public:
+  public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
     static void Write(LogLevel level, std::string_view message);
@@ -31,9 +31,15 @@ public:
     static std::string ToAnsi(std::string_view message);
 };
 
-inline void Log(std::string_view message) { Logger::Write(LogLevel::Info, message); }
-inline void LogWarning(std::string_view message) { Logger::Write(LogLevel::Warning, message); }
-inline void LogError(std::string_view message) { Logger::Write(LogLevel::Error, message); }
+inline void Log(std::string_view message) {
+    Logger::Write(LogLevel::Info, message);
+}
+inline void LogWarning(std::string_view message) {
+    Logger::Write(LogLevel::Warning, message);
+}
+inline void LogError(std::string_view message) {
+    Logger::Write(LogLevel::Error, message);
+}
 
 template <typename... Args>
 void Logf(LogLevel level, fmt::format_string<Args...> f, Args&&... args) {

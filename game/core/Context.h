@@ -12,13 +12,14 @@
 #include "engine/platform/DateTime.h"
 #include "engine/routines/Routine.h"
 #include "game/config/enums/ELEMENT.h"
+#include "game/config/enums/FilterType.h"
 #include "game/config/enums/HERO.h"
 #include "game/config/enums/MODE_PLAY.h"
 #include "game/config/enums/REASON_FAIL_SCENE.h"
 #include "game/config/enums/STATE_ELEMENT.h"
 #include "game/config/enums/STATE_TRAINING.h"
+#include "game/config/enums/ShowResult.h"
 #include "game/config/enums/ZONE.h"
-#include "game/online/ShowResult.h"
 
 class AbsPlayerController;
 struct DamageInTraining;
@@ -115,6 +116,12 @@ class Context {
     // Start of the current weekly period: the most recent Wednesday 00:00 UTC
     // (today when today is a Wednesday).
     static engine::DateTime GetTimeResetEvent();
+    // The best-time target of a stage, in seconds: by the stage's share of the
+    // current zone's best stage, below 0.7 15, 0.8 21, 0.9 30, 0.95 45, else 60.
+    static int GetTimeBestStage(int stage);
+    // The heroes the selected element zone admits: zones 1 to 3 give zone + 4
+    // (THUNDER_WOOD, WOOD_FIRE, FIRE_WATER), every other zone WATER_THUNDER.
+    static FilterType GetHeroTypeCanUseElementMode();
     // Index of the element boss: the selected stage, + 4 for WOOD, + 8 for
     // FIRE and every other zone (WATER included).
     static int GetIndexBossElementMode();
@@ -137,6 +144,16 @@ class Context {
     // listHeroMaxVolume, then OnReloadSoundPlayerShoot.
     static void GetVolumeListHero();
     static void HandleShowResult(ShowResult result, const std::string& reason);
+
+    // Sends the nickname to the backend; after a good reply, while a ranking
+    // season runs, the best ranking stage again so the ranking shows the name.
+    static void ChangeName();
+    // Whether mail waits: at once from the local mail, else the last answer of
+    // the backend while a new one is asked for. At most one request is in
+    // flight, and none sooner than MailRequestInterval after the last.
+    static bool GetNoticeMail();
+    // Seconds of real time between two mail requests (the Mail badge's timer).
+    static constexpr double MailRequestInterval = 300.0;
 
     // Routines for a behaviour to start (StartRoutine): callback once after
     // delay seconds of game time; callback count times, delay apart (the

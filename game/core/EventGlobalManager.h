@@ -95,4 +95,9 @@ class EventGlobalManager : public Singleton<EventGlobalManager> {
     EventChannel<bool> OnActiveTapToStart;  // tap-to-start on or off
     EventChannel<> CheckShopPackAvailable;
     EventChannel<> OnBuyBattlePass;
+
+  protected:
+    // A splash reload brings a second hub; the first one (and every listener
+    // on it) stays.
+    void OnCreated() override;
 };

@@ -4,12 +4,12 @@
 // touched, with T's parameterless constructor; it lives for the process.
 template <typename T>
 class SingletonClass {
-public:
+  public:
     static T& Instance() {
         static T instance;
         return instance;
     }
 
-protected:
+  protected:
     SingletonClass() = default;
 };

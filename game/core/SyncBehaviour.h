@@ -18,10 +18,24 @@ class SyncBehaviour : public engine::Behaviour {
   public:
     // The cached manager; looked up again (and stored) when the cache is empty
     // or its object is gone. nullptr once the application is quitting.
-    GUIManager* Gui();
-    ConfigManager* Cfg();
-    UserProfile* User();
-    BuffManager* Buff();
+    // Templates so that core names the managers without including them: the
+    // caller's file includes the manager it asks for.
+    template <typename T = GUIManager>
+    T* Gui() {
+        return Cached<T>(_gui);
+    }
+    template <typename T = ConfigManager>
+    T* Cfg() {
+        return Cached<T>(_cfg);
+    }
+    template <typename T = UserProfile>
+    T* User() {
+        return Cached<T>(_user);
+    }
+    template <typename T = BuffManager>
+    T* Buff() {
+        return Cached<T>(_buff);
+    }
 
   protected:
     SyncBehaviour() = default;
@@ -37,6 +51,12 @@ class SyncBehaviour : public engine::Behaviour {
     void Start() final { BindGlobalSync(); }
 
   private:
+    template <typename T>
+    static T* Cached(engine::Ref<T>& cache) {
+        if (!cache) cache = T::Instance();
+        return cache.get();
+    }
+
     engine::Ref<GUIManager> _gui;
     engine::Ref<ConfigManager> _cfg;
     engine::Ref<UserProfile> _user;

@@ -10,9 +10,6 @@
 #include "game/data/ProtectedPrefs.h"
 #include "game/data/SavedFields.h"
 #include "game/data/UserDataLinks.h"
-#include "game/ui/BottomNotification.h"
-#include "game/ui/Localization.h"
-#include "game/ui/Shortcut.h"
 
 namespace {
 
@@ -28,9 +25,12 @@ engine::DateTime SeasonEndFromNow() {
 
 // The experience notice on the bottom bar; a tap opens the battle pass.
 void ShowExpNotice(int exp) {
-    BottomNotification::Show(
-        Localization::Get(std::string_view("BattlePassExp")) + " +" + std::to_string(exp),
-        [] { Shortcut::GoTo(ShortcutType::BattlePass); });
+    if (!UserDataLinks::ShowBottomNotification) return;
+    UserDataLinks::ShowBottomNotification(UserDataLinks::Text("BattlePassExp") + " +" + std::to_string(exp),
+                                          [] {
+                                              if (UserDataLinks::GoTo)
+                                                  UserDataLinks::GoTo(ShortcutType::BattlePass);
+                                          });
 }
 
 }  // namespace

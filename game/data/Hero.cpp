@@ -7,7 +7,6 @@
 #include "game/config/HeroSystemConfig.h"
 #include "game/data/SavedFields.h"
 #include "game/data/UserDataLinks.h"
-#include "game/ui/Localization.h"
 
 namespace {
 
@@ -111,7 +110,7 @@ int Hero::GetMaterialCountByStar(int star) const {
 std::string Hero::GetBuffString() const {
     const HeroConfig* cfg = GetConfig();
     if (!cfg) return "";
-    return cfg->GetBuffString(Star, [](std::string_view key) { return Localization::Get(key); });
+    return cfg->GetBuffString(Star, [](std::string_view key) { return UserDataLinks::Text(key); });
 }
 
 bool Hero::CanEvolve() const {

@@ -14,10 +14,8 @@
 #include "game/data/OtherData.h"
 #include "game/data/ProtectedPrefs.h"
 #include "game/data/SavedFields.h"
+#include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
-#include "game/ui/Localization.h"
-#include "game/ui/Shortcut.h"
-#include "game/ui/TopNotification.h"
 
 namespace {
 
@@ -271,8 +269,10 @@ void QuestData::DoQuestAction(const std::map<QUEST_ACTION, int>& actions, bool r
     for (std::size_t k = 0; k < std::size(kNotices); ++k) {
         if (!noticed[k]) continue;
         const ShortcutType target = kNotices[k].target;
-        TopNotification::Show(Localization::Get(std::string_view(kNotices[k].textKey)),
-                              [target] { Shortcut::GoTo(target); });
+        if (UserDataLinks::ShowTopNotification)
+            UserDataLinks::ShowTopNotification(UserDataLinks::Text(kNotices[k].textKey), [target] {
+                if (UserDataLinks::GoTo) UserDataLinks::GoTo(target);
+            });
     }
     RaiseUpdate();
 }

@@ -1,13 +1,11 @@
 #include "game/data/ServerDataOutcome.h"
 
-#include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "game/config/enums/KEY_LOCALIZATION.h"
+#include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
-#include "game/ui/KEY_LOCALIZATION.h"
-#include "game/ui/Localization.h"
-#include "game/ui/PopupConfirm.h"
-#include "game/ui/TutorialHelper.h"
 
 void ServerDataOutcome::Show(const ServerDataResult& result) {
     if (!result.applied) {
@@ -16,10 +14,11 @@ void ServerDataOutcome::Show(const ServerDataResult& result) {
     }
     UserProfile* user = UserProfile::Peek();
     if (user && user->Loaded) {
-        TutorialHelper::DismissTutorial();
-        auto quit = [] { engine::Application::Quit(); };
-        PopupConfirm::Show(Localization::Get(KEY_LOCALIZATION::QuitTit),
-                           Localization::Get(KEY_LOCALIZATION::SyncServerDes), "", quit, false, "", quit);
+        if (UserDataLinks::DismissTutorial) UserDataLinks::DismissTutorial();
+        if (UserDataLinks::ShowConfirm)
+            UserDataLinks::ShowConfirm(UserDataLinks::Text(EnumName(KEY_LOCALIZATION::QuitTit)),
+                                       UserDataLinks::Text(EnumName(KEY_LOCALIZATION::SyncServerDes)),
+                                       &Context::ExitGame);
         engine::Time::SetTimeScale(0);
         return;
     }

@@ -26,4 +26,22 @@ void UserDataLinks::Reset() {
     ChangeName = nullptr;
     InitHeroParameters = nullptr;
     GetVolumeListHero = nullptr;
+    Localize = nullptr;
+    IsTutorialDone = nullptr;
+    DismissTutorial = nullptr;
+    ShowTopNotification = nullptr;
+    ShowBottomNotification = nullptr;
+    GoTo = nullptr;
+    ShowLoadingPopup = nullptr;
+    CloseLoadingPopup = nullptr;
+    QueuePopup = nullptr;
+    ShowConfirm = nullptr;
+}
+
+std::string UserDataLinks::Text(std::string_view key) {
+    return Localize ? Localize(key) : std::string(key);
+}
+
+bool UserDataLinks::TutorialDone(Tutorial tut) {
+    return IsTutorialDone ? IsTutorialDone(tut) : true;
 }

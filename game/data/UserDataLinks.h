@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -12,6 +13,7 @@
 #include "game/config/enums/QUEST_ACTION.h"
 #include "game/config/enums/RESOURCE.h"
 #include "game/config/enums/ShortcutType.h"
+#include "game/config/enums/Tutorial.h"
 #include "game/data/PushNotificationType.h"
 #include "game/online/AnalyticEnum.h"
 
@@ -87,6 +89,35 @@ struct UserDataLinks {
     // The backend client's social login reports a logged-in user
     // (FBManager::IsLogin); false unset.
     static inline std::function<bool()> SocialLoggedIn;
+
+    // The UI side (set when the panel manager comes up).
+    // The text of a key of the text table (Localization::Get); the key itself unset.
+    static inline std::function<std::string(std::string_view)> Localize;
+    // TutorialHelper::IsDone; every tutorial counts as done unset.
+    static inline std::function<bool(Tutorial)> IsTutorialDone;
+    // TutorialHelper::DismissTutorial.
+    static inline std::function<void()> DismissTutorial;
+    // A notice on the top / bottom bar with its tap action (TopNotification::Show,
+    // BottomNotification::Show); nothing shows unset.
+    static inline std::function<void(const std::string&, std::function<void()>)> ShowTopNotification;
+    static inline std::function<void(const std::string&, std::function<void()>)> ShowBottomNotification;
+    // The navigator (Shortcut::GoTo).
+    static inline std::function<void(ShortcutType)> GoTo;
+    // Opens the wait overlay for seconds (0: until closed; PopupLoading::Show)
+    // and closes it when it is open (GUIManager's popupLoading).
+    static inline std::function<void(int)> ShowLoadingPopup;
+    static inline std::function<void()> CloseLoadingPopup;
+    // Queues a popup opener behind the open popups (GUIManager::AddPopupQueue).
+    static inline std::function<void(std::function<void()>)> QueuePopup;
+    // A confirmation whose one answer runs action (PopupConfirm::Show without a cancel).
+    static inline std::function<void(const std::string& title, const std::string& content,
+                                     std::function<void()>)>
+        ShowConfirm;
+
+    // Localize, or the key itself.
+    static std::string Text(std::string_view key);
+    // IsTutorialDone, or true.
+    static bool TutorialDone(Tutorial tut);
 
     // Unsets every link (tests).
     static void Reset();

@@ -19,11 +19,10 @@
 #include "game/data/ServerDataOutcome.h"
 #include "game/data/TrackedPrefs.h"
 #include "game/data/UserDataKorvaSide.h"
+#include "game/data/UserDataLinks.h"
 #include "game/online/KorvaIO.h"
 #include "game/online/KorvaMessages.h"
 #include "game/online/KorvaObservable.h"
-#include "game/ui/GUIManager.h"
-#include "game/ui/PopupLoading.h"
 
 using nlohmann::json;
 
@@ -579,8 +578,7 @@ ServerDataResult UserDataServices::ProcessDataD(const KorvaSession& session, con
 
 ServerDataResult UserDataServices::HandlePrivateData(const KorvaSession& session, const ServerData& data,
                                                      const std::string& localtion) {
-    if (GUIManager* gui = GUIManager::Peek(); gui && gui->popupLoading && gui->popupLoading->IsOpen())
-        gui->popupLoading->Close();
+    if (UserDataLinks::CloseLoadingPopup) UserDataLinks::CloseLoadingPopup();
     return ApplyDownload(session, data, localtion);
 }
 

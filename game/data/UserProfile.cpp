@@ -13,14 +13,19 @@
 #include "engine/store/StoreService.h"
 #include "game/config/AcademyConfig.h"
 #include "game/config/BattlePassConfig.h"
+#include "game/config/CheckinRewardConfig.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/config/IAPSystem.h"
+#include "game/config/ProductConfig.h"
 #include "game/config/QuestSystemConfig.h"
 #include "game/config/RecruitmentSystem.h"
 #include "game/config/ShopPack.h"
 #include "game/config/SubsystemConfig.h"
 #include "game/config/enums/BUFF.h"
+#include "game/config/enums/CLAIM_STATE.h"
+#include "game/config/enums/QUEST_TYPE.h"
+#include "game/config/enums/SHOP_TAB.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/StringExtensions.h"
@@ -38,8 +43,10 @@
 #include "game/data/HireHeroData.h"
 #include "game/data/IAPData.h"
 #include "game/data/LocalSettingData.h"
+#include "game/data/MailData.h"
 #include "game/data/MissionData.h"
 #include "game/data/OtherData.h"
+#include "game/data/PackData.h"
 #include "game/data/ProductData.h"
 #include "game/data/PushNotiData.h"
 #include "game/data/QuestData.h"
@@ -49,7 +56,6 @@
 #include "game/data/TutorialData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/ZoneData.h"
-#include "game/ui/TutorialHelper.h"
 
 namespace {
 
@@ -70,18 +76,20 @@ UserProfile::~UserProfile() = default;
 
 void UserProfile::OnCreated() {
     Singleton<UserProfile>::OnCreated();
-    if (auto* hub = EventGlobalManager::Instance())
+    if (auto* hub = EventGlobalManager::Instance()) {
         hub->OnUpdateHeroInfo.AddListener(this, &UserProfile::RecalculateHeroSortPoint);
-    if (auto* hub = EventGlobalManager::Instance())
         hub->OnBuyShopPack.AddListener(this, &UserProfile::OnBuyShopPackSuccess);
+        hub->OnResetNewDay.AddListener(this, &UserProfile::ProcessNewDay);
+    }
     if (auto* cfg = ConfigManager::Instance()) IAPCfg = cfg->IAPSystemCfg;
 }
 
 void UserProfile::OnDestroy() {
-    if (auto* hub = EventGlobalManager::Peek())
+    if (auto* hub = EventGlobalManager::Peek()) {
         hub->OnUpdateHeroInfo.RemoveListener(this, &UserProfile::RecalculateHeroSortPoint);
-    if (auto* hub = EventGlobalManager::Peek())
         hub->OnBuyShopPack.RemoveListener(this, &UserProfile::OnBuyShopPackSuccess);
+        hub->OnResetNewDay.RemoveListener(this, &UserProfile::ProcessNewDay);
+    }
 }
 
 // ---- loading -------------------------------------------------------------------
@@ -292,6 +300,106 @@ void UserProfile::RefreshX2Reward() {
     if (ElementMode) ElementMode->RefreshX2Reward(Context::GetZoneUnlockElementMode());
 }
 
+// ---- the new day ---------------------------------------------------------------
+
+void UserProfile::ProcessNewDay() {
+    if (!Loaded) return;
+    const engine::DateTime now = engine::Clock::Current()->Now();
+    UpdateNewbieState();
+    UpdateReturnedUserState();
+    // Saturates: the counter is stored in 8 bits and must not wrap to 0.
+    if (Other->DailyRewardLeft < 255) ++Other->DailyRewardLeft;
+    Other->FreebieIndex = 0;
+    Other->countReturnInDay = 0;
+    Other->RushBought = 0;
+    Other->DiamonsAdsIndex = 10;
+    Other->DiamonsAdsTime = now.AddDays(-1);
+    Other->RemoveExpiredMail();
+    Other->Save(true);
+
+    QuestData->ResetQuest(QUEST_TYPE::Daily);
+
+    const ConfigManager* cfg = ConfigManager::Peek();
+    Production->AdsAutoPlayRemain = cfg && cfg->ProductCfg ? cfg->ProductCfg->MaxAutoPlayAds : 0;
+    Production->AdsAutoPlayTime = now.AddDays(-1);
+    Production->CurrentTier = 0;
+    Production->CurrentTierNoviceReceived = 0;
+    Production->SuppliesReceived = 0;
+    Production->Save(true);
+
+    Campaign->AlphabetClaimedCount = 0;
+    Campaign->Save(true);
+
+    ElementMode->countBuy = 0;
+    RefreshX2Reward();
+    ElementMode->Save(true);
+
+    ResetIAPNewDay();
+    ResetMissionNewDay();
+    IAP->RefreshBlackMarket(true);
+    ResetDroneNewDay();
+}
+
+namespace {
+
+// The first day still waiting becomes claimable; false when none waits.
+bool OpenNextCheckinDay(std::vector<CLAIM_STATE>& states) {
+    for (CLAIM_STATE& s : states)
+        if (s == CLAIM_STATE::UNCLAIMABLE) {
+            s = CLAIM_STATE::CLAIMABLE;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+void UserProfile::UpdateNewbieState() {
+    if (Other && Other->IsNewbie()) OpenNextCheckinDay(Other->NewbieRewardStates);
+}
+
+void UserProfile::UpdateReturnedUserState() {
+    if (!Other || !Other->IsReturnedUser()) return;
+    if (OpenNextCheckinDay(Other->ReturnedRewardStates)) return;
+    const ConfigManager* cfg = ConfigManager::Peek();
+    const std::size_t days =
+        cfg && cfg->CheckinRewardCfg ? cfg->CheckinRewardCfg->ReturnPlayerCodeName.size() : 0;
+    Other->ReturnedRewardStates.assign(days, CLAIM_STATE::UNCLAIMABLE);
+}
+
+void UserProfile::ResetIAPNewDay() {
+    if (!IAP || !Other) return;
+    const engine::DateTime now = engine::Clock::Current()->Now();
+    auto dropTab = [this](SHOP_TAB tab) {
+        if (!IAPCfg) return;
+        std::vector<const ShopPack*> packs = IAPCfg->GetAllPack(tab);
+        std::erase_if(IAP->ListData, [&](const PackData& bought) {
+            return std::any_of(packs.begin(), packs.end(),
+                               [&](const ShopPack* p) { return p && p->CodeName == bought.CodeName; });
+        });
+    };
+    dropTab(SHOP_TAB::DAILY_BONUS_PACK);
+    IAP->isBuyDailyBonus = false;
+    dropTab(SHOP_TAB::DAILY_PACK);
+    if (now >= Other->TimeEndWeeklyPack) {
+        Other->TimeEndWeeklyPack = now.Date().AddDays(5);
+        dropTab(SHOP_TAB::WEEKLY_PACK);
+        Other->Save(true);
+    }
+    if (now >= Other->TimeEndMonthPack) {
+        Other->TimeEndMonthPack = now.Date().AddDays(10);
+        dropTab(SHOP_TAB::MONTHLY_PACK);
+        Other->Save(true);
+    }
+    IAP->Save(true);
+}
+
+void UserProfile::ResetDroneNewDay() {
+    if (!DroneSearch) return;
+    DroneSearch->countWatchAds = DroneSearchData::kWatchAdsPerDay;
+    DroneSearch->Save(true);
+}
+
 void UserProfile::LoadLocalSeting() {
     LocalSetting = std::make_shared<LocalSettingData>();
     LocalSetting->Load();
@@ -350,7 +458,7 @@ UserProfile::FeatureUnlockState UserProfile::CheckUnlockedFeature(ShortcutType t
     if (!row) return FeatureUnlockState::Available;
 
     const int level = Campaign ? Campaign->PlayerLevel() : 0;
-    auto done = [](Tutorial t) { return t == Tutorial::NONE || TutorialHelper::IsDone(t); };
+    auto done = [](Tutorial t) { return t == Tutorial::NONE || UserDataLinks::TutorialDone(t); };
 
     // The group of the first level that opens the feature, and the level before it.
     const auto& byLevel = subsystem->DicUnlockFeatureByLevel();
@@ -369,10 +477,10 @@ UserProfile::FeatureUnlockState UserProfile::CheckUnlockedFeature(ShortcutType t
     }
 
     if (row->TutRequireToShowUnlock != Tutorial::NONE &&
-        !TutorialHelper::IsDone(row->TutRequireToShowUnlock)) {
+        !UserDataLinks::TutorialDone(row->TutRequireToShowUnlock)) {
         if (row->TutRequireToShowLock == Tutorial::NONE) return interim;
-        return TutorialHelper::IsDone(row->TutRequireToShowLock) ? FeatureUnlockState::LockByTut
-                                                                 : FeatureUnlockState::Hide;
+        return UserDataLinks::TutorialDone(row->TutRequireToShowLock) ? FeatureUnlockState::LockByTut
+                                                                      : FeatureUnlockState::Hide;
     }
     return FeatureUnlockState::Available;
 }

@@ -97,6 +97,19 @@ class UserProfile : public Singleton<UserProfile> {
     void ResetMissionNewDay();
     // Rolls the element x2 flags again for the zones open today. Does not save.
     void RefreshX2Reward();
+    // The reset of a new day (on OnResetNewDay): check-in steps, the daily
+    // counters, quests, production, campaign, element mode, shop packs, the
+    // mission board, the black market and the drone search; each changed part
+    // saved with upload.
+    void ProcessNewDay();
+    // The newbie / returned-player check-in: the first day still waiting
+    // becomes claimable (a finished returned-player event starts again).
+    void UpdateNewbieState();
+    void UpdateReturnedUserState();
+    // Drops the daily and bonus pack purchases, and the weekly and monthly
+    // ones when their period ended (the next period starts from today).
+    void ResetIAPNewDay();
+    void ResetDroneNewDay();
 
     // A feature's state in the unlock table (its badge and buttons follow it).
     enum class FeatureUnlockState { Available = 0, Lock = 1, Hide = 2, LockByTut = 3 };

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/online/ShowResult.h"
+#include "game/config/enums/ShowResult.h"
 
 namespace engine {
 class Behaviour;

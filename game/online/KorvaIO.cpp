@@ -27,10 +27,6 @@
 #include "game/online/KorvaRemoteConfig.h"
 #include "game/online/KorvaSession.h"
 #include "game/online/KorvaSocketTransport.h"
-#include "game/ui/GUIManager.h"
-#include "game/ui/Localization.h"
-#include "game/ui/PopupConfirm.h"
-#include "game/ui/PopupLoading.h"
 
 using nlohmann::json;
 
@@ -66,12 +62,14 @@ std::string Cut(const json& value) {
 }
 
 std::string NoInternetText(int function) {
-    return Localization::Get(KEY_LOCALIZATION::AdsNoInternet) +
+    return UserDataLinks::Text(EnumName(KEY_LOCALIZATION::AdsNoInternet)) +
            GrivelErrorCodes::GetErrorCode(function, GrivelErrorCodes::KorvaIO_NoInternet);
 }
 
 void ShowWarning(const std::string& text) {
-    if (GUIManager::Peek()) PopupConfirm::Show(Localization::Get(KEY_LOCALIZATION::WarningTit), text);
+    if (UserDataLinks::ShowConfirm)
+        UserDataLinks::ShowConfirm(UserDataLinks::Text(EnumName(KEY_LOCALIZATION::WarningTit)), text,
+                                   nullptr);
 }
 
 double Backoff(int attempt) {
@@ -351,7 +349,7 @@ void KorvaIO::SendMessageP(const MessageRequest& request, SuccessHandler onSucce
     if (!IntenetAvaiable()) {
         if (onError)
             onError(KorvaError::Of(KorvaErrorCode::CheckInternet,
-                                   Localization::Get(KEY_LOCALIZATION::AdsNoInternet)));
+                                   UserDataLinks::Text(EnumName(KEY_LOCALIZATION::AdsNoInternet))));
         return;
     }
     SendMsg(Envelope(request), std::move(onSuccess), std::move(onError), timeout, std::move(onTimeout));
@@ -397,12 +395,11 @@ void KorvaIO::LogClient(const std::string& reason, const std::string& action, co
 }
 
 void KorvaIO::ShowLoading(double seconds) {
-    if (GUIManager::Peek()) PopupLoading::Show(static_cast<int>(seconds));
+    if (UserDataLinks::ShowLoadingPopup) UserDataLinks::ShowLoadingPopup(static_cast<int>(seconds));
 }
 
 void KorvaIO::CloseLoading() {
-    if (GUIManager* gui = GUIManager::Peek(); gui && gui->popupLoading && gui->popupLoading->IsOpen())
-        gui->popupLoading->Close();
+    if (UserDataLinks::CloseLoadingPopup) UserDataLinks::CloseLoadingPopup();
 }
 
 void KorvaIO::Schedule() {
@@ -600,10 +597,10 @@ void KorvaIO::OnLoginError(const std::optional<KorvaError>& error, bool showLoad
                 if (showLoading) ShowWarning(NoInternetText(GrivelErrorCodes::KorvaIO_OnLoginError));
                 break;
             case KorvaErrorCode::UpdateRequire:
-                if (showLoading) ShowWarning(Localization::Get(KEY_LOCALIZATION::UpdateRequire));
+                if (showLoading) ShowWarning(UserDataLinks::Text(EnumName(KEY_LOCALIZATION::UpdateRequire)));
                 break;
             case KorvaErrorCode::ServerDown:
-                if (showLoading) ShowWarning(Localization::Get(KEY_LOCALIZATION::ServerDown));
+                if (showLoading) ShowWarning(UserDataLinks::Text(EnumName(KEY_LOCALIZATION::ServerDown)));
                 break;
             default:
                 break;
@@ -613,12 +610,12 @@ void KorvaIO::OnLoginError(const std::optional<KorvaError>& error, bool showLoad
 }
 
 void KorvaIO::OnMultipleDevice() {
-    GUIManager* gui = GUIManager::Peek();
-    if (!gui) return;
-    gui->AddPopupQueue([] {
-        auto quit = [] { engine::Application::Quit(); };
-        PopupConfirm::Show(Localization::Get(KEY_LOCALIZATION::QuitTit),
-                           Localization::Get(KEY_LOCALIZATION::MultiDevice), "", quit, false, "", quit);
+    if (!UserDataLinks::QueuePopup) return;
+    UserDataLinks::QueuePopup([] {
+        if (UserDataLinks::ShowConfirm)
+            UserDataLinks::ShowConfirm(UserDataLinks::Text(EnumName(KEY_LOCALIZATION::QuitTit)),
+                                       UserDataLinks::Text(EnumName(KEY_LOCALIZATION::MultiDevice)),
+                                       &Context::ExitGame);
     });
 }
 
@@ -675,9 +672,9 @@ void KorvaIO::SendLinkRequest(const MessageRequest& request, const std::string& 
                     OnMultipleDevice();
                     break;
                 case KorvaErrorCode::FACEBOOK_ALREADY_LINK:
-                    if (GUIManager::Peek())
-                        PopupConfirm::Show(Localization::Get(KEY_LOCALIZATION::ErrorTit),
-                                           Localization::Get(alreadyLinkedText));
+                    if (UserDataLinks::ShowConfirm)
+                        UserDataLinks::ShowConfirm(UserDataLinks::Text(EnumName(KEY_LOCALIZATION::ErrorTit)),
+                                                   UserDataLinks::Text(EnumName(alreadyLinkedText)), nullptr);
                     break;
                 default:
                     break;

@@ -11,6 +11,7 @@
 
 #include "engine/events/Signal.h"
 #include "engine/time/FramePost.h"
+#include "game/config/enums/KEY_LOCALIZATION.h"
 #include "game/core/SingletonClass.h"
 #include "game/online/KorvaDataSide.h"
 #include "game/online/KorvaError.h"
@@ -20,7 +21,6 @@
 #include "game/online/MessageRequest.h"
 #include "game/online/MessageResponse.h"
 #include "game/online/ProfileModel.h"
-#include "game/ui/KEY_LOCALIZATION.h"
 
 // The game's one client of its backend: a socket.io connection (reconnected
 // by itself), the device login on every connect, the send operations with
@@ -168,6 +168,8 @@ class KorvaIO : public SingletonClass<KorvaIO> {
     // The connection to send through; null detaches. Server and connection
     // events of the transport are handled from then on.
     void UseTransport(std::shared_ptr<KorvaTransport> transport);
+    // A connection to the backend is set up (none when the game runs offline).
+    bool HasTransport() const { return transport_ != nullptr; }
     // Where the saved data is reached (registered by the data layer); null detaches.
     void UseDataSide(KorvaDataSide* side) { dataSide_ = side; }
     KorvaDataSide* DataSide() const { return dataSide_; }

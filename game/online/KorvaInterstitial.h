@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "game/config/enums/ShowResult.h"
 #include "game/core/SingletonDontDestroy.h"
-#include "game/online/ShowResult.h"
 
 // The interstitial provider: one watched to the end reports Finished_Inter.
 class KorvaInterstitial : public SingletonDontDestroy<KorvaInterstitial> {

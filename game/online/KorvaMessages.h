@@ -16,6 +16,8 @@
 // declared once as a field list; its members, its JSON writer and its
 // reader come from that list, under the exact wire names.
 
+// Field lists by hand: clang-format lays macro lists out differently on each pass.
+// clang-format off
 // A request class: members from LIST, "Name" = wire, "Log" = true.
 #define KORVA_REQUEST(Class, wire, LIST)                         \
     class Class : public MessageRequest {                        \
@@ -248,3 +250,4 @@ struct GetServerTimeResponse {
     // timeServer as a date and time; the device's local now when it does not read.
     engine::DateTime TimeServer() const;
 };
+// clang-format on

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "game/config/enums/ShowResult.h"
 #include "game/core/SingletonDontDestroy.h"
-#include "game/online/ShowResult.h"
 
 // The rewarded-video provider: a video is ready when the ad service has one
 // loaded; a shown video reports Finished, Skipped or Failed.

@@ -2,6 +2,8 @@
 
 #include "game/online/KorvaMessages.h"
 
+// Field lists by hand: clang-format lays macro lists out differently on each pass.
+// clang-format off
 // The public player profile from the backend's login answer (the run's
 // public profile, Context::CurrentUserPlayfabProfile).
 #define KORVA_PROFILE_MODEL(F)                                                                              \
@@ -15,3 +17,4 @@
 struct ProfileModel {
     KORVA_FIELDS(KORVA_PROFILE_MODEL)
 };
+// clang-format on

@@ -21,6 +21,7 @@
 #include "game/ui/Localization.h"
 #include "game/ui/PopupConfirm.h"
 #include "game/ui/ProfileNotices.h"
+#include "game/ui/ScreenSplash.h"
 #include "game/ui/Shortcut.h"
 #include "game/ui/TutorialHelper.h"
 #include "game/ui/UILabel.h"
@@ -90,6 +91,9 @@ void GUIManager::Init() {
     if (auto* hub = EventGlobalManager::Instance()) {
         hub->OnStartLoadScene.AddListener(this, &GUIManager::StartLoading);
         hub->OnFinishLoadScene.AddListener(this, &GUIManager::ReloadCamera);
+    }
+    ScreenSplash::Show();
+    if (auto* hub = EventGlobalManager::Instance()) {
         hub->OnActiveClickHero.AddListener(this, &GUIManager::ActiveBgHoldHero);
         hub->OnDeactiveClickHero.AddListener(this, &GUIManager::DeactiveBgHoldHero);
         hub->OnReloadData.AddListener(this, &GUIManager::ReloadScene);
@@ -97,9 +101,10 @@ void GUIManager::Init() {
 }
 
 void GUIManager::ReloadScene() {
-    engine::SceneManager::LoadSceneAsync(EnumToInt(SCENE_INDEX::SPLASH));
+    StartRoutine(Context::LoadSceneAsync(EnumToInt(SCENE_INDEX::SPLASH)));
     if (LayerUI) LayerUI->SetEnabled(false);
     ClearGUI(false);
+    ScreenSplash::Show();
 }
 
 const std::string* GUIManager::GetPrefab(UI_PANEL id) const {
@@ -335,7 +340,7 @@ void GUIManager::OnBackKey() {
     }
     PopupConfirm::Show(
         Localization::Get("QuitGameTitle"), Localization::Get("QuitGameContent"), Localization::Get("Quit"),
-        [] { engine::Application::Quit(); }, true, "", nullptr);
+        [] { Context::ExitGame(); }, true, "", nullptr);
 }
 
 engine::Routine GUIManager::TextAnim(UILabel* label, std::int64_t oldValue, std::int64_t newValue) {

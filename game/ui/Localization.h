@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/events/Signal.h"
-#include "game/ui/KEY_LOCALIZATION.h"
+#include "game/config/enums/KEY_LOCALIZATION.h"
 
 class CsvRecordReader;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/ui/KEY_LOCALIZATION.h"
+#include "game/config/enums/KEY_LOCALIZATION.h"
 #include "game/ui/LocalizeBehaviour.h"
 
 // A text element bound to one key: shows the key's text when it starts and

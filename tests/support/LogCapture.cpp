@@ -7,7 +7,9 @@ LogCapture::LogCapture() {
         [this](engine::LogLevel level, const std::string& msg) { messages_.emplace_back(level, msg); });
 }
 
-LogCapture::~LogCapture() { engine::Logger::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    engine::Logger::SetSink(std::move(previous_));
+}
 
 bool LogCapture::Contains(const std::string& text) const {
     for (const auto& [level, msg] : messages_)

@@ -11,7 +11,7 @@ namespace testing_support {
 // Collects log messages for the lifetime of the object, then restores the
 // previous output.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -24,7 +24,7 @@ public:
     size_t Count(engine::LogLevel level) const;
     void Clear() { messages_.clear(); }
 
-private:
+  private:
     std::vector<std::pair<engine::LogLevel, std::string>> messages_;
     engine::Logger::Sink previous_;
 };

@@ -11,11 +11,15 @@
 #include "engine/platform/DeviceInfo.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/core/Context.h"
+#include "game/core/EventGlobalManager.h"
 #include "game/core/Yielders.h"
 #include "game/data/CampaignData.h"
+#include "game/data/FormationData.h"
 #include "game/data/IAPData.h"
+#include "game/data/MailData.h"
 #include "game/data/OtherData.h"
 #include "game/data/ProfileFixture.h"
+#include "game/data/ZoneData.h"
 
 namespace {
 
@@ -103,6 +107,15 @@ TEST(ContextRulesTest, ElementCalendarByLocalWeekdayAndBossIndex) {
         Context::selectedElementZone = zone;
         Context::selectedElementStage = 3;
         EXPECT_EQ(Context::GetIndexBossElementMode(), index);
+    }
+    const std::pair<ZONE, FilterType> filters[] = {{ZONE::THUNDER, FilterType::THUNDER_WOOD},
+                                                   {ZONE::WOOD, FilterType::WOOD_FIRE},
+                                                   {ZONE::FIRE, FilterType::FIRE_WATER},
+                                                   {ZONE::WATER, FilterType::WATER_THUNDER},
+                                                   {ZONE::NONE, FilterType::WATER_THUNDER}};
+    for (auto [zone, filter] : filters) {
+        Context::selectedElementZone = zone;
+        EXPECT_EQ(Context::GetHeroTypeCanUseElementMode(), filter) << EnumName(zone);
     }
     Context::selectedElementZone = ZONE::FIRE;
     Context::selectedElementStage = 1;
@@ -240,4 +253,103 @@ TEST_F(ContextAdsTest, ElementFactorComesFromTheTypeEffectTable) {
     EXPECT_EQ(Context::CompareDamage(200, 100, ELEMENT::FIRE, ELEMENT::WOOD, 0, 0, false, 0),
               100.0f * (pct / 100.0f));
     EXPECT_EQ(Context::CompareDamageByElement(ELEMENT::NONE, ELEMENT::WOOD), 1.0f);
+}
+
+TEST_F(ContextAdsTest, BestTimeTargetsByTheShareOfTheZonesBestStage) {
+    UserProfile& p = NewProfile();
+    p.LoadData();
+    p.Campaign->GetCurrentZone()->MaxStage = 100;
+    const std::pair<int, int> cases[] = {{69, 15}, {70, 21}, {79, 21}, {80, 30},
+                                         {90, 45}, {94, 45}, {95, 60}, {150, 60}};
+    for (auto [stage, seconds] : cases) EXPECT_EQ(Context::GetTimeBestStage(stage), seconds) << stage;
+}
+
+TEST_F(ContextAdsTest, ShotSoundsGoToTheThreeStrongestHeroesInFormationOrderOnTies) {
+    UserProfile& p = NewProfile();
+    p.LoadData();
+    p.Formation->CampaignFormation.clear();
+    EXPECT_EQ(Context::GetVolumeSoundShootPlayer(), 0);
+    for (HERO h : {HERO::LISA, HERO::GON, HERO::JOY, HERO::MAKI, HERO::MONK})
+        p.Formation->CampaignFormation.emplace_back(h);
+    UserDataLinks::HeroCombatPoint = [](HERO h) {
+        switch (h) {
+            case HERO::GON:
+            case HERO::MAKI:
+                return 500.0;  // equal top points: GON stands first
+            case HERO::MONK:
+                return 300.0;
+            default:
+                return 100.0;
+        }
+    };
+    int reloads = 0;
+    EventGlobalManager::Instance()->OnReloadSoundPlayerShoot.AddListener(&reloads, 1, [&] { ++reloads; });
+    Context::GetVolumeListHero();
+    EXPECT_EQ(Context::listHeroMaxVolume, (std::vector<HERO>{HERO::GON, HERO::MAKI, HERO::MONK}));
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(Context::GetVolumeSoundShootPlayer(), 2);
+    p.Formation->CampaignFormation.resize(3);
+    EXPECT_EQ(Context::GetVolumeSoundShootPlayer(), 1);
+    EventGlobalManager::Instance()->OnReloadSoundPlayerShoot.RemoveListener(&reloads, 1);
+    Context::listHeroMaxVolume.clear();
+}
+
+TEST_F(ContextAdsTest, TheMailCheckAsksTheBackendAtMostOnceAPeriod) {
+    UserProfile& p = NewProfile();
+    p.LoadData();
+    p.Other->listMail.clear();
+    LogIn();
+    int refreshes = 0;
+    // The Mail badge asks again when it is recomputed.
+    UserDataLinks::RefreshBadge = [&](ShortcutType t) {
+        if (t != ShortcutType::Mail) return;
+        ++refreshes;
+        Context::GetNoticeMail();
+    };
+    EXPECT_FALSE(Context::GetNoticeMail());
+    EXPECT_FALSE(Context::GetNoticeMail());  // one in flight: nothing more sent
+    auto sent = backend->Requests("USER_LOAD_MAIL");
+    ASSERT_EQ(sent.size(), 1u);
+    sent[0].ack({{"Status", 1}, {"Body", {{"MailList", nlohmann::json::array()}}}});
+    app.StepFrames(2);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(backend->Requests("USER_LOAD_MAIL").size(), 1u);  // the badge's re-ask waits for its timer
+
+    app.StepSeconds(Context::MailRequestInterval + 1);
+    EXPECT_FALSE(Context::GetNoticeMail());
+    sent = backend->Requests("USER_LOAD_MAIL");
+    ASSERT_EQ(sent.size(), 2u);
+    const nlohmann::json mail = {{"Status", 1}, {"Gifts", {{{"key", 1}, {"value", 5}, {"title", "GEM"}}}}};
+    sent[1].ack({{"Status", 1}, {"Body", nlohmann::json({{"MailList", {mail}}}).dump()}});
+    app.StepFrames(2);
+    EXPECT_TRUE(Context::isNewMail);
+
+    // A local unread mail answers at once, without asking.
+    p.Other->listMail.emplace_back("1", std::vector<std::string>{}, std::vector<std::int64_t>{}, "t", "c",
+                                   engine::Clock::Current()->Now().AddDays(1), 0, true);
+    app.StepSeconds(Context::MailRequestInterval + 1);
+    EXPECT_TRUE(Context::GetNoticeMail());
+    EXPECT_EQ(backend->Requests("USER_LOAD_MAIL").size(), 2u);
+    Context::isNewMail = false;
+}
+
+TEST_F(ContextAdsTest, ANameChangeUpdatesTheRankingOnlyWhileASeasonRuns) {
+    UserProfile& p = NewProfile();
+    p.LoadData();
+    LogIn();
+    backend->autoReply = true;
+    p.Other->Nickname = "Ace";
+    p.Campaign->TimeEndRanking = engine::Clock::Current()->UtcNow().AddDays(-1);
+    Context::ChangeName();
+    app.StepFrames(2);
+    ASSERT_EQ(backend->Requests("SET_NAME").size(), 1u);
+    EXPECT_EQ(backend->Requests("SET_NAME")[0].envelope["Body"]["DisplayName"], "Ace");
+    EXPECT_TRUE(backend->Requests("UPDATE_MAXSTAGE_RANKING").empty());
+
+    p.Campaign->TimeEndRanking = engine::Clock::Current()->UtcNow().AddDays(1);
+    p.Campaign->MaxStageRanking = 42;
+    Context::ChangeName();
+    app.StepFrames(2);
+    ASSERT_EQ(backend->Requests("UPDATE_MAXSTAGE_RANKING").size(), 1u);
+    EXPECT_EQ(backend->Requests("UPDATE_MAXSTAGE_RANKING")[0].envelope["Body"]["MaxStage"], 42);
 }

@@ -7,7 +7,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsStore.h"
-#include "game/core/GameStartup.h"
+#include "game/launch/GameStartup.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

@@ -11,6 +11,7 @@
 #include "game/data/UserDataServices.h"
 #include "game/online/KorvaIO.h"
 #include "game/online/KorvaTransport.h"
+#include "game/ui/ProfileNotices.h"
 #include "support/HeadlessApp.h"
 #include "support/PrefsFixture.h"
 
@@ -53,6 +54,7 @@ class FakeBackend : public KorvaTransport {
 class DataTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        ProfileNotices::Connect();
         engine::DeviceInfo::SetReachability(engine::NetworkReachability::ViaLocalArea);
         // With a transport in place Init connects nowhere.
         KorvaIO::Instance().Reset();

@@ -18,6 +18,7 @@
 #include "game/core/Context.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
+#include "game/ui/ProfileNotices.h"
 
 inline std::filesystem::path ShippedConfigDir() {
     const char* root = std::getenv("MS_SOURCE_DIR");
@@ -31,6 +32,7 @@ class ProfileTest : public DataTest {
     void SetUp() override {
         DataTest::SetUp();
         UserDataLinks::Reset();
+        ProfileNotices::Connect();  // the model's notices and texts reach the UI as in the game
         Context::isInit = false;
         Context::modePlay = MODE_PLAY::NORMAL_MODE;
         config = engine::GameObject::Create("Config")->AddComponent<ConfigManager>();

@@ -2,18 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Application.h"
+#include "engine/time/Time.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/HeroBaseStat.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/GameConst.h"
 #include "game/config/HeroSystemConfig.h"
+#include "game/config/enums/KEY_LOCALIZATION.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/StringExtensions.h"
 #include "game/core/Yielders.h"
@@ -26,13 +30,16 @@
 #include "game/data/RewardList.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
+#include "game/data/ZoneData.h"
 #include "game/modes/DamageInTraining.h"
 #include "game/online/AnalyticManager.h"
 #include "game/online/KorvaIO.h"
 #include "game/online/KorvaInterstitial.h"
+#include "game/online/KorvaMessages.h"
 #include "game/online/KorvaRewardAds.h"
+#include "game/online/MessageRequest.h"
+#include "game/online/MessageResponse.h"
 #include "game/online/ProfileModel.h"
-#include "game/ui/KEY_LOCALIZATION.h"
 #include "game/ui/Localization.h"
 #include "game/ui/PopupWarning.h"
 
@@ -148,6 +155,23 @@ engine::DateTime Context::GetTimeResetEvent() {
     return today.AddDays(w >= 3 ? 3 - w : -4 - w);
 }
 
+int Context::GetTimeBestStage(int stage) {
+    const UserProfile* user = UserProfile::Peek();
+    const ZoneData* zone = user && user->Campaign ? user->Campaign->GetCurrentZone() : nullptr;
+    const float best = zone && zone->MaxStage > 0 ? static_cast<float>(zone->MaxStage) : 1.0f;
+    const float r = static_cast<float>(stage) / best;
+    if (r < 0.7f) return 15;
+    if (r < 0.8f) return 21;
+    if (r < 0.9f) return 30;
+    if (r < 0.95f) return 45;
+    return 60;
+}
+
+FilterType Context::GetHeroTypeCanUseElementMode() {
+    const int zone = EnumToInt(selectedElementZone);
+    return zone >= 1 && zone <= 3 ? EnumFromInt<FilterType>(zone + 4) : FilterType::WATER_THUNDER;
+}
+
 int Context::GetIndexBossElementMode() {
     switch (selectedElementZone) {
         case ZONE::THUNDER:
@@ -166,7 +190,6 @@ void Context::CheckRewardPowerUpPack() {
     const int level = user->Campaign->PlayerLevel();
     const engine::DateTime now = engine::Clock::Current()->Now();
     const int rows = static_cast<int>(GameConst::REWARD_POWER_PACK.size());
-    bool mailed = false;
     for (int i = static_cast<int>(packs.size()) - 1; i >= 0; --i) {
         const int p = packs[static_cast<std::size_t>(i)][0];
         int& n = packs[static_cast<std::size_t>(i)][1];
@@ -182,22 +205,102 @@ void Context::CheckRewardPowerUpPack() {
         while (level >= t && n <= 9) {
             ++n;
             const std::string day = std::to_string(t);
-            user->Other->listMail.emplace_back(
-                "powerup_" + std::to_string(p) + "_" + std::to_string(n) + "_" + std::to_string(now.Ticks()),
-                std::vector<std::string>{EnumToString(reward.codeName)},
-                std::vector<std::int64_t>{reward.quantity},
-                StringExtensions::FillFormat(Localization::Get(KEY_LOCALIZATION::PowerUp_Pack_Mail_Tit),
-                                             {name, day}),
-                StringExtensions::FillFormat(Localization::Get(KEY_LOCALIZATION::PowerUp_Pack_Mail_Content),
-                                             {name, day}),
-                now.AddDays(30), 0, true);
-            mailed = true;
+            user->AddMail({EnumToString(reward.codeName)}, {reward.quantity},
+                          StringExtensions::FillFormat(
+                              Localization::Get(KEY_LOCALIZATION::PowerUp_Pack_Mail_Tit), {name, day}),
+                          StringExtensions::FillFormat(
+                              Localization::Get(KEY_LOCALIZATION::PowerUp_Pack_Mail_Content), {name, day}),
+                          now.AddDays(30));
             t += 5;
         }
         if (n > 9) packs.erase(packs.begin() + i);
     }
-    if (mailed) user->Other->Save(true);
     user->IAP->Save(true);
+}
+
+namespace {
+
+bool mailRequestInFlight = false;
+double nextMailRequestAt = 0.0;
+const engine::Application* mailRequestApp = nullptr;  // the run those belong to
+
+// A mail still to read, or read with its gifts not yet claimed.
+bool Waiting(int status, bool hasGifts) {
+    return status == 0 || (status == 1 && hasGifts);
+}
+
+}  // namespace
+
+void Context::ChangeName() {
+    const UserProfile* user = UserProfile::Peek();
+    if (!user || !user->Other) return;
+    KorvaIO::Instance().SendMessage(
+        [&] {
+            SetNameRequest request;
+            request.DisplayName = user->Other->Nickname;
+            return request;
+        }(),
+        [](const MessageResponse& reply) {
+            const UserProfile* u = UserProfile::Peek();
+            if (reply.Error || !u || !u->Campaign) return;
+            if (u->Campaign->TimeEndRanking <= engine::Clock::Current()->UtcNow()) return;
+            KorvaIO::Instance().SendMessage(
+                [&] {
+                    UpdateMaxStageRankingRequest request;
+                    request.MaxStage = u->Campaign->MaxStageRanking;
+                    request.Zone = EnumToInt(u->Campaign->CurrentZone);
+                    request.NeedUpdate = true;
+                    return request;
+                }(),
+                [](const MessageResponse&) {}, [](const std::optional<KorvaError>&) {});
+        },
+        [](const std::optional<KorvaError>&) {});
+}
+
+bool Context::GetNoticeMail() {
+    const UserProfile* user = UserProfile::Peek();
+    if (user && user->Other)
+        for (const MailData& mail : user->Other->listMail)
+            if (Waiting(mail.status, !mail.RewardQuality.empty())) return true;
+    const double now = engine::Time::realtimeSinceStartup();
+    if (mailRequestApp != engine::Application::Current()) {
+        mailRequestApp = engine::Application::Current();
+        mailRequestInFlight = false;
+        nextMailRequestAt = 0.0;
+    }
+    // Unbounded asking would follow: a reply without mail refreshes the badge,
+    // which asks again.
+    if (mailRequestInFlight || now < nextMailRequestAt) return isNewMail;
+    mailRequestInFlight = true;
+    nextMailRequestAt = now + MailRequestInterval;
+    KorvaIO::Instance().SendMessage(
+        LoadMailRequest(),
+        [](const MessageResponse& reply) {
+            mailRequestInFlight = false;
+            isNewMail = false;
+            if (!reply.IsSuccess()) return;
+            nlohmann::json body = reply.Body;
+            if (body.is_string()) body = nlohmann::json::parse(body.get<std::string>(), nullptr, false);
+            const auto list = body.is_object() ? body.find("MailList") : body.end();
+            if (body.is_object() && list != body.end() && list->is_array())
+                for (const nlohmann::json& entry : *list) {
+                    if (!entry.is_object()) continue;
+                    const auto status = entry.find("Status");
+                    const auto gifts = entry.find("Gifts");
+                    const bool hasGifts = gifts != entry.end() && gifts->is_array() && !gifts->empty();
+                    if (status != entry.end() && status->is_number_integer() &&
+                        Waiting(status->get<int>(), hasGifts)) {
+                        isNewMail = true;
+                        return;
+                    }
+                }
+            if (UserDataLinks::RefreshBadge) UserDataLinks::RefreshBadge(ShortcutType::Mail);
+        },
+        [](const std::optional<KorvaError>&) {
+            mailRequestInFlight = false;
+            isNewMail = false;
+        });
+    return isNewMail;
 }
 
 void Context::ShowVideoAds(const std::string& reason, std::function<void()> callback) {

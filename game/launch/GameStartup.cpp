@@ -1,4 +1,4 @@
-#include "game/core/GameStartup.h"
+#include "game/launch/GameStartup.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

@@ -1,0 +1,28 @@
+#include "game/launch/SplashAutoTap.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine/time/Application.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/ScreenSplash.h"
+
+void SplashAutoTap::Install(engine::Application& app) {
+    auto tapped = std::make_shared<bool>(false);
+    app.AddHook(engine::FramePhase::Input, [tapped] {
+        if (*tapped) return;
+        GUIManager* gui = GUIManager::Peek();
+        auto* splash = gui ? dynamic_cast<ScreenSplash*>(gui->GetPanel(UI_PANEL::SplashScreen)) : nullptr;
+        if (!splash || !splash->isActiveAndEnabled() || !splash->TapEnabled()) {
+            // The backend's answer arrives in real time: waiting for it must not
+            // burn the run's game time as fast as the loop can go.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return;
+        }
+        engine::ui::Input::InjectTap(engine::ui::Screen::size() * 0.5f);
+        *tapped = true;
+    });
+}

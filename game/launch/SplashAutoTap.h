@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Application;
+}
+
+// Headless runs have no player to tap the splash screen: once the splash
+// screen accepts taps, one tap is injected at its centre (the same input
+// path a player's tap takes); later frames leave the splash alone. Until
+// then each frame yields a little real time to the backend's answer.
+class SplashAutoTap {
+  public:
+    SplashAutoTap() = delete;
+    static void Install(engine::Application& app);
+};

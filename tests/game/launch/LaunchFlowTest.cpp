@@ -1,0 +1,118 @@
+#include "LaunchFixture.h"
+#include "engine/time/Application.h"
+#include "game/core/EventGlobalManager.h"
+#include "game/data/CampaignData.h"
+#include "game/data/OtherData.h"
+#include "game/ui/LoadingManager.h"
+
+using namespace launch_test;
+
+TEST_F(LaunchTest, ANewAndAReturningProfileReachTheMainSceneWithTheReturnPopupsInOrder) {
+    const engine::DateTime start(2024, 3, 5, 10, 0, 0);
+    StartRun(start);
+    EXPECT_FALSE(Splash()->TapEnabled());  // "Loading" until the login result
+    TapIntoMainScene();
+    EXPECT_TRUE(UserProfile::Peek()->Loaded);
+    EXPECT_TRUE(Context::isInit);
+    EXPECT_EQ(UserProfile::Peek()->Other->LastTimeLogin, start);
+    // A first launch shows the first tutorial and queues no popup.
+    EXPECT_EQ(TutorialHelper::ShowingTut(), Tutorial::DispatchAndMerge);
+    EXPECT_TRUE(Opened().empty());
+    FinishAllTutorials();
+    // Far enough into the campaign for the check-in to be open.
+    UserProfile::Peek()->Campaign->HighestStageAllZone = 500;
+    UserProfile::Peek()->Campaign->Save(true);
+    const std::int64_t id = UserProfile::Peek()->Other->ID;
+    Opened().clear();
+    app->clock().Advance(30.0);
+    const engine::DateTime quit = Now();
+    EndRun();
+
+    // Away 11 minutes: the offline reward first, the check-in after it closes.
+    StartRun(quit.AddSeconds(660));
+    TapIntoMainScene();
+    ASSERT_EQ(UserProfile::Peek()->CheckUnlockedFeature(ShortcutType::Checkin),
+              UserProfile::FeatureUnlockState::Available);
+    const OtherData& other = *UserProfile::Peek()->Other;
+    EXPECT_EQ(other.ID, id);  // the saved model of the first run
+    EXPECT_EQ(other.LastTimeLogoff, quit);
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"PopupOfflineReward"}));
+    GUIManager::Peek()->GetTopPopup()->Close();
+    app->StepFrames(2);
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"PopupOfflineReward", "PopupCheckIn"}));
+    EXPECT_TRUE(GameManager::Peek()->isShowOfflineReward);
+    EXPECT_TRUE(GameManager::Peek()->isShowCheckinPopup);
+}
+
+TEST_F(LaunchTest, AShortAbsenceQueuesNoOfflineReward) {
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    TapIntoMainScene();
+    const engine::DateTime quit = Now();
+    EndRun();
+    Opened().clear();
+    StartRun(quit.AddSeconds(600));  // exactly 600 s is not more than 600
+    TapIntoMainScene();
+    for (const std::string& opened : Opened()) EXPECT_NE(opened, "PopupOfflineReward");
+}
+
+TEST_F(LaunchTest, ATapWhileOnlineWaitsForTheModelThenLogsInOnce) {
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    ASSERT_TRUE(StepUntil([&] { return Splash()->TapEnabled(); }));
+    int logins = 0;
+    auto handler = ScreenSplash::LoginHandler;
+    ScreenSplash::LoginHandler = [&] {
+        ++logins;
+        handler();
+    };
+    Splash()->Login();
+    app->StepSeconds(2.0);
+    Splash()->Login();  // a second tap restarts the wait
+    app->StepSeconds(3.5);
+    EXPECT_EQ(logins, 0);
+    app->StepSeconds(1.0);
+    EXPECT_EQ(logins, 1);
+    Splash()->Login();  // the model is loaded now: at once, but handed over only once
+    EXPECT_EQ(logins, 1);
+}
+
+TEST_F(LaunchTest, ReloadingTheSplashKeepsOneOfEachManagerAndTheModel) {
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    TapIntoMainScene();
+    GameManager* gm = GameManager::Peek();
+    EventGlobalManager::Peek()->OnReloadData.Raise();
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::currentIndex() == 0; }));
+    app->StepFrames(3);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<GameManager>().size(), 1u);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<GUIManager>().size(), 1u);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<EventGlobalManager>().size(), 1u);
+    EXPECT_EQ(GameManager::Peek(), gm);
+    ASSERT_NE(Splash(), nullptr);
+    EXPECT_TRUE(Splash()->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(UserProfile::Peek()->Loaded);
+}
+
+TEST_F(LaunchTest, TheMainSceneOpenedAloneLoadsTheSplashScene) {
+    auto solo = std::make_unique<testing_support::HeadlessApp>();
+    GameScenes::Register();
+    ASSERT_TRUE(engine::SceneManager::LoadScene(1));
+    solo->Step();
+    EXPECT_EQ(engine::SceneManager::currentIndex(), 0);
+    EXPECT_NE(engine::Object::FindObjectOfType<GameManager>(), nullptr);
+    solo.reset();
+    ResetSingletonQuitFlags();
+}
+
+TEST_F(LaunchTest, ASceneLoadRunsItsStoredActionAgainUntilCleared) {
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    LoadingManager* loader = LoadingManager::Instance();
+    std::vector<std::string> log;
+    EventGlobalManager::Peek()->OnFinishLoadScene.AddListener(&log, 1, [&] { log.push_back("finish"); });
+    loader->LoadScene(SCENE_INDEX::TRAINING, [&] { log.push_back("action"); });
+    ASSERT_TRUE(StepUntil([&] { return !loader->IsLoading(); }));
+    loader->LoadScene(SCENE_INDEX::TRAINING);  // no action: the stored one runs again
+    ASSERT_TRUE(StepUntil([&] { return !loader->IsLoading(); }));
+    loader->LoadScene(SCENE_INDEX::TRAINING, nullptr, true);  // cleared
+    ASSERT_TRUE(StepUntil([&] { return !loader->IsLoading(); }));
+    EXPECT_EQ(log, (std::vector<std::string>{"finish", "action", "finish", "action", "finish"}));
+    EventGlobalManager::Peek()->OnFinishLoadScene.RemoveListener(&log, 1);
+}
