@@ -1,7 +1,9 @@
 #include "game/battle/AbsEnemyController.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/AbsEnemyAniController.h"
 #include "game/battle/AbsEnemyMusicController.h"
@@ -129,4 +131,20 @@ void AbsEnemyController::DespawnQuietly() {
     engine::Tweens::Kill(transform());
     Tolvane::FSM::Enemy::RemoveFromEnemyList(this);
     EnemyPool::Despawn(gameObject());
+}
+
+const std::vector<engine::Transform*>& AbsEnemyController::ShotMuzzles() const {
+    static const std::vector<engine::Transform*> none;
+    return interfaceController ? interfaceController->PositionAttack() : none;
+}
+
+ELEMENT AbsEnemyController::ShotElement() const {
+    return enemyParameter->Element();
+}
+
+float AbsEnemyController::ShotAnimatorAngle() const {
+    engine::Animator* animator = interfaceController ? interfaceController->AnimatorEnemy() : nullptr;
+    engine::Transform* t = animator ? animator->transform() : nullptr;
+    if (!t || t->childCount() == 0) return 0.0f;
+    return t->GetChild(0)->localEulerAngles().z;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "game/battle/IObject.h"
+#include "game/bullets/shots/IEnemyShotOwner.h"
 #include "game/config/EnemyMoveSave.h"
 #include "game/config/HouseMoveData.h"
 #include "game/config/PathData.h"
@@ -23,7 +25,7 @@ class StateParameterEnemy;
 //
 // Spawning: IdGroup 1 and enemyMoveType (for GO_HOUSE also houseMoveData
 // and housePosition), then Init, then the battle's enemy list.
-class AbsEnemyController : public IObject {
+class AbsEnemyController : public IObject, public IEnemyShotOwner {
   public:
     std::unique_ptr<EnemyParameter> enemyParameter;
     std::unique_ptr<StateParameterEnemy> stateEnemyParameter;
@@ -77,6 +79,13 @@ class AbsEnemyController : public IObject {
     // damage-number pool, which comes with the effect pools.
     void SpawnTakeDamage(float damage, float critDmg, bool isArmorNegation);
     int damageNumbersShown = 0;
+
+    // What the enemy's shots read: the view's muzzles, the enemy's element,
+    // the animator's first child's z angle and the sound part.
+    const std::vector<engine::Transform*>& ShotMuzzles() const override;
+    ELEMENT ShotElement() const override;
+    float ShotAnimatorAngle() const override;
+    AbsEnemyMusicController* ShotSound() const override { return musicController; }
 
   protected:
     void Update() override { UpdateState(); }

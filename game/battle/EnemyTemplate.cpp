@@ -6,14 +6,18 @@
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/Log.h"
+#include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/AbsAttackEnemyController.h"
+#include "game/battle/AbsAttackMiniBossController.h"
 #include "game/battle/AbsEnemyAniController.h"
 #include "game/battle/AbsEnemyMusicController.h"
 #include "game/battle/HealthEnemyBar.h"
 #include "game/battle/InterfaceEnemyController.h"
+#include "game/battle/MiniBossShoot.h"
 #include "game/battle/NormalEnemyController.h"
 #include "game/battle/ShotPatternCatalog.h"
 #include "game/battle/fsm/enemy/MiniBossStateController.h"
@@ -37,6 +41,31 @@ engine::GameObject* Child(engine::GameObject& parent, const std::string& name, e
     return go;
 }
 
+EnemyTemplate::Attack ReadAttack(ConfigObject& a) {
+    EnemyTemplate::Attack out;
+    out.pattern = a.Get<std::string>("pattern");
+    out.fireRate = a.Get<float>("fireRate");
+    out.damageRate = a.Get<float>("damageRate", 1.0f);
+    return out;
+}
+
+void ValidateAttacks(ConfigReader& reader, const std::string& table,
+                     const std::vector<EnemyTemplate::Attack>& attacks, std::size_t muzzles) {
+    for (std::size_t i = 0; i < attacks.size(); ++i) {
+        std::string row = ConfigReader::RowName("", table, i);
+        if (!(attacks[i].fireRate > 0)) reader.Error(row, "fireRate", "must be above 0");
+        if (i >= muzzles) reader.Error(row, "", "has no muzzle (Muzzles[" + std::to_string(i) + "])");
+    }
+}
+
+std::vector<WaveEnemyParameter> MakeWaves(const std::vector<EnemyTemplate::Attack>& attacks,
+                                          engine::GameObject& root) {
+    std::vector<WaveEnemyParameter> out;
+    for (const EnemyTemplate::Attack& a : attacks)
+        out.push_back({a.pattern, ShotPatternCatalog::Make(a.pattern, root), a.fireRate, a.damageRate});
+    return out;
+}
+
 }  // namespace
 
 std::unique_ptr<EnemyTemplate> EnemyTemplate::Load(ConfigObject& root) {
@@ -48,11 +77,18 @@ std::unique_ptr<EnemyTemplate> EnemyTemplate::Load(ConfigObject& root) {
     t->HealthBar = ReadVec2(root, "HealthBar");
     for (const std::vector<float>& m : root.GetArray<std::vector<float>>("Muzzles"))
         t->Muzzles.push_back(m.size() == 2 ? engine::Vector2{m[0], m[1]} : engine::Vector2{});
-    t->Attacks = root.GetRowsOptional("Attacks", [](ConfigObject& a) {
-        Attack out;
-        out.pattern = a.Get<std::string>("pattern");
-        out.fireRate = a.Get<float>("fireRate");
-        out.damageRate = a.Get<float>("damageRate", 1.0f);
+    t->Attacks = root.GetRowsOptional("Attacks", ReadAttack);
+    t->AttackSets = root.GetRowsOptional(
+        "AttackSets", [](ConfigObject& set) { return set.GetRows("Attacks", ReadAttack); });
+    t->Animations = root.GetRowsOptional("Animations", [](ConfigObject& c) {
+        Clip out;
+        out.name = c.Get<std::string>("name");
+        out.length = c.Get<float>("length");
+        out.loop = c.Get<bool>("loop", false);
+        out.next = c.Get<std::string>("next", std::string());
+        out.events = c.GetRowsOptional("events", [](ConfigObject& e) {
+            return std::pair<float, std::string>(e.Get<float>("time"), e.Get<std::string>("function"));
+        });
         return out;
     });
     return t;
@@ -61,10 +97,23 @@ std::unique_ptr<EnemyTemplate> EnemyTemplate::Load(ConfigObject& root) {
 void EnemyTemplate::Validate(ConfigReader& reader) const {
     if (!(HitBox.x > 0 && HitBox.y > 0)) reader.Error("", "HitBox", "both sides must be above 0");
     if (!(Size.x > 0 && Size.y > 0)) reader.Error("", "Size", "both sides must be above 0");
-    for (std::size_t i = 0; i < Attacks.size(); ++i) {
-        std::string row = ConfigReader::RowName("", "Attacks", i);
-        if (!(Attacks[i].fireRate > 0)) reader.Error(row, "fireRate", "must be above 0");
-        if (i >= Muzzles.size()) reader.Error(row, "", "has no muzzle (Muzzles[" + std::to_string(i) + "])");
+    ValidateAttacks(reader, "Attacks", Attacks, Muzzles.size());
+    for (std::size_t k = 0; k < AttackSets.size(); ++k)
+        ValidateAttacks(reader, ConfigReader::RowName("", "AttackSets", k) + ".Attacks", AttackSets[k],
+                        Muzzles.size());
+    // The stage picks one of three sets; fewer would leave some stages without fire.
+    if (isMiniBoss && AttackSets.size() != 3)
+        reader.Error("", "AttackSets", "a mini-boss needs 3 attack sets");
+    for (std::size_t i = 0; i < Animations.size(); ++i) {
+        const Clip& c = Animations[i];
+        std::string row = ConfigReader::RowName("", "Animations", i);
+        if (!(c.length >= 0)) reader.Error(row, "length", "must be 0 or more");
+        bool found = c.next.empty();
+        for (const Clip& other : Animations) found = found || other.name == c.next;
+        if (!found) reader.Error(row, "next", "names no state: " + c.next);
+        for (const auto& [time, function] : c.events)
+            if (!(time >= 0 && time <= c.length))
+                reader.Error(row, "events", "time outside the clip: " + function);
     }
 }
 
@@ -92,12 +141,26 @@ engine::GameObject* EnemyTemplate::Create() const {
     engine::GameObject* fill = Child(*bar, "Fill", {-Size.x / 2, 0});
     view->healthBar->transhealthFilter = fill->transform();
     Child(*fill, "Bar", {Size.x / 2, 0})->AddComponent<engine::SpriteRenderer>()->SetSprite("HealthBarFill");
-    if (!isMiniBoss && !Attacks.empty()) {
+    if (!Animations.empty()) {
+        if (!controller_) {
+            controller_ = std::make_shared<engine::AnimatorController>(Name);
+            for (const Clip& c : Animations) {
+                auto clip = std::make_shared<engine::AnimationClip>(c.name, c.length, c.loop);
+                for (const auto& [time, function] : c.events) clip->AddEvent({time, function});
+                controller_->AddState(c.name, clip);
+            }
+            for (const Clip& c : Animations)
+                if (!c.next.empty()) controller_->AddTransition(c.name, c.next).ExitTime(1.0f);
+        }
+        view->animator->SetController(controller_);
+    }
+    if (isMiniBoss) {
         ShotTemplates::RegisterAll();
-        auto* attack = root->AddComponent<AbsAttackEnemyController>();
-        for (const Attack& a : Attacks)
-            attack->lsWave.push_back(
-                {a.pattern, ShotPatternCatalog::Make(a.pattern, *root), a.fireRate, a.damageRate});
+        auto* attack = root->AddComponent<AbsAttackMiniBossController>();
+        for (const std::vector<Attack>& set : AttackSets) attack->AllWave.push_back(MakeWaves(set, *root));
+    } else if (!Attacks.empty()) {
+        ShotTemplates::RegisterAll();
+        root->AddComponent<AbsAttackEnemyController>()->lsWave = MakeWaves(Attacks, *root);
     }
     root->AddComponent<AbsEnemyAniController>();
     root->AddComponent<AbsEnemyMusicController>();
@@ -108,6 +171,8 @@ engine::GameObject* EnemyTemplate::Create() const {
     auto* unit = root->AddComponent<NormalEnemyController>();
     unit->isMiniBoss = isMiniBoss;
     unit->IdGroup = 1;
+    // The mini-boss fires from its animation's "Shoot" events.
+    if (isMiniBoss) body->AddComponent<MiniBossShoot>()->controller = unit;
     return root;
 }
 

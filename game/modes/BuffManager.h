@@ -8,33 +8,72 @@
 
 class FormationUnit;
 
-// The persistent production and idle stat aggregator. Until the production
-// features land it computes the values the rest of the game reads so far
-// (hero slots, rush charges and cooldown) and the team tactics in force; it
-// answers the player model's links for them.
+// The persistent production and idle stat aggregator: the numbers the idle
+// loop runs on, computed from the tables, the academy research and the
+// bought buffs, held as plain fields that the field, the ship, rush, return
+// and the offline reward read. Recomputed only by the Update operations.
 class BuffManager : public Singleton<BuffManager> {
   public:
     BuffManager() = default;
 
-    int MaxHeroInBattle = 0;  // hero slots of the main field in force
-    int MaxRushCount = 0;     // the most rush charges
-    int RushCooldown = 0;     // seconds to regain one rush charge
+    int MaxNoviceInBattle = 0;             // novices the main field may hold
+    int MaxHeroBall = 0;                   // capacity of the production ship
+    float ProductBallTime = 0.0f;          // seconds per stored novice at the ship's tier
+    float DoubleCombineChance = 0.0f;      // percent: a tier 1-4 merge jumps two tiers
+    float Tier2AppearChance = 0.0f;        // percent: the ship drops a NOVICE2
+    float OfflineRewardIncreased = 0.0f;   // percent
+    float OfflineSpeedIncreased = 0.0f;    // percent
+    int MaxRushCount = 0;                  // the most rush charges
+    int RushCooldown = 0;                  // seconds to regain one rush charge
+    int LevelPerRush = 0;                  // stages a rush always skips
+    int AdditionalLevelPerRush = 0;        // upper bound of a rush's random extra stages
+    int StartingStageAfterReturn = 0;      // fixed part of the start stage after a return
+    float StartingPercentAfterReturn = 0;  // percent of the zone's best stage added after a return
+    int MaxHeroInBattle = 0;               // hero slots of the main field in force
+    bool showTacticChangeFirstTime = false;
     // The tactic of the campaign formation, the training team and the
     // element team of the selected zone; none while no tactic qualifies.
     std::optional<TeamTactic> CurrentTeamTactic;
     std::optional<TeamTactic> CurrentTeamtaticTraining;
     std::optional<TeamTactic> CurrentTeamtaticElement;
+    int ProductLimit = 0;                // drops before the ship's tier rises
+    float ReturnRewardIncreased = 0.0f;  // bonus of the premium return reward
 
-    // Recomputes the values from the tables and the academy research; a
-    // rush cap raised from a positive one adds the new charges (OtherData
-    // saved with upload). Raises OnUpdateBuff.
+    // Recomputes every scalar value in table order; a rush cap raised from a
+    // positive one adds the new charges (OtherData saved with upload). Raises
+    // OnUpdateBuff.
     void UpdateBuff();
-    // The campaign tactic, then OnUpdateHeroParameter with TOTAL.
+    // The campaign tactic (the change notice after the first computation),
+    // then OnUpdateHeroParameter with TOTAL.
     void UpdateFormationBuff();
+    void UpdateTeamTaticTrainingBuff();
     // The tactic of the element team of Context's selected zone.
     void UpdateTeamTaticElementBuff();
+
+    int GetMaxNoviceInBattle() const;
+    int GetMaxHeroBall() const;
+    float GetProductBallTime() const;
+    float GetDoubleCombineChance() const;
+    float GetTier2AppearChance() const;
+    float GetOfflineRewardIncreased() const;
+    float GetOfflineSpeedIncreased() const;
+    int GetMaxRush() const;
+    int GetRushCooldown() const;
+    int GetLevelPerRush() const;
+    int GetAdditionalLevelPerRush() const;
+    float GetStartingPercentAfterReturn() const;
+    int GetStartingStageAfterReturn() const;
     // The hero cap for the player's highest stage (stage / 10 + 1).
     int GetMaxHeroInBattle() const;
+    int GetProductLimit() const;
+    float GetReturnRewardIncreased() const;
+    // The researched production time, else baseTime.
+    float GetProductBallResearchTime(float baseTime) const;
+    // The time scaled by the ship tier's entry.
+    float GetProductBallTierTime(float currentProduceTime) const;
+    std::optional<TeamTactic> GetCurrentTeamTactic() const;
+    std::optional<TeamTactic> GetCurrentTeamTaticTraining() const;
+    std::optional<TeamTactic> GetCurrentTeamTaticElement() const;
     // The tactic the formation qualifies for; none without one.
     static std::optional<TeamTactic> GetTactic(const std::vector<FormationUnit>& formation);
 

@@ -1,11 +1,19 @@
 #include "game/modes/PlayerInGameManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Input.h"
 #include "game/battle/AbsPlayerController.h"
+#include "game/battle/GetPositionPlayer.h"
+#include "game/battle/HealthPlayerBar.h"
 #include "game/battle/InterfacePlayerController.h"
 #include "game/battle/PlayerManagers.h"
 #include "game/battle/ScenePlayController.h"
@@ -13,16 +21,40 @@
 #include "game/bullets/shots/ShotTemplates.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
+#include "game/core/Context.h"
+#include "game/core/EventGlobalManager.h"
+#include "game/data/BuffData.h"
 #include "game/data/FormationData.h"
+#include "game/data/OtherData.h"
+#include "game/data/ProductData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
+#include "game/modes/field/MergeController.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/TutorialHelper.h"
+
+namespace {
+
+bool IsHeroCode(HERO h) {
+    return EnumToInt(h) > EnumToInt(HERO::NOVICE11);
+}
+const std::vector<AbsPlayerController*> kNoUnits;
+
+// The listener key of every hub channel the field hears.
+enum : std::uintptr_t { kActiveClick = 1, kDeactiveClick, kFinishLoad, kFormation, kBuff };
+
+}  // namespace
+
+PlayerInGameManager::PlayerInGameManager() : competitors_(std::make_shared<IObjectList>()) {}
+
+PlayerInGameManager::~PlayerInGameManager() = default;
 
 void PlayerInGameManager::OnCreated() {
     SingletonDestroy<PlayerInGameManager>::OnCreated();
     PlayerManagers::Register(MODE_PLAY::NORMAL_MODE, this);
     UserDataLinks::SpawnOnField = [](HERO code, engine::Vector3 at) {
         PlayerInGameManager* field = PlayerInGameManager::Peek();
-        return field && field->Spawn(code, at, true, true) != nullptr;
+        return field && field->Spawn(code, at, true, false, false, true) != nullptr;
     };
     UserDataLinks::FieldIsRushing = [] {
         return PlayerInGameManager::Peek() && PlayerInGameManager::Peek()->IsRush;
@@ -30,10 +62,70 @@ void PlayerInGameManager::OnCreated() {
 }
 
 void PlayerInGameManager::OnDestroy() {
+    RemoveListeners();
+    mergeController.reset();
     PlayerManagers::Unregister(MODE_PLAY::NORMAL_MODE, this);
     if (Peek() && Peek() != this) return;
     UserDataLinks::SpawnOnField = nullptr;
     UserDataLinks::FieldIsRushing = nullptr;
+}
+
+void PlayerInGameManager::Start() {
+    timeDelayAuto = 2.0f;
+    mergeController = std::make_unique<MergeController>(this);
+    InitCamera();
+    AddListeners();
+}
+
+void PlayerInGameManager::OnEnable() {
+    if (mergeController) AddListeners();
+}
+
+void PlayerInGameManager::OnDisable() {
+    RemoveListeners();
+}
+
+void PlayerInGameManager::AddListeners() {
+    EventGlobalManager* hub = EventGlobalManager::Instance();
+    if (listening_ || !hub) return;
+    listening_ = true;
+    hub->OnActiveClickHero.AddListener(this, kActiveClick, [this](HERO h) { OnActiveSelectHero(h); });
+    hub->OnDeactiveClickHero.AddListener(this, kDeactiveClick, [this] { OnDeactiveSelectHero(); });
+    hub->OnFinishLoadScene.AddListener(this, kFinishLoad, [this] { OnFinishLoadScene(); });
+    hub->OnUpdateFormation.AddListener(this, kFormation, [this] { ReloadHero(); });
+    hub->OnUpdateBuff.AddListener(this, kBuff, [this] { UpdateBuff(); });
+}
+
+void PlayerInGameManager::RemoveListeners() {
+    if (!listening_) return;
+    listening_ = false;
+    EventGlobalManager* hub = EventGlobalManager::Peek();
+    if (!hub) return;
+    hub->OnActiveClickHero.RemoveListener(this, kActiveClick);
+    hub->OnDeactiveClickHero.RemoveListener(this, kDeactiveClick);
+    hub->OnFinishLoadScene.RemoveListener(this, kFinishLoad);
+    hub->OnUpdateFormation.RemoveListener(this, kFormation);
+    hub->OnUpdateBuff.RemoveListener(this, kBuff);
+}
+
+void PlayerInGameManager::InitCamera() {
+    mainCamera = engine::Camera::main();
+    if (!mainCamera) return;
+    engine::Vector3 p = mainCamera->ViewportToWorldPoint({0.7f, -0.3f, 0.0f});
+    Context::posSpawnHero = {p.x, p.y, 0.0f};
+}
+
+const std::vector<AbsPlayerController*>& PlayerInGameManager::UnitsOf(HERO code) const {
+    for (const auto& [c, units] : players)
+        if (c == code) return units;
+    return kNoUnits;
+}
+
+std::vector<AbsPlayerController*>& PlayerInGameManager::ListOf(HERO code) {
+    for (auto& [c, units] : players)
+        if (c == code) return units;
+    players.emplace_back(code, std::vector<AbsPlayerController*>{});
+    return players.back().second;
 }
 
 AbsPlayerController* PlayerInGameManager::FindHero(HERO codeName) const {
@@ -49,7 +141,28 @@ bool PlayerInGameManager::IsLose() const {
     return true;
 }
 
+bool PlayerInGameManager::IsAutoPlay() const {
+    if (isAutoPlay) return true;
+    const UserProfile* p = UserProfile::Peek();
+    if (!p || !p->Production || !p->Production->AutoPlayState) return false;
+    if (p->Loaded && p->Production->AutoPlayEndTime > engine::Clock::Current()->Now()) return true;
+    // The same permanent buff the popup, the main screen and the offline reward show.
+    return p->BuffData && p->BuffData->BuffAvailable(BUFF::AUTO_PRODUCT);
+}
+
 AbsPlayerController* PlayerInGameManager::MakeUnit(HERO codeName, engine::Vector3 position) {
+    // A unit of the code that left the field earlier comes back first.
+    for (auto& [code, spare] : pool_) {
+        if (code != codeName) continue;
+        while (!spare.empty()) {
+            AbsPlayerController* unit = spare.back().get();
+            spare.pop_back();
+            if (!unit) continue;
+            unit->transform()->SetPosition(position);
+            unit->gameObject()->SetActive(true);
+            return unit;
+        }
+    }
     // The hero's authored template when there is one; else a bare unit.
     ShotTemplates::RegisterAll();
     const ConfigManager* cfg = ConfigManager::Peek();
@@ -66,30 +179,237 @@ AbsPlayerController* PlayerInGameManager::MakeUnit(HERO codeName, engine::Vector
 }
 
 AbsPlayerController* PlayerInGameManager::Spawn(HERO codeName, engine::Vector3 position, bool isAddToData,
-                                                bool isNew) {
+                                                bool isMerge, bool isSpawnOffline, bool isNew,
+                                                bool isDoubleCombine, bool isDoubleSpawn) {
     if (codeName == HERO::NONE || codeName == HERO::TOTAL) return nullptr;
-    const bool isHero = EnumToInt(codeName) > EnumToInt(HERO::NOVICE11);
-    if (isHero && FindHero(codeName)) return nullptr;
+    const bool isHero = IsHeroCode(codeName);
+    if (isHero && !UnitsOf(codeName).empty()) return nullptr;
+    const AbsPlayerController* selected = Context::selectedHero.get();
+    position.z = selected && IsHeroCode(selected->codeName) ? 5.0f : 0.0f;
     AbsPlayerController* unit = MakeUnit(codeName, position);
-    // Newly obtained, dropped by the ship, or restored in place.
-    unit->SetTypeAppear(isNew ? 4 : (isAddToData ? 1 : 0));
+    unit->SetTypeAppear(isAddToData && !isSpawnOffline ? (isNew ? 4 : (isMerge ? 2 : 1)) : 0);
     if (unit->interfaceController == nullptr && unit->GetComponent<InterfacePlayerController>()) {
         unit->InitFirst(EnumToInt(codeName));
         unit->Init(this, false);
+    } else if (unit->interfaceController) {
+        unit->Init(this, false);
     }
     // The campaign's live enemies are what the main field's units aim at.
-    if (ScenePlayController* scene = ScenePlayController::Instance()) unit->Competitor = scene->competitors;
-    (isHero ? ListHeroes : ListNovices).push_back(unit);
-    if (isAddToData)
-        if (UserProfile* p = UserProfile::Peek(); p && p->Formation) {
-            if (isHero) {
-                FormationUnit record(codeName);
-                record.Position = position;
-                p->Formation->CampaignFormation.push_back(record);
-            } else {
-                p->Formation->AddNovice(NoviceUnit{codeName, position});
+    ScenePlayController* scene = ScenePlayController::Instance();
+    unit->Competitor = scene && scene->competitors ? scene->competitors : competitors_;
+    UserProfile* p = UserProfile::Peek();
+    if (!isHero) {
+        ListNovices.push_back(unit);
+        if (p && p->Formation && EnumToInt(codeName) > p->Formation->HighestNovice) {
+            p->Formation->HighestNovice = EnumToInt(codeName);
+            int scale = -1;
+            if (codeName == HERO::NOVICE3) scale = 1;
+            if (codeName == HERO::NOVICE5) scale = 2;
+            if (codeName == HERO::NOVICE7) scale = 3;
+            if (codeName == HERO::NOVICE9) scale = 4;
+            if (scale > 0 && p->Other) {
+                p->Other->typeScaleHero = scale;
+                p->Other->Save(false);
+                ReloadScaleHero();
             }
-            p->Formation->Save(true);
         }
+        const float s = GetScale(codeName);
+        unit->transform()->SetLocalScale({s, s, 1.0f});
+    } else {
+        if (p && p->Other && p->Other->typeScaleHero <= 4) {
+            p->Other->typeScaleHero = 5;
+            p->Other->Save(false);
+            ReloadScaleHero();
+        }
+        ListHeroes.push_back(unit);
+    }
+    unit->typeCombine = isDoubleCombine ? 1 : (isDoubleSpawn ? 2 : 0);
+    ListOf(codeName).push_back(unit);
+    if (isAddToData) SaveFormation(isHero);
     return unit;
+}
+
+void PlayerInGameManager::Despawn(std::initializer_list<AbsPlayerController*> units) {
+    for (AbsPlayerController* unit : units) {
+        if (!unit) continue;
+        auto drop = [unit](std::vector<AbsPlayerController*>& list) {
+            list.erase(std::remove(list.begin(), list.end(), unit), list.end());
+        };
+        drop(IsHeroCode(unit->codeName) ? ListHeroes : ListNovices);
+        drop(ListOf(unit->codeName));
+        if (Context::selectedHero.get() == unit) Context::selectedHero = nullptr;
+        for (engine::Ref<engine::GameObject>* fx : {&unit->effectSameTier, &unit->effectTut}) {
+            if (engine::GameObject* go = fx->get()) engine::Object::Destroy(go);
+            fx->reset();
+        }
+        // Kept for the next unit of its code: no object tree is built per merge or drop.
+        engine::Tweens::Kill(unit->gameObject());
+        unit->gameObject()->SetActive(false);
+        bool pooled = false;
+        for (auto& [code, spare] : pool_)
+            if (code == unit->codeName) {
+                spare.emplace_back(unit);
+                pooled = true;
+            }
+        if (!pooled) pool_.emplace_back(unit->codeName, std::vector<engine::Ref<AbsPlayerController>>{unit});
+    }
+}
+
+void PlayerInGameManager::SaveFormation(bool isPush) {
+    UserProfile* p = UserProfile::Peek();
+    if (!p || !p->Formation) return;
+    FormationData& f = *p->Formation;
+    f.CampaignNovices.clear();
+    f.CampaignFormation.clear();
+    f.ResetNoviceNumber();
+    for (const auto& [code, units] : players)
+        for (AbsPlayerController* unit : units) {
+            const engine::Vector3 at = unit->transform()->position();
+            if (IsHeroCode(code)) {
+                FormationUnit record(code);
+                record.Position = at;
+                f.CampaignFormation.push_back(record);
+            } else {
+                f.AddNovice(NoviceUnit{code, at});
+            }
+        }
+    f.Save(isPush);
+    // The main screen's novice slots redraw from here once that screen exists.
+}
+
+void PlayerInGameManager::ReloadHero() {
+    UserProfile* p = UserProfile::Peek();
+    if (!p || !p->Formation) return;
+    for (const auto& [code, units] : players)
+        if (IsHeroCode(code) && !p->Formation->CheckCampaignFormationContainHero(code))
+            for (AbsPlayerController* unit : std::vector<AbsPlayerController*>(units)) Despawn({unit});
+    const std::vector<FormationUnit> formation = p->Formation->CampaignFormation;
+    for (const FormationUnit& record : formation)
+        if (!FindHero(record.CodeName)) {
+            engine::Vector3 at =
+                GetPositionPlayer::Peek() ? GetPositionPlayer::Peek()->GetEmptyPosition() : record.Position;
+            Spawn(record.CodeName, at, false, true);
+        }
+    SaveFormation(true);
+}
+
+void PlayerInGameManager::UpdateBuff() {
+    if (mergeController) mergeController->UpdateBuff();
+}
+
+float PlayerInGameManager::GetScale(HERO codeName) const {
+    const UserProfile* p = UserProfile::Peek();
+    return Context::GetScaleNovice(p && p->Other ? p->Other->typeScaleHero : 0, codeName);
+}
+
+void PlayerInGameManager::ReloadScaleHero() {
+    for (AbsPlayerController* unit : ListNovices) {
+        const float s = GetScale(unit->codeName);
+        unit->transform()->SetLocalScale({s, s, 1.0f});
+    }
+}
+
+void PlayerInGameManager::OnFinishLoadScene() {
+    InitCamera();
+    UserProfile* p = UserProfile::Peek();
+    if (!p || !p->Formation) return;
+    GetPositionPlayer* spots = GetPositionPlayer::Peek();
+    const float xMin = spots ? spots->posXMoveMin : 0.0f;
+    const std::vector<NoviceUnit> novices = p->Formation->CampaignNovices;
+    for (const NoviceUnit& n : novices) {
+        const bool inBand = n.Position.x >= xMin && n.Position.x < 0.0f;
+        Spawn(n.CodeName, inBand || !spots ? n.Position : spots->GetEmptyPosition());
+    }
+    for (FormationUnit& h : p->Formation->CampaignFormation) {
+        h.Position.x = std::clamp(h.Position.x, xMin, 0.0f);
+        const FormationUnit record = h;
+        Spawn(record.CodeName, record.Position);
+    }
+}
+
+void PlayerInGameManager::OnActiveSelectHero(HERO hero) {
+    for (AbsPlayerController* unit : ListHeroes) {
+        HealthPlayerBar* bar = unit->interfaceController ? unit->interfaceController->healthBar : nullptr;
+        if (unit->codeName == hero) {
+            if (bar) bar->ActiveHero();
+            continue;
+        }
+        engine::Vector3 at = unit->transform()->position();
+        unit->transform()->SetPosition({at.x, at.y, 5.0f});
+        if (bar) bar->DeactiveHero();
+    }
+    for (AbsPlayerController* unit : ListNovices) {
+        engine::Vector3 at = unit->transform()->position();
+        unit->transform()->SetPosition({at.x, at.y, 5.0f});
+    }
+}
+
+void PlayerInGameManager::OnDeactiveSelectHero() {
+    for (const PlayerList* list : {&ListHeroes, &ListNovices})
+        for (AbsPlayerController* unit : *list) {
+            engine::Vector3 at = unit->transform()->position();
+            unit->transform()->SetPosition({at.x, at.y, 0.0f});
+            if (IsHeroCode(unit->codeName) && unit->interfaceController &&
+                unit->interfaceController->healthBar)
+                unit->interfaceController->healthBar->DeactiveHero();
+        }
+    // The hold's highlights go with it.
+    for (AbsPlayerController* unit : ListNovices)
+        for (engine::Ref<engine::GameObject>* fx : {&unit->effectSameTier, &unit->effectTut}) {
+            if (engine::GameObject* go = fx->get()) engine::Object::Destroy(go);
+            fx->reset();
+        }
+}
+
+bool PlayerInGameManager::TutorialLetsFieldBeTouched() {
+    if (!TutorialHelper::IsShowingTut()) return false;
+    const Tutorial tut = TutorialHelper::ShowingTut();
+    const int step = TutorialHelper::ShowingStep();
+    if (TutorialHelper* helper = TutorialHelper::Peek()) {
+        auto novice = helper->TutObjs.find(TutObj::Novice1_1);
+        if (novice != helper->TutObjs.end() && novice->second)
+            for (const auto& target : helper->currentObjs)
+                if (target.get() == novice->second.get()) return true;
+    }
+    auto in = [step](std::initializer_list<int> steps) {
+        for (int s : steps)
+            if (s == step) return true;
+        return false;
+    };
+    return (tut == Tutorial::DispatchAndMerge && in({10, 11, 13})) ||
+           (tut == Tutorial::DoubleTapMerge && in({0, 3, 6, 12, 14, 17})) ||
+           (tut == Tutorial::FirstHero && step == 2);
+}
+
+void PlayerInGameManager::LateUpdate() {
+    ControlStep(engine::Time::deltaTime());
+}
+
+void PlayerInGameManager::ControlStep(float dt) {
+    using engine::ui::Input;
+    auto worldPoint = [this] {
+        engine::Camera* cam = mainCamera ? mainCamera : engine::Camera::main();
+        engine::Vector2 screen = Input::mousePosition();
+        engine::Vector3 p = cam ? cam->ScreenToWorldPoint({screen.x, screen.y, 0.0f}) : engine::Vector3{};
+        return engine::Vector3{p.x, p.y, 0.0f};
+    };
+    if (Input::GetMouseButtonDown(0)) {
+        if (isReturn) return;
+        GUIManager* gui = GUIManager::Peek();
+        if (!gui || !gui->HasElementAtMousePos() || TutorialLetsFieldBeTouched())
+            OnControlDown.Emit(worldPoint());
+    }
+    if (Input::GetMouseButton(0)) OnControlMove.Emit(worldPoint());
+    if (Input::GetMouseButtonUp(0)) OnControlUp.Emit(worldPoint());
+    // The auto-play tick.
+    if (timeDelayAuto > 0.0f) {
+        timeDelayAuto -= dt;
+        return;
+    }
+    if (!IsAutoPlay() || isReturn || IsRush) return;
+    timeSinceLastAutoPlay += dt;
+    if (timeSinceLastAutoPlay > AUTO_PLAY_DELAY_TIME) {
+        timeSinceLastAutoPlay = 0.0f;
+        if (auto* hub = EventGlobalManager::Instance()) hub->OnAutoPlayFrame.Raise();
+    }
 }

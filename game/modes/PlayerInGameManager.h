@@ -1,25 +1,51 @@
 #pragma once
 
+#include <initializer_list>
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "engine/events/Signal.h"
 #include "engine/math/Vector3.h"
+#include "engine/objects/Ref.h"
+#include "game/battle/IObject.h"
 #include "game/battle/IPlayerManager.h"
 #include "game/config/enums/HERO.h"
 #include "game/core/SingletonDestroy.h"
 
 class AbsPlayerController;
+class MergeController;
+namespace engine {
+class Camera;
+}
 
-// The units on the main field: its novices and heroes in spawn order. A
-// per-scene manager. Until the main field lands it places bare units; their
-// bodies come with the battle units.
+// The main field: its novices and heroes in spawn order, the only way units
+// enter or leave it, the saved campaign formation written back from it, the
+// pointer routed to the merge controls and the auto-play tick. A per-scene
+// manager; the main scene holds one.
 class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public IPlayerManager {
   public:
+    static constexpr float AUTO_PLAY_DELAY_TIME = 0.3f;
+    using UnitsByCode = std::vector<std::pair<HERO, std::vector<AbsPlayerController*>>>;
+
     static PlayerInGameManager* Peek() { return instance.get(); }
 
-    bool IsRush = false;  // the main field is in a rush
-
+    // Created once and only changed in place: the bullet passes keep them.
     std::vector<AbsPlayerController*> ListNovices;
     std::vector<AbsPlayerController*> ListHeroes;
+    // Pointer press, hold and release on the field, as world points.
+    engine::Signal<engine::Vector3> OnControlDown, OnControlMove, OnControlUp;
+    std::unique_ptr<MergeController> mergeController;
+    engine::Camera* mainCamera = nullptr;
+    float timeDelayAuto = 2.0f;
+    float timeSinceLastAutoPlay = 0.0f;
+    bool isAutoPlay = false;  // forces auto play on
+    bool isReturn = false;    // a return sequence runs
+    bool IsRush = false;      // a rush runs
+    ELEMENT CurrentMergeElement = ELEMENT::NONE;
+
+    PlayerInGameManager();
+    ~PlayerInGameManager() override;
 
     void Init() override {}
     const PlayerList& GetPlayerNormal() const override { return ListNovices; }
@@ -27,21 +53,64 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
     // Every novice and hero here is dead (also when there are none).
     bool IsLose() const override;
 
-    // A unit of the code at the position, built from the hero's template
-    // and set up to enter by the flags (newly obtained, dropped by the ship,
-    // or restored), appended to its list; with
-    // isAddToData the campaign formation records it and is saved with
-    // upload. Null for NONE, TOTAL or a hero that already stands here.
-    AbsPlayerController* Spawn(HERO codeName, engine::Vector3 position, bool isAddToData, bool isNew);
+    // Every unit by code, codes in the order first added (a code stays once added).
+    const UnitsByCode& DicPlayers() const { return players; }
+    // The units of that code on the field (empty when none).
+    const std::vector<AbsPlayerController*>& UnitsOf(HERO code) const;
+
+    // A unit of the code at the position (z from the selection), set up to
+    // enter by the flags and listed; with isAddToData the formation is saved
+    // (with upload for a hero). Null for NONE, TOTAL or a hero already here.
+    AbsPlayerController* Spawn(HERO codeName, engine::Vector3 position, bool isAddToData = false,
+                               bool isMerge = false, bool isSpawnOffline = false, bool isNew = false,
+                               bool isDoubleCombine = false, bool isDoubleSpawn = false);
+    // Takes the units off the field and its lists; each waits, inactive, for the next spawn of its code.
+    void Despawn(std::initializer_list<AbsPlayerController*> units);
+    // Rebuilds the saved campaign novices and formation from the field and saves them.
+    void SaveFormation(bool isPush);
+    // After a formation edit: heroes that left it leave the field, new ones take free spots.
+    void ReloadHero();
+    // The merge controller takes the new double-merge chance.
+    void UpdateBuff();
+    // Every novice at the scale of the progress table.
+    void ReloadScaleHero();
+    // The scale of a novice of that code under the current table (1 without one).
+    float GetScale(HERO codeName) const;
     // The unit of that hero on the field, or null.
     AbsPlayerController* FindHero(HERO codeName) const;
-
-  private:
-    AbsPlayerController* MakeUnit(HERO codeName, engine::Vector3 position);
+    // Timed auto play running, the permanent auto-play buff, or the template flag.
+    bool IsAutoPlay() const;
+    // Rebuilds the field from the saved formation (scene finished loading).
+    void OnFinishLoadScene();
+    void OnActiveSelectHero(HERO hero);
+    void OnDeactiveSelectHero();
+    // The scene's camera, and where new units first appear.
+    void InitCamera();
+    // The pointer to the controls, then the auto-play tick (once per frame, after the rest).
+    void ControlStep(float dt);
 
   protected:
     // Answers the player model's field links, and serves its unit lists to
     // the targeting, while this scene's field stands.
     void OnCreated() override;
     void OnDestroy() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+  private:
+    AbsPlayerController* MakeUnit(HERO codeName, engine::Vector3 position);
+    std::vector<AbsPlayerController*>& ListOf(HERO code);
+    void AddListeners();
+    void RemoveListeners();
+    // With a UI element under the pointer, a showing tutorial step may still let the field take the press.
+    static bool TutorialLetsFieldBeTouched();
+
+    UnitsByCode players;
+    // Units off the field, by code, waiting for their next spawn.
+    std::vector<std::pair<HERO, std::vector<engine::Ref<AbsPlayerController>>>> pool_;
+    // No enemies: the competitors of units spawned without a play field.
+    std::shared_ptr<IObjectList> competitors_;
+    bool listening_ = false;
 };

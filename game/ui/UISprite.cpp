@@ -1,5 +1,6 @@
 #include "game/ui/UISprite.h"
 
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 
 void UISprite::Awake() {
@@ -8,7 +9,14 @@ void UISprite::Awake() {
 
 void UISprite::SetSprite(const std::string& name) {
     if (Atlas.empty() || !image) return;
-    image->SetSprite(Atlas + "/" + name);
+    // The generated set is one flat namespace ("GOLD"); a picture filed in
+    // the atlas folder ("items/GOLD") wins when there is one.
+    const std::string inFolder = Atlas + "/" + name;
+    if (!engine::SpriteAtlas::Find(inFolder) && engine::SpriteAtlas::Find(name)) {
+        image->SetSprite(name);
+        return;
+    }
+    image->SetSprite(inFolder);
 }
 
 void UISprite::SetAlpha(float a) {

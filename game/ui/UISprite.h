@@ -11,7 +11,8 @@ class Image;
 }
 
 // An image whose sprites come from one atlas (a sprite folder): SetSprite
-// takes the name inside it ("GOLD" in the atlas "items" shows "items/GOLD").
+// takes the name inside it ("GOLD" in the atlas "items" shows "items/GOLD",
+// or the flat "GOLD" of the generated set when the folder has no such picture).
 class UISprite : public engine::Behaviour {
   public:
     std::string Atlas;

@@ -3,6 +3,7 @@
 #include "engine/objects/GameObject.h"
 #include "game/core/Context.h"
 #include "game/data/UserDataLinks.h"
+#include "game/features/PopupShowReward.h"
 #include "game/ui/AudioAssistant.h"
 #include "game/ui/LocalNotification.h"
 #include "game/ui/MusicController.h"
@@ -19,6 +20,10 @@ MusicController* Music() {
 void UiServices::Register() {
     // The shot-sound heroes the unit sound parts follow, chosen when the profile loads.
     UserDataLinks::GetVolumeListHero = &Context::GetVolumeListHero;
+    // Every grant shows what it granted in the reward popup.
+    UserDataLinks::ShowReward = [](const RewardList& rewards, const std::string& title, float seconds) {
+        PopupShowReward::Show(rewards, title, seconds);
+    };
     LocalNotification::Instance();
     Shortcut::Instance();
     TutorialHelper::Instance();

@@ -7,7 +7,8 @@ struct UiServices {
     // At service registration (splash scene): the badge model (which also
     // answers UserDataLinks::RefreshBadge), the navigator, the tutorial
     // registry, the sound object of the splash scene and the shot-sound
-    // hero choice (UserDataLinks::GetVolumeListHero).
+    // hero choice (UserDataLinks::GetVolumeListHero), and the reward popup
+    // of every grant (UserDataLinks::ShowReward).
     static void Register();
     // At login, once the player model is loaded: the sound player takes its
     // volumes and starts its mixing window; the music picks the zone's playlist.

@@ -178,15 +178,39 @@ def patterns():
 
 def enemy_templates():
     out = []
+    # Enemies face world -x by a half turn about z, so their front (the muzzles) is local +x.
     for name, (w, h) in ENEMY_TEMPLATES.items():
         # About one shot every 2.5 s each: a wave's fire hurts a squad that dawdles.
         out.append((name, {'Name': name, 'isMiniBoss': False, 'Size': [w, h], 'HitBox': [w * 0.8, h * 0.8],
-                           'Muzzles': [[-w / 2, 0]], 'HealthBar': [0, h / 2 + 0.2],
+                           'Muzzles': [[w / 2, 0]], 'HealthBar': [0, h / 2 + 0.2],
                            'Attacks': [{'pattern': name + '_SHOT', 'fireRate': 2.5, 'damageRate': 1.0}]}))
     for name in BOSS_TEMPLATES:
         out.append((name, {'Name': name, 'isMiniBoss': True, 'Size': [2.6, 2.2], 'HitBox': [2.2, 1.8],
-                           'Muzzles': [[-1.3, 0.4], [-1.3, -0.4]], 'HealthBar': [0, 1.4]}))
+                           'Muzzles': [[1.3, 0.4], [1.3, -0.4]], 'HealthBar': [0, 1.4],
+                           'AttackSets': boss_attack_sets(name), 'Animations': BOSS_ANIMATIONS}))
     return out
+
+
+# The boss's volley comes from its attack clip's "Shoot" event, once per 2.5-s loop.
+BOSS_SHOT_PERIOD = 2.5
+# Entry, arrival (as long as the campaign's staged start), the firing loop, death.
+BOSS_ANIMATIONS = [
+    {'name': 'Idle', 'length': 1.0, 'loop': True},
+    {'name': 'Start1', 'length': 1.0, 'next': 'Idle'},
+    {'name': 'Start2', 'length': 4.0, 'next': 'Attack'},
+    {'name': 'Attack', 'length': BOSS_SHOT_PERIOD, 'loop': True,
+     'events': [{'time': 2.0, 'function': 'Shoot'}]},
+    {'name': 'End', 'length': 1.0},
+]
+
+
+def boss_attack_sets(name):
+    # Mini-bosses have three patterns, one per set; bosses two, both together in the third set.
+    def attack(i):
+        return {'pattern': '%s_SHOT_%d' % (name, i), 'fireRate': BOSS_SHOT_PERIOD, 'damageRate': 1.0}
+    if name.startswith('MiniBoss_'):
+        return [{'Attacks': [attack(i)]} for i in (1, 2, 3)]
+    return [{'Attacks': [attack(1)]}, {'Attacks': [attack(2)]}, {'Attacks': [attack(1), attack(2)]}]
 
 
 def main(argv):

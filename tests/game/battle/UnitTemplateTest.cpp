@@ -98,7 +98,7 @@ TEST_F(UnitTemplateTest, TheMainFieldBuildsItsUnitsFromTheTemplates) {
     config->HeroSystemCfg =
         LoadConfigTableFile<HeroSystemConfig>(SourceDir() / "assets/config/HeroSystemConfig.json", reader);
     auto* field = engine::GameObject::Create("Field")->AddComponent<PlayerInGameManager>();
-    AbsPlayerController* fresh = field->Spawn(HERO::LISA, {1, 2, 0}, false, true);
+    AbsPlayerController* fresh = field->Spawn(HERO::LISA, {1, 2, 0}, true, false, false, true);
     AbsPlayerController* restored = field->Spawn(HERO::NOVICE3, {3, 2, 0}, false, false);
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->gameObject()->templateName(), "Hero_LISA");

@@ -4,15 +4,16 @@
 
 class AbsEnemyController;
 class AbsEnemyStateController;
+class StateParameterEnemy;
 
-// Base of an enemy's decisions; the base decides true. The enemy's state
-// flags come with the enemy unit.
+// Base of an enemy's decisions; the base decides true.
 class AbsEnemyDecision : public DecisionFsm {
   public:
     AbsEnemyController* enemyController = nullptr;
     AbsEnemyStateController* stateController = nullptr;
+    StateParameterEnemy* statePara = nullptr;
 
-    // Keeps the controller and its unit.
+    // Keeps the controller, its unit and the unit's state flags.
     void Init(StateControllerFsm* controller) override;
     bool Decide(StateControllerFsm*) override { return true; }
 };

@@ -1,0 +1,151 @@
+// An hour of seeded idle play on the main field with auto play and the stage flow: game seconds
+// per wall-clock second, and heap allocations per frame once warmed up
+// (counted by the replaced operator new), against the bare frame loop.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "engine/objects/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/time/Application.h"
+#include "engine/ui/Screen.h"
+#include "game/battle/HeroParameterManager.h"
+#include "game/battle/ScenePlayController.h"
+#include "game/config/ConfigManager.h"
+#include "game/core/EventGlobalManager.h"
+#include "game/data/BuffData.h"
+#include "game/data/ProductData.h"
+#include "game/data/UserProfile.h"
+#include "game/modes/BuffManager.h"
+#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/campaign/CampaignFieldSetup.h"
+#include "game/modes/field/MainField.h"
+
+namespace {
+
+std::atomic<long long> gAllocations{0};
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr int kHourFrames = 3600 * 30;
+constexpr int kWarmFrames = 120 * 30;
+
+std::filesystem::path ConfigFolder() {
+    auto root = engine::Resources::FindDefaultRoot(nullptr);
+    return root ? *root / "config" : std::filesystem::path("assets/config");
+}
+
+void BM_IdleHour(benchmark::State& state) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("mergesquad-idle-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    engine::Logger::SetMinLevel(engine::LogLevel::Error);
+    double gameSeconds = 0, wallSeconds = 0, baselineSeconds = 0;
+    long long allocations = 0, frames = 0;
+    for (auto _ : state) {
+        // Baseline: the same frames of an empty application.
+        {
+            engine::Application empty;
+            const auto t0 = std::chrono::steady_clock::now();
+            for (int i = 0; i < kHourFrames; ++i) empty.Step(kFrame);
+            baselineSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        }
+        engine::Application::SetDataDir(dir);
+        auto app = std::make_unique<engine::Application>();
+        auto store = engine::PrefsStore::Open(dir / "prefs.db");
+        engine::PrefsStore::SetCurrent(store);
+        engine::Random::Seed(2024);
+        auto* cfg = engine::GameObject::Create("Config")->AddComponent<ConfigManager>();
+        if (!store || !cfg->LoadAll(ConfigFolder()).empty()) {
+            state.SkipWithError("no store or tables");
+            break;
+        }
+        engine::ui::Screen::SetSize(1920, 960);
+        engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+        camGo->SetTag("MainCamera");
+        auto* camera = camGo->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(5);
+        camera->SetAspect(2);
+        BuffManager* buffs = BuffManager::Instance();
+        auto* profile = engine::GameObject::Create("UserProfile")->AddComponent<UserProfile>();
+        profile->LoadData();
+        auto* scene = engine::GameObject::Create("Scene")->AddComponent<ScenePlayController>();
+        scene->cam = camera;
+        scene->InitBoundGame();
+        HeroParameterManager::Instance()->Init();
+        buffs->UpdateBuff();
+        buffs->UpdateFormationBuff();
+        MainField::Build(camera);
+        CampaignFieldSetup::Build();
+        app->Step(kFrame);
+        EventGlobalManager::Instance()->OnFinishLoadScene.Raise();
+        profile->BuffData->AddBuff(BUFF::AUTO_PRODUCT, -1);
+        profile->Production->AutoPlayState = true;
+        for (int i = 0; i < kWarmFrames; ++i) app->Step(kFrame);
+        const long long before = gAllocations.load();
+        const auto t0 = std::chrono::steady_clock::now();
+        long long busy = 0;
+        for (int i = 0; i < kHourFrames; ++i) {
+            const long long b = gAllocations.load();
+            app->Step(kFrame);
+            if (gAllocations.load() != b) ++busy;
+        }
+        state.counters["allocating_frames"] = static_cast<double>(busy);
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        allocations += gAllocations.load() - before;
+        frames += kHourFrames;
+        gameSeconds += kHourFrames * static_cast<double>(kFrame);
+        app.reset();
+        engine::PrefsStore::SetCurrent(nullptr);
+        store.reset();
+        engine::Application::ClearDataDir();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    std::filesystem::remove_all(dir);
+    if (wallSeconds <= 0 || frames == 0) return;
+    state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["ratio"] = baselineSeconds / wallSeconds;
+}
+BENCHMARK(BM_IdleHour)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+// Counting allocator for the whole program. GCC sees malloc behind new and
+// free behind delete and takes them for a mismatch; they are the pair here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}

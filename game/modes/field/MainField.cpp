@@ -1,0 +1,34 @@
+#include "game/modes/field/MainField.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "game/battle/GetPositionPlayer.h"
+#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/BulletInitUpdateInGame.h"
+#include "game/modes/production/ShipController.h"
+#include "game/modes/production/SuppliesController.h"
+
+MainField MainField::Build(engine::Camera* camera) {
+    if (!camera) camera = engine::Camera::main();
+    GetPositionPlayer::Instance()->InitFindEmptyPosition(camera);
+    MainField built;
+    built.field = PlayerInGameManager::Instance();
+    built.field->gameObject()->AddComponent<BulletInitUpdateInGame>();
+    // The ship hovers over the upper left of the field; a tap on its box opens it.
+    engine::Vector3 shipAt{-8.0f, 3.0f, 0.0f};
+    if (camera) shipAt = camera->ViewportToWorldPoint({0.1f, 0.8f, 0.0f});
+    shipAt.z = 0.0f;
+    engine::GameObject* ship = engine::GameObject::Create("Ship");
+    ship->transform()->SetPosition(shipAt);
+    ship->AddComponent<engine::BoxCollider2D>()->SetSize({1.6f, 1.2f});
+    built.ship = ship->AddComponent<ShipController>();
+    engine::GameObject* box = engine::GameObject::Create("SuppliesBox");
+    box->transform()->SetPosition(shipAt + engine::Vector3{1.5f, 0.0f, 0.0f});
+    engine::GameObject* model = engine::GameObject::Create("Model", box->transform());
+    built.supplies = box->AddComponent<SuppliesController>();
+    built.supplies->model = model;
+    model->SetActive(false);
+    return built;
+}

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "IdleSession.h"
+#include "engine/platform/Random.h"
+#include "game/data/CampaignData.h"
+#include "game/data/FormationData.h"
+#include "game/data/HeroesData.h"
+#include "game/data/OtherData.h"
+
+namespace {
+
+TEST(IdleHourTest, AnHourOfAutoPlayEarnsGoldPassesStagesClimbsTheTiersAndAKillLosesNothingReportedDone) {
+    IdleSession s(2024);
+    UserProfile* p = s.profile.get();
+    const std::int64_t gold = p->GetResouces(RESOURCE::GOLD);
+    const int stage = p->Campaign->GetCurrentZone()->CurrentStage();
+    const int killAt = engine::Random::Range(600, 3000);  // from the seeded source
+    s.Play(killAt);
+    const std::int64_t coins = p->GetResouces(RESOURCE::ACADEMY_COIN);
+    const int drops = p->Production->NoviceProductedForExpert;
+    const int merge10 = p->Other->Merge10Count, merge11 = p->Other->Merge11Count;
+    const std::size_t heroes = p->Heroes->Heroes.size();
+    const std::size_t novices = s.built.field->ListNovices.size();
+    ASSERT_GT(coins, 0);
+    s.KillAndRelaunch();
+    p = s.profile.get();
+    EXPECT_EQ(p->GetResouces(RESOURCE::ACADEMY_COIN), coins);
+    EXPECT_EQ(p->Production->NoviceProductedForExpert, drops);
+    EXPECT_EQ(p->Other->Merge10Count, merge10);
+    EXPECT_EQ(p->Other->Merge11Count, merge11);
+    EXPECT_EQ(p->Heroes->Heroes.size(), heroes);
+    EXPECT_EQ(s.built.field->ListNovices.size(), novices);  // the field stands as it was
+    s.Play(3600 - killAt);
+    EXPECT_GT(p->GetResouces(RESOURCE::GOLD), gold);
+    EXPECT_GT(p->Campaign->GetCurrentZone()->CurrentStage(), stage);
+    int highest = 0;
+    for (AbsPlayerController* u : s.built.field->ListNovices)
+        highest = std::max(highest, EnumToInt(u->codeName));
+    EXPECT_GE(highest, 7);
+}
+
+TEST(IdleHourTest, TwoRunsOfTheSameSeededHourEndInTheSameSavedData) {
+    std::map<std::string, std::string> first;
+    for (int run = 0; run < 2; ++run) {
+        IdleSession s(77);
+        s.Play(3600);
+        if (run == 0) {
+            first = IdleSession::Dump();
+        } else {
+            const std::map<std::string, std::string> second = IdleSession::Dump();
+            EXPECT_EQ(first.size(), second.size());
+            for (const auto& [key, value] : first)
+                EXPECT_EQ(second.count(key) ? second.at(key) : "<missing>", value) << key;
+        }
+    }
+    EXPECT_GT(first.size(), 50u);
+}
+
+}  // namespace

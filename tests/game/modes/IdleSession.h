@@ -1,0 +1,137 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/objects/GameObject.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
+#include "game/battle/AbsPlayerController.h"
+#include "game/battle/EnemyPool.h"
+#include "game/battle/HeroParameterManager.h"
+#include "game/battle/ScenePlayController.h"
+#include "game/config/ConfigManager.h"
+#include "game/core/Context.h"
+#include "game/core/EventGlobalManager.h"
+#include "game/data/BuffData.h"
+#include "game/data/ProductData.h"
+#include "game/data/UserDataLinks.h"
+#include "game/data/UserDataServices.h"
+#include "game/data/UserProfile.h"
+#include "game/modes/BuffManager.h"
+#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/campaign/CampaignFieldSetup.h"
+#include "game/modes/campaign/LevelSpawnManager.h"
+#include "game/modes/field/MainField.h"
+#include "game/modes/production/ShipController.h"
+#include "game/modes/production/SuppliesController.h"
+#include "game/online/KorvaIO.h"
+#include "support/HeadlessApp.h"
+#include "support/PrefsFixture.h"
+#include "tests/game/data/DataTestFixture.h"
+#include "tests/game/data/ProfileFixture.h"
+
+// One seeded launch of the game's idle play, as the launch flow starts it:
+// a fresh store, the shipped tables, a new player's profile loaded, the
+// aggregator computed, the main field built and restored, the auto-play buff
+// bought and switched on. Offline: the backend client talks to a stand-in.
+class IdleSession {
+  public:
+    explicit IdleSession(std::uint64_t seed) : app(seed) {
+        engine::DeviceInfo::SetReachability(engine::NetworkReachability::ViaLocalArea);
+        KorvaIO::Instance().Reset();
+        KorvaIO::Instance().UseTransport(backend);
+        KorvaIO::Instance().Init();
+        UserDataServices::Instance().Init();
+        UserDataLinks::Reset();
+        Context::isInit = false;
+        Context::modePlay = MODE_PLAY::NORMAL_MODE;
+        Context::selectedHero = nullptr;
+        engine::ui::Input::Reset();
+        config = engine::GameObject::Create("Config")->AddComponent<ConfigManager>();
+        config->LoadAll(ShippedConfigDir());
+        engine::ui::Screen::SetSize(1920, 960);
+        engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+        camGo->SetTag("MainCamera");
+        camera = camGo->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(5);
+        camera->SetAspect(2);
+        buffs = BuffManager::Instance();
+        EnemyPool::Clear();
+        Launch();
+    }
+    ~IdleSession() {
+        KorvaIO::Instance().Reset();
+        UserDataLinks::Reset();
+        Context::selectedHero = nullptr;
+    }
+
+    // The profile loaded from the store and the field built on it.
+    void Launch() {
+        profile = engine::GameObject::Create("UserProfile")->AddComponent<UserProfile>();
+        profile->LoadData();
+        scene = engine::GameObject::Create("Scene")->AddComponent<ScenePlayController>();
+        scene->cam = camera;
+        scene->InitBoundGame();
+        HeroParameterManager::Instance()->Init();
+        buffs->UpdateBuff();
+        buffs->UpdateFormationBuff();
+        built = MainField::Build(camera);
+        CampaignFieldSetup::Build();
+        app.Step();
+        EventGlobalManager::Instance()
+            ->OnFinishLoadScene.Raise();  // the field restores, the first stage starts
+        if (!profile->BuffData->BuffAvailable(BUFF::AUTO_PRODUCT))
+            profile->BuffData->AddBuff(BUFF::AUTO_PRODUCT, -1);
+        profile->Production->AutoPlayState = true;
+        profile->Production->Save(false);
+    }
+    // The process dies: the scene and the profile go without saving; the
+    // store is opened again as written and the game launches anew.
+    void KillAndRelaunch() {
+        for (engine::Object* o : {static_cast<engine::Object*>(built.field->gameObject()),
+                                  static_cast<engine::Object*>(built.ship->gameObject()),
+                                  static_cast<engine::Object*>(built.supplies->gameObject()),
+                                  static_cast<engine::Object*>(scene->gameObject())})
+            engine::Object::Destroy(o);
+        engine::Object::Destroy(profile->gameObject());
+        app.Step();
+        prefs.Reopen();
+        Launch();
+    }
+    void Play(double seconds) { app.StepSeconds(seconds, 1.0f / 30); }
+
+    // Every stored value of both namespaces, as text.
+    static std::map<std::string, std::string> Dump() {
+        std::map<std::string, std::string> out;
+        for (engine::Prefs* store : {&engine::Prefs::Protected(), &engine::Prefs::Plain()})
+            for (const std::string& key : store->KeysWithPrefix("")) {
+                switch (*store->TypeOf(key)) {
+                    case engine::PrefsType::Int:
+                        out[key] = std::to_string(store->GetInt(key, 0));
+                        break;
+                    case engine::PrefsType::Float:
+                        out[key] = std::to_string(store->GetFloat(key, 0));
+                        break;
+                    case engine::PrefsType::String:
+                        out[key] = store->GetString(key, "");
+                        break;
+                }
+            }
+        return out;
+    }
+
+    testing_support::HeadlessApp app;
+    testing_support::PrefsFixture prefs;
+    std::shared_ptr<FakeBackend> backend = std::make_shared<FakeBackend>();
+    ConfigManager* config = nullptr;
+    engine::Camera* camera = nullptr;
+    ScenePlayController* scene = nullptr;
+    BuffManager* buffs = nullptr;
+    engine::Ref<UserProfile> profile;
+    MainField built;
+};
