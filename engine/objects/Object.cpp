@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/objects/BuildScope.h"
+#include "engine/objects/ObjectPool.h"
 #include "engine/objects/ObjectWorld.h"
 #include "engine/objects/Template.h"
 #include "engine/platform/Log.h"
@@ -20,9 +21,22 @@ Object::~Object() {
     if (life_) life_->alive = false;
 }
 
+void* Object::operator new(std::size_t size) {
+    return ObjectPool::Allocate(size);
+}
+void* Object::operator new(std::size_t size, std::align_val_t align) {
+    return ::operator new(size, align);
+}
+void Object::operator delete(void* p, std::size_t size) noexcept {
+    ObjectPool::Release(p, size);
+}
+void Object::operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+    ::operator delete(p, size, align);
+}
+
 const std::shared_ptr<detail::Liveness>& Object::Liveness() const {
     if (!life_) {
-        life_ = std::make_shared<detail::Liveness>();
+        life_ = std::allocate_shared<detail::Liveness>(PoolAllocator<detail::Liveness>{});
         life_->alive = alive_;
     }
     return life_;

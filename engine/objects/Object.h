@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -84,6 +85,12 @@ class Object {
     // Every such component, in creation order.
     template <typename T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+    // Objects and components live in ObjectPool memory (churn without heap trips).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t align);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept;
 
     // The Liveness block shared with Refs (created on first use).
     const std::shared_ptr<detail::Liveness>& Liveness() const;
