@@ -1,12 +1,18 @@
 #include "game/launch/GameScenes.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "game/battle/HeroParameterManager.h"
+#include "game/battle/ScenePlayController.h"
 #include "game/config/ConfigManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/UserProfile.h"
 #include "game/launch/GameManager.h"
 #include "game/launch/MainSceneManager.h"
+#include "game/modes/BuffManager.h"
+#include "game/modes/campaign/CampaignFieldSetup.h"
+#include "game/modes/field/MainField.h"
 #include "game/ui/GUIManager.h"
 
 void GameScenes::Register() {
@@ -25,10 +31,23 @@ void GameScenes::BuildSplash() {
     engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
     engine::GameObject::Create("GUIManager")->AddComponent<GUIManager>();
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    BuffManager::Instance();
 }
 
 void GameScenes::BuildMain() {
     engine::GameObject::Create("MAIN")->AddComponent<MainSceneManager>();
+    // The battle camera is centred on the origin; the field's bounds follow from it.
+    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    auto* camera = camGo->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(5);
+    auto* scene = engine::GameObject::Create("ScenePlay")->AddComponent<ScenePlayController>();
+    scene->cam = camera;
+    scene->InitBoundGame();
+    // Made after the login, the stat keeper builds every hero's stats at once.
+    HeroParameterManager::Instance();
+    MainField::Build(camera);
+    CampaignFieldSetup::Build();
 }
 
 void GameScenes::BuildTraining() {
