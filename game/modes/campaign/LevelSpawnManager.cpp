@@ -29,6 +29,7 @@
 #include "game/online/AnalyticEnum.h"
 #include "game/ui/AudioAssistant.h"
 #include "game/ui/TutorialHelper.h"
+#include "game/ui/UIShortcutButton.h"
 
 namespace {
 constexpr std::uintptr_t kStartReturn = 1, kStartRush = 2, kFinishLoad = 3;
@@ -252,6 +253,8 @@ void LevelSpawnManager::UpdateLevel() {
             actions[pass] = s;
         profile->QuestData->DoQuestAction(actions, false);
     }
+    // A pass can open features: their buttons show or hide at once.
+    UIShortcutButton::UpdateListShortcut();
 }
 
 void LevelSpawnManager::PlayerDie(AbsPlayerController*) {
