@@ -6,12 +6,11 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/CountingAllocator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Application.h"
 
 namespace {
-
-std::atomic<long long> gAllocations{0};
 
 class Spinner : public engine::Behaviour {
   public:
@@ -56,31 +55,3 @@ void BM_FrameLoop(benchmark::State& state) {
 BENCHMARK(BM_FrameLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Counting allocator for the whole program. GCC sees malloc behind new and
-// free behind delete and takes them for a mismatch; they are the pair here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}

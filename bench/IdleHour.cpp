@@ -13,6 +13,7 @@
 #include <new>
 #include <string>
 
+#include "bench/CountingAllocator.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-std::atomic<long long> gAllocations{0};
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kHourFrames = 3600 * 30;
 constexpr int kWarmFrames = 120 * 30;
@@ -121,31 +121,3 @@ void BM_IdleHour(benchmark::State& state) {
 BENCHMARK(BM_IdleHour)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
-
-// Counting allocator for the whole program. GCC sees malloc behind new and
-// free behind delete and takes them for a mismatch; they are the pair here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
