@@ -245,8 +245,8 @@ def main(argv):
     for name, (length, build) in CUES.items():
         outputs.append((os.path.join(ROOT, 'assets', 'sounds', name + '.wav'),
                         wav_bytes(cue(length, build), CUE_RATE, 16)))
-    for name, spec in MUSIC.items():
-        outputs.append((os.path.join(ROOT, 'assets', 'music', name + '.wav'), wav_bytes(loop(*spec), MUSIC_RATE, 8)))
+    for name, track in MUSIC.items():
+        outputs.append((os.path.join(ROOT, 'assets', 'music', name + '.wav'), wav_bytes(loop(*track), MUSIC_RATE, 8)))
     outputs.append((os.path.join(ROOT, 'assets', 'sounds.json'), genout.json_text(table())))
     return genout.write_or_check(outputs, argv, __file__)
 

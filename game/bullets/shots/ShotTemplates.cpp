@@ -325,13 +325,13 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
                 continue;
             }
             r.patterns.push_back(p.id);
-            auto spec = std::make_shared<const PatternSpec>(std::move(p));
-            ShotPatternCatalog::Register(spec->id, [spec](engine::GameObject& unit) -> SalvixBaseShot* {
-                ConfigReader quiet(spec->id);
-                ConfigObject f(quiet, spec->fields.get(), "");
-                SalvixBaseShot* s = (*spec->applier)(unit, f);
-                s->m_bulletTemplate = engine::Template(spec->bullet);
-                s->audioShoot = spec->sound;
+            auto pattern = std::make_shared<const PatternSpec>(std::move(p));
+            ShotPatternCatalog::Register(pattern->id, [pattern](engine::GameObject& unit) -> SalvixBaseShot* {
+                ConfigReader quiet(pattern->id);
+                ConfigObject f(quiet, pattern->fields.get(), "");
+                SalvixBaseShot* s = (*pattern->applier)(unit, f);
+                s->m_bulletTemplate = engine::Template(pattern->bullet);
+                s->audioShoot = pattern->sound;
                 return s;
             });
         }
