@@ -89,15 +89,19 @@ class CrashPart : public BaseUserData {
         f.Field("Big", Big, 0);
     }
 };
-inline const char* const kCrashParts[] = {"CrashPartA", "CrashPartB"};
+// Each round saves parts of its own: a value equal to what an earlier round
+// left stored is no change and is rightly not queued again.
+inline std::string CrashPartName(int round, int index) {
+    return fmt::format("R{}_CrashPart{}", round, index == 0 ? 'A' : 'B');
+}
 
 [[noreturn]] inline void Child(const std::filesystem::path& file, int round, int fd) {
     engine::Logger::SetMinLevel(engine::LogLevel::Error);
     auto store = engine::PrefsStore::Open(file);
     if (!store) _exit(3);
     engine::PrefsStore::SetCurrent(store);
-    CrashPart a(kCrashParts[0]);
-    CrashPart b(kCrashParts[1]);
+    CrashPart a(CrashPartName(round, 0));
+    CrashPart b(CrashPartName(round, 1));
     for (int i = 0; i < kBurst; ++i) {
         Write w = WriteOf(round, i);
         switch (w.kind) {
@@ -232,7 +236,7 @@ inline Round RunRound(const std::filesystem::path& file, int round, std::mt19937
     if (lastSave >= 0) {
         // Both parts hold one and the same save, whole, and not an older one.
         std::vector<int> saves;
-        for (const char* part : kCrashParts) {
+        for (const std::string& part : {CrashPartName(round, 0), CrashPartName(round, 1)}) {
             CrashPart loaded(part);
             loaded.Load();
             saves.push_back(loaded.SaveNumber);
