@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/battle/CacheTextDamage.h"
+#include "game/core/SimplePool.h"
 
 void TextDamage::Awake() {
     color = engine::Color::white();
@@ -72,8 +73,7 @@ void TextDamage::Update() {
                 timeOut = timeFlyup;
                 break;
             case State::Flyup:
-                // Back to the pool: pooled objects wait inactive.
-                gameObject()->SetActive(false);
+                SimplePool::Despawn(gameObject());
                 return;
         }
         return;

@@ -5,6 +5,25 @@ std::map<const engine::GameObject*, std::shared_ptr<SimplePool::Pool>>& SimplePo
     return all;
 }
 
+void SimplePool::Queue::push(engine::GameObject* obj) {
+    // A full buffer whose front was handed out closes the gap instead of growing.
+    if (head_ > 0 && items_.size() == items_.capacity()) {
+        items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
+    items_.emplace_back(obj);
+}
+
+engine::GameObject* SimplePool::Queue::pop() {
+    engine::GameObject* obj = items_[head_].get();
+    items_[head_].reset();
+    if (++head_ == items_.size()) {
+        items_.clear();
+        head_ = 0;
+    }
+    return obj;
+}
+
 engine::GameObject* SimplePool::Spawn(engine::GameObject* prefab, engine::Vector3 position,
                                       engine::Quaternion rotation, bool active) {
     if (!prefab) return nullptr;
@@ -15,15 +34,20 @@ engine::GameObject* SimplePool::Spawn(engine::GameObject* prefab, engine::Vector
         pool->prefab = prefab;
     }
     engine::GameObject* obj = nullptr;
+    PoolMember* member = nullptr;
     while (!obj && !pool->inactive.empty()) {
-        obj = pool->inactive.front().get();
-        pool->inactive.pop_front();
+        obj = pool->inactive.pop();
+        member = obj ? obj->GetComponent<PoolMember>() : nullptr;
+        // Destroyed while it waited, or its member with it: never handed out again.
+        if (!member || obj->IsDestroyRequested()) obj = nullptr;
     }
     if (!obj) {
         obj = engine::Object::Instantiate(prefab, nullptr, position, rotation);
         if (!obj) return nullptr;
-        obj->AddComponent<PoolMember>()->myPool = pool;
+        member = obj->AddComponent<PoolMember>();
+        member->myPool = pool;
     }
+    member->queued = false;
     obj->transform()->SetPosition(position);
     obj->transform()->SetRotation(rotation);
     obj->SetActive(active);
@@ -38,8 +62,8 @@ void SimplePool::Despawn(engine::GameObject* obj) {
         engine::Object::Destroy(obj);
         return;
     }
-    // An inactive copy is already queued (or was never handed out).
-    if (!obj->activeSelf()) return;
+    if (member->queued) return;
+    member->queued = true;
     obj->SetActive(false);
-    pool->inactive.emplace_back(obj);
+    pool->inactive.push(obj);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -16,9 +17,24 @@ class SimplePool {
   public:
     static constexpr int DEFAULT_POOL_SIZE = 3;
 
+    // First in, first out over one buffer that is reused, so a warm pool
+    // queues and hands out copies without allocating.
+    class Queue {
+      public:
+        std::size_t size() const { return items_.size() - head_; }
+        bool empty() const { return size() == 0; }
+        void push(engine::GameObject* obj);
+        // The oldest entry (null when its copy is gone); the queue must not be empty.
+        engine::GameObject* pop();
+
+      private:
+        std::vector<engine::Ref<engine::GameObject>> items_;
+        std::size_t head_ = 0;
+    };
+
     struct Pool {
         int nextId = 1;
-        std::deque<engine::Ref<engine::GameObject>> inactive;  // first in, first out
+        Queue inactive;
         engine::Ref<engine::GameObject> prefab;
     };
 
@@ -38,7 +54,8 @@ class SimplePool {
         engine::GameObject* go = prefab ? Spawn(prefab->gameObject()) : nullptr;
         return go ? go->GetComponent<T>() : nullptr;
     }
-    // Back to its pool (deactivated, queued once); an object of no pool is destroyed.
+    // Back to its pool (deactivated, queued once, also when it was made
+    // inactive by other means first); an object of no pool is destroyed.
     static void Despawn(engine::GameObject* obj);
     // The pools by template (tests read them).
     static std::map<const engine::GameObject*, std::shared_ptr<Pool>>& pools();
@@ -48,4 +65,5 @@ class SimplePool {
 class PoolMember : public engine::Behaviour {
   public:
     std::weak_ptr<SimplePool::Pool> myPool;
+    bool queued = false;  // waiting in its pool's queue
 };

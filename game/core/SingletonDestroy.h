@@ -19,6 +19,8 @@ class SingletonDestroy : public engine::Behaviour {
     // The registered T while alive; else the active one found in the loaded
     // scenes; else a new object (named after T) in the active scene.
     static T* Instance();
+    // The registered T while alive, else null; never creates one.
+    static T* Peek() { return instance.get(); }
     static void SetInstance(T* value) { instance = value; }
 
   protected:

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "game/battle/HeroParameterManager.h"
+#include "game/battle/PoolObjectManager.h"
 #include "game/battle/ScenePlayController.h"
 #include "game/config/ConfigManager.h"
 #include "game/core/EventGlobalManager.h"
@@ -46,6 +47,8 @@ void GameScenes::BuildMain() {
     scene->InitBoundGame();
     // Made after the login, the stat keeper builds every hero's stats at once.
     HeroParameterManager::Instance();
+    // The battle's pooled effects, ready before the field spawns anything.
+    engine::GameObject::Create("PoolObjectManager")->AddComponent<PoolObjectManager>();
     MainField::Build(camera);
     CampaignFieldSetup::Build();
 }

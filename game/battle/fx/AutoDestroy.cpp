@@ -2,6 +2,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
+#include "game/core/SimplePool.h"
 
 void AutoDestroy::OnEnable() {
     timeStart = static_cast<float>(engine::Time::time());
@@ -17,8 +18,14 @@ void AutoDestroy::End() {
     ending_ = true;
     engine::GameObject* go = gameObject();
     switch (typeDestroy) {
-        case TYPE_DESTROY::DISABLE:
         case TYPE_DESTROY::DESPAWN:
+            // A pooled copy is queued for reuse, also when something else made it inactive.
+            if (go->GetComponent<PoolMember>()) {
+                SimplePool::Despawn(go);
+                break;
+            }
+            [[fallthrough]];
+        case TYPE_DESTROY::DISABLE:
             if (go->activeSelf()) go->SetActive(false);
             break;
         case TYPE_DESTROY::DESTROY:

@@ -9,8 +9,8 @@
 MS_DEFINE_ENUM(TYPE_DESTROY, MS_ENUM_TYPE_DESTROY)
 
 // Ends its object after timeOut seconds of game time, and also when it is
-// disabled or destroyed: inactive, back to its pool (made inactive; an
-// inactive object is left alone), or destroyed.
+// disabled or destroyed: inactive, back to its SimplePool (an object of no
+// pool is made inactive), or destroyed.
 class AutoDestroy : public engine::Behaviour {
   public:
     float timeOut = 0.5f;

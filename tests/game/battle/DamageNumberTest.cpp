@@ -3,27 +3,34 @@
 #include <climits>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Template.h"
 #include "engine/ui/Text.h"
 #include "game/battle/CacheTextDamage.h"
 #include "game/battle/TextDamage.h"
+#include "game/core/SimplePool.h"
 #include "support/HeadlessApp.h"
 
 namespace {
 
 class DamageNumberTest : public testing_support::HeadlessTest {
   protected:
-    TextDamage* Make() {
-        engine::GameObject* go = engine::GameObject::Create("TextDamage");
-        go->SetActive(false);
-        auto* text = go->AddComponent<engine::ui::Text>();
-        auto* number = go->AddComponent<TextDamage>();
-        number->numberText = text;
-        number->timeScaleUp = 0.1f;
-        number->timeScaleDown = 0.2f;
-        number->timeFlyup = 0.3f;
-        number->speedFlyup = 2.0f;
-        return number;
+    void SetUp() override {
+        engine::Template::Register("TestTextDamage", [](engine::GameObject& go) {
+            auto* text = go.AddComponent<engine::ui::Text>();
+            auto* number = go.AddComponent<TextDamage>();
+            number->numberText = text;
+            number->timeScaleUp = 0.1f;
+            number->timeScaleDown = 0.2f;
+            number->timeFlyup = 0.3f;
+            number->speedFlyup = 2.0f;
+        });
+        prefab = engine::Object::Instantiate("TestTextDamage");
+        prefab->SetActive(false);
     }
+    void TearDown() override { engine::Template::Unregister("TestTextDamage"); }
+    // A number taken from the pool.
+    TextDamage* Spawn() { return SimplePool::Spawn(prefab)->GetComponent<TextDamage>(); }
+    engine::GameObject* prefab = nullptr;
 };
 
 TEST_F(DamageNumberTest, ShownDamageIsTruncatedTowardZero) {
@@ -47,8 +54,7 @@ TEST_F(DamageNumberTest, TextsAreFormattedOncePerValue) {
 }
 
 TEST_F(DamageNumberTest, SwellsShrinksRisesFadesAndGoesBackToThePool) {
-    TextDamage* number = Make();
-    number->gameObject()->SetActive(true);  // taken from the pool
+    TextDamage* number = Spawn();
     number->SetDamage(1234);
     number->SetColor({1, 0, 0, 1});
     EXPECT_EQ(number->numberText->text(), "1,234");
@@ -72,7 +78,7 @@ TEST_F(DamageNumberTest, SwellsShrinksRisesFadesAndGoesBackToThePool) {
     EXPECT_LT(number->numberText->color().a, 0.1f);
     EXPECT_FLOAT_EQ(number->transform()->localScale().z, 1.0f);  // z is never scaled
 
-    number->gameObject()->SetActive(true);  // reused: fresh look
+    ASSERT_EQ(Spawn(), number);  // back in the pool, reused with a fresh look
     EXPECT_FLOAT_EQ(number->numberText->color().a, 0.8f);
     EXPECT_EQ(number->transform()->localScale(), engine::Vector3::one());
     number->SetCritical(true);

@@ -1,0 +1,132 @@
+#include "game/battle/EffectTemplate.h"
+
+#include <fmt/format.h>
+
+#include "engine/objects/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/TextDamage.h"
+#include "game/battle/fx/AutoDestroy.h"
+#include "game/config/ConfigReader.h"
+#include "game/ui/LabelCombine.h"
+
+namespace {
+
+// An optional field: the fallback, with a warning, when it has the wrong type.
+template <typename T>
+T Soft(ConfigObject& o, std::string_view key, T fallback) {
+    const nlohmann::json* j = o.Raw(key);
+    if (!j) return fallback;
+    T out = fallback;
+    if (ConfigValue<T>::Read(*j, out)) return out;
+    o.Warning(std::string(key), "expected " + ConfigValue<T>::Expected() + ", got " + ConfigDescribe(*j) +
+                                    "; the default is used");
+    return fallback;
+}
+
+// A number that must be at least `least` (above it when `strict`).
+float SoftAtLeast(ConfigObject& o, std::string_view key, float fallback, float least, bool strict) {
+    float v = Soft<float>(o, key, fallback);
+    if (strict ? v > least : v >= least) return v;
+    o.Warning(std::string(key),
+              fmt::format("must be {} {}; the default is used", strict ? "above" : "at least", least));
+    return fallback;
+}
+
+engine::Vector2 SoftSize(ConfigObject& o, std::string_view key, engine::Vector2 fallback) {
+    std::vector<float> v = Soft<std::vector<float>>(o, key, {fallback.x, fallback.y});
+    if (v.size() == 2 && v[0] > 0 && v[1] > 0) return {v[0], v[1]};
+    o.Warning(std::string(key), "expected two numbers above 0 [w, h]; the default is used");
+    return fallback;
+}
+
+engine::ui::Text* WorldText(engine::GameObject& root, const EffectTemplate& t) {
+    auto* rect = root.AddComponent<engine::ui::RectTransform>();
+    rect->SetSizeDelta(t.size);
+    auto* canvas = root.AddComponent<engine::ui::Canvas>();
+    canvas->SetRenderMode(engine::ui::RenderMode::WorldSpace);
+    canvas->SetSortingOrder(t.sortingOrder);
+    canvas->SetSortingLayerName(t.sortingLayer);
+    auto* text = root.AddComponent<engine::ui::Text>();
+    text->SetAlignment(engine::ui::Align::Center);
+    text->SetOverflow(engine::ui::Text::Overflow::Overflow);
+    text->SetFontSize(t.fontSize);
+    text->SetBold(true);
+    text->SetColor({t.color.r, t.color.g, t.color.b, t.color.a});
+    text->SetText(t.text);
+    return text;
+}
+
+}  // namespace
+
+EffectTemplate EffectTemplate::Read(ConfigObject& o, std::string name) {
+    EffectTemplate t;
+    t.Name = std::move(name);
+    const std::string kind = Soft<std::string>(o, "Kind", "Sprite");
+    if (kind == "DamageNumber")
+        t.kind = Kind::DamageNumber;
+    else if (kind == "Label")
+        t.kind = Kind::Label;
+    else if (kind != "Sprite")
+        o.Warning("Kind", "\"" + kind + "\" is not Sprite, DamageNumber or Label; Sprite is used");
+    t.sprite = Soft<std::string>(o, "Sprite", "");
+    if (t.kind == Kind::Sprite && t.sprite.empty())
+        o.Warning("Sprite", "is missing: the effect draws nothing");
+    t.size = SoftSize(o, "Size", t.size);
+    t.color = Soft<ConfigColor>(o, "Color", t.color);
+    t.scale = SoftAtLeast(o, "Scale", t.scale, 0.0f, true);
+    t.sortingOrder = Soft<int>(o, "SortingOrder", t.sortingOrder);
+    t.sortingLayer = Soft<std::string>(o, "SortingLayer", t.sortingLayer);
+    t.lifetime = SoftAtLeast(o, "Lifetime", t.lifetime, 0.0f, false);
+    t.prewarm = static_cast<int>(SoftAtLeast(o, "Prewarm", 0.0f, 0.0f, false));
+    t.text = Soft<std::string>(o, "Text", "");
+    t.fontSize = static_cast<int>(SoftAtLeast(o, "FontSize", static_cast<float>(t.fontSize), 1.0f, false));
+    t.timeScaleUp = SoftAtLeast(o, "TimeScaleUp", t.timeScaleUp, 0.0f, false);
+    t.timeScaleDown = SoftAtLeast(o, "TimeScaleDown", t.timeScaleDown, 0.0f, false);
+    // The fade divides by it.
+    t.timeFlyup = SoftAtLeast(o, "TimeFlyup", t.timeFlyup, 0.0f, true);
+    t.speedScaleUp = Soft<float>(o, "SpeedScaleUp", t.speedScaleUp);
+    t.speedScaleDown = Soft<float>(o, "SpeedScaleDown", t.speedScaleDown);
+    t.speedFlyup = Soft<float>(o, "SpeedFlyup", t.speedFlyup);
+    return t;
+}
+
+void EffectTemplate::Build(engine::GameObject& root) const {
+    switch (kind) {
+        case Kind::Sprite: {
+            auto* r = root.AddComponent<engine::SpriteRenderer>();
+            r->SetSprite(sprite);
+            r->SetSize(size);
+            r->SetColor({color.r, color.g, color.b, color.a});
+            r->SetSortingOrder(sortingOrder);
+            r->SetSortingLayerName(sortingLayer);
+            break;
+        }
+        case Kind::DamageNumber: {
+            engine::ui::Text* t = WorldText(root, *this);
+            auto* number = root.AddComponent<TextDamage>();
+            number->numberText = t;
+            number->canvas = root.GetComponent<engine::ui::Canvas>();
+            number->sortingLayer = sortingOrder;
+            number->sortingLayerName = sortingLayer;
+            number->timeScaleUp = timeScaleUp;
+            number->timeScaleDown = timeScaleDown;
+            number->timeFlyup = timeFlyup;
+            number->speedScaleUp = speedScaleUp;
+            number->speedScaleDown = speedScaleDown;
+            number->speedFlyup = speedFlyup;
+            break;
+        }
+        case Kind::Label:
+            root.AddComponent<LabelCombine>()->txt = WorldText(root, *this);
+            break;
+    }
+    root.transform()->SetLocalScale({scale, scale, 1});
+    if (lifetime > 0) {
+        auto* end = root.AddComponent<AutoDestroy>();
+        end->timeOut = lifetime;
+        end->typeDestroy = TYPE_DESTROY::DESPAWN;
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+// Counts the heap allocations of one thread while armed (the job system's
+// workers make their own one-time allocations when they first join).
+// Include it in exactly one source of a test suite: it replaces the global
+// operator new and delete. AddressSanitizer keeps its own operators, so its
+// builds count nothing (kCounting is false: skip the check).
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MS_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MS_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef MS_COUNT_ALLOCATIONS
+#define MS_COUNT_ALLOCATIONS 1
+#endif
+
+namespace testing_support {
+
+class MainThreadAllocations {
+  public:
+    static constexpr bool kCounting = MS_COUNT_ALLOCATIONS != 0;
+
+    // Starts counting the calling thread's allocations from 0.
+    static void Arm() {
+        counted() = std::this_thread::get_id();
+        count().store(0);
+        armed().store(true);
+    }
+    // Stops counting; the allocations since Arm.
+    static long Disarm() {
+        armed().store(false);
+        return count().load();
+    }
+    // Called by the replaced operator new.
+    static void Note() {
+        if (armed().load(std::memory_order_relaxed) && std::this_thread::get_id() == counted())
+            count().fetch_add(1, std::memory_order_relaxed);
+    }
+
+  private:
+    static std::atomic<bool>& armed() {
+        static std::atomic<bool> a{false};
+        return a;
+    }
+    static std::atomic<long>& count() {
+        static std::atomic<long> c{0};
+        return c;
+    }
+    static std::thread::id& counted() {
+        static std::thread::id id;
+        return id;
+    }
+};
+
+}  // namespace testing_support
+
+#if MS_COUNT_ALLOCATIONS
+// g++ takes the malloc/free pair inside replaced operators for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+    testing_support::MainThreadAllocations::Note();
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#endif
