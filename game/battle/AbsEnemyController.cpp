@@ -12,7 +12,9 @@
 #include "game/battle/EnemyPool.h"
 #include "game/battle/IShootWave.h"
 #include "game/battle/InterfaceEnemyController.h"
+#include "game/battle/PoolObjectManager.h"
 #include "game/battle/StateParameterEnemy.h"
+#include "game/battle/TextDamage.h"
 #include "game/battle/fsm/enemy/AbsEnemyStateController.h"
 #include "game/battle/fsm/enemy/DieEnemyAction.h"
 #include "game/core/Context.h"
@@ -122,8 +124,14 @@ void AbsEnemyController::HP(float atk, ELEMENT elementAttack, float extraDmg, bo
     }
 }
 
-void AbsEnemyController::SpawnTakeDamage(float damage, float, bool) {
-    if (damage > 0) ++damageNumbersShown;
+void AbsEnemyController::SpawnTakeDamage(float damage, float critDmg, bool isArmorNegation) {
+    if (!(damage > 0)) return;
+    PoolObjectManager* pool = PoolObjectManager::Peek();
+    if (!pool) return;
+    const engine::Color color = critDmg > 0       ? Context::colorCrit
+                                : isArmorNegation ? Context::colorArmorNegation
+                                                  : engine::Color::white();
+    pool->GetTakeDamage(TextDamage::ToShown(damage), transform()->position(), color);
 }
 
 void AbsEnemyController::DespawnQuietly() {

@@ -75,10 +75,9 @@ class AbsEnemyController : public IObject, public IEnemyShotOwner {
     // OnEnemyDie, no arrival (a mini-boss cleared during its entry).
     void DespawnQuietly();
 
-    // A damage number would be shown (damage > 0); counts them for the
-    // damage-number pool, which comes with the effect pools.
+    // A damage number over the enemy (damage > 0): the critical colour when
+    // critDmg > 0, else the armour-negation colour when isArmorNegation, else white.
     void SpawnTakeDamage(float damage, float critDmg, bool isArmorNegation);
-    int damageNumbersShown = 0;
 
     // What the enemy's shots read: the view's muzzles, the enemy's element,
     // the animator's first child's z angle and the sound part.

@@ -71,6 +71,12 @@ std::vector<PoolObjectManager::Prefab> PoolObjectManager::MakeList(std::string_v
     return out;
 }
 
+engine::GameObject* PoolObjectManager::Spawn(Prefab PoolObjectManager::*field, engine::Vector3 position) {
+    PoolObjectManager* pool = Peek();
+    engine::GameObject* prefab = pool ? (pool->*field).get() : nullptr;
+    return prefab ? SimplePool::Spawn(prefab, position, engine::Quaternion::identity()) : nullptr;
+}
+
 void PoolObjectManager::GetTakeDamage(int damage, engine::Vector3 position, engine::Color color) {
     TextDamage* prefab = textDamage.get();
     engine::GameObject* go =

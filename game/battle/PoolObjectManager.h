@@ -44,6 +44,9 @@ class PoolObjectManager : public SingletonDestroy<PoolObjectManager> {
     void GetTakeDamage(int damage, engine::Vector3 position, engine::Color color);
     // The same; nothing for a damage of 0 or less.
     void GetCritDamage(int damage, engine::Vector3 position, engine::Color color);
+    // An active, unrotated copy of the scene's template `field` at the world
+    // position; null when the scene has no effect pool or no such template.
+    static engine::GameObject* Spawn(Prefab PoolObjectManager::*field, engine::Vector3 position);
     // The zone's return background (zones count from 1); null outside the list.
     engine::GameObject* ReturnBackground(int zone) const;
 

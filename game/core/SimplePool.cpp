@@ -48,6 +48,8 @@ engine::GameObject* SimplePool::Spawn(engine::GameObject* prefab, engine::Vector
         member->myPool = pool;
     }
     member->queued = false;
+    // A copy its last user hung under an object of its own comes back to the scene's root.
+    if (obj->transform()->parent()) obj->transform()->SetParent(nullptr);
     obj->transform()->SetPosition(position);
     obj->transform()->SetRotation(rotation);
     obj->SetActive(active);

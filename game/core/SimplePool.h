@@ -41,8 +41,8 @@ class SimplePool {
     SimplePool() = delete;
 
     // A copy of the template from its pool (made first when absent): the
-    // first queued copy that still exists, else a new copy with a PoolMember;
-    // placed and made active or inactive as asked. nullptr without a template.
+    // first queued copy that still exists (back at the scene's root), else a
+    // new copy with a PoolMember; placed and made active or inactive as asked. nullptr without a template.
     static engine::GameObject* Spawn(engine::GameObject* prefab, engine::Vector3 position,
                                      engine::Quaternion rotation, bool active = true);
     static engine::GameObject* Spawn(engine::GameObject* prefab) {

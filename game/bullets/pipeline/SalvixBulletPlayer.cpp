@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/IObject.h"
+#include "game/battle/PoolObjectManager.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
 #include "game/config/GameEnumConverts.h"
 #include "game/core/Context.h"
@@ -68,10 +69,14 @@ void SalvixBulletPlayer::OnColliderWithEnemy(IObject* unit) {
         if (std::find(cacheObjectColliders.begin(), cacheObjectColliders.end(), targetId) !=
             cacheObjectColliders.end())
             return;
+        const engine::Vector3 at = unit->transform()->position();
+        PoolObjectManager::Spawn(&PoolObjectManager::effHitEnemy, {at.x, at.y, -1});
         cacheObjectColliders.push_back(targetId);
         TakeDamageEnemy(unit);
         return;
     }
+    const engine::Vector3 at = transform()->position();
+    PoolObjectManager::Spawn(&PoolObjectManager::effHitEnemy, {at.x, at.y, -1});
     cacheObjectColliders.push_back(targetId);
     TakeDamageEnemy(unit);
     SalvixObjectPool::Instance()->ReleaseBullet(this, false);

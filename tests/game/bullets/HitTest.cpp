@@ -6,9 +6,11 @@
 #include "OverlapFixture.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/IFindPlayer.h"
+#include "game/battle/PoolObjectManager.h"
 #include "game/bullets/pipeline/SalvixBulletEnemy.h"
 #include "game/bullets/pipeline/SalvixBulletPlayer.h"
 #include "game/core/Context.h"
+#include "game/core/SimplePool.h"
 
 using bullet_test::OverlapTest;
 using bullet_test::TestUnit;
@@ -121,6 +123,33 @@ TEST_F(HitTest, ANonPiercingBulletOverTwoTargetsDamagesBothAndLeaves) {
     EXPECT_EQ(a->calls.size(), 1u);
     EXPECT_EQ(c->calls.size(), 1u);
     EXPECT_FALSE(b->gameObject()->activeSelf());
+}
+
+TEST_F(HitTest, EachPlayerHitShowsAHitEffectAtTheTargetWhenPiercingElseAtTheBullet) {
+    auto* effects = engine::GameObject::Create("PoolObjectManager")->AddComponent<PoolObjectManager>();
+    // The active hit effects, by place.
+    auto shown = [&] {
+        std::vector<engine::Vector3> at;
+        auto kept = SimplePool::pools()[effects->effHitEnemy.get()];
+        for (PoolMember* m : engine::Object::FindObjectsOfType<PoolMember>())
+            if (m->myPool.lock() == kept) at.push_back(m->transform()->position());
+        return at;
+    };
+    Target(0.5f, 0.25f, 100);
+    SalvixBulletPlayer* piercing = PlayerShot(0, 0, 5, true);
+    Passes();
+    for (int i = 0; i < 10; ++i) timer->Tick(0.02f);
+    EXPECT_EQ(shown(), (std::vector<engine::Vector3>{{0.5f, 0.25f, -1}}));  // once per flight
+    pool->ReleaseBullet(piercing, false);
+
+    Target(3, 0, 100);
+    Target(3.3f, 0, 100);
+    PlayerShot(3.15f, 0.1f, 0, false);
+    timer->Tick(0.02f);
+    std::vector<engine::Vector3> at = shown();
+    ASSERT_EQ(at.size(), 3u);  // one per target hit in the step
+    EXPECT_EQ(at[1], (engine::Vector3{3.15f, 0.1f, -1}));
+    EXPECT_EQ(at[2], (engine::Vector3{3.15f, 0.1f, -1}));
 }
 
 TEST_F(HitTest, DeadTargetsAndGoneShootersDealNoDamage) {

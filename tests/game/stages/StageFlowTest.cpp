@@ -225,7 +225,6 @@ TEST_F(StageTest, TheEnemyDamageEntryFlashesTalliesAndTakesTheZoneElement) {
     enemy->HP(10, ELEMENT::NONE, 0, false, 0, HERO::NOVICE3, 0);
     EXPECT_LT(enemy->HpCurrent(), 100);
     EXPECT_FLOAT_EQ(view->BlinkStrength(), 1.0f);
-    EXPECT_EQ(enemy->damageNumbersShown, 0);
     EXPECT_TRUE(Context::listDmgTeam.empty());
     app.StepSeconds(0.1);
     EXPECT_FLOAT_EQ(view->BlinkStrength(), 0.0f);
@@ -233,7 +232,6 @@ TEST_F(StageTest, TheEnemyDamageEntryFlashesTalliesAndTakesTheZoneElement) {
     const double before = enemy->HpCurrent();
     enemy->HP(10, ELEMENT::NONE, 0, false, 0, HERO::LISA, 0);
     EXPECT_NEAR(Context::listDmgTeam[HERO::LISA], before - enemy->HpCurrent(), 1e-3);
-    EXPECT_EQ(enemy->damageNumbersShown, 0);  // LISA is not the selected hero
 
     // An enemy killed on its way in completes the wave's arrivals, then dies.
     std::vector<std::string> events;

@@ -4,6 +4,7 @@
 
 #include "game/battle/AbsEnemyController.h"
 #include "game/battle/EnemyPool.h"
+#include "game/battle/PoolObjectManager.h"
 #include "game/battle/ScenePlayController.h"
 #include "game/battle/StateParameterEnemy.h"
 #include "game/core/EventGlobalManager.h"
@@ -25,6 +26,11 @@ void DieEnemyAction::StartAction(StateControllerFsm*) {
     EffectDie();
     UpdateQuest();
     KillEnemy();
+}
+
+void DieEnemyAction::EffectDie() {
+    const engine::Vector3 p = enemyController->transform()->position();
+    PoolObjectManager::Spawn(&PoolObjectManager::effDieEnemy, {p.x, p.y, -1});
 }
 
 void DieEnemyAction::KillEnemy() {

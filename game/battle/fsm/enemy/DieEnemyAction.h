@@ -11,8 +11,8 @@ class DieEnemyAction : public AbsEnemyAction {
   public:
     void StartAction(StateControllerFsm* controller) override;
     virtual void KillEnemy();
-    // The death effect comes with the effect pools; nothing until then.
-    virtual void EffectDie() {}
+    // The pooled death effect at the enemy's (x, y, -1).
+    virtual void EffectDie();
     virtual void UpdateQuest() {}
 
   protected:

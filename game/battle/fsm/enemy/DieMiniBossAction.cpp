@@ -7,6 +7,7 @@
 #include "game/battle/AbsHealthBar.h"
 #include "game/battle/EnemyPool.h"
 #include "game/battle/InterfaceEnemyController.h"
+#include "game/battle/PoolObjectManager.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
 
@@ -33,6 +34,7 @@ engine::Routine DieMiniBossAction::DeathRoutine() {
     if (e->aniController) e->aniController->PlayAnim("End", false);
     if (Context::modePlay == MODE_PLAY::ELEMENT_MODE && Context::stateElement != STATE_ELEMENT::END_BATTLE) {
         if (auto* hub = EventGlobalManager::Peek()) hub->OnElementEndBattle.Raise(true);
+        PoolObjectManager::Spawn(&PoolObjectManager::FxBossDie, e->transform()->position());
         co_await engine::Wait(2.5);
         // Off the battle's list before the object goes, so no list holds a destroyed boss.
         RemoveFromEnemyList(e);
@@ -42,6 +44,7 @@ engine::Routine DieMiniBossAction::DeathRoutine() {
         engine::Time::SetTimeScale(kSlowMotionScale);
         if (auto* hub = EventGlobalManager::Peek()) hub->OnEnemyDie.Raise();
         RemoveFromEnemyList(e);
+        PoolObjectManager::Spawn(&PoolObjectManager::FxBossDie, e->transform()->position());
         co_await engine::Wait(1.0);
         engine::Time::SetTimeScale(keptScale);
         co_await engine::Wait(1.5);

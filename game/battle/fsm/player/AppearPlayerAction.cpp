@@ -5,9 +5,13 @@
 #include "game/battle/AbsPlayerAniController.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/GetPositionPlayer.h"
+#include "game/battle/PoolObjectManager.h"
 #include "game/battle/StateParameterPlayer.h"
 #include "game/config/GameConst.h"
 #include "game/core/Context.h"
+#include "game/core/SimplePool.h"
+#include "game/ui/LabelCombine.h"
+#include "game/ui/Localization.h"
 
 namespace Tolvane::FSM::Player {
 
@@ -94,6 +98,17 @@ void AppearPlayerAction::EndAction(StateControllerFsm*) {
     if (!u) return;
     u->statePlayerParameter->SetIsAppear(false);
     Play(u, "Idle", true);
+    if (u->typeCombine == 1 || u->typeCombine == 2) ShowCombineLabel(u);
+}
+
+void AppearPlayerAction::ShowCombineLabel(AbsPlayerController* u) {
+    PoolObjectManager* pool = PoolObjectManager::Peek();
+    LabelCombine* label = pool ? SimplePool::Spawn(pool->labelCombine.get()) : nullptr;
+    if (!label) return;
+    label->transform()->SetParent(u->transform());
+    label->transform()->SetLocalPosition(engine::Vector3::zero());
+    label->Init(Localization::Get(u->typeCombine == 1 ? KEY_LOCALIZATION::DoubleCombine
+                                                      : KEY_LOCALIZATION::Tier2Appear));
 }
 
 }  // namespace Tolvane::FSM::Player

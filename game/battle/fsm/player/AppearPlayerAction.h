@@ -12,13 +12,15 @@ namespace Tolvane::FSM::Player {
 class AppearPlayerAction : public AbsPlayerAction {
   public:
     void StartAction(StateControllerFsm* controller) override;
-    // Leaving the appear state: no longer appearing, idle.
+    // Leaving the appear state: no longer appearing, idle; a unit of a double
+    // combine or a tier-2 drop gets its pooled combine label.
     void EndAction(StateControllerFsm* controller) override;
 
   private:
     // fn after `seconds` of game time, unless the object is pooled meanwhile.
     void After(float seconds, std::function<void()> fn);
     void FlyIn();
+    static void ShowCombineLabel(AbsPlayerController* u);
 };
 
 }  // namespace Tolvane::FSM::Player
