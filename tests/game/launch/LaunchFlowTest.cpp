@@ -1,5 +1,6 @@
 #include "LaunchFixture.h"
 #include "engine/time/Application.h"
+#include "game/battle/PoolObjectManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/CampaignData.h"
 #include "game/data/OtherData.h"
@@ -15,6 +16,9 @@ TEST_F(LaunchTest, ANewAndAReturningProfileReachTheMainSceneWithTheReturnPopupsI
     EXPECT_TRUE(UserProfile::Peek()->Loaded);
     EXPECT_TRUE(Context::isInit);
     EXPECT_EQ(UserProfile::Peek()->Other->LastTimeLogin, start);
+    // The battle's effects are pooled from the start.
+    ASSERT_NE(PoolObjectManager::Peek(), nullptr);
+    EXPECT_TRUE(PoolObjectManager::Peek()->textDamage);
     // A first launch shows the first tutorial and queues no popup.
     EXPECT_EQ(TutorialHelper::ShowingTut(), Tutorial::DispatchAndMerge);
     EXPECT_TRUE(Opened().empty());
