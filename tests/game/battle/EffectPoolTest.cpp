@@ -127,17 +127,23 @@ TEST_F(EffectPoolTest, TimedEffectsReturnToThePoolAndStayingOnesWaitForTheirUser
     SimplePool::Despawn(marker);
     EXPECT_TRUE(Queued(marker));
 
-    // A label parented to a unit, then made inactive by hand, still comes back.
+    // A label hung under a unit that leaves the field goes back to its pool,
+    // and comes out again at the scene's root.
     engine::GameObject* unit = engine::GameObject::Create("Unit");
     LabelCombine* label = SimplePool::Spawn(pool->labelCombine.get());
     ASSERT_NE(label, nullptr);
     label->transform()->SetParent(unit->transform());
     label->Init("Double!");
     EXPECT_EQ(label->txt->text(), "Double!");
-    label->gameObject()->SetActive(false);
+    unit->SetActive(false);
     app.Step();
-    SimplePool::Despawn(label->gameObject());
     EXPECT_TRUE(Queued(label->gameObject()));
+    std::vector<LabelCombine*> taken;
+    while (taken.size() < 8 && (taken.empty() || taken.back() != label))
+        taken.push_back(SimplePool::Spawn(pool->labelCombine.get()));
+    ASSERT_EQ(taken.back(), label);
+    EXPECT_EQ(label->transform()->parent(), nullptr);
+    EXPECT_TRUE(label->gameObject()->activeInHierarchy());
 }
 
 TEST_F(EffectPoolTest, BadFieldsAreWarnedOfAndTakeTheirDefaults) {
