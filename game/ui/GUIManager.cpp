@@ -155,6 +155,11 @@ UIPanel* GUIManager::GetTopPopup() const {
     return nullptr;
 }
 
+bool GUIManager::IsMainScreenFree() const {
+    const UIPanel* screen = GetCurrentScreen();
+    return screen && screen->GetID() == UI_PANEL::MainScreen && !GetTopPopup();
+}
+
 UIPanel* GUIManager::NewPanel(UI_PANEL id) {
     Prune();
     const PANEL_TYPE type = GetPanelType(id);

@@ -73,6 +73,9 @@ class GUIManager : public Singleton<GUIManager> {
     engine::ui::Canvas* GetRootByType(PANEL_TYPE type) const;
     UIPanel* GetCurrentScreen() const;
     UIPanel* GetTopPopup() const;
+    // The main screen is the current screen and no popup is open (when the
+    // short stage notices may show).
+    bool IsMainScreenFree() const;
 
     // Pops and closes the current screen, then reopens the one below it, or
     // goes to the main menu when that is the main screen or nothing is left.

@@ -8,9 +8,7 @@
 
 PopupBossWarning* PopupBossWarning::Show() {
     GUIManager* gui = GUIManager::Peek();
-    if (!gui) return nullptr;
-    UIPanel* screen = gui->GetCurrentScreen();
-    if (!screen || screen->GetID() != UI_PANEL::MainScreen || gui->GetTopPopup()) return nullptr;
+    if (!gui || !gui->IsMainScreenFree()) return nullptr;
     if (UIPanel* open = gui->GetPanel(UI_PANEL::PopupBossWarning);
         open && open->gameObject()->activeInHierarchy())
         return nullptr;

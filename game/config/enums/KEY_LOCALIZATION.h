@@ -1187,9 +1187,9 @@
     X(Reserved38) \
     X(Reserved39) \
     X(Reserved40) \
-    X(Reserved41) \
-    X(Reserved42) \
-    X(Reserved43) \
+    X(StageWinTitle) \
+    X(NewBestLb) \
+    X(StageLoseTitle) \
     X(Reserved44) \
     X(Reserved45) \
     X(Reserved46) \
