@@ -15,6 +15,7 @@
 #include "game/battle/ScenePlayController.h"
 #include "game/config/CampaignConfig.h"
 #include "game/config/ConfigManager.h"
+#include "game/config/IAPSystem.h"
 #include "game/config/LevelConfigManager.h"
 #include "game/config/LevelPatterns.h"
 #include "game/config/enums/QUEST_ACTION.h"
@@ -24,10 +25,18 @@
 #include "game/data/IAPData.h"
 #include "game/data/QuestData.h"
 #include "game/data/UserProfile.h"
+#include "game/features/PopupLose.h"
+#include "game/features/PopupWin.h"
 #include "game/modes/BuffManager.h"
 #include "game/modes/campaign/WaveSpawner.h"
 #include "game/online/AnalyticEnum.h"
+#include "game/online/KorvaIO.h"
+#include "game/online/KorvaMessages.h"
+#include "game/shop/PopupSaleLevelUp.h"
 #include "game/ui/AudioAssistant.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/PopupTutorial.h"
+#include "game/ui/Shortcut.h"
 #include "game/ui/TutorialHelper.h"
 #include "game/ui/UIShortcutButton.h"
 
@@ -230,18 +239,23 @@ void LevelSpawnManager::UpdateLevel() {
         profile->AddReward("MOJO", mojo, AnalyticEnum::Action::ClearStage);
     }
     CampaignData& campaign = *profile->Campaign;
+    const int zoneId = EnumToInt(campaign.CurrentZone);
     if (zone->MaxStage < s + 1) {
         zone->MaxStage = s + 1;
+        PopupWin::Show(s, zoneId, timePlay, static_cast<int>(gold), static_cast<int>(mojo), true);
         if (campaign.HighestStageAllZone < s + 1) {
             campaign.HighestStageAllZone = s + 1;
-            SHOP_PACK pack = LevelUpSaleAt(campaign.HighestStageAllZone);
-            if (pack != SHOP_PACK::NONE && profile->IAP) {
-                profile->IAP->dicActiveSaleLevelup[pack] = engine::Clock::Current()->Now();
-                profile->IAP->Save(true);
-            }
+            OpenLevelUpSale(LevelUpSaleAt(campaign.HighestStageAllZone));
         }
+    } else {
+        PopupWin::Show(s, zoneId, timePlay, static_cast<int>(gold), static_cast<int>(mojo),
+                       timePlay < Context::GetTimeBestStage(s - 1));
     }
+    ReportRanking(s);
     campaign.Save(true);
+    // A pass can open features: their buttons show or hide at once.
+    UIShortcutButton::UpdateListShortcut();
+    StartPassTutorials(s);
     DelaySpawnNewLevel(s + 1, kNextStageDelay);
     UpdateUILevel();
     if (BuffManager* buffs = BuffManager::Peek();
@@ -253,8 +267,89 @@ void LevelSpawnManager::UpdateLevel() {
             actions[pass] = s;
         profile->QuestData->DoQuestAction(actions, false);
     }
-    // A pass can open features: their buttons show or hide at once.
-    UIShortcutButton::UpdateListShortcut();
+}
+
+void LevelSpawnManager::OpenLevelUpSale(SHOP_PACK pack) {
+    UserProfile* profile = UserProfile::Peek();
+    if (pack == SHOP_PACK::NONE || !profile || !profile->IAP) return;
+    const engine::DateTime start = engine::Clock::Current()->Now();
+    profile->IAP->dicActiveSaleLevelup[pack] = start;
+    profile->IAP->Save(true);
+    GUIManager* gui = GUIManager::Peek();
+    if (!gui) return;
+    gui->AddPopupQueue([pack, start] {
+        const UserProfile* user = UserProfile::Peek();
+        const ShopPack* sale = user && user->IAPCfg ? user->IAPCfg->GetShopSalePack(pack) : nullptr;
+        // The popup ends with the sale: 3 days after its start.
+        if (sale) PopupSaleLevelUp::Show(*sale, start.AddDays(kSaleDays));
+    });
+}
+
+void LevelSpawnManager::ReportRanking(int stage) {
+    const UserProfile* profile = UserProfile::Peek();
+    if (!profile || !profile->Campaign) return;
+    const CampaignData& campaign = *profile->Campaign;
+    if (campaign.TimeEndRanking <= engine::Clock::Current()->UtcNow() || campaign.MaxStageRanking >= stage)
+        return;
+    UpdateMaxStageRankingRequest request;
+    request.MaxStage = stage;
+    request.Zone = EnumToInt(campaign.CurrentZone);
+    request.NeedUpdate = campaign.isNeedUpdate;
+    // Not retried: the next pass of a higher stage reports again.
+    KorvaIO::Instance().SendMessage(
+        request,
+        [stage](const MessageResponse& reply) {
+            UserProfile* user = UserProfile::Peek();
+            if (reply.Error || !user || !user->Campaign) return;
+            user->Campaign->isNeedUpdate = false;
+            // A late reply never lowers what a later one recorded.
+            if (user->Campaign->MaxStageRanking < stage) user->Campaign->MaxStageRanking = stage;
+            user->Campaign->Save(true);
+        },
+        [](const std::optional<KorvaError>&) {});
+}
+
+void LevelSpawnManager::StartPassTutorials(int stage) {
+    GUIManager* gui = GUIManager::Peek();
+    if (UIPanel* rating = gui ? gui->GetPanel(UI_PANEL::PopupRating) : nullptr;
+        rating && rating->isActiveAndEnabled())
+        return;
+    if (TutorialHelper::IsShowingTut() && TutorialHelper::ShowingTut() == Tutorial::FirstReturn &&
+        TutorialHelper::ShowingStep() == 0 && stage >= kFirstReturnStage) {
+        Shortcut::GoTo(ShortcutType::MainMenu);
+        PopupTutorial::NextStep();
+    }
+    const UserProfile* profile = UserProfile::Peek();
+    if (!profile || !profile->Campaign || TutorialHelper::IsShowingTut()) return;
+    const int level = profile->Campaign->PlayerLevel();
+    auto open = [&](ShortcutType feature) {
+        return profile->CheckUnlockedFeature(feature) == UserProfile::FeatureUnlockState::Available;
+    };
+    struct FeatureTutorial {
+        Tutorial tut;
+        int level;
+        ShortcutType feature;
+    };
+    static constexpr FeatureTutorial kByLevel[] = {
+        {Tutorial::TrainingTut, 10, ShortcutType::Training},
+        {Tutorial::SecretaryTut, 15, ShortcutType::Commander},
+        {Tutorial::DroneTut, 25, ShortcutType::Radar},
+        {Tutorial::HireTut, 30, ShortcutType::Hire},
+        {Tutorial::AlphabetTut, 40, ShortcutType::Alphabet},
+    };
+    Tutorial start = Tutorial::NONE;
+    if (stage >= kFirstReturnStage && !TutorialHelper::IsDone(Tutorial::FirstReturn)) {
+        start = Tutorial::FirstReturn;
+    } else {
+        for (const FeatureTutorial& t : kByLevel)
+            if (level >= t.level && !TutorialHelper::IsDone(t.tut) && open(t.feature)) {
+                start = t.tut;
+                break;
+            }
+    }
+    if (start == Tutorial::NONE) return;
+    if (gui) gui->ClearGUI(true);
+    PopupTutorial::Show(start, 0);
 }
 
 void LevelSpawnManager::PlayerDie(AbsPlayerController*) {
@@ -263,6 +358,7 @@ void LevelSpawnManager::PlayerDie(AbsPlayerController*) {
     if (field && !field->IsLose()) return;
     if (Context::reasonFail == REASON_FAIL_SCENE::NONE) Context::reasonFail = REASON_FAIL_SCENE::PLAYER_DIE;
     Context::isGameOver = true;
+    PopupLose::Show();
     ZoneData* zone = CurrentZone();
     int stage = 1;
     if (zone) {

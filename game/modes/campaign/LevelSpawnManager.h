@@ -3,6 +3,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/routines/Routine.h"
 #include "game/config/LevelDesign.h"
+#include "game/config/enums/SHOP_PACK.h"
 
 class AbsPlayerController;
 class LevelSave;
@@ -19,6 +20,9 @@ class LevelSpawnManager : public engine::Behaviour {
     static constexpr float kNextStageDelay = 4.0f;
     static constexpr float kRestartDelay = 2.0f;
     static constexpr int kWarningSeconds = 5;
+    // From this stage on a pass starts the FirstReturn tutorial.
+    static constexpr int kFirstReturnStage = 40;
+    static constexpr double kSaleDays = 3;
 
     int timePlay = 0;
     WaveSpawner* waveSpawner = nullptr;
@@ -62,6 +66,12 @@ class LevelSpawnManager : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    // Enters the level-up sale (saved with upload) and queues its popup; nothing for NONE.
+    void OpenLevelUpSale(SHOP_PACK pack);
+    // During a ranking season, a stage above the reported best goes to the backend.
+    void ReportRanking(int stage);
+    // The tutorial a pass leads to, unless the rating popup is open.
+    void StartPassTutorials(int stage);
     void OnStartReturnOrRush();
     void StopPending();
     int CurrentStage() const;
