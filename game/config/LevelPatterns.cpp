@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Log.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/EnemyConfigManager.h"
 #include "game/config/LevelConfigManager.h"
@@ -45,6 +46,7 @@ std::shared_ptr<LevelPatterns> LevelPatterns::LoadAll(const std::filesystem::pat
                     }
                 }
             }
+            for (const ConfigError& w : reader.Warnings()) engine::LogWarning("[Config] " + w.Message());
             errors.insert(errors.end(), reader.Errors().begin(), reader.Errors().end());
             if (level && !reader.HasErrors()) out->patterns[name] = std::move(level);
         }

@@ -1,5 +1,7 @@
 #include "game/config/PathData.h"
 
+#include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "game/config/ConfigReader.h"
@@ -18,6 +20,71 @@ E ReadName(ConfigObject& o, const char* key, E fallback,
     for (const auto& [name, value] : names) known += std::string(known.empty() ? "" : ", ") + name;
     o.Error(key, "\"" + text + "\" is not one of " + known);
     return fallback;
+}
+
+// One authored key: [time, value], [time, value, inTangent, outTangent] or
+// {"time", "value", "inTangent", "outTangent"} with optional tangents.
+// False when it is none of these or a number is not finite.
+bool ReadKey(const nlohmann::json& j, engine::Keyframe& key, bool& hasTangents) {
+    std::vector<const nlohmann::json*> parts;
+    if (j.is_array() && (j.size() == 2 || j.size() == 4)) {
+        for (const nlohmann::json& n : j) parts.push_back(&n);
+    } else if (j.is_object()) {
+        for (const char* name : {"time", "value", "inTangent", "outTangent"}) {
+            auto it = j.find(name);
+            if (it == j.end()) break;
+            parts.push_back(&*it);
+        }
+        if (parts.size() != 2 && parts.size() != 4) return false;
+        if (j.size() != parts.size()) return false;
+    } else {
+        return false;
+    }
+    float v[4] = {};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i]->is_number()) return false;
+        v[i] = parts[i]->get<float>();
+        if (!std::isfinite(v[i])) return false;
+    }
+    key = engine::Keyframe{v[0], v[1], v[2], v[3]};
+    hasTangents = parts.size() == 4;
+    return true;
+}
+
+// The custom ease as authored: keys in rising time with their tangents; a
+// key without tangents takes the slope between its neighbours, so two keys
+// from (0, 0) to (1, 1) ease linearly. A bad curve is warned of and reads
+// as the straight line.
+engine::AnimationCurve ReadEaseCurve(ConfigObject& o) {
+    const engine::AnimationCurve linear = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    auto bad = [&](const std::string& why) {
+        o.Warning("easeCurve", why + "; the path eases linearly");
+        return linear;
+    };
+    const nlohmann::json* curve = o.Raw("easeCurve");
+    if (!curve) return bad("the Custom ease has no curve");
+    if (!curve->is_array()) return bad("expected an array of keys");
+    if (curve->size() < 2) return bad("needs at least two keys");
+    std::vector<engine::Keyframe> keys(curve->size());
+    std::vector<bool> authored(curve->size());
+    for (std::size_t i = 0; i < curve->size(); ++i) {
+        bool tangents = false;
+        if (!ReadKey((*curve)[i], keys[i], tangents))
+            return bad("key " + std::to_string(i) +
+                       " is not [time, value], [time, value, inTangent, outTangent] or an object of those "
+                       "finite numbers");
+        authored[i] = tangents;
+        if (i > 0 && !(keys[i].time > keys[i - 1].time))
+            return bad("key " + std::to_string(i) + " does not come after the key before it");
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (authored[i]) continue;
+        const engine::Keyframe& a = keys[i == 0 ? 0 : i - 1];
+        const engine::Keyframe& b = keys[i + 1 == keys.size() ? i : i + 1];
+        const float slope = (b.value - a.value) / (b.time - a.time);
+        keys[i].inTangent = keys[i].outTangent = slope;
+    }
+    return engine::AnimationCurve(std::move(keys));
 }
 
 }  // namespace
@@ -64,19 +131,7 @@ PathData PathData::Read(ConfigObject& o) {
     std::string ease = o.Get<std::string>("easeType", std::string("Linear"));
     if (ease == "Custom") {
         p.useEaseCurve = true;
-        std::vector<std::vector<float>> keys = o.GetArray<std::vector<float>>("easeCurve");
-        std::vector<engine::Keyframe> frames;
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (keys[i].size() != 2) {
-                o.Error("easeCurve[" + std::to_string(i) + "]", "expected [time, value]");
-                continue;
-            }
-            frames.push_back(engine::Keyframe{keys[i][0], keys[i][1]});
-        }
-        if (frames.size() < 2)
-            o.Error("easeCurve", "needs at least two keys");
-        else
-            p.easeCurve = engine::AnimationCurve(std::move(frames));
+        p.easeCurve = ReadEaseCurve(o);
     } else if (!engine::Easing::TryParse(ease, &p.easeType)) {
         o.Error("easeType", "\"" + ease + "\" is not an ease of the tweening library (or Custom)");
     }

@@ -68,6 +68,10 @@ PASSES = [
     [[11, -2.5, 0], [3, -0.5, 0], [-4, -2.5, 0], [-12, -1, 0]],
 ]
 
+# The custom ease of the fly-through groups, keys [time, value, inTangent,
+# outTangent]: a dash in, a slower sweep across the middle, a dash out.
+SWOOP = [[0, 0, 1.8, 1.8], [0.5, 0.45, 0.3, 0.3], [1, 1, 1.8, 1.8]]
+
 # Enemy kinds by how tough a pattern is (0 the easiest).
 KINDS = [[1, 2], [1, 2, 3], [2, 3, 4, 5], [3, 4, 5, 6], [4, 5, 6, 7, 8]]
 MINI_BOSSES = [10, 11, 12]
@@ -135,7 +139,7 @@ def normal_wave(rng, tier, wave, count, allow_pass):
             'm_delayStart': 2.5, 'm_timeOffset': 0.4, 'm_timeDelayShoot': 0.5,
             'speedMoving': speed + 1.0, 'rotate': True, 'enemyMoveType': 1,
             'enemyConfig': [{'enemyID': rng.choice([2, 6]), 'houseID': 0} for _ in range(2)],
-            'startMoveNodesData': path(rng.choice(PASSES)),
+            'startMoveNodesData': dict(path(rng.choice(PASSES)), easeType='Custom', easeCurve=SWOOP),
         })
     return {'lsHouse': [vec(s) for s in slots], 'houseMoveData': house_move(rng.choice(HOUSE_MOVES)),
             'enemyMove': groups}

@@ -300,6 +300,22 @@ TEST_F(TweenTest, RotateByEndlessIncrementalKeepsTurning) {
     EXPECT_NEAR(go->transform()->localEulerAngles().z, 108.0f, 0.05f);
 }
 
+TEST_F(TweenTest, ASpeedBasedPathFollowsItsCustomCurveBothWaysOfAYoyo) {
+    GameObject* go = GameObject::Create("P");
+    // t squared as a Hermite curve: the tangents are what makes it ease in.
+    const AnimationCurve easeIn({{0, 0, 0, 0}, {1, 1, 2, 2}});
+    Tweens::Path(go->transform(), {{10, 0, 0}}, 10.0f, PathOptions{})
+        .SetSpeedBased()
+        .SetLoops(2, LoopType::Yoyo)
+        .SetEase(easeIn);
+    Steps(5);  // half the first pass, 1 s long
+    EXPECT_NEAR(go->transform()->position().x, 2.5f, 1e-3f);
+    Steps(5);
+    EXPECT_NEAR(go->transform()->position().x, 10.0f, 1e-3f);
+    Steps(2);  // 0.2 s back it stands where the curve puts 0.8: 0.64 of the way
+    EXPECT_NEAR(go->transform()->position().x, 6.4f, 1e-3f);
+}
+
 TEST_F(TweenTest, RotateToEulerTakesTheShortWay) {
     GameObject* go = GameObject::Create("R");
     go->transform()->SetLocalEulerAngles({0, 0, 350});

@@ -8,6 +8,7 @@
 #include "game/config/LevelConfigManager.h"
 #include "game/config/LevelPatterns.h"
 #include "game/config/LevelSave.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "tests/game/data/ProfileFixture.h"
 
@@ -49,7 +50,9 @@ class BrokenPatternTest : public ::testing::Test {
 };
 
 TEST_F(BrokenPatternTest, TheShippedPatternsLoadAndEveryTenthStagePlaysABossWave) {
+    testing_support::LogCapture log;
     ASSERT_TRUE(Load().empty());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "levels/"));
     const LevelConfigManager& levels = *tables().levelConfigManager;
     const LevelPatterns& patterns = *tables().levelPatterns;
     for (int stage = 1; stage <= 1000; ++stage) {
@@ -69,6 +72,11 @@ TEST_F(BrokenPatternTest, TheShippedPatternsLoadAndEveryTenthStagePlaysABossWave
         return n;
     };
     EXPECT_LT(total("Early_00"), total("Main_28"));
+    // The later fly-through groups ease along an authored curve.
+    const PathData& pass = patterns.Get("Main_28")->lsHouseEnemySave[1].enemyMove.back().startMoveNodesData;
+    EXPECT_TRUE(pass.useEaseCurve);
+    EXPECT_EQ(pass.easeCurve.length(), 3);
+    EXPECT_NEAR(pass.easeCurve.Evaluate(0.5f), 0.45f, 1e-5f);
 }
 
 TEST_F(BrokenPatternTest, ABrokenPatternNamesItsFileAndFieldAndStopsTheStart) {
