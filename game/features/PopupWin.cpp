@@ -45,7 +45,16 @@ void PopupWin::Build(engine::ui::Builder& b) {
             .Rotation(15)
             .Color(0xFF8F00FF)
             .RaycastTarget(false)
-            .Bind(&objNewBestImg);
+            .Bind(&objNewBestImg)
+            .Children([&] {
+                b.Text("Star")
+                    .Stretch()
+                    .Label("\u2605")
+                    .FontSize(80)
+                    .Align(engine::ui::Center)
+                    .TextColor(0xFFF3C4FF)
+                    .RaycastTarget(false);
+            });
         b.Text("NewBest")
             .Size(400, 60)
             .Pos(0, 85)

@@ -5,6 +5,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/StringExtensions.h"
 #include "game/data/IAPData.h"
@@ -83,14 +84,17 @@ void PopupSaleBase::BuildFrame(Builder& b, float width, float height, const std:
     b.Button("Background", &CloseButton2).Stretch().Color(0x000000B4);
     b.Image("Box").Size(width, height).Color(0x2B2140F5).Children([&] {
         b.Image("Header").StretchX(0, 0, engine::ui::Top).Height(120).Color(0x6C2BD9FF).RaycastTarget(false);
+        // Clear of the discount badge on the left; long names shrink to fit.
         b.Text("Title")
-            .Size(width - 260, 100)
-            .Pos(0, height / 2 - 60)
+            .Size(width - 420, 100)
+            .Pos(60, height / 2 - 60)
             .FontSize(52)
             .Bold()
             .Align(engine::ui::Center)
             .TextColor(0xFFE27AFF)
             .RaycastTarget(false)
+            .With<engine::ui::Text>(
+                [](engine::ui::Text& t) { t.SetOverflow(engine::ui::Text::Overflow::Shrink); })
             .AddTo<UILabel>(&txtTit);
         b.Image("SaleBadge")
             .Size(170, 170)

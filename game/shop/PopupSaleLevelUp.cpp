@@ -20,7 +20,7 @@ PopupSaleLevelUp* PopupSaleLevelUp::Show(const ShopPack& pack, const engine::Dat
 
 void PopupSaleLevelUp::Build(engine::ui::Builder& b) {
     SaleLevelUpItem::RegisterTemplate();
-    BuildFrame(b, 1100, 860, [&] {
+    BuildFrame(b, 1200, 860, [&] {
         UIScrollview* scroll = nullptr;
         b.Node("Rewards")
             .Size(SaleLevelUpItem::kWidth, 520)
