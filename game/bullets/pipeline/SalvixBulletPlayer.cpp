@@ -8,14 +8,66 @@
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/IObject.h"
 #include "game/battle/PoolObjectManager.h"
+#include "game/bullets/pipeline/BulletHideController.h"
+#include "game/bullets/pipeline/SalvixBulletManager.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
 #include "game/config/GameEnumConverts.h"
 #include "game/core/Context.h"
+#include "game/core/EventGlobalManager.h"
 
 namespace {
 constexpr int kFirstHeroCode = 12;
 constexpr float kSelectedDepth = 5.0f;
+
+// Owner and keys of the relay's listeners on the hub.
+const char kSelectionRelay = 0;
+constexpr std::uintptr_t kActiveKey = 1;
+constexpr std::uintptr_t kDeactiveKey = 2;
+
+void SetDepth(engine::Transform* t, float z) {
+    const engine::Vector3 p = t->position();
+    t->SetPosition({p.x, p.y, z});
+}
+
+// Every listed bullet that listens to the selection; the list is that of the
+// enabled bullets, so a pooled bullet is never reached.
+template <typename F>
+void ForEachListening(F&& f) {
+    SalvixBulletManager* manager = SalvixBulletManager::Peek();
+    if (!manager) return;
+    const BulletList& list = manager->bulletList();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (auto* b = dynamic_cast<SalvixBulletPlayer*>(list[i])) f(*b);
+}
 }  // namespace
+
+// A listener per bullet would cost an allocation at every shot and a search
+// of the channel at every release; one relay per channel walks the enabled
+// bullets instead, and only when a unit is held or let go.
+void SalvixBulletPlayer::ConnectRelay() {
+    EventGlobalManager* hub = EventGlobalManager::Instance();
+    if (!hub->OnActiveClickHero.HasListener(&kSelectionRelay, kActiveKey))
+        hub->OnActiveClickHero.AddListener(&kSelectionRelay, kActiveKey, &RelayActiveSelectHero);
+    if (!hub->OnDeactiveClickHero.HasListener(&kSelectionRelay, kDeactiveKey))
+        hub->OnDeactiveClickHero.AddListener(&kSelectionRelay, kDeactiveKey, &RelayDeactiveSelectHero);
+}
+
+void SalvixBulletPlayer::RelayActiveSelectHero(HERO code) {
+    ForEachListening([code](SalvixBulletPlayer& b) {
+        if (b.m_listensSelection) b.OnActiveSelectHero(code);
+    });
+}
+
+void SalvixBulletPlayer::RelayDeactiveSelectHero() {
+    ForEachListening([](SalvixBulletPlayer& b) {
+        if (b.m_listensSelection) b.OnDeactiveSelectHero();
+    });
+}
+
+void SalvixBulletPlayer::InitFisrt() {
+    SalvixBullet::InitFisrt();
+    bulletHideController = GetComponent<BulletHideController>();
+}
 
 void SalvixBulletPlayer::Init(engine::GameObject* shooter, std::int32_t side) {
     SalvixBullet::Init(shooter, side);
@@ -23,6 +75,18 @@ void SalvixBulletPlayer::Init(engine::GameObject* shooter, std::int32_t side) {
     if (shooter && !playerController)
         engine::LogError("SalvixBulletPlayer: the shooter '" + shooter->name() + "' is not a player unit");
     if (bulletParticle) bulletParticle->Play();
+    ConnectRelay();
+    m_listensSelection = true;
+}
+
+void SalvixBulletPlayer::OnActiveSelectHero(HERO code) {
+    AbsPlayerController* shooter = playerController.get();
+    if (shooter && shooter->codeName == code) return;
+    SetDepth(cachedTransform(), kSelectedDepth);
+}
+
+void SalvixBulletPlayer::OnDeactiveSelectHero() {
+    SetDepth(cachedTransform(), 0.0f);
 }
 
 void SalvixBulletPlayer::Shot(float speed, float angle, float accelSpeed, float accelTurn,
@@ -35,15 +99,14 @@ void SalvixBulletPlayer::Shot(float speed, float angle, float accelSpeed, float 
     AbsPlayerController* selected = Context::selectedHero.get();
     const bool behind = selected && static_cast<int>(selected->codeName) >= kFirstHeroCode &&
                         selected != playerController.get();
-    engine::Transform* t = cachedTransform();
-    const engine::Vector3 p = t->position();
-    t->SetPosition({p.x, p.y, behind ? kSelectedDepth : 0.0f});
+    SetDepth(cachedTransform(), behind ? kSelectedDepth : 0.0f);
     SalvixBullet::Shot(speed, angle, accelSpeed, accelTurn, accelTurnTime, homing, timeHomming, homingTarget,
                        homingAngleSpeed, wave, waveSpeed, waveRangeSize, pauseAndResume, pauseTime,
                        resumeTime, canSpeedTurnBack, speedBulletWhenStop, timeDelayHomming, timeOffset,
                        canReflect, canChangeAngle, timeStartChangeAngle, angleChange);
     if (homingTarget) posTarget = homingTarget->position();
     cacheObjectColliders.clear();
+    if (bulletHideController) bulletHideController->SetHide();
 }
 
 engine::Vector3 SalvixBulletPlayer::PosHommingTarget() {
@@ -91,6 +154,7 @@ void SalvixBulletPlayer::TakeDamageEnemy(IObject* unit) {
 }
 
 void SalvixBulletPlayer::OnDisable() {
+    m_listensSelection = false;
     SalvixBullet::OnDisable();
     if (bulletParticle) bulletParticle->Stop();
 }

@@ -6,24 +6,29 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
+#include "game/config/enums/HERO.h"
 
 namespace engine {
 class ParticleSystem;
 }
 class AbsPlayerController;
+class BulletHideController;
 
 // A bullet of a hero or novice (and of both teams in the training duel): it
 // carries its shooter's stats into the target's damage entry, can pierce,
 // and homes on its target or along its side's direction.
 class SalvixBulletPlayer : public SalvixBullet {
   public:
-    engine::ParticleSystem* bulletParticle = nullptr;   // template: trail
-    engine::Vector3 posTarget;                          // the point it steers toward
-    std::vector<std::int32_t> cacheObjectColliders;     // objects hit this flight
-    engine::Ref<AbsPlayerController> playerController;  // the shooter
-    std::int32_t instanceID = 0;                        // the shooter's object, at the last hit
+    BulletHideController* bulletHideController = nullptr;  // the object's, taken at the first Init
+    engine::ParticleSystem* bulletParticle = nullptr;      // template: trail
+    engine::Vector3 posTarget;                             // the point it steers toward
+    std::vector<std::int32_t> cacheObjectColliders;        // objects hit this flight
+    engine::Ref<AbsPlayerController> playerController;     // the shooter
+    std::int32_t instanceID = 0;                           // the shooter's object, at the last hit
 
     engine::Vector3 PosHommingTarget() override;
+    void InitFisrt() override;
+    // Binds the shooter and listens to the hero selection until disabled.
     void Init(engine::GameObject* shooter, std::int32_t side) override;
     // Starts at depth 5 while a hero (code 12 or more) other than its shooter
     // is selected, else at 0; forgets the targets of its last flight.
@@ -41,6 +46,21 @@ class SalvixBulletPlayer : public SalvixBullet {
     // shooter is gone.
     virtual void TakeDamageEnemy(IObject* unit);
 
+    // A unit is held on the field: unless it is this bullet's shooter, the
+    // bullet moves back to depth 5 (a held novice too).
+    void OnActiveSelectHero(HERO code);
+    // The hold ended: back to depth 0.
+    void OnDeactiveSelectHero();
+
   protected:
+    // Also ends the listening (destruction disables first).
     void OnDisable() override;
+
+  private:
+    // The hub's channels reach the listening bullets through one relay.
+    static void RelayActiveSelectHero(HERO code);
+    static void RelayDeactiveSelectHero();
+    static void ConnectRelay();
+
+    bool m_listensSelection = false;
 };

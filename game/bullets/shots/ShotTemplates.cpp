@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/ShotPatternCatalog.h"
+#include "game/bullets/pipeline/BulletHideController.h"
 #include "game/bullets/pipeline/SalvixBulletEnemy.h"
 #include "game/bullets/pipeline/SalvixBulletPlayer.h"
 #include "game/bullets/shots/BulletColorNovice.h"
@@ -239,6 +240,7 @@ void BuildBullet(const BulletSpec& b, engine::GameObject& root) {
     sprite->SetSize(b.size);
     sprite->SetSortingOrder(b.player ? 10 : 11);
     if (b.novice) root.AddComponent<BulletColorNovice>()->sprBullet = sprite;
+    if (b.player) root.AddComponent<BulletHideController>()->srBullet = sprite;
 }
 
 std::optional<nlohmann::json> Open(ConfigReader& reader) {

@@ -10,6 +10,7 @@
 #include "game/bullets/pipeline/SalvixBulletEnemy.h"
 #include "game/bullets/pipeline/SalvixBulletPlayer.h"
 #include "game/core/Context.h"
+#include "game/core/EventGlobalManager.h"
 #include "game/core/SimplePool.h"
 
 using bullet_test::OverlapTest;
@@ -216,6 +217,33 @@ TEST_F(HitTest, BulletsStartBehindASelectedHeroThatDidNotFireThem) {
         EXPECT_EQ(b->transform()->position(), engine::Vector3(1, 2, c.z));
         pool->ReleaseBullet(b, false);
     }
+}
+
+TEST_F(HitTest, HoldingAUnitPushesTheOtherShootersBulletsBackUntilLetGo) {
+    auto* hero20 = engine::GameObject::Create("Hero20")->AddComponent<AbsPlayerController>();
+    hero20->codeName = static_cast<HERO>(20);
+    SalvixBulletPlayer* mine = PlayerShot(1, 2, 0, false);
+    SalvixBulletPlayer* theirs = PlayerShot(3, 4, 0, false);
+    theirs->Init(hero20->gameObject(), 0);
+    SalvixBulletPlayer* pooled = PlayerShot(5, 6, 0, false);
+    pool->ReleaseBullet(pooled, false);
+    EventGlobalManager* hub = EventGlobalManager::Instance();
+
+    hub->OnActiveClickHero.Raise(static_cast<HERO>(20));
+    EXPECT_EQ(mine->transform()->position(), engine::Vector3(1, 2, 5));
+    EXPECT_EQ(theirs->transform()->position(), engine::Vector3(3, 4, 0));
+    EXPECT_EQ(pooled->transform()->position(), engine::Vector3(5, 6, 0));  // in the pool: not listening
+
+    hub->OnDeactiveClickHero.Raise();
+    EXPECT_EQ(mine->transform()->position(), engine::Vector3(1, 2, 0));
+
+    // Holding a novice reaches every bullet in flight too, while a bullet
+    // fired during that hold starts in front.
+    hub->OnActiveClickHero.Raise(static_cast<HERO>(3));
+    EXPECT_FLOAT_EQ(theirs->transform()->position().z, 5);
+    EXPECT_FLOAT_EQ(PlayerShot(0, 0, 0, false)->transform()->position().z, 0);
+    hub->OnDeactiveClickHero.Raise();
+    EXPECT_FLOAT_EQ(theirs->transform()->position().z, 0);
 }
 
 TEST_F(HitTest, AnEnemyHitPassesOnlyDamageAndElementAndPiercesOncePerFlight) {
