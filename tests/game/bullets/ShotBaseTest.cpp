@@ -113,5 +113,21 @@ TEST_F(ShotBaseTest, ShotSoundsPlayInTheirTimedOrderOnePerFrame) {
     EXPECT_TRUE(seq->IsCompleted());
 }
 
+TEST_F(ShotBaseTest, AShotSoundRunRestartsOnPlayAndHoldsWhilePaused) {
+    auto* seq = Spawn(HERO::LISA)->gameObject()->AddComponent<AudioSalvixBulletShot>();
+    seq->audio = {{TYPE_SOUND::MERGE, 0.0f}, {TYPE_SOUND::WIN, 0.1f}};
+    seq->Play();
+    app.StepSeconds(0.05);
+    seq->Play();  // the first sound is due again, the second 0.1 s from now
+    app.StepSeconds(0.08);
+    EXPECT_FALSE(seq->IsCompleted());
+    engine::Time::SetTimeScale(0.0f);
+    app.StepSeconds(1.0);
+    EXPECT_FALSE(seq->IsCompleted());
+    engine::Time::SetTimeScale(1.0f);
+    app.StepSeconds(0.05);
+    EXPECT_TRUE(seq->IsCompleted());
+}
+
 }  // namespace
 }  // namespace shot_test
