@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/objects/Transform.h"
 #include "engine/time/Time.h"
 #include "game/battle/AbsPlayerAniController.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/InterfacePlayerController.h"
+#include "game/bullets/pipeline/ShotEffects.h"
 #include "game/bullets/shots/SalvixBaseShot.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
@@ -150,6 +152,18 @@ void AbsAttackPlayerController::ShootByAnimAllWave() {
     if (playerController && playerController->interfaceController)
         playerController->interfaceController->ShootBullet();
     ShootAllWave();
+}
+
+void AbsAttackPlayerController::SpawnMuzzle() {
+    if (!muzzlePos) return;
+    engine::GameObject* fx =
+        ShotEffects::Spawn(muzzlePrefab, muzzlePos->position(), engine::Quaternion::identity());
+    if (!fx) return;
+    engine::Transform* t = fx->transform();
+    if (t->parent() != muzzlePos) t->SetParent(muzzlePos, false);
+    t->SetLocalScale({0.02f, 0.02f, 0.02f});
+    t->SetLocalRotation(engine::Quaternion::identity());
+    t->SetLocalPosition(engine::Vector3::zero());
 }
 
 void AbsAttackPlayerController::ShootAllWave() {

@@ -2,10 +2,14 @@
 
 #include <vector>
 
+#include "engine/objects/Template.h"
 #include "game/battle/IShootWave.h"
 #include "game/battle/WaveParameter.h"
 #include "game/config/enums/MODE_PLAY.h"
 
+namespace engine {
+class Transform;
+}
 class AbsPlayerController;
 
 // The attack controller of heroes and novices: the attack set of the unit's
@@ -23,6 +27,8 @@ class AbsAttackPlayerController : public IShootWave {
     std::vector<float> tempFireRates;  // one timer per attack
     std::vector<float> temp;           // one interval per attack
     bool _isAttacking = false;
+    engine::Template muzzlePrefab;           // template: the muzzle flash of the attack animation
+    engine::Transform* muzzlePos = nullptr;  // where the flash sits
 
     void InitFirst(IObject* controller) override;
     // Listens to the current mode's fight start and stop (each once), picks
@@ -41,6 +47,9 @@ class AbsAttackPlayerController : public IShootWave {
     // From animation events: no opponent check.
     void ShootByAnim(int index);
     void ShootByAnimAllWave();
+    // A pooled muzzle flash under muzzlePos, at its origin, unrotated, at
+    // scale 0.02 (nothing without a flash or a place for it).
+    void SpawnMuzzle();
 
     // The animator's "Shoot" on or off.
     void StartAttackAnim();

@@ -16,4 +16,7 @@ void HeroShootByAnim::Awake() {
     animator->AddEventHandler("ShootByAnimAllWave", this, [this](const engine::AnimationEvent&) {
         if (attack) attack->ShootByAnimAllWave();
     });
+    animator->AddEventHandler("SpawnMuzzle", this, [this](const engine::AnimationEvent&) {
+        if (attack) attack->SpawnMuzzle();
+    });
 }

@@ -5,7 +5,8 @@
 class AbsAttackPlayerController;
 
 // On a hero template's animated part: hands the animation events "Shoot"
-// (attack index) and "ShootByAnimAllWave" to the hero's attack controller.
+// (attack index), "ShootByAnimAllWave" and "SpawnMuzzle" to the hero's
+// attack controller.
 class HeroShootByAnim : public engine::Behaviour {
   public:
     AbsAttackPlayerController* attack = nullptr;

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Generates the shot patterns and bullet templates of every novice, hero and
-enemy: assets/shots/Bullets.json, PlayerShots.json and EnemyShots.json.
+"""Generates the shot patterns, bullet templates and shot effects of every
+novice, hero and enemy: assets/shots/Bullets.json, PlayerShots.json,
+EnemyShots.json and Effects.json (in the battle effect format of
+assets/effects/; each effect is named after its sprite).
 
   tools/gen/shots.py           write the tables
   tools/gen/shots.py --check   exit 1 when a committed table differs
@@ -77,11 +79,46 @@ KINDS = {
 # Heroes whose own shot or bullet classes come later, and what they need.
 FALLBACK = {
     'GON': 'its steering bullet', 'JOY': 'its laser', 'BLACKHOLE': 'its growing bullet', 'MONK': 'its beam',
-    'PIKA': 'its chain lightning', 'KLARA': 'its bouncing volley', 'BLADEDANCER': 'its slice effect',
+    'PIKA': 'its chain lightning', 'KLARA': 'its bouncing volley',
     'NINA': 'its grouped volley', 'REDEYES': 'its beam', 'AKASHA': 'its beam', 'V': 'its striking bullet',
     'JUGGERNAUT': 'its paired volley', 'JOKER': 'its carrying bullet', 'HORUS': 'its carrying bullet',
-    'RAZE': 'its muzzle effect', 'PENI': 'its aimed volley', 'IRIS': 'its beam',
+    'PENI': 'its aimed volley', 'IRIS': 'its beam',
 }
+
+
+def effect(name, size, lifetime, prewarm, order=25):
+    return {'Name': name, 'Sprite': name, 'Size': size, 'Lifetime': lifetime, 'SortingOrder': order,
+            'Prewarm': prewarm}
+
+
+# Muzzle flashes of linear attacks: kind -> (effect, it follows the muzzle).
+MUZZLE = {'Rifle': ('MuzzleFx_Rifle', True), 'Minigun': ('MuzzleFx_Minigun', True),
+          'Fireball': ('MuzzleFx_Fireball', False)}
+
+
+def effects():
+    return {'Effects': [
+        effect('MuzzleFx_Rifle', [0.6, 0.4], 0.12, 4),
+        effect('MuzzleFx_Minigun', [0.5, 0.35], 0.08, 6),
+        effect('MuzzleFx_Fireball', [0.7, 0.7], 0.2, 3),
+        effect('SliceFx_BladeDancer', [3.0, 3.0], 0.25, 3, order=26),
+        effect('MuzzleFx_Raze', [0.9, 0.6], 0.2, 3),
+    ]}
+
+
+# Heroes with a shot class of their own on top of their family's fields.
+def own_class(name, kind, cls, fields):
+    fields = dict(fields)
+    if kind in MUZZLE and cls == 'SalvixLinearPlayerShot':
+        fields.update({'isUseEffectShoot': True, 'objEffectShoot': MUZZLE[kind][0],
+                       'isEffectShootFollowPosAttack': MUZZLE[kind][1]})
+    if name == 'BLADEDANCER':
+        cls = 'SalvixBladeDancerShoot'
+        fields['sliceFxTemplate'] = 'SliceFx_BladeDancer'
+    elif name == 'RAZE':
+        cls = 'SalvixRazeShot'
+        fields['objEffect'] = 'MuzzleFx_Raze'
+    return cls, fields
 
 
 def bullet(name, side, sprite_size, hit, novice=False, piercing=False):
@@ -120,7 +157,7 @@ def player_shots():
         ri = ['RARE', 'EPIC', 'LEGENDARY'].index(rarity)
         main = attack_pattern('', kind, ri, main=True)
         for k in range(HERO_TIERS):
-            cls, fields = KINDS[kind](k, main['ProjectileNumber'][k])
+            cls, fields = own_class(name, kind, *KINDS[kind](k, main['ProjectileNumber'][k]))
             out.append(pattern(pattern_id(name, kind) + '_%d' % (k + 1), cls, 'Bullet_' + name, HERO_SOUND, fields))
         if rarity != 'RARE' and HERO_TIERS > SUB_FROM_TIER:
             out.append(pattern(name + '_SUPPORT', 'SalvixHommingPlayerShot', 'Bullet_Support', HERO_SOUND, {
@@ -165,7 +202,8 @@ def enemy_shots():
 
 def main(argv):
     outputs = [(os.path.join(SHOTS, name + '.json'), genout.json_text(build()))
-               for name, build in (('Bullets', bullets), ('PlayerShots', player_shots), ('EnemyShots', enemy_shots))]
+               for name, build in (('Bullets', bullets), ('PlayerShots', player_shots), ('EnemyShots', enemy_shots),
+                                   ('Effects', effects))]
     return genout.write_or_check(outputs, argv, __file__)
 
 

@@ -11,6 +11,7 @@
 #include "game/bullets/pipeline/BulletHideController.h"
 #include "game/bullets/pipeline/SalvixBulletManager.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
+#include "game/bullets/pipeline/ShotEffects.h"
 #include "game/config/GameEnumConverts.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
@@ -151,6 +152,18 @@ void SalvixBulletPlayer::TakeDamageEnemy(IObject* unit) {
     const std::int32_t id = shooter->gameObject()->GetInstanceID();
     instanceID = id;
     unit->HP(damage, element, extraDamage, armorNegation, critDamage, shooter->codeName, id);
+}
+
+void SalvixBulletPlayer::SpawnFx(engine::Vector3 position) {
+    ShotEffects::Spawn(fx, position, engine::Quaternion::identity());
+}
+
+void SalvixBulletPlayer::SpawnTakeDamage(engine::Vector3 position) {
+    PoolObjectManager::Instance()->GetTakeDamage(static_cast<int>(damage), position, engine::Color::white());
+}
+
+void SalvixBulletPlayer::SpawnCriDamage(engine::Vector3 position, float /*amount*/) {
+    PoolObjectManager::Instance()->GetTakeDamage(static_cast<int>(damage), position, engine::Color::yellow());
 }
 
 void SalvixBulletPlayer::OnDisable() {

@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
+#include "engine/objects/Template.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
 #include "game/config/enums/HERO.h"
 
@@ -20,6 +21,8 @@ class BulletHideController;
 class SalvixBulletPlayer : public SalvixBullet {
   public:
     BulletHideController* bulletHideController = nullptr;  // the object's, taken at the first Init
+    engine::Template fx;                                   // template: the effect SpawnFx shows
+    engine::Template fxHide;                               // template: for hero bullets
     engine::ParticleSystem* bulletParticle = nullptr;      // template: trail
     engine::Vector3 posTarget;                             // the point it steers toward
     std::vector<std::int32_t> cacheObjectColliders;        // objects hit this flight
@@ -45,6 +48,13 @@ class SalvixBulletPlayer : public SalvixBullet {
     // The target's damage entry with the shooter's values; nothing once the
     // shooter is gone.
     virtual void TakeDamageEnemy(IObject* unit);
+
+    // A pooled copy of fx there, active and unrotated (nothing without fx).
+    virtual void SpawnFx(engine::Vector3 position);
+    // A damage number of the bullet's damage (cut toward zero) in white.
+    virtual void SpawnTakeDamage(engine::Vector3 position);
+    // The same in yellow; the number is the bullet's damage, not amount.
+    virtual void SpawnCriDamage(engine::Vector3 position, float amount);
 
     // A unit is held on the field: unless it is this bullet's shooter, the
     // bullet moves back to depth 5 (a held novice too).

@@ -11,15 +11,17 @@ class SalvixLinearPlayerShot : public SalvixBulletPlayerShot {
   public:
     float m_betweenDelay = 0.1f;
     float m_delayFirstWave = 0.0f;
-    // The muzzle effect is left out until the shared effect pool stands.
-    bool isUseEffectShoot = false;
+    bool isUseEffectShoot = false;  // a muzzle effect at each timed firing
     engine::Template objEffectShoot;
-    bool isEffectShootFollowPosAttack = false;
-    bool isEffectShootDelayFirstWave = false;
+    bool isEffectShootFollowPosAttack = false;  // the effect moves with the muzzle
+    bool isEffectShootDelayFirstWave = false;   // shown before the first delay, not after it
 
     void Shoot() override;
     // One bullet straight ahead at once.
     void SpawnBulletAndShoot();
+
+    // A pooled muzzle effect at the muzzle, turned to the firing angle.
+    void ShowEffectShoot();
 
   private:
     engine::Routine FireRoutine();

@@ -15,14 +15,17 @@
 #include "game/bullets/pipeline/BulletHideController.h"
 #include "game/bullets/pipeline/SalvixBulletEnemy.h"
 #include "game/bullets/pipeline/SalvixBulletPlayer.h"
+#include "game/bullets/pipeline/ShotEffects.h"
 #include "game/bullets/shots/BulletColorNovice.h"
 #include "game/bullets/shots/SalvixAgentKShot.h"
+#include "game/bullets/shots/SalvixBladeDancerShoot.h"
 #include "game/bullets/shots/SalvixHommingPlayerShot.h"
 #include "game/bullets/shots/SalvixJeenShot.h"
 #include "game/bullets/shots/SalvixLockOnPlayerShot.h"
 #include "game/bullets/shots/SalvixNwayEnemyShot.h"
 #include "game/bullets/shots/SalvixNwayPlayerShot.h"
 #include "game/bullets/shots/SalvixRandomAnglePlayerShot.h"
+#include "game/bullets/shots/SalvixRazeShot.h"
 #include "game/bullets/shots/SalvixSinWavePlayerShot.h"
 #include "game/config/ConfigReader.h"
 
@@ -88,9 +91,30 @@ void Read(ConfigObject& o, SalvixNwayPlayerShot& s) {
     F(o, "typeFindEnemy", s.typeFindEnemy);
 }
 
+// An effect of shots/Effects.json; a name that is none is an error.
+void Effect(ConfigObject& o, std::string_view key, engine::Template& field) {
+    const std::string name = o.Get<std::string>(key, field.name());
+    if (!name.empty() && !ShotEffects::Has(name))
+        o.Error(std::string(key), "\"" + name + "\" is no effect of " + ShotEffects::kFile);
+    else
+        field = engine::Template(name);
+}
+
 void Read(ConfigObject& o, SalvixLinearPlayerShot& s) {
     F(o, "m_betweenDelay", s.m_betweenDelay);
     F(o, "m_delayFirstWave", s.m_delayFirstWave);
+    F(o, "isUseEffectShoot", s.isUseEffectShoot);
+    Effect(o, "objEffectShoot", s.objEffectShoot);
+    F(o, "isEffectShootFollowPosAttack", s.isEffectShootFollowPosAttack);
+    F(o, "isEffectShootDelayFirstWave", s.isEffectShootDelayFirstWave);
+    if (s.isUseEffectShoot && s.objEffectShoot.name().empty())
+        o.Error("objEffectShoot", "must name the muzzle effect when isUseEffectShoot is set");
+}
+
+void Read(ConfigObject& o, SalvixBladeDancerShoot& s) {
+    Read(o, static_cast<SalvixLinearPlayerShot&>(s));
+    Effect(o, "sliceFxTemplate", s.sliceFxTemplate);
+    if (s.sliceFxTemplate.name().empty()) o.Error("sliceFxTemplate", "must name the slice effect");
 }
 
 void Read(ConfigObject& o, SalvixLockOnPlayerShot& s) {
@@ -106,6 +130,11 @@ void Read(ConfigObject& o, SalvixHommingPlayerShot& s) {
     F(o, "typeFindEnemy", s.typeFindEnemy);
     F(o, "m_delayFirstWave", s.m_delayFirstWave);
     F(o, "isChangeTargetOnShot", s.isChangeTargetOnShot);
+}
+
+void Read(ConfigObject& o, SalvixRazeShot& s) {
+    Read(o, static_cast<SalvixHommingPlayerShot&>(s));
+    Effect(o, "objEffect", s.objEffect);
 }
 
 void Read(ConfigObject& o, SalvixRandomAnglePlayerShot& s) {
@@ -185,6 +214,8 @@ const std::map<std::string, Applier, std::less<>>& Appliers() {
         {"SalvixSinWavePlayerShot", MakeApplier<SalvixSinWavePlayerShot>()},
         {"SalvixAgentKShot", MakeApplier<SalvixAgentKShot>()},
         {"SalvixJeenShot", MakeApplier<SalvixJeenShot>()},
+        {"SalvixBladeDancerShoot", MakeApplier<SalvixBladeDancerShoot>()},
+        {"SalvixRazeShot", MakeApplier<SalvixRazeShot>()},
         {"SalvixNwayEnemyShot", MakeApplier<SalvixNwayEnemyShot>()},
     };
     return appliers;
@@ -349,6 +380,7 @@ bool ShotTemplates::RegisterAll() {
     if (r.loaded && (r.patterns.empty() || ShotPatternCatalog::Has(r.patterns.front()))) return r.clean;
     ShotTemplates::Clear();
     r.loaded = true;
+    r.clean = ShotEffects::Ensure();
     LoadBullets(r);
     engine::GameObject* probe = engine::GameObject::Create("ShotProbe");
     probe->SetActive(false);
@@ -371,5 +403,6 @@ void ShotTemplates::Clear() {
     Registry& r = State();
     for (const std::string& b : r.bullets) engine::Template::Unregister(b);
     ShotPatternCatalog::Clear();
+    ShotEffects::Clear();
     r = Registry{};
 }

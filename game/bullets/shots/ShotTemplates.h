@@ -4,8 +4,9 @@
 #include <string_view>
 #include <vector>
 
-// The authored shot patterns and bullet templates of assets/shots/: the
-// bullets (Bullets.json) become engine templates under their names, and every
+// The authored shot patterns and bullet templates of assets/shots/: the shot
+// effects (Effects.json, ShotEffects) and the bullets (Bullets.json) become
+// engine templates under their names, and every
 // pattern (PlayerShots.json, EnemyShots.json) is registered in the shot
 // pattern catalog under its id, making its class on the unit with its fields
 // as authored. Faults are logged with file, row and field; a faulty pattern

@@ -3,6 +3,13 @@
 #include <memory>
 
 #include "OverlapFixture.h"
+#include "ShotFixture.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/UnitTemplates.h"
+#include "game/bullets/pipeline/ShotEffects.h"
+#include "game/bullets/shots/SalvixBladeDancerShoot.h"
+#include "game/bullets/shots/SalvixRazeShot.h"
+#include "game/bullets/shots/ShotTemplates.h"
 #include "support/MainThreadAllocations.h"
 
 namespace {
@@ -34,6 +41,73 @@ TEST_F(OverlapTest, AWarmStepAllocatesNothing) {
     const long made = MainThreadAllocations::Disarm();
     EXPECT_FALSE(log.empty());
     EXPECT_EQ(made, 0);
+}
+
+// The shipped heroes' shot effects, shown again and again in a warm fight,
+// come from their pools: nothing new is made for them.
+class ShotEffectAllocationTest : public shot_test::ShotTest {
+  protected:
+    void SetUp() override {
+        ShotTest::SetUp();
+        ShotTemplates::Clear();
+        UnitTemplates::Clear();
+        ASSERT_TRUE(engine::Resources::SetRoot(shot_test::SourceDir() / "assets"));
+        ASSERT_TRUE(ShotTemplates::RegisterAll());
+    }
+    void TearDown() override {
+        ShotTemplates::Clear();
+        UnitTemplates::Clear();
+        engine::Resources::ClearRoot();
+        ShotTest::TearDown();
+    }
+    // The first attack of the hero built from its shipped template.
+    template <typename S>
+    S* FirstShot(const char* name, HERO code) {
+        EXPECT_TRUE(UnitTemplates::Ensure(name));
+        auto* unit = engine::Object::InstantiateAs<AbsPlayerController>(engine::Template(name));
+        unit->InitFirst(EnumToInt(code));
+        unit->Init(&side, false);
+        auto* attack = static_cast<AbsAttackPlayerController*>(unit->attackController);
+        return attack->lsWave.empty() ? nullptr : dynamic_cast<S*>(attack->lsWave[0].wave);
+    }
+};
+
+TEST_F(ShotEffectAllocationTest, WarmShotEffectsAllocateNothing) {
+    using testing_support::MainThreadAllocations;
+    if (!MainThreadAllocations::kCounting)
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    auto* rifle = FirstShot<SalvixLinearPlayerShot>("Hero_LISA", HERO::LISA);
+    auto* blade = FirstShot<SalvixBladeDancerShoot>("Hero_BLADEDANCER", HERO::BLADEDANCER);
+    auto* raze = FirstShot<SalvixRazeShot>("Hero_RAZE", HERO::RAZE);
+    ASSERT_TRUE(rifle && blade && raze);
+    ASSERT_TRUE(rifle->isUseEffectShoot);
+    const engine::Template bulletFx = rifle->objEffectShoot;
+    auto* bullet = static_cast<SalvixBulletPlayer*>(
+        pool->GetBullet(engine::Template("ShotBullet"), {}, engine::Quaternion::identity(), false));
+    bullet->fx = bulletFx;
+    auto showAll = [&] {
+        for (int i = 0; i < 3; ++i) {
+            rifle->ShowEffectShoot();
+            blade->SPawnFxSlice();
+            ShotEffects::Spawn(raze->objEffect, {}, engine::Quaternion::identity());
+            bullet->SpawnFx({1, 1, 0});
+        }
+    };
+    for (int round = 0; round < 3; ++round) {  // warm: each effect's lifetime runs out
+        showAll();
+        app.StepSeconds(0.5);
+    }
+    // Switching an object on is the engine's own cost, counted apart.
+    engine::GameObject* probe = engine::GameObject::Create("Probe");
+    MainThreadAllocations::Arm();
+    for (int i = 0; i < 12; ++i) {
+        probe->SetActive(false);
+        probe->SetActive(true);
+    }
+    const long activations = MainThreadAllocations::Disarm();
+    MainThreadAllocations::Arm();
+    showAll();
+    EXPECT_EQ(MainThreadAllocations::Disarm() - activations / 2, 0);  // each of the 12 shows activates once
 }
 
 }  // namespace

@@ -82,7 +82,11 @@ TEST_F(ShotTemplatesTest, FaultyPatternsAreNamedAndLeftOutWhileTheRestLoad) {
     write("PlayerShots.json", R"({"Patterns": [
         {"Id": "GOOD", "Class": "SalvixNwayPlayerShot", "Bullet": "B", "Fields": {"m_wayNum": 3}},
         {"Id": "NOCLASS", "Class": "SalvixNoShot", "Bullet": "B"},
-        {"Id": "BADFIELD", "Class": "SalvixJeenShot", "Bullet": "Nope", "Fields": {"m_wayNum": "five", "m_extra": 1}}]})");
+        {"Id": "BADFIELD", "Class": "SalvixJeenShot", "Bullet": "Nope", "Fields": {"m_wayNum": "five", "m_extra": 1}},
+        {"Id": "SLICE", "Class": "SalvixBladeDancerShoot", "Bullet": "B", "Fields": {"sliceFxTemplate": "NoFx"}},
+        {"Id": "FLASH", "Class": "SalvixLinearPlayerShot", "Bullet": "B", "Fields": {"isUseEffectShoot": true}},
+        {"Id": "RAZE", "Class": "SalvixRazeShot", "Bullet": "B", "Fields": {"objEffect": "Fx"}}]})");
+    write("Effects.json", R"({"Effects": [{"Name": "Fx", "Sprite": "Fx"}, {"Sprite": "Nameless"}]})");
     write("EnemyShots.json", R"({"Patterns": [
         {"Id": "GOOD", "Class": "SalvixNwayEnemyShot", "Bullet": "B", "Fields": {"bullet_Enemy": ["B"]}}]})");
     ASSERT_TRUE(engine::Resources::SetRoot(dir.Path()));
@@ -90,8 +94,9 @@ TEST_F(ShotTemplatesTest, FaultyPatternsAreNamedAndLeftOutWhileTheRestLoad) {
     EXPECT_FALSE(ShotTemplates::RegisterAll());
     EXPECT_TRUE(ShotPatternCatalog::Has("GOOD"));
     EXPECT_FALSE(ShotPatternCatalog::Has("NOCLASS"));
-    for (const char* fault :
-         {"SIDEWAYS", "SalvixNoShot", "m_wayNum", "m_extra", "Nope", "named twice", "bullet_Enemy"})
+    EXPECT_FALSE(log.Contains("RAZE"));  // its effect is in the file
+    for (const char* fault : {"SIDEWAYS", "SalvixNoShot", "m_wayNum", "m_extra", "Nope", "named twice",
+                              "bullet_Enemy", "NoFx", "objEffectShoot", "Effects[1]"})
         EXPECT_TRUE(log.Contains(fault)) << fault;
 }
 
