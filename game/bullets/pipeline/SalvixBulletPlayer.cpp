@@ -8,6 +8,7 @@
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/IObject.h"
 #include "game/battle/PoolObjectManager.h"
+#include "game/battle/TextDamage.h"
 #include "game/bullets/pipeline/BulletHideController.h"
 #include "game/bullets/pipeline/SalvixBulletManager.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
@@ -159,11 +160,13 @@ void SalvixBulletPlayer::SpawnFx(engine::Vector3 position) {
 }
 
 void SalvixBulletPlayer::SpawnTakeDamage(engine::Vector3 position) {
-    PoolObjectManager::Instance()->GetTakeDamage(static_cast<int>(damage), position, engine::Color::white());
+    if (PoolObjectManager* pool = PoolObjectManager::Peek())
+        pool->GetTakeDamage(TextDamage::ToShown(damage), position, engine::Color::white());
 }
 
 void SalvixBulletPlayer::SpawnCriDamage(engine::Vector3 position, float /*amount*/) {
-    PoolObjectManager::Instance()->GetTakeDamage(static_cast<int>(damage), position, engine::Color::yellow());
+    if (PoolObjectManager* pool = PoolObjectManager::Peek())
+        pool->GetTakeDamage(TextDamage::ToShown(damage), position, engine::Color::yellow());
 }
 
 void SalvixBulletPlayer::OnDisable() {

@@ -51,7 +51,8 @@ class SalvixBulletPlayer : public SalvixBullet {
 
     // A pooled copy of fx there, active and unrotated (nothing without fx).
     virtual void SpawnFx(engine::Vector3 position);
-    // A damage number of the bullet's damage (cut toward zero) in white.
+    // A damage number of the bullet's damage (cut toward zero) in white, when
+    // the scene has an effect pool.
     virtual void SpawnTakeDamage(engine::Vector3 position);
     // The same in yellow; the number is the bullet's damage, not amount.
     virtual void SpawnCriDamage(engine::Vector3 position, float amount);

@@ -97,17 +97,33 @@ TEST_F(ShotEffectAllocationTest, WarmShotEffectsAllocateNothing) {
         showAll();
         app.StepSeconds(0.5);
     }
-    // Switching an object on is the engine's own cost, counted apart.
+    // Switching an object on, and moving an inactive one from the root under
+    // another (the pool hands copies out at the root; the rifle's flash
+    // follows its muzzle), are the engine's own costs, counted apart.
     engine::GameObject* probe = engine::GameObject::Create("Probe");
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    probe->SetActive(false);
+    probe->transform()->SetParent(holder->transform());
+    auto moves = [&] {
+        for (int i = 0; i < 3; ++i) {
+            probe->transform()->SetParent(nullptr);
+            probe->transform()->SetParent(holder->transform());
+        }
+    };
+    moves();
+    MainThreadAllocations::Arm();
+    moves();
+    const long moved = MainThreadAllocations::Disarm();
     MainThreadAllocations::Arm();
     for (int i = 0; i < 12; ++i) {
-        probe->SetActive(false);
         probe->SetActive(true);
+        probe->SetActive(false);
     }
     const long activations = MainThreadAllocations::Disarm();
     MainThreadAllocations::Arm();
     showAll();
-    EXPECT_EQ(MainThreadAllocations::Disarm() - activations / 2, 0);  // each of the 12 shows activates once
+    // Each of the 12 shows activates once; the 3 rifle flashes move under their muzzle.
+    EXPECT_EQ(MainThreadAllocations::Disarm() - activations / 2 - moved, 0);
 }
 
 }  // namespace
