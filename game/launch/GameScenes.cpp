@@ -6,6 +6,7 @@
 #include "game/battle/HeroParameterManager.h"
 #include "game/battle/PoolObjectManager.h"
 #include "game/battle/ScenePlayController.h"
+#include "game/bullets/pipeline/ShotEffects.h"
 #include "game/config/ConfigManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/UserProfile.h"
@@ -49,6 +50,7 @@ void GameScenes::BuildMain() {
     HeroParameterManager::Instance();
     // The battle's pooled effects, ready before the field spawns anything.
     engine::GameObject::Create("PoolObjectManager")->AddComponent<PoolObjectManager>();
+    engine::GameObject::Create("ShotEffects")->AddComponent<ShotEffects>();
     MainField::Build(camera);
     CampaignFieldSetup::Build();
 }

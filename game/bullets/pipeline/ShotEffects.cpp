@@ -75,6 +75,9 @@ void ShotEffects::OnCreated() {
     engine::GameObject* holder = engine::GameObject::Create("ShotEffectTemplates", transform());
     holder->SetActive(false);
     holder_ = holder;
+    // Every authored effect ready, so no shot builds one mid-fight.
+    Ensure();
+    for (const auto& [name, _] : State().effects) Prefab(engine::Template(name));
 }
 
 engine::GameObject* ShotEffects::Prefab(const engine::Template& effect) {

@@ -16,8 +16,9 @@ class EffectTemplate;
 // The effects shots and bullets show (muzzle flashes, slices, a bullet's own
 // effect), authored in assets/shots/Effects.json in the battle effect format
 // and registered as engine templates under their names. Each scene keeps, for
-// every effect used there, one inactive copy under this object for
-// SimplePool to copy from, made with its authored spare copies on first use.
+// every effect of the file (and any other template shown through it), one
+// inactive copy under this object for SimplePool to copy from, made with its
+// authored spare copies when the scene's instance comes up (or on first use).
 class ShotEffects : public SingletonDestroy<ShotEffects> {
   public:
     static constexpr const char* kFile = "shots/Effects.json";
@@ -38,6 +39,7 @@ class ShotEffects : public SingletonDestroy<ShotEffects> {
     engine::GameObject* Prefab(const engine::Template& effect);
 
   protected:
+    // Reads the file when needed and makes every authored effect's copies.
     void OnCreated() override;
 
   private:

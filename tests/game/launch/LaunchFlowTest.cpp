@@ -1,6 +1,7 @@
 #include "LaunchFixture.h"
 #include "engine/time/Application.h"
 #include "game/battle/PoolObjectManager.h"
+#include "game/bullets/pipeline/ShotEffects.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/CampaignData.h"
 #include "game/data/OtherData.h"
@@ -19,6 +20,8 @@ TEST_F(LaunchTest, ANewAndAReturningProfileReachTheMainSceneWithTheReturnPopupsI
     // The battle's effects are pooled from the start.
     ASSERT_NE(PoolObjectManager::Peek(), nullptr);
     EXPECT_TRUE(PoolObjectManager::Peek()->textDamage);
+    ASSERT_NE(ShotEffects::Peek(), nullptr);
+    EXPECT_NE(ShotEffects::Peek()->Prefab(engine::Template("SliceFx_BladeDancer")), nullptr);
     // A first launch shows the first tutorial and queues no popup.
     EXPECT_EQ(TutorialHelper::ShowingTut(), Tutorial::DispatchAndMerge);
     EXPECT_TRUE(Opened().empty());
