@@ -80,6 +80,7 @@ void IAPData::Fields(SavedFields& f) {
     f.Field("isBuyDailyBonus", isBuyDailyBonus, false);
     f.Field("PurchasedAnyPack", PurchasedAnyPack, false);
     f.Field("listActivePowerUpPack", listActivePowerUpPack, {});
+    f.Field("dicUnlockSaleLegend", dicUnlockSaleLegend, {});
     f.Field("listActiveSaleLegend", listActiveSaleLegend, {});
     f.Field("dicActiveSaleLevelup", dicActiveSaleLevelup, {});
 }
@@ -191,6 +192,30 @@ void nlohmann::adl_serializer<std::map<SHOP_PACK, engine::DateTime>>::from_json(
             continue;
         }
         read[pack] = value.get<engine::DateTime>();
+    }
+    map = std::move(read);
+}
+
+void nlohmann::adl_serializer<std::map<HERO, int>>::to_json(json& j, const std::map<HERO, int>& map) {
+    j = json::object();
+    for (const auto& [hero, step] : map) j[std::string(EnumName(hero))] = step;
+}
+
+void nlohmann::adl_serializer<std::map<HERO, int>>::from_json(const json& j, std::map<HERO, int>& map) {
+    if (!j.is_object()) throw json::type_error::create(302, "the offered legend sales must be an object", &j);
+    std::map<HERO, int> read;
+    for (const auto& [name, value] : j.items()) {
+        HERO hero{};
+        if (!EnumTryParse(name, hero) || hero == HERO::NONE || hero == HERO::TOTAL) {
+            engine::LogWarning("[IAPData] the offered legend sale \"" + name + "\" names no hero; skipped");
+            continue;
+        }
+        if (!value.is_number_integer() || !std::in_range<int>(value.get<std::int64_t>())) {
+            engine::LogWarning("[IAPData] the offered legend sale of " + name + " has no whole step (" +
+                               value.dump() + "); skipped");
+            continue;
+        }
+        read[hero] = value.get<int>();
     }
     map = std::move(read);
 }

@@ -31,6 +31,8 @@ class IAPData : public BaseUserData {
     bool PurchasedAnyPack = false;
     // [power-up pack index, rewards delivered so far (0 to 10)] per pack paying out.
     std::vector<std::array<int, 2>> listActivePowerUpPack;
+    // Legendary heroes whose sale was offered, each with the highest sale step offered so far.
+    std::map<HERO, int> dicUnlockSaleLegend;
     std::vector<SaleLegendData> listActiveSaleLegend;
     std::map<SHOP_PACK, engine::DateTime> dicActiveSaleLevelup;  // running level-up sales and their starts
 
@@ -64,6 +66,14 @@ class IAPData : public BaseUserData {
     // The packs whose records were last loaded or saved: a record dropped
     // since gets a count of 0 stored, so it does not come back at the next load.
     std::vector<SHOP_PACK> storedPacks_;
+};
+
+// {"<hero member name>": <step>, ...}. An entry whose name is no hero or
+// whose step is no integer is skipped with a warning; the rest are kept.
+template <>
+struct nlohmann::adl_serializer<std::map<HERO, int>> {
+    static void to_json(json& j, const std::map<HERO, int>& map);
+    static void from_json(const json& j, std::map<HERO, int>& map);
 };
 
 // {"<pack member name>": <JSON date-time>, ...}. A name that is no pack is

@@ -231,4 +231,14 @@ TEST_F(IAPDataTest, AStoredLevelUpSaleOfAnUnknownPackIsSkipped) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Sale_Nothing"));
 }
 
+TEST_F(IAPDataTest, AStoredOfferedLegendSaleOfNoHeroOrWithoutAWholeStepIsSkippedAlone) {
+    engine::Prefs::Protected().SetString(
+        "IAPData_dicUnlockSaleLegend", R"({"LISA":1,"Nobody":0,"TUYU":"two","GON":1.5,"NONE":0,"WANDA":0})");
+    testing_support::LogCapture log;
+    IAPData iap = Loaded();
+    EXPECT_EQ(iap.dicUnlockSaleLegend, (std::map<HERO, int>{{HERO::LISA, 1}, {HERO::WANDA, 0}}));
+    for (const char* name : {"Nobody", "TUYU", "GON", "NONE"})
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, name)) << name;
+}
+
 }  // namespace

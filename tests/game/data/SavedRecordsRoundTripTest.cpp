@@ -62,6 +62,7 @@ void Fill(UserProfile& p) {
     iap.isBuyDailyBonus = true;
     iap.PurchasedAnyPack = true;
     iap.listActivePowerUpPack = {{4, 2}, {7, 10}};
+    iap.dicUnlockSaleLegend = {{HERO::LISA, 1}, {HERO::TUYU, 0}};
     iap.listActiveSaleLegend = {{SHOP_PACK::Sale_Legend2, kWhen, HERO::LISA, ELEMENT::FIRE}};
     iap.dicActiveSaleLevelup = {{SHOP_PACK::Sale_Levelup60, kWhen.AddHours(1)},
                                 {SHOP_PACK::Sale_Levelup40_2, kWhen.AddHours(2)}};
@@ -155,6 +156,7 @@ void ExpectSame(const UserProfile& saved, const UserProfile& loaded) {
     EXPECT_SAME(IAP->isBuyDailyBonus);
     EXPECT_SAME(IAP->PurchasedAnyPack);
     EXPECT_SAME(IAP->listActivePowerUpPack);
+    EXPECT_SAME(IAP->dicUnlockSaleLegend);
     EXPECT_SAME(IAP->listActiveSaleLegend);
     EXPECT_SAME(IAP->dicActiveSaleLevelup);
 
@@ -260,6 +262,7 @@ TEST_F(SavedRecordsRoundTripTest, TheStoredKeysAreNamedByPartEntityAndField) {
         {"IAPData_RandomEpicCodeName", EnumToInt(HERO::GON)},
         {"IAPData_isBuyDailyBonus", 1},
         {"IAPData_listActivePowerUpPack", "[[4,2],[7,10]]"},
+        {"IAPData_dicUnlockSaleLegend", R"({"LISA":1,"TUYU":0})"},
         {"IAPData_dicActiveSaleLevelup",
          R"({"Sale_Levelup40_2":"2023-12-30T11:10:11","Sale_Levelup60":"2023-12-30T10:10:11"})"},
         {"DroneSearchData_countUnlockSlot", 3},
@@ -320,6 +323,8 @@ TEST_F(SavedRecordsRoundTripTest, DamagedValuesFallBackAloneAndAreKeptInTheStore
     const std::vector<Damage> damages = {
         {"IAPData_listActiveSaleLegend", R"([{"packName":210,"heroName":99999}])",
          [](const UserProfile& p) { EXPECT_TRUE(p.IAP->listActiveSaleLegend.empty()); }},
+        {"IAPData_dicUnlockSaleLegend", "[12]",
+         [](const UserProfile& p) { EXPECT_TRUE(p.IAP->dicUnlockSaleLegend.empty()); }},
         {"IAPData_RandomEpicCodeName", 99999,
          [](const UserProfile& p) { EXPECT_EQ(p.IAP->RandomEpicCodeName, HERO::NONE); }},
         {"DroneSearchData_0_dataReward", R"([{"reward":{"CodeName":"GOLD",)",
