@@ -34,6 +34,7 @@ void UserDataLinks::Reset() {
     GoTo = nullptr;
     ShowLoadingPopup = nullptr;
     CloseLoadingPopup = nullptr;
+    DeviceShare = nullptr;
     QueuePopup = nullptr;
     ShowConfirm = nullptr;
 }

@@ -107,6 +107,8 @@ struct UserDataLinks {
     // and closes it when it is open (GUIManager's popupLoading).
     static inline std::function<void(int)> ShowLoadingPopup;
     static inline std::function<void()> CloseLoadingPopup;
+    // GameManager::DeviceShare: the screen to the share sheet, then action; nothing unset.
+    static inline std::function<void(std::function<void()> action)> DeviceShare;
     // Queues a popup opener behind the open popups (GUIManager::AddPopupQueue).
     static inline std::function<void(std::function<void()>)> QueuePopup;
     // A confirmation whose one answer runs action (PopupConfirm::Show without a cancel).

@@ -112,6 +112,9 @@ void GameManager::Init() {
     if (Gui) Gui->Init();
     UiServices::Register();
     UserDataLinks::ChangeName = &Context::ChangeName;
+    UserDataLinks::DeviceShare = [](std::function<void()> action) {
+        if (GameManager* gm = GameManager::Peek()) gm->DeviceShare(std::move(action));
+    };
     Localization::LoadResource("Localization", true);
     lastUpdate = Now();
     CancelInvoke("UpdatePerSecond");

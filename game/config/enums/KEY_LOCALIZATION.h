@@ -1166,7 +1166,7 @@
     X(Reserved17) \
     X(Reserved18) \
     X(Reserved19) \
-    X(Reserved20) \
+    X(ShareLb) \
     X(Reserved21) \
     X(Reserved22) \
     X(Reserved23) \
