@@ -6,6 +6,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -15,19 +17,26 @@
 #include "game/battle/MovePlayerController.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
+#include "game/config/IAPSystem.h"
 #include "game/config/ProductConfig.h"
+#include "game/config/ShopPack.h"
 #include "game/config/SubsystemConfig.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/BattlePassData.h"
 #include "game/data/FormationData.h"
+#include "game/data/HeroesData.h"
+#include "game/data/IAPData.h"
 #include "game/data/OtherData.h"
 #include "game/data/QuestData.h"
 #include "game/data/Reward.h"
 #include "game/data/UserProfile.h"
 #include "game/modes/BuffManager.h"
 #include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PopupMergeHero.h"
+#include "game/shop/PopupSaleHero.h"
 #include "game/ui/AudioAssistant.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/PopupTutorial.h"
 #include "game/ui/TutorialHelper.h"
 
@@ -305,6 +314,7 @@ void MergeController::NoviceMerge(engine::Vector3 at, HERO pair) {
         int step;
         HERO pair;
     };
+    // The result a hook shows is the tier above the pair.
     static constexpr Hook kHooks[] = {
         {Tutorial::DispatchAndMerge, 7, HERO::NOVICE1},  {Tutorial::DispatchAndMerge, 10, HERO::NOVICE3},
         {Tutorial::DispatchAndMerge, 13, HERO::NOVICE4}, {Tutorial::DoubleTapMerge, 0, HERO::NOVICE5},
@@ -313,6 +323,8 @@ void MergeController::NoviceMerge(engine::Vector3 at, HERO pair) {
     };
     for (const Hook& h : kHooks)
         if (h.pair == pair && TutorialAt(h.tut, h.step)) {
+            PopupMergeHero::Show(static_cast<HERO>(Code(pair) + 1), false, 0.3f, nullptr,
+                                 RESOURCE::NOVICE_PIECE);
             PopupTutorial::NextStep();
             break;
         }
@@ -344,6 +356,9 @@ void MergeController::HeroMerge(engine::Vector3 at, HERO pair) {
         p->AddReward(Reward(std::string(EnumName(newHero)), 1, 4), AnalyticEnum::Action::MergeHero, true,
                      true);
     AudioAssistant::Shot(TYPE_SOUND::MERGE);
+    if (newHero != HERO::NONE)
+        SpawnMergeHeroFx(pair, newHero, !(p->Heroes && p->Heroes->CheckFirstClaimReward(newHero)),
+                         pair == HERO::NOVICE10 ? RESOURCE::NOVICE_PIECE : RESOURCE::EXPERT_PIECE);
     const BuffManager* buffs = BuffManager::Peek();
     const int cap = buffs ? buffs->MaxHeroInBattle : 0;
     if (newHero != HERO::NONE && p->Formation && !p->Formation->CheckCampaignFormationContainHero(newHero) &&
@@ -360,6 +375,54 @@ void MergeController::HeroMerge(engine::Vector3 at, HERO pair) {
                 p->BattlePass->DoAction(QUEST_ACTION::COMBINE_NOVICE11);
         }
     }
+}
+
+// ---- presentation ------------------------------------------------------------------------
+
+void MergeController::SpawnMergeHeroFx(HERO pair, HERO newHero, bool needShare, RESOURCE piece) {
+    const HeroConfig* hero = RowOf(newHero);
+    if (!hero) return;
+    playerManager->CurrentMergeElement = hero->Element;
+    // {effect, delay} by rarity RARE, EPIC, LEGENDARY, for a NOVICE10 and a NOVICE11 pair.
+    struct Choice {
+        int effect;
+        float delay;
+    };
+    static constexpr Choice kNovice10[] = {{2, 2.4f}, {0, 3.45f}, {1, 3.45f}};
+    static constexpr Choice kNovice11[] = {{5, 2.4f}, {3, 2.4f}, {4, 3.45f}};
+    if (hero->Rarity > RARITY::COMMON && (pair == HERO::NOVICE10 || pair == HERO::NOVICE11)) {
+        const Choice c = (pair == HERO::NOVICE10 ? kNovice10 : kNovice11)[EnumToInt(hero->Rarity) - 1];
+        PopupMergeHero::Show(newHero, needShare, c.delay, nullptr, piece);
+        (void)c.effect;
+    }
+    if (hero->Rarity == RARITY::LEGENDARY) UnlockSaleLegend(newHero);
+}
+
+void MergeController::UnlockSaleLegend(HERO hero) {
+    UserProfile* p = UserProfile::Peek();
+    const HeroConfig* row = RowOf(hero);
+    if (!p || !p->IAP || !row || p->IAP->dicUnlockSaleLegend.count(hero)) return;
+    const engine::DateTime now = engine::Clock::Current()->Now();
+    p->IAP->dicUnlockSaleLegend[hero] = 0;
+    p->IAP->listActiveSaleLegend.push_back({SHOP_PACK::Sale_Legend1, now, hero, row->Element});
+    p->IAP->Save(true);
+
+    const ConfigManager* cfg = ConfigManager::Peek();
+    const ShopPack* base =
+        cfg && cfg->IAPSystemCfg ? cfg->IAPSystemCfg->GetShopSalePack(SHOP_PACK::Sale_Legend1) : nullptr;
+    if (!base) {
+        engine::LogWarning("[MergeController] no Sale_Legend1 pack in the shop; the legend sale of " +
+                           std::string(EnumName(hero)) + " is recorded but not shown");
+        return;
+    }
+    // The offer is the pack around this hero and its element's points.
+    ShopPack pack = *base;
+    if (pack.RewardCodeName.size() < 2) pack.RewardCodeName.resize(2);
+    pack.RewardCodeName[0] = std::string(EnumName(hero));
+    pack.RewardCodeName[1] = std::string(EnumName(row->Element)) + "_POINT";
+    const engine::DateTime end = now.AddDays(SaleLegendData::kDays);
+    if (GUIManager* gui = GUIManager::Instance())
+        gui->AddPopupQueue([pack = std::move(pack), end] { PopupSaleHero::Show(pack, end); });
 }
 
 // ---- auto play ---------------------------------------------------------------------------

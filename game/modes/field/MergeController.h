@@ -6,6 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/config/enums/HERO.h"
+#include "game/config/enums/RESOURCE.h"
 
 class AbsPlayerController;
 class PlayerInGameManager;
@@ -59,6 +60,14 @@ class MergeController {
     // The draw for a NOVICE9, NOVICE10 or NOVICE11 pair; NONE for other codes.
     HERO GetHERO(HERO mergeFrom);
     void UpdateBuff();
+    // What a hero merge shows: the element for the merge effect, the pooled
+    // effect and the result popup after the delay both chosen by the pair
+    // and the hero's rarity (nothing for a common result); a legendary
+    // hero's first merge opens its sale.
+    void SpawnMergeHeroFx(HERO pair, HERO newHero, bool needShare, RESOURCE piece);
+    // The first merge of a legendary hero: records its sale (saved with
+    // upload) and queues the sale popup, ending 3 days from now. Once per hero.
+    static void UnlockSaleLegend(HERO hero);
 
     // Each OnAutoPlayFrame: every second tick one eligible pair moves together and merges.
     void AutoPlay();

@@ -11,11 +11,14 @@
 #include "game/config/HeroSystemConfig.h"
 #include "game/config/SubsystemConfig.h"
 #include "game/data/HeroesData.h"
+#include "game/data/IAPData.h"
+#include "game/data/OtherData.h"
 #include "game/data/TutorialData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/features/PopupShowReward.h"
 #include "game/heroes/StarBar.h"
 #include "game/modes/field/PopupMergeHero.h"
+#include "game/shop/PopupSaleHero.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Localization.h"
 #include "game/ui/PopupTutorial.h"
@@ -205,6 +208,115 @@ TEST_F(MergePresentationTest, ClosingMovesTheWaitingTutorialsOnAndMidoriOpensThe
     EXPECT_TRUE(TutorialHelper::IsShowingTut());
     EXPECT_EQ(TutorialHelper::ShowingTut(), Tutorial::FirstHero);
     EXPECT_EQ(TutorialHelper::ShowingStep(), 5);
+}
+
+TEST_F(MergePresentationTest, ThePairAndTheRarityChooseTheResultDelayAndCommonShowsNothing) {
+    struct Case {
+        HERO pair;
+        RARITY rarity;
+        float delay;
+    };
+    for (Case c : {Case{HERO::NOVICE10, RARITY::RARE, 2.4f},
+                   {HERO::NOVICE10, RARITY::EPIC, 3.45f},
+                   {HERO::NOVICE10, RARITY::LEGENDARY, 3.45f},
+                   {HERO::NOVICE11, RARITY::RARE, 2.4f},
+                   {HERO::NOVICE11, RARITY::EPIC, 2.4f},
+                   {HERO::NOVICE11, RARITY::LEGENDARY, 3.45f}}) {
+        const std::string label = std::string(EnumName(c.pair)) + " " + std::string(EnumName(c.rarity));
+        const HERO hero = HeroOf(c.rarity);
+        merge->SpawnMergeHeroFx(c.pair, hero, true, RESOURCE::NOVICE_PIECE);
+        auto* popup = dynamic_cast<PopupMergeHero*>(gui->GetPanel(UI_PANEL::PopupMergeHero));
+        ASSERT_NE(popup, nullptr) << label;
+        EXPECT_TRUE(popup->IsOpen()) << label;
+        EXPECT_EQ(popup->myHero, hero) << label;
+        EXPECT_FLOAT_EQ(popup->delayAnimIn, c.delay) << label;
+        EXPECT_EQ(field->CurrentMergeElement, config->HeroSystemCfg->GetHeroByName(hero)->Element) << label;
+        popup->Close();
+        popup->Close();
+        popup->Close();
+        app.StepSeconds(1.0);
+        ASSERT_FALSE(popup->IsOpen()) << label;
+    }
+    auto* popup = dynamic_cast<PopupMergeHero*>(gui->GetPanel(UI_PANEL::PopupMergeHero));
+    merge->SpawnMergeHeroFx(HERO::NOVICE10, HERO::NOVICE3, true, RESOURCE::NOVICE_PIECE);
+    EXPECT_FALSE(popup->IsOpen());
+}
+
+TEST_F(MergePresentationTest, AHeroMergeOpensTheResultWithTheShareOfferWhileItsRewardIsOpen) {
+    config->SubsystemCfg->FirstLegendByNovice10 = 0;
+    merge->Merge(Place(HERO::NOVICE11, {-3, 1, 0}), Place(HERO::NOVICE11, {-4, 1, 0}));
+    auto* popup = dynamic_cast<PopupMergeHero*>(gui->GetPanel(UI_PANEL::PopupMergeHero));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->txtAddPiece->text(), "Obtained Expert Piece x1");
+    EXPECT_TRUE(popup->shareBtn->gameObject()->activeSelf());
+    const HERO first = popup->myHero;
+    for (int i = 0; i < 3; ++i) popup->Close();
+    app.StepSeconds(1.0);
+
+    // Once shared, the same hero's result offers no share.
+    profile->Heroes->SetFirstRewardClaimed(first);
+    merge->SpawnMergeHeroFx(HERO::NOVICE11, first, !profile->Heroes->CheckFirstClaimReward(first),
+                            RESOURCE::EXPERT_PIECE);
+    EXPECT_FALSE(popup->shareBtn->gameObject()->activeSelf());
+}
+
+TEST_F(MergePresentationTest, TheTutorialMergesShowTheNextTierWithoutEffectOrShare) {
+    profile->TutData->Data[Tutorial::DoubleTapMerge] = 0;
+    ASSERT_NE(PopupTutorial::Show(Tutorial::DoubleTapMerge, 3), nullptr);
+    merge->Merge(Place(HERO::NOVICE6, {-3, 1, 0}), Place(HERO::NOVICE6, {-4, 1, 0}));
+    auto* popup = dynamic_cast<PopupMergeHero*>(gui->GetPanel(UI_PANEL::PopupMergeHero));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->myHero, HERO::NOVICE7);
+    EXPECT_FLOAT_EQ(popup->delayAnimIn, 0.3f);
+    EXPECT_EQ(popup->mergeFx.get(), nullptr);
+    EXPECT_FALSE(popup->shareBtn->gameObject()->activeSelf());
+    EXPECT_EQ(popup->txtAddPiece->text(), "Obtained Novice Piece x2");
+    EXPECT_EQ(TutorialHelper::ShowingStep(), 4);
+    // Closing the result moves the tutorial on again.
+    app.StepSeconds(0.5);
+    popup->Close();
+    EXPECT_EQ(TutorialHelper::ShowingStep(), 5);
+}
+
+TEST_F(MergePresentationTest, ALegendaryHerosFirstMergeRecordsAndQueuesItsSaleOnce) {
+    config->SubsystemCfg->FirstLegendByNovice10 = 1;
+    profile->Other->Merge10Count = 0;
+    merge->Merge(Place(HERO::NOVICE10, {-3, 1, 0}), Place(HERO::NOVICE10, {-4, 1, 0}));
+    auto* result = dynamic_cast<PopupMergeHero*>(gui->GetPanel(UI_PANEL::PopupMergeHero));
+    ASSERT_NE(result, nullptr);
+    const HERO legend = result->myHero;
+    const HeroConfig* row = config->HeroSystemCfg->GetHeroByName(legend);
+    ASSERT_EQ(row->Rarity, RARITY::LEGENDARY);
+    const engine::DateTime now = app.clock().Now();
+
+    EXPECT_EQ(profile->IAP->dicUnlockSaleLegend, (std::map<HERO, int>{{legend, 0}}));
+    ASSERT_EQ(profile->IAP->listActiveSaleLegend.size(), 1u);
+    EXPECT_EQ(profile->IAP->listActiveSaleLegend[0],
+              (SaleLegendData{SHOP_PACK::Sale_Legend1, now, legend, row->Element}));
+    // The sale waits behind the result and opens when it closes.
+    EXPECT_EQ(gui->GetPanel(UI_PANEL::PopupSaleHero), nullptr);
+    for (int i = 0; i < 3; ++i) result->Close();
+    auto* sale = dynamic_cast<PopupSaleHero*>(gui->GetPanel(UI_PANEL::PopupSaleHero));
+    ASSERT_NE(sale, nullptr);
+    EXPECT_TRUE(sale->IsOpen());
+    EXPECT_EQ(sale->pack.CodeName, SHOP_PACK::Sale_Legend1);
+    ASSERT_GE(sale->pack.RewardCodeName.size(), 2u);
+    EXPECT_EQ(sale->pack.RewardCodeName[0], EnumName(legend));
+    EXPECT_EQ(sale->pack.RewardCodeName[1], std::string(EnumName(row->Element)) + "_POINT");
+    EXPECT_EQ(sale->timeEnd, now.AddDays(3));
+    sale->Close();
+    app.StepSeconds(1.0);
+
+    // The same hero again: no second record, no second sale.
+    merge->SpawnMergeHeroFx(HERO::NOVICE10, legend, false, RESOURCE::NOVICE_PIECE);
+    EXPECT_EQ(profile->IAP->listActiveSaleLegend.size(), 1u);
+    EXPECT_TRUE(gui->QueuePopup.empty());
+    // The record was saved with the merge.
+    UserProfile& again = Relaunch();
+    EXPECT_EQ(again.IAP->dicUnlockSaleLegend, (std::map<HERO, int>{{legend, 0}}));
+    EXPECT_EQ(again.IAP->listActiveSaleLegend.size(), 1u);
 }
 
 }  // namespace
