@@ -16,6 +16,7 @@
 #include "game/battle/HealthPlayerBar.h"
 #include "game/battle/InterfacePlayerController.h"
 #include "game/battle/PlayerManagers.h"
+#include "game/battle/PoolObjectManager.h"
 #include "game/battle/ScenePlayController.h"
 #include "game/battle/UnitTemplates.h"
 #include "game/bullets/shots/ShotTemplates.h"
@@ -23,12 +24,14 @@
 #include "game/config/HeroSystemConfig.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/SimplePool.h"
 #include "game/data/BuffData.h"
 #include "game/data/FormationData.h"
 #include "game/data/OtherData.h"
 #include "game/data/ProductData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
+#include "game/modes/field/InfoHero.h"
 #include "game/modes/field/MergeController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/TutorialHelper.h"
@@ -39,6 +42,26 @@ bool IsHeroCode(HERO h) {
     return EnumToInt(h) > EnumToInt(HERO::NOVICE11);
 }
 const std::vector<AbsPlayerController*> kNoUnits;
+
+// A pooled copy of the effect template as a child of the unit at the local point; null without the template.
+engine::GameObject* AttachPooled(engine::GameObject* prefab, AbsPlayerController* unit,
+                                 engine::Vector3 local) {
+    engine::GameObject* go =
+        prefab ? SimplePool::Spawn(prefab, unit->transform()->position(), engine::Quaternion::identity())
+               : nullptr;
+    if (!go) return nullptr;
+    go->transform()->SetParent(unit->transform());
+    go->transform()->SetLocalPosition(local);
+    return go;
+}
+
+// The unit's hold and tutorial highlights back to their pools.
+void ReturnHighlights(AbsPlayerController* unit) {
+    for (engine::Ref<engine::GameObject>* fx : {&unit->effectSameTier, &unit->effectTut}) {
+        if (engine::GameObject* go = fx->get()) SimplePool::Despawn(go);
+        fx->reset();
+    }
+}
 
 // The listener key of every hub channel the field hears.
 enum : std::uintptr_t { kActiveClick = 1, kDeactiveClick, kFinishLoad, kFormation, kBuff };
@@ -224,6 +247,9 @@ AbsPlayerController* PlayerInGameManager::Spawn(HERO codeName, engine::Vector3 p
         ListHeroes.push_back(unit);
     }
     unit->typeCombine = isDoubleCombine ? 1 : (isDoubleSpawn ? 2 : 0);
+    if (isNew)
+        if (PoolObjectManager* pool = PoolObjectManager::Peek())
+            AttachPooled(pool->labelNew.get(), unit, engine::Vector3::zero());
     ListOf(codeName).push_back(unit);
     if (isAddToData) SaveFormation(isHero);
     return unit;
@@ -238,10 +264,7 @@ void PlayerInGameManager::Despawn(std::initializer_list<AbsPlayerController*> un
         drop(IsHeroCode(unit->codeName) ? ListHeroes : ListNovices);
         drop(ListOf(unit->codeName));
         if (Context::selectedHero.get() == unit) Context::selectedHero = nullptr;
-        for (engine::Ref<engine::GameObject>* fx : {&unit->effectSameTier, &unit->effectTut}) {
-            if (engine::GameObject* go = fx->get()) engine::Object::Destroy(go);
-            fx->reset();
-        }
+        ReturnHighlights(unit);
         // Kept for the next unit of its code: no object tree is built per merge or drop.
         engine::Tweens::Kill(unit->gameObject());
         unit->gameObject()->SetActive(false);
@@ -328,9 +351,19 @@ void PlayerInGameManager::OnFinishLoadScene() {
 }
 
 void PlayerInGameManager::OnActiveSelectHero(HERO hero) {
+    auto showInfo = [this](AbsPlayerController* unit) {
+        PoolObjectManager* pool = PoolObjectManager::Peek();
+        engine::GameObject* marker =
+            pool ? AttachPooled(pool->infoHero.get(), unit, engine::Vector3::zero()) : nullptr;
+        if (!marker) return;
+        if (infoHero) SimplePool::Despawn(infoHero->gameObject());
+        infoHero = InfoHero::Ensure(*marker);
+        infoHero->Init();
+    };
     for (AbsPlayerController* unit : ListHeroes) {
         HealthPlayerBar* bar = unit->interfaceController ? unit->interfaceController->healthBar : nullptr;
         if (unit->codeName == hero) {
+            showInfo(unit);
             if (bar) bar->ActiveHero();
             continue;
         }
@@ -341,6 +374,7 @@ void PlayerInGameManager::OnActiveSelectHero(HERO hero) {
     for (AbsPlayerController* unit : ListNovices) {
         engine::Vector3 at = unit->transform()->position();
         unit->transform()->SetPosition({at.x, at.y, 5.0f});
+        if (unit->codeName == hero && Context::selectedHero.get() == unit) showInfo(unit);
     }
 }
 
@@ -353,12 +387,10 @@ void PlayerInGameManager::OnDeactiveSelectHero() {
                 unit->interfaceController->healthBar)
                 unit->interfaceController->healthBar->DeactiveHero();
         }
-    // The hold's highlights go with it.
-    for (AbsPlayerController* unit : ListNovices)
-        for (engine::Ref<engine::GameObject>* fx : {&unit->effectSameTier, &unit->effectTut}) {
-            if (engine::GameObject* go = fx->get()) engine::Object::Destroy(go);
-            fx->reset();
-        }
+    // The hold's highlights and info panel go with it.
+    for (AbsPlayerController* unit : ListNovices) ReturnHighlights(unit);
+    if (infoHero) SimplePool::Despawn(infoHero->gameObject());
+    infoHero = nullptr;
 }
 
 bool PlayerInGameManager::TutorialLetsFieldBeTouched() {

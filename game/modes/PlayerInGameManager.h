@@ -14,6 +14,7 @@
 #include "game/core/SingletonDestroy.h"
 
 class AbsPlayerController;
+class InfoHero;
 class MergeController;
 namespace engine {
 class Camera;
@@ -43,6 +44,7 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
     bool isReturn = false;    // a return sequence runs
     bool IsRush = false;      // a rush runs
     ELEMENT CurrentMergeElement = ELEMENT::NONE;
+    engine::Ref<InfoHero> infoHero;  // the info panel over the held unit, while it is held
 
     PlayerInGameManager();
     ~PlayerInGameManager() override;
@@ -82,7 +84,9 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
     bool IsAutoPlay() const;
     // Rebuilds the field from the saved formation (scene finished loading).
     void OnFinishLoadScene();
+    // A unit held for a while: its info panel and raised health bar, every other unit pushed back.
     void OnActiveSelectHero(HERO hero);
+    // The hold ended: every unit back to depth 0, the highlights and the info panel back to their pools.
     void OnDeactiveSelectHero();
     // The scene's camera, and where new units first appear.
     void InitCamera();

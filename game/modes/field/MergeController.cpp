@@ -15,6 +15,7 @@
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/GetPositionPlayer.h"
 #include "game/battle/MovePlayerController.h"
+#include "game/battle/PoolObjectManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/config/IAPSystem.h"
@@ -23,6 +24,7 @@
 #include "game/config/SubsystemConfig.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/SimplePool.h"
 #include "game/data/BattlePassData.h"
 #include "game/data/FormationData.h"
 #include "game/data/HeroesData.h"
@@ -33,6 +35,7 @@
 #include "game/data/UserProfile.h"
 #include "game/modes/BuffManager.h"
 #include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/MergeFxManager.h"
 #include "game/modes/field/PopupMergeHero.h"
 #include "game/shop/PopupSaleHero.h"
 #include "game/ui/AudioAssistant.h"
@@ -64,6 +67,13 @@ const HeroConfig* RowOf(HERO code) {
 
 engine::Vector3 PositionOf(const AbsPlayerController* u) {
     return u->transform()->position();
+}
+
+// The small merge effect beside where the result stands.
+void ShowMergeEffect(engine::Vector3 at) {
+    if (PoolObjectManager* pool = PoolObjectManager::Peek())
+        SimplePool::Spawn(pool->effMerge.get(), {at.x - 0.4f, at.y + 0.2f, 1.0f},
+                          engine::Quaternion::identity());
 }
 
 }  // namespace
@@ -157,12 +167,16 @@ void MergeController::HightlightSameTier() {
     if (!held) return;
     for (AbsPlayerController* u : playerManager->UnitsOf(held->codeName)) {
         if (u == held || u->effectSameTier) continue;
-        // A marker at the unit's body centre; removed when the hold ends.
-        engine::GameObject* marker = engine::GameObject::Create("SameTier", u->transform());
+        // A pooled marker at the unit's body centre; returned when the hold ends.
+        PoolObjectManager* pool = PoolObjectManager::Peek();
+        engine::GameObject* marker =
+            pool ? SimplePool::Spawn(pool->fxSameTier.get(), PositionOf(u), engine::Quaternion::identity())
+                 : nullptr;
+        if (!marker) continue;
+        marker->transform()->SetParent(u->transform());
         engine::Vector2 centre;
         if (auto* box = u->GetComponent<engine::BoxCollider2D>()) centre = box->offset();
         marker->transform()->SetLocalPosition({centre.x, centre.y, 0.0f});
-        marker->AddComponent<engine::SpriteRenderer>();
         u->effectSameTier = marker;
     }
 }
@@ -296,6 +310,7 @@ void MergeController::Merge(AbsPlayerController* target1, AbsPlayerController* t
 void MergeController::NoviceMerge(engine::Vector3 at, HERO pair) {
     const HERO next = GetNextTier(pair);
     playerManager->Spawn(next, at, true, true, false, false, Code(next) >= Code(pair) + 2, false);
+    ShowMergeEffect(at);
     UserProfile* p = UserProfile::Peek();
     if (!p) return;
     // Saved with the merge: a merge reported done keeps its coins.
@@ -362,9 +377,10 @@ void MergeController::HeroMerge(engine::Vector3 at, HERO pair) {
     const BuffManager* buffs = BuffManager::Peek();
     const int cap = buffs ? buffs->MaxHeroInBattle : 0;
     if (newHero != HERO::NONE && p->Formation && !p->Formation->CheckCampaignFormationContainHero(newHero) &&
-        static_cast<int>(playerManager->ListHeroes.size()) < cap)
+        static_cast<int>(playerManager->ListHeroes.size()) < cap) {
         playerManager->Spawn(newHero, at, true, true, false, false, false, false);
-    else
+        ShowMergeEffect(at);
+    } else
         playerManager->SaveFormation(false);
     if (p->QuestData) p->QuestData->DoQuestAction(QUEST_ACTION::COMBINE_NOVICE10, 1, true);
     if (p->BattlePass) {
@@ -392,8 +408,13 @@ void MergeController::SpawnMergeHeroFx(HERO pair, HERO newHero, bool needShare, 
     static constexpr Choice kNovice11[] = {{5, 2.4f}, {3, 2.4f}, {4, 3.45f}};
     if (hero->Rarity > RARITY::COMMON && (pair == HERO::NOVICE10 || pair == HERO::NOVICE11)) {
         const Choice c = (pair == HERO::NOVICE10 ? kNovice10 : kNovice11)[EnumToInt(hero->Rarity) - 1];
-        PopupMergeHero::Show(newHero, needShare, c.delay, nullptr, piece);
-        (void)c.effect;
+        PoolObjectManager* pool = PoolObjectManager::Peek();
+        engine::GameObject* fx = nullptr;
+        if (pool && static_cast<std::size_t>(c.effect) < pool->mergeSpecialFx.size())
+            fx = SimplePool::Spawn(pool->mergeSpecialFx[static_cast<std::size_t>(c.effect)].get(),
+                                   engine::Vector3::zero(), engine::Quaternion::identity());
+        if (fx) MergeFxManager::Ensure(*fx);
+        PopupMergeHero::Show(newHero, needShare, c.delay, fx, piece);
     }
     if (hero->Rarity == RARITY::LEGENDARY) UnlockSaleLegend(newHero);
 }

@@ -14,6 +14,7 @@
 #include "game/config/HeroConfig.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/config/SubsystemConfig.h"
+#include "game/core/SimplePool.h"
 #include "game/core/StringExtensions.h"
 #include "game/data/HeroesData.h"
 #include "game/data/Reward.h"
@@ -75,6 +76,7 @@ PopupMergeHero* PopupMergeHero::Show(HERO hero, bool needShare, float delayTime,
     popup->hr = cfg && cfg->HeroSystemCfg ? cfg->HeroSystemCfg->GetHeroByName(hero) : nullptr;
     popup->delayAnimIn = delayTime;
     popup->OnAppear(hero, needShare);
+    if (popup->mergeFx.get() != mergeFx) popup->ReturnMergeFx();
     popup->mergeFx = mergeFx;
     if (popup->txtAddPiece) {
         const int count = piece == RESOURCE::NOVICE_PIECE ? 2 : 1;
@@ -268,7 +270,7 @@ void PopupMergeHero::Close() {
     if (!fxDone) {
         // A tap during the intro: the result shows at once and stays open.
         fxDone = true;
-        if (mergeFx) mergeFx->SetActive(false);
+        ReturnMergeFx();
         CancelScheduled(kShowEffect);
         ShowEffect();
         delayAnimIn = 0.0f;
@@ -292,8 +294,14 @@ void PopupMergeHero::Close() {
         PopupTutorial::Show(Tutorial::FirstHero, 5);
 }
 
+void PopupMergeHero::ReturnMergeFx() {
+    if (engine::GameObject* fx = mergeFx.get()) SimplePool::Despawn(fx);
+    mergeFx = nullptr;
+}
+
 void PopupMergeHero::OnDisappear() {
     UIPanel::OnDisappear();
+    ReturnMergeFx();
     if (!TutorialHelper::IsShowingTut()) return;
     const int step = TutorialHelper::ShowingStep();
     switch (TutorialHelper::ShowingTut()) {

@@ -93,6 +93,8 @@ class PopupMergeHero : public UIPanel {
     void EnableClose();
 
   private:
+    // The merge effect hidden, back to its pool.
+    void ReturnMergeFx();
     void LoadUI(bool needShare);
     void StartCountdown();
     void SetCloseIn(float value);

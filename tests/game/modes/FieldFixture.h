@@ -12,8 +12,10 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "game/battle/AbsPlayerController.h"
+#include "game/battle/EffectTemplates.h"
 #include "game/battle/GetPositionPlayer.h"
 #include "game/battle/HeroParameterManager.h"
+#include "game/battle/PoolObjectManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/FormationData.h"
 #include "game/data/ResourceData.h"
@@ -25,8 +27,8 @@
 
 // A loaded profile on the shipped tables beside a started main field: the
 // main camera (world x -10..10, y -5..5 on a 1920 x 960 screen), the spawn
-// grid, the stat models and the aggregator. Pointer input is injected in
-// world points.
+// grid, the stat models, the aggregator and the battle effect pool. Pointer
+// input is injected in world points.
 class FieldTest : public ProfileTest {
   protected:
     void SetUp() override {
@@ -43,6 +45,8 @@ class FieldTest : public ProfileTest {
         NewProfile().LoadData();
         HeroParameterManager::Instance()->Init();
         buffs->UpdateBuff();
+        EffectTemplates::Clear();
+        pool = PoolObjectManager::Instance();
         hub = EventGlobalManager::Instance();
         UserDataLinks::ShowWarning = [this](const std::string& key, float) { warnings.push_back(key); };
         field = PlayerInGameManager::Instance();
@@ -54,6 +58,7 @@ class FieldTest : public ProfileTest {
         engine::ui::Input::Reset();
         Context::selectedHero = nullptr;
         ProfileTest::TearDown();
+        EffectTemplates::Clear();
     }
 
     // A unit standing ready to merge (a restored unit may merge after 1 s).
@@ -83,6 +88,7 @@ class FieldTest : public ProfileTest {
 
     engine::Camera* camera = nullptr;
     BuffManager* buffs = nullptr;
+    PoolObjectManager* pool = nullptr;
     EventGlobalManager* hub = nullptr;
     PlayerInGameManager* field = nullptr;
     MergeController* merge = nullptr;

@@ -4,19 +4,27 @@
 #include <string>
 
 #include "FieldFixture.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/battle/HeroBaseStat.h"
+#include "game/battle/PlayerParameter.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/config/SubsystemConfig.h"
+#include "game/core/SimplePool.h"
+#include "game/core/Utils.h"
 #include "game/data/HeroesData.h"
 #include "game/data/IAPData.h"
 #include "game/data/OtherData.h"
+#include "game/data/Reward.h"
 #include "game/data/TutorialData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/features/PopupShowReward.h"
 #include "game/heroes/StarBar.h"
+#include "game/modes/field/InfoHero.h"
+#include "game/modes/field/MergeFxManager.h"
 #include "game/modes/field/PopupMergeHero.h"
 #include "game/shop/PopupSaleHero.h"
 #include "game/ui/GUIManager.h"
@@ -51,13 +59,27 @@ class MergePresentationTest : public FieldTest {
     }
     bool Playing(PopupMergeHero* p, int index) { return p->listEffect.at(index)->isPlaying(); }
     bool Open(PopupMergeHero* p) { return p->IsOpen() && p->gameObject()->activeSelf(); }
+    // The pooled copies of the template that are out (active).
+    static std::vector<engine::GameObject*> CopiesOut(const engine::GameObject* prefab) {
+        std::vector<engine::GameObject*> out;
+        for (PoolMember* m : engine::Object::FindObjectsOfType<PoolMember>()) {
+            auto from = m->myPool.lock();
+            if (from && from->prefab.get() == prefab) out.push_back(m->gameObject());
+        }
+        return out;
+    }
+    PopupMergeHero* Result() {
+        return dynamic_cast<PopupMergeHero*>(gui->GetPanel(UI_PANEL::PopupMergeHero));
+    }
 
     GUIManager* gui = nullptr;
 };
 
 TEST_F(MergePresentationTest, TapsDuringTheIntroShowTheResultThenAllowClosingThenClose) {
     const HERO epic = HeroOf(RARITY::EPIC);
-    engine::GameObject* fx = engine::GameObject::Create("MergeFx");
+    engine::GameObject* fx =
+        SimplePool::Spawn(pool->mergeSpecialFx.at(0).get(), {}, engine::Quaternion::identity());
+    ASSERT_NE(fx, nullptr);
     PopupMergeHero* popup = PopupMergeHero::Show(epic, true, 3.45f, fx, RESOURCE::NOVICE_PIECE);
     ASSERT_NE(popup, nullptr);
     app.Step();
@@ -73,6 +95,8 @@ TEST_F(MergePresentationTest, TapsDuringTheIntroShowTheResultThenAllowClosingThe
     popup->btnClose->onClick.Invoke();
     EXPECT_TRUE(popup->fxDone);
     EXPECT_FALSE(fx->activeSelf());
+    EXPECT_TRUE(fx->GetComponent<PoolMember>()->queued);  // back in its pool
+    EXPECT_EQ(popup->mergeFx.get(), nullptr);
     EXPECT_TRUE(Playing(popup, 1));
     EXPECT_FALSE(Playing(popup, 0));
     EXPECT_FLOAT_EQ(popup->delayAnimIn, 0.0f);
@@ -214,14 +238,15 @@ TEST_F(MergePresentationTest, ThePairAndTheRarityChooseTheResultDelayAndCommonSh
     struct Case {
         HERO pair;
         RARITY rarity;
+        int effect;
         float delay;
     };
-    for (Case c : {Case{HERO::NOVICE10, RARITY::RARE, 2.4f},
-                   {HERO::NOVICE10, RARITY::EPIC, 3.45f},
-                   {HERO::NOVICE10, RARITY::LEGENDARY, 3.45f},
-                   {HERO::NOVICE11, RARITY::RARE, 2.4f},
-                   {HERO::NOVICE11, RARITY::EPIC, 2.4f},
-                   {HERO::NOVICE11, RARITY::LEGENDARY, 3.45f}}) {
+    for (Case c : {Case{HERO::NOVICE10, RARITY::RARE, 2, 2.4f},
+                   {HERO::NOVICE10, RARITY::EPIC, 0, 3.45f},
+                   {HERO::NOVICE10, RARITY::LEGENDARY, 1, 3.45f},
+                   {HERO::NOVICE11, RARITY::RARE, 5, 2.4f},
+                   {HERO::NOVICE11, RARITY::EPIC, 3, 2.4f},
+                   {HERO::NOVICE11, RARITY::LEGENDARY, 4, 3.45f}}) {
         const std::string label = std::string(EnumName(c.pair)) + " " + std::string(EnumName(c.rarity));
         const HERO hero = HeroOf(c.rarity);
         merge->SpawnMergeHeroFx(c.pair, hero, true, RESOURCE::NOVICE_PIECE);
@@ -230,12 +255,20 @@ TEST_F(MergePresentationTest, ThePairAndTheRarityChooseTheResultDelayAndCommonSh
         EXPECT_TRUE(popup->IsOpen()) << label;
         EXPECT_EQ(popup->myHero, hero) << label;
         EXPECT_FLOAT_EQ(popup->delayAnimIn, c.delay) << label;
+        // The chosen effect stands at the world origin and came with the popup.
+        ASSERT_NE(popup->mergeFx.get(), nullptr) << label;
+        EXPECT_EQ(CopiesOut(pool->mergeSpecialFx.at(c.effect).get()),
+                  std::vector<engine::GameObject*>{popup->mergeFx.get()})
+            << label;
+        EXPECT_EQ(popup->mergeFx->transform()->position(), engine::Vector3::zero()) << label;
+        engine::GameObject* fx = popup->mergeFx.get();
         EXPECT_EQ(field->CurrentMergeElement, config->HeroSystemCfg->GetHeroByName(hero)->Element) << label;
         popup->Close();
         popup->Close();
         popup->Close();
         app.StepSeconds(1.0);
         ASSERT_FALSE(popup->IsOpen()) << label;
+        EXPECT_FALSE(fx->activeSelf()) << label;  // returned with the popup
     }
     auto* popup = dynamic_cast<PopupMergeHero*>(gui->GetPanel(UI_PANEL::PopupMergeHero));
     merge->SpawnMergeHeroFx(HERO::NOVICE10, HERO::NOVICE3, true, RESOURCE::NOVICE_PIECE);
@@ -317,6 +350,102 @@ TEST_F(MergePresentationTest, ALegendaryHerosFirstMergeRecordsAndQueuesItsSaleOn
     UserProfile& again = Relaunch();
     EXPECT_EQ(again.IAP->dicUnlockSaleLegend, (std::map<HERO, int>{{legend, 0}}));
     EXPECT_EQ(again.IAP->listActiveSaleLegend.size(), 1u);
+}
+
+TEST_F(MergePresentationTest, OnlyTheMergedHerosElementTrailPlays) {
+    engine::GameObject* fx = SimplePool::Spawn(pool->mergeSpecialFx.at(3).get());
+    field->CurrentMergeElement = ELEMENT::FIRE;
+    MergeFxManager* trails = MergeFxManager::Ensure(*fx);
+    ASSERT_EQ(trails->ElementTrail.size(), 4u);
+    auto on = [&](int i) {
+        engine::ParticleSystem* t = trails->ElementTrail[static_cast<std::size_t>(i)].get();
+        return t->gameObject()->activeSelf() && t->isPlaying();
+    };
+    EXPECT_TRUE(on(2));
+    for (int i : {0, 1, 3}) EXPECT_FALSE(on(i)) << i;
+    EXPECT_EQ(MergeFxManager::Ensure(*fx), trails);  // made once per copy
+
+    // The next spawn of the copy follows the new element; NONE leaves the trails as they are.
+    SimplePool::Despawn(fx);
+    field->CurrentMergeElement = ELEMENT::WATER;
+    EXPECT_EQ(SimplePool::Spawn(pool->mergeSpecialFx.at(3).get()), fx);
+    EXPECT_TRUE(on(3));
+    EXPECT_FALSE(on(2));
+    field->CurrentMergeElement = ELEMENT::NONE;
+    trails->InitFx();
+    EXPECT_TRUE(on(3));
+}
+
+TEST_F(MergePresentationTest, MergesHoldsAndNewUnitsShowTheirPooledMarkers) {
+    merge->doubleMergeChance = 0;
+    merge->Merge(Place(HERO::NOVICE3, {-3, 1, 0}), Place(HERO::NOVICE3, {-5, 2, 0}));
+    std::vector<engine::GameObject*> merged = CopiesOut(pool->effMerge.get());
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_TRUE(merged[0]->activeSelf());
+    EXPECT_EQ(merged[0]->transform()->position(), (engine::Vector3{-3.4f, 1.2f, 1.0f}));
+
+    // Holding a novice marks its equals at their body centres; letting go returns the markers.
+    Place(HERO::NOVICE2, {-3, -1, 0});
+    AbsPlayerController* equal = Place(HERO::NOVICE2, {-6, 2, 0});
+    Press({-3, -1, 0});
+    MoveTo({-3, -1, 0}, 14);
+    ASSERT_TRUE(equal->effectSameTier);
+    engine::GameObject* marker = equal->effectSameTier.get();
+    EXPECT_EQ(CopiesOut(pool->fxSameTier.get()), std::vector<engine::GameObject*>{marker});
+    EXPECT_EQ(marker->transform()->parent(), equal->transform());
+    engine::Vector2 centre;
+    if (auto* box = equal->GetComponent<engine::BoxCollider2D>()) centre = box->offset();
+    EXPECT_EQ(marker->transform()->localPosition(), (engine::Vector3{centre.x, centre.y, 0}));
+    Release({-3, -1, 0});
+    EXPECT_FALSE(marker->activeSelf());
+    EXPECT_TRUE(marker->GetComponent<PoolMember>()->queued);
+
+    // A unit from a reward wears the new label, which goes back by itself.
+    AbsPlayerController* fresh = field->Spawn(HERO::NOVICE4, {-4, 0, 0}, true, false, false, true);
+    std::vector<engine::GameObject*> labels = CopiesOut(pool->labelNew.get());
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->transform()->parent(), fresh->transform());
+    EXPECT_TRUE(labels[0]->activeSelf());
+    app.StepSeconds(2.0);
+    EXPECT_FALSE(labels[0]->activeSelf());
+}
+
+TEST_F(MergePresentationTest, HoldingAUnitShowsItsInfoPanelUntilLetGo) {
+    const HERO hero = HeroOf(RARITY::EPIC);
+    profile->AddReward(Reward(std::string(EnumName(hero)), 1, 4), AnalyticEnum::Action::Other, false, false);
+    AbsPlayerController* unit = field->FindHero(hero);  // the grant placed it
+    if (!unit) unit = Place(hero, {-3, 0, 0});
+    ASSERT_NE(unit, nullptr);
+    unit->SetCanMerge(true);
+    const engine::Vector3 at = unit->transform()->position();
+    Press(at);
+    MoveTo(at, 65);
+    InfoHero* info = field->infoHero.get();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->transform()->parent(), unit->transform());
+    EXPECT_EQ(info->transform()->localPosition(), engine::Vector3::zero());
+    EXPECT_TRUE(info->heroGroup->activeSelf());
+    EXPECT_FALSE(info->txtNoviceName->gameObject()->activeSelf());
+    EXPECT_EQ(info->txtLevelName->text(), "Lv.1 " + Localization::Get(EnumName(hero)));
+    EXPECT_EQ(info->starBar->Star, 4);
+    EXPECT_EQ(info->starBar->Rarity, RARITY::EPIC);
+    const double cp = unit->playerParameter->statAll->GetCombatPoint();
+    EXPECT_GT(cp, 0.0);
+    EXPECT_EQ(info->txtCombatPoint->text(), Utils::ToFormatString(cp));
+    Release(at);
+    EXPECT_EQ(field->infoHero.get(), nullptr);
+    EXPECT_FALSE(info->gameObject()->activeSelf());
+
+    // A novice shows its name, not the hero group; the panel copy is reused.
+    app.StepSeconds(1.0);
+    Place(HERO::NOVICE7, {-6, 1, 0});
+    Press({-6, 1, 0});
+    MoveTo({-6, 1, 0}, 65);
+    ASSERT_EQ(field->infoHero.get(), info);
+    EXPECT_FALSE(info->heroGroup->activeSelf());
+    EXPECT_TRUE(info->txtNoviceName->gameObject()->activeSelf());
+    EXPECT_EQ(info->txtNoviceName->text(), Localization::Get("NOVICE7"));
+    Release({-6, 1, 0});
 }
 
 }  // namespace
