@@ -101,10 +101,10 @@ void PopupMergeHero::Build(engine::ui::Builder& b) {
 
     // The whole screen closes it (the first taps skip the intro).
     b.Button("Background", &btnClose).Stretch().Color(0x000000C8);
-    b.Image("Bg").Size(1100, 900).Color(0x1B2438F0).RaycastTarget(false).AddTo<UISprite>(&imgBg);
+    b.Image("Bg").Size(1100, 980).Color(0x1B2438F0).RaycastTarget(false).AddTo<UISprite>(&imgBg);
     b.Children([&] {
-        b.Node("Light").Size(900, 900).Pos(0, 60).Add<engine::SkeletonGraphic>().Bind(&lightEffect);
-        b.Node("Effects").Size(900, 900).Pos(0, 60).Children([&] {
+        b.Node("Light").Size(600, 600).Pos(0, 150).Add<engine::SkeletonGraphic>().Bind(&lightEffect);
+        b.Node("Effects").Size(600, 600).Pos(0, 150).Children([&] {
             for (const char* name : {"EffectRare", "EffectEpic", "EffectLegendary"}) {
                 engine::ParticleSystem* fx = nullptr;
                 b.Node(name).Add<engine::ParticleSystem>().Bind(&fx);
@@ -115,22 +115,22 @@ void PopupMergeHero::Build(engine::ui::Builder& b) {
                 listEffect.emplace_back(fx);
             }
         });
-        b.Image("ArtWork").Size(520, 520).Pos(0, 110).RaycastTarget(false).AddTo<UISprite>(&artWork);
+        b.Image("ArtWork").Size(520, 520).Pos(0, 150).RaycastTarget(false).AddTo<UISprite>(&artWork);
         b.Node("HeroView")
             .Size(520, 520)
-            .Pos(0, 110)
+            .Pos(0, 150)
             .Add<engine::SkeletonGraphic>()
             .Bind(&heroView)
             .Active(false);
         b.Node("NoviceView")
             .Size(520, 520)
-            .Pos(0, 110)
+            .Pos(0, 150)
             .Add<engine::SkeletonGraphic>()
             .Bind(&noviceView)
             .Active(false);
         b.Text("Name")
             .Size(900, 80)
-            .Pos(0, -200)
+            .Pos(0, -190)
             .FontSize(56)
             .Bold()
             .Align(engine::ui::Center)
@@ -138,7 +138,7 @@ void PopupMergeHero::Build(engine::ui::Builder& b) {
             .RaycastTarget(false)
             .AddTo<UILabel>(&txtName);
         engine::GameObject* group = nullptr;
-        b.Node("Uncommon").Size(900, 80).Pos(0, -270).Children([&] {
+        b.Node("Uncommon").Size(900, 80).Pos(0, -265).Children([&] {
             group = &b.parent();
             b.Image("Element").Size(64, 64).Pos(-300, 0).RaycastTarget(false).AddTo<UISprite>(&uiElement);
             b.Image("Rarity").Size(180, 64).Pos(-150, 0).RaycastTarget(false).AddTo<UISprite>(&imgRarity);
@@ -148,28 +148,28 @@ void PopupMergeHero::Build(engine::ui::Builder& b) {
         uncommonGroup = group;
         b.Text("AddPiece")
             .Size(900, 60)
-            .Pos(0, -340)
+            .Pos(0, -330)
             .FontSize(36)
             .Align(engine::ui::Center)
             .TextColor(0xFFD966FF)
             .RaycastTarget(false)
             .AddTo<UILabel>(&txtAddPiece);
         b.Image("Progress")
-            .Size(600, 16)
-            .Pos(0, -395)
+            .Size(500, 16)
+            .Pos(-150, -400)
             .Color(0x7FD4FFFF)
             .RaycastTarget(false)
             .Fill(1.0f)
             .Bind(&imgProgess);
         b.Text("CloseIn")
-            .Size(600, 44)
-            .Pos(0, -428)
+            .Size(500, 44)
+            .Pos(-150, -435)
             .FontSize(28)
             .Align(engine::ui::Center)
             .TextColor(0xC8D2E6FF)
             .RaycastTarget(false)
             .AddTo<UILabel>(&txtCloseIn);
-        b.Button("Share", &shareBtn).Size(260, 90).Pos(400, -380).Color(0x2F8F5BFF).Children([&] {
+        b.Button("Share", &shareBtn).Size(260, 90).Pos(330, -410).Color(0x2F8F5BFF).Children([&] {
             b.Text("Label")
                 .Stretch(8)
                 .FontSize(34)
