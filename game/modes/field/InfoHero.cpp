@@ -33,14 +33,16 @@ bool IsHeroCode(HERO h) {
 InfoHero* InfoHero::Ensure(engine::GameObject& marker) {
     if (auto* existing = marker.GetComponent<InfoHero>()) return existing;
     engine::GameObject* root = engine::GameObject::Create("InfoPanel", marker.transform());
-    root->transform()->SetLocalPosition({0.0f, 1.3f, 0.0f});
-    root->transform()->SetLocalScale({kWorldPerPixel, kWorldPerPixel, 1.0f});
     engine::ui::Builder b(*root);
-    b.rect().SetSizeDelta({360, 130});
     auto* panelCanvas = root->AddComponent<engine::ui::Canvas>();
     panelCanvas->SetRenderMode(engine::ui::RenderMode::WorldSpace);
     panelCanvas->SetSortingLayerName("UI");
     panelCanvas->SetSortingOrder(50);
+    // Centred on the marker (it has no rectangle to stretch over) and placed
+    // only now: a new canvas first lays itself out over the screen.
+    b.Anchor(engine::ui::Center).Size(360, 130);
+    root->transform()->SetLocalPosition({0.0f, 1.45f, 0.0f});
+    root->transform()->SetLocalScale({kWorldPerPixel, kWorldPerPixel, 1.0f});
 
     InfoHero* info = marker.AddComponent<InfoHero>();
     info->canvas = panelCanvas;
