@@ -2,18 +2,14 @@
 #if MS_HAS_SDL
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 #include "engine/render/RgbImage.h"
-#include "engine/render/SpriteAtlas.h"
-#include "engine/resources/Resources.h"
 #include "engine/sdl/OffscreenBackend.h"
-#include "engine/sdl/SdlLibraries.h"
 #include "engine/ui/Screen.h"
 #include "game/data/RewardList.h"
 #include "game/features/PopupShowReward.h"
+#include "support/ShotAssets.h"
 #include "tests/game/features/FeatureFixture.h"
 
 namespace {
@@ -23,15 +19,11 @@ class RewardPopupScreenshotTest : public FeatureTest {
   protected:
     void SetUp() override {
         FeatureTest::SetUp();
-        ASSERT_TRUE(engine::sdl::SdlLibraries::Ensure());
+        ASSERT_TRUE(assets.Open());
         engine::ui::Screen::SetSize(960, 540);
-        const char* root = std::getenv("MS_SOURCE_DIR");
-        ASSERT_TRUE(engine::Resources::SetRoot(std::filesystem::path(root ? root : ".") / "assets"));
-        engine::SpriteAtlas::Clear();
     }
     void TearDown() override {
-        engine::SpriteAtlas::Clear();
-        engine::Resources::ClearRoot();
+        assets.Close();
         engine::ui::Screen::SetSize(1920, 1080);
         FeatureTest::TearDown();
     }
@@ -57,6 +49,8 @@ class RewardPopupScreenshotTest : public FeatureTest {
         EXPECT_TRUE(backend.ok());
         return backend.CaptureFrame();
     }
+
+    testing_support::ShotAssets assets;
 };
 
 }  // namespace

@@ -2,19 +2,15 @@
 #if MS_HAS_SDL
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 #include "FieldFixture.h"
 #include "engine/render/RgbImage.h"
-#include "engine/render/SpriteAtlas.h"
-#include "engine/resources/Resources.h"
 #include "engine/sdl/OffscreenBackend.h"
-#include "engine/sdl/SdlLibraries.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/modes/field/InfoHero.h"
 #include "game/ui/Localization.h"
+#include "support/ShotAssets.h"
 
 namespace {
 
@@ -23,16 +19,12 @@ class InfoPanelScreenshotTest : public FieldTest {
   protected:
     void SetUp() override {
         FieldTest::SetUp();
-        ASSERT_TRUE(engine::sdl::SdlLibraries::Ensure());
+        ASSERT_TRUE(assets.Open());
         Localization::Reset();
         Localization::LoadResource();
-        const char* root = std::getenv("MS_SOURCE_DIR");
-        ASSERT_TRUE(engine::Resources::SetRoot(std::filesystem::path(root ? root : ".") / "assets"));
-        engine::SpriteAtlas::Clear();
     }
     void TearDown() override {
-        engine::SpriteAtlas::Clear();
-        engine::Resources::ClearRoot();
+        assets.Close();
         Localization::Reset();
         FieldTest::TearDown();
     }
@@ -42,6 +34,8 @@ class InfoPanelScreenshotTest : public FieldTest {
         const std::uint8_t* p = f.at(static_cast<int>(s.x), f.height - 1 - static_cast<int>(s.y));
         return p[0] + p[1] + p[2] < 120;
     }
+
+    testing_support::ShotAssets assets;
 };
 
 }  // namespace
