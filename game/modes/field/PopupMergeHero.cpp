@@ -234,6 +234,7 @@ void PopupMergeHero::StartCountdown() {
     tween.Kill();
     if (imgProgess) imgProgess->SetFillAmount(1.0f);
     if (txtCloseIn) txtCloseIn->SetText(StringExtensions::FillFormat("Closes in {0} sec", {"5"}));
+    shownSeconds_ = -1;
     tween =
         engine::Tweens::Float(kCountdown, 0.0f, delayAnimIn + kCountdown, [this](float v) { SetCloseIn(v); })
             .SetEase(engine::Ease::Linear)
@@ -247,9 +248,12 @@ void PopupMergeHero::StartCountdown() {
 
 void PopupMergeHero::SetCloseIn(float value) {
     if (imgProgess) imgProgess->SetFillAmount(value / kCountdown);
-    if (txtCloseIn)
-        txtCloseIn->SetText(StringExtensions::FillFormat(Localization::Get(KEY_LOCALIZATION::CloseIn),
-                                                         {std::to_string(std::lround(value))}));
+    // The text changes once a second: built only then, not every frame.
+    const long seconds = std::lround(value);
+    if (!txtCloseIn || seconds == shownSeconds_) return;
+    shownSeconds_ = seconds;
+    txtCloseIn->SetText(StringExtensions::FillFormat(Localization::Get(KEY_LOCALIZATION::CloseIn),
+                                                     {std::to_string(seconds)}));
 }
 
 void PopupMergeHero::ShowEffect() {

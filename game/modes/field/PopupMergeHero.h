@@ -98,4 +98,6 @@ class PopupMergeHero : public UIPanel {
     void LoadUI(bool needShare);
     void StartCountdown();
     void SetCloseIn(float value);
+
+    long shownSeconds_ = -1;  // the countdown's text as last written
 };
