@@ -94,6 +94,10 @@ def collect():
     for h in heroes.values():
         add(h.get('playerAvatar'), 'avatar', element=h.get('Element', 'NONE'), rarity=h.get('Rarity', 'NONE'),
             tier=tier_of(h), code=h.get('CodeName', ''))
+    # Hero displays name the portrait by the hero's code (damage board, reward cells).
+    for h in heroes.values():
+        add(h.get('CodeName'), 'avatar', element=h.get('Element', 'NONE'), rarity=h.get('Rarity', 'NONE'),
+            tier=tier_of(h), code=h.get('CodeName', ''))
     for path in sorted(glob.glob(os.path.join(ASSETS, 'units', '*.json'))):
         t = load(path)
         h = heroes.get(t.get('Name'), {})
@@ -105,6 +109,16 @@ def collect():
         add(name, 'miniboss' if name.startswith('MiniBoss') else 'enemy', index=int(key))
     for key, name in sorted(enemies.get('dictBoss', {}).items(), key=lambda kv: int(kv[0])):
         add(name, 'boss', index=int(key))
+    # An enemy template draws its enemy in the colour of the stage's element.
+    index = {name: int(key) for key, name in enemies.get('dictEnemy', {}).items()}
+    for path in sorted(glob.glob(os.path.join(ASSETS, 'enemies', '*.json'))):
+        t = load(path)
+        if t.get('isMiniBoss'):
+            continue
+        name = t.get('Name', '')
+        kind = 'boss' if name.startswith('Boss') else 'enemy'
+        for element in ('THUNDER', 'WOOD', 'FIRE', 'WATER'):
+            add('%s_%s' % (name, element), kind, index=index.get(name, seed(name) % 6), element=element)
     for name in [enemies.get('fxExploDefault')] + sorted(set(enemies.get('dicFxExplo', {}).values())):
         add(name, 'effect')
     for item in load(genout.config_path('ItemSystemConfig')).get('ListItems', []):
@@ -271,7 +285,7 @@ def draw_enemy(name, p, frame):
     img, d = canvas(size, size)
     k = SS
     s = seed(name)
-    base = hue(name, 0.65, 0.8)
+    base = shade(ELEMENT[p['element']], 0.85) if p.get('element') else hue(name, 0.65, 0.8)
     cx, cy = size / 2 * k, size / 2 * k
     r = size * 0.36 * k
     n = 3 + p['index'] % 6

@@ -56,6 +56,7 @@ TEST_F(SpriteSetTest, EverySpriteTheTablesAndTemplatesNameHasAPicture) {
     ASSERT_FALSE(engine::SpriteAtlas::AtlasNames().empty()) << "no atlas index";
     for (const HeroConfig& h : tables.HeroSystemCfg->ListHeroes) {
         Expect(h.playerAvatar, "avatar");
+        Expect(std::string(EnumName(h.CodeName)), "portrait");
         const UnitTemplate* t = UnitTemplates::Get(h.Prefab);
         ASSERT_NE(t, nullptr) << h.Prefab;
         Expect(t->Body.sprite, h.Prefab + " body");
@@ -73,6 +74,15 @@ TEST_F(SpriteSetTest, EverySpriteTheTablesAndTemplatesNameHasAPicture) {
     const EnemyConfigManager& enemies = *tables.enemyConfigManager;
     for (const auto& [id, name] : enemies.dictEnemy) Expect(name, "enemy");
     for (const auto& [id, name] : enemies.dictBoss) Expect(name, "boss");
+    // An enemy template's view names one sprite per element (a mini-boss uses its own).
+    for (const auto& entry : std::filesystem::directory_iterator(Assets() / "enemies")) {
+        std::ifstream file(entry.path());
+        const nlohmann::json t = nlohmann::json::parse(file, nullptr, false);
+        ASSERT_TRUE(t.is_object()) << entry.path();
+        if (t.value("isMiniBoss", false)) continue;
+        for (const char* element : {"THUNDER", "WOOD", "FIRE", "WATER"})
+            Expect(t.value("Name", "") + "_" + element, "enemy template " + entry.path().filename().string());
+    }
     Expect(enemies.fxExploDefault, "explosion");
     for (const auto& [id, name] : enemies.dicFxExplo) Expect(name, "explosion");
     for (const ItemConfig& item : tables.ItemSystemCfg->ListItems)

@@ -236,7 +236,7 @@ TEST_F(RewardPopupTest, AHeroCellShowsItsStarsOnItsRarityBackdrop) {
     EXPECT_EQ(cell->starBar->Star, 6);
     EXPECT_EQ(cell->starBar->Rarity, lisa->Rarity);
     EXPECT_EQ(cell->QuantityLb->text(), "x2");
-    EXPECT_EQ(cell->ItemIcon->image->sprite(), "heroes/LISA");
+    EXPECT_EQ(cell->ItemIcon->image->sprite(), "LISA");  // the generated portrait
     EXPECT_TRUE(cell->heroColorMask->enabled());
     const ConfigColor bg = Heroes().GetBGColor(static_cast<int>(lisa->Rarity));
     EXPECT_FLOAT_EQ(cell->heroColorBg->color().r, bg.r);

@@ -123,7 +123,7 @@ TEST_F(StageBarTest, ADamageCellShowsAHeroAnOpenSlotOrNothing) {
 
     cell->Active(HERO::LISA, "75.0");
     EXPECT_EQ(cell->txtPercent->text(), "75.0%");
-    EXPECT_EQ(image->sprite(), "heroes/LISA");
+    EXPECT_EQ(image->sprite(), "LISA");  // the generated portrait
     EXPECT_TRUE(image->enabled());
     cell->Active();
     EXPECT_EQ(cell->txtPercent->text(), "");
