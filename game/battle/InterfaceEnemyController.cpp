@@ -6,6 +6,10 @@
 #include "game/battle/AbsEnemyController.h"
 #include "game/battle/AbsHealthBar.h"
 #include "game/battle/EnemyParameter.h"
+#include "game/battle/HealthBossBar.h"
+#include "game/core/Context.h"
+#include "game/features/ScreenMain.h"
+#include "game/ui/GUIManager.h"
 
 void InterfaceEnemyController::InitFirst(AbsEnemyController* unit) {
     enemycontroller = unit;
@@ -21,8 +25,11 @@ void InterfaceEnemyController::Init() {
     if (enemycontroller && enemycontroller->isMiniBoss) {
         if (indexTextureUse >= 0 && indexTextureUse < static_cast<int>(texture.size()) && renderEnemy)
             renderEnemy->SetSprite(texture[static_cast<std::size_t>(indexTextureUse)]);
-        // The screens' boss bars come with the main and element screens; the
-        // template's own bar stands in meanwhile.
+        // The boss bar of the current screen, else the template's own.
+        if (!ownHealthBar) ownHealthBar = healthBar;
+        AbsHealthBar* screenBar = ScreenBossBar();
+        if (screenBar && ownHealthBar) ownHealthBar->SetStateHpBar(false);
+        healthBar = screenBar ? screenBar : ownHealthBar;
         if (healthBar) {
             if (!healthBar->mGameObj) healthBar->InitFirst(enemycontroller);
             healthBar->ResetHP();
@@ -35,6 +42,15 @@ void InterfaceEnemyController::Init() {
             renderEnemy->SetSprite(texture[e >= 0 && e < static_cast<int>(texture.size()) ? e : 0]);
     }
     isInit = true;
+}
+
+AbsHealthBar* InterfaceEnemyController::ScreenBossBar() {
+    // The element screen's bar comes with that screen; until then its modes keep the template's.
+    if (Context::modePlay != MODE_PLAY::NORMAL_MODE) return nullptr;
+    GUIManager* gui = GUIManager::Peek();
+    auto* screen = gui ? dynamic_cast<ScreenMain*>(gui->GetPanel(UI_PANEL::MainScreen)) : nullptr;
+    if (!screen || !screen->barHPBoss) return nullptr;
+    return HealthBossBar::On(*screen->barHPBoss, screen->barHPBossFill.get());
 }
 
 void InterfaceEnemyController::TakeDamage(float currentHp, float maxHp) {

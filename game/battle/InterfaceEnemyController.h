@@ -21,6 +21,8 @@ class InterfaceEnemyController : public engine::Behaviour {
     engine::Animator* animator = nullptr;
     engine::SpriteRenderer* renderEnemy = nullptr;
     AbsHealthBar* healthBar = nullptr;
+    // The template's own bar (kept while a mini-boss uses a screen's bar).
+    AbsHealthBar* ownHealthBar = nullptr;
     std::vector<engine::Transform*> positionAttack;
     bool isInit = false;
     bool isInitFirst = false;
@@ -53,4 +55,6 @@ class InterfaceEnemyController : public engine::Behaviour {
 
   private:
     void SetBlink(float strength);
+    // The boss bar of the current screen; nullptr when that screen is not there.
+    static AbsHealthBar* ScreenBossBar();
 };

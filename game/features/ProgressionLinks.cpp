@@ -1,5 +1,7 @@
 #include "game/features/ProgressionLinks.h"
 
+#include <string>
+
 #include "engine/platform/Log.h"
 
 void ProgressionLinks::GoBackToMainScene(std::function<void()> onLoaded) {
@@ -11,8 +13,25 @@ void ProgressionLinks::GoBackToMainScene(std::function<void()> onLoaded) {
     if (onLoaded) onLoaded();
 }
 
+void ProgressionLinks::Call(const std::function<void()>& link, const char* what) {
+    if (link) {
+        link();
+        return;
+    }
+    engine::LogWarning(std::string("ProgressionLinks: ") + what + " is not available yet");
+}
+
 void ProgressionLinks::Reset() {
     BackToMainScene = nullptr;
     LoadDroneSearch = nullptr;
     SelectReward = nullptr;
+    ShowRating = nullptr;
+    LogPlayerLevel = nullptr;
+    SocialLogin = nullptr;
+    ShowBatteryMode = nullptr;
+    ProductLimit = nullptr;
+    MaxNoviceInBattle = nullptr;
+    ReturnRewardIncreased = nullptr;
+    NovicesOnField = nullptr;
+    SetShipTierInfo = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "game/data/UserProfile.h"
 #include "game/launch/GameManager.h"
 #include "game/launch/MainSceneManager.h"
+#include "game/launch/ScreenLinks.h"
 #include "game/modes/BuffManager.h"
 #include "game/modes/campaign/CampaignFieldSetup.h"
 #include "game/modes/field/MainField.h"
@@ -34,6 +35,7 @@ void GameScenes::BuildSplash() {
     engine::GameObject::Create("GUIManager")->AddComponent<GUIManager>();
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     BuffManager::Instance();
+    ScreenLinks::Connect();
 }
 
 void GameScenes::BuildMain() {

@@ -31,6 +31,7 @@
 #include "game/data/ProductData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
+#include "game/features/ScreenMain.h"
 #include "game/modes/field/InfoHero.h"
 #include "game/modes/field/MergeController.h"
 #include "game/ui/GUIManager.h"
@@ -297,7 +298,10 @@ void PlayerInGameManager::SaveFormation(bool isPush) {
             }
         }
     f.Save(isPush);
-    // The main screen's novice slots redraw from here once that screen exists.
+    // The main screen's novice slots redraw.
+    if (GUIManager* gui = GUIManager::Peek())
+        if (auto* screen = dynamic_cast<ScreenMain*>(gui->GetPanel(UI_PANEL::MainScreen)))
+            screen->UpdateNoviceSlot();
 }
 
 void PlayerInGameManager::ReloadHero() {

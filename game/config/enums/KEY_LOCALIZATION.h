@@ -1183,10 +1183,10 @@
     X(Reserved34) \
     X(Reserved35) \
     X(Reserved36) \
-    X(Reserved37) \
-    X(Reserved38) \
-    X(Reserved39) \
-    X(Reserved40) \
+    X(MenuLb) \
+    X(DamageBoardLb) \
+    X(NoviceLeftLb) \
+    X(ExpertBonusLb) \
     X(StageWinTitle) \
     X(NewBestLb) \
     X(StageLoseTitle) \

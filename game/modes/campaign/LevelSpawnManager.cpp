@@ -27,6 +27,7 @@
 #include "game/data/UserProfile.h"
 #include "game/features/PopupLose.h"
 #include "game/features/PopupWin.h"
+#include "game/features/ScreenMain.h"
 #include "game/modes/BuffManager.h"
 #include "game/modes/campaign/WaveSpawner.h"
 #include "game/online/AnalyticEnum.h"
@@ -187,6 +188,15 @@ void LevelSpawnManager::ClearAndSpawnNewLevel() {
     ClearStage();
     DelaySpawnNewLevel(CurrentStage(), kRestartDelay);
     UpdateUILevel();
+}
+
+void LevelSpawnManager::UpdateUILevel() {
+    GUIManager* gui = GUIManager::Peek();
+    auto* screen = gui ? dynamic_cast<ScreenMain*>(gui->GetPanel(UI_PANEL::MainScreen)) : nullptr;
+    if (!screen || !screen->gameObject()->activeInHierarchy()) return;
+    screen->UpdatePlayerInfo();
+    screen->UpdateCampaignInfo();
+    screen->UpdateStageInfo();
 }
 
 void LevelSpawnManager::AutoFail() {

@@ -45,8 +45,8 @@ class LevelSpawnManager : public engine::Behaviour {
     // Every live enemy dies at once; the last kill passes nothing.
     void ClearStage();
     void ClearAndSpawnNewLevel();
-    // Refreshes the main screen's stage displays (they come with the main screen).
-    void UpdateUILevel() {}
+    // While the main screen is up: its player, campaign and stage displays.
+    void UpdateUILevel();
     // Every novice and hero of the main field dies at once.
     void AutoFail();
 

@@ -14,17 +14,6 @@
 
 namespace {
 
-AbsEnemyController* SpawnBoss(ScenePlayController* scene, const char* name, float hp = 1e6f) {
-    engine::GameObject* go = EnemyPool::Spawn(name);
-    if (!go) return nullptr;
-    auto* boss = go->GetComponent<AbsEnemyController>();
-    PathData path;
-    path.pathArray = {{10, 0, 0}, {3, 0, 0}};
-    boss->Init(10, path, 7, hp, 5, 0, false, 0, ELEMENT::NONE);
-    scene->AddEnemy(boss);
-    return boss;
-}
-
 TEST_F(StageTest, AMiniBossTakesItsAttackSetFromTheZoneStage) {
     for (auto [stage, set] :
          std::vector<std::pair<int, int>>{{1, 0}, {199, 0}, {200, 1}, {399, 1}, {400, 2}, {600, 0}}) {

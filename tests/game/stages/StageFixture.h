@@ -20,6 +20,18 @@
 #include "game/modes/field/BulletInitUpdateInGame.h"
 #include "tests/game/data/ProfileFixture.h"
 
+// A boss or mini-boss of the enemy pool entering from the right, in the play field.
+inline AbsEnemyController* SpawnBoss(ScenePlayController* scene, const char* name, float hp = 1e6f) {
+    engine::GameObject* go = EnemyPool::Spawn(name);
+    if (!go) return nullptr;
+    auto* boss = go->GetComponent<AbsEnemyController>();
+    PathData path;
+    path.pathArray = {{10, 0, 0}, {3, 0, 0}};
+    boss->Init(10, path, 7, hp, 5, 0, false, 0, ELEMENT::NONE);
+    scene->AddEnemy(boss);
+    return boss;
+}
+
 // The main field of a loaded new profile with the shipped tables: a camera
 // of half height 5 at the origin (16:9), the play field, the unit lists,
 // the hero stats, and the stage flow (not yet started). The DoubleTapMerge
