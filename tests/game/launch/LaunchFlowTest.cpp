@@ -1,10 +1,12 @@
 #include "LaunchFixture.h"
 #include "engine/time/Application.h"
+#include "engine/ui/Text.h"
 #include "game/battle/PoolObjectManager.h"
 #include "game/bullets/pipeline/ShotEffects.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/CampaignData.h"
 #include "game/data/OtherData.h"
+#include "game/features/ScreenMain.h"
 #include "game/ui/LoadingManager.h"
 
 using namespace launch_test;
@@ -17,6 +19,11 @@ TEST_F(LaunchTest, ANewAndAReturningProfileReachTheMainSceneWithTheReturnPopupsI
     EXPECT_TRUE(UserProfile::Peek()->Loaded);
     EXPECT_TRUE(Context::isInit);
     EXPECT_EQ(UserProfile::Peek()->Other->LastTimeLogin, start);
+    // The main screen stands over the campaign.
+    auto* screen = dynamic_cast<ScreenMain*>(GUIManager::Peek()->GetCurrentScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
+    EXPECT_EQ(screen->CurrentStageLb->text(), "Stage 1");
     // The battle's effects are pooled from the start.
     ASSERT_NE(PoolObjectManager::Peek(), nullptr);
     EXPECT_TRUE(PoolObjectManager::Peek()->textDamage);
