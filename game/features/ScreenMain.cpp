@@ -127,6 +127,13 @@ engine::ui::Builder& Caption(engine::ui::Builder& b, std::string name, engine::u
         .RaycastTarget(false);
 }
 
+// The current button's label, in the key's text and following the language.
+void LocalizedLabel(engine::ui::Builder& b, K key, int fontSize) {
+    b.Label(Text(key)).FontSize(fontSize);
+    if (engine::Transform* label = b.node().transform()->Find("Label"))
+        label->gameObject()->AddComponent<UILocalize>()->SetKey(key);
+}
+
 // The menu's feature buttons, in reading order (the navigation's targets).
 constexpr ShortcutType kMenuFeatures[] = {
     ShortcutType::HeroList,   ShortcutType::Inventory,   ShortcutType::Academy, ShortcutType::Commander,
@@ -357,13 +364,8 @@ void ScreenMain::BuildDamageBoard(engine::ui::Builder& b) {
             .Size(260, 48)
             .Anchor(Align::Top)
             .Color(kButtonColour)
-            .Label(Text(K::DamageBoardLb))
-            .FontSize(28)
             .TextColor(kCaptionColour);
-        b.Do([](engine::GameObject& go) {
-            if (auto* label = go.transform()->Find("Label"))
-                label->gameObject()->AddComponent<UILocalize>()->SetKey(K::DamageBoardLb);
-        });
+        LocalizedLabel(b, K::DamageBoardLb, 28);
         engine::ui::RectTransform *small = nullptr, *big = nullptr;
         // The compact strip: one small mark per open slot.
         b.Node("Compact", &small).Size(60, 400).Anchor(Align::TopLeft).Pos(0, -56).Column(8).Children([&] {
@@ -564,13 +566,19 @@ void ScreenMain::BuildMenu(engine::ui::Builder& b) {
                     b.OnClick([type] { Shortcut::GoTo(type); });
                 }
             });
-        b.Button("Close", &CloseButton)
-            .Size(150, 70)
-            .Anchor(Align::Bottom)
-            .Pos(0, 14)
-            .Color(0x5A2A1AE0)
-            .Label(Text(K::Close))
-            .FontSize(28);
+        b.Button("Close", &CloseButton).Size(150, 70).Anchor(Align::Bottom).Pos(0, 14).Color(0x5A2A1AE0);
+        LocalizedLabel(b, K::Close, 28);
+        // Shown in the open menu while the player has no linked social account.
+        engine::ui::RectTransform* link = nullptr;
+        b.Button("LinkAccount")
+            .Size(260, 56)
+            .Anchor(Align::BottomLeft)
+            .Pos(20, 20)
+            .Color(0x2B4A8CE6)
+            .Bind(&link);
+        LocalizedLabel(b, K::LinkAccountLb, 24);
+        b.OnClick([] { ProgressionLinks::Call(ProgressionLinks::SocialLogin, "social login"); });
+        btnFacebookLabel = link->gameObject();
     });
     slide->Root = b.Get<engine::ui::CanvasGroup>();
     slide->Anims = {{ANIM::MOVE_RIGHT, 0.0f, 0.25f, 300.0f, 0.0f}, {ANIM::FADE, 0.0f, 0.25f, 0.0f, 1.0f}};

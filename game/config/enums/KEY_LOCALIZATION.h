@@ -1190,7 +1190,7 @@
     X(StageWinTitle) \
     X(NewBestLb) \
     X(StageLoseTitle) \
-    X(Reserved44) \
+    X(LinkAccountLb) \
     X(Reserved45) \
     X(Reserved46) \
     X(Reserved47) \

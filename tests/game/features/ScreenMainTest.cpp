@@ -16,6 +16,7 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/data/BuffData.h"
 #include "game/data/CampaignData.h"
+#include "game/data/DataManager.h"
 #include "game/data/FormationData.h"
 #include "game/data/OtherData.h"
 #include "game/data/ProductData.h"
@@ -299,6 +300,7 @@ TEST_F(ScreenMainTest, TheMenuOpensClosesAndReopensAsItWasLeft) {
     EXPECT_TRUE(screen->MenuGroup->activeSelf());
     EXPECT_FALSE(screen->MenuButton->gameObject()->activeSelf());
     for (auto& go : screen->MenuTurnOffObjects) EXPECT_FALSE(go->activeSelf());
+    EXPECT_TRUE(screen->btnFacebookLabel->activeSelf());  // no social account linked
 
     // Left open, the menu comes back with the screen.
     screen->Close();
@@ -312,6 +314,14 @@ TEST_F(ScreenMainTest, TheMenuOpensClosesAndReopensAsItWasLeft) {
     EXPECT_FALSE(screen->MenuGroup->activeSelf());
     EXPECT_TRUE(screen->MenuButton->gameObject()->activeSelf());
     for (auto& go : screen->MenuTurnOffObjects) EXPECT_TRUE(go->activeSelf());
+
+    // A linked player is not asked to link.
+    DataManager::FacebookID = "linked";
+    screen->ShowMenu();
+    EXPECT_FALSE(screen->btnFacebookLabel->activeSelf());
+    screen->Init();
+    EXPECT_FALSE(screen->btnFacebook->activeSelf());
+    DataManager::FacebookID.clear();
 }
 
 TEST_F(ScreenMainTest, TheDamageBoardSharesOrderAndSlots) {
