@@ -23,7 +23,8 @@ class UIShortcutButtonAds : public UIShortcutButton {
   public:
     engine::Ref<engine::GameObject> objColdown;
     engine::Ref<engine::ui::Text> txtColdown;
-    std::vector<std::string> sprButton;  // 0: no video left, 1: videos left
+    // 0: no video left, 1: videos left (tools/gen/sprites.py draws these names).
+    std::vector<std::string> sprButton{"AdsButton_NoVideo", "AdsButton_Video"};
     std::shared_ptr<OtherData> data;
     bool isColdown = false;
     engine::TimeSpan tp;

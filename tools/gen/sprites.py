@@ -9,9 +9,12 @@ Every name comes from the game's own data: unit templates (body, glow and
 spawn effect sprites), the hero table (element, rarity, tier, avatar), the
 enemy table (enemies, mini-bosses, bosses, explosions), the item table
 (icons), the bullet table, the campaign's zones (three tiled background
-layers each), the shortcut types and the guide's expressions (enum headers) and any
-"...Sprite", "...Effect" or "...Fx" value in the tables, so sprites that
-other tables add later are drawn on the next run. Pictures are flat vector
+layers each), the enemy templates (one picture per element), the shortcut
+types, the guide's expressions, elements, rarities (stars, badges, the
+new-hero box), super-evolution steps and notification states (enum headers),
+the gem video button's two sprites (its header's default) and any
+"...Sprite", "...Effect", "...Fx" or "...IconName" value in the tables, so
+sprites that other tables add later are drawn on the next run. Pictures are flat vector
 shapes drawn here: the silhouette says what a thing is, the fill its
 element, the rim its rarity, the size its tier. Nothing is copied in.
 
@@ -109,16 +112,17 @@ def collect():
         add(name, 'miniboss' if name.startswith('MiniBoss') else 'enemy', index=int(key))
     for key, name in sorted(enemies.get('dictBoss', {}).items(), key=lambda kv: int(kv[0])):
         add(name, 'boss', index=int(key))
-    # An enemy template draws its enemy in the colour of the stage's element.
-    index = {name: int(key) for key, name in enemies.get('dictEnemy', {}).items()}
+    # An enemy takes its element's picture when it spawns (template name, "_", element);
+    # a mini-boss keeps its own.
+    kinds = {name: (kind, p) for name, (kind, p) in sprites.items() if kind in ('enemy', 'boss')}
     for path in sorted(glob.glob(os.path.join(ASSETS, 'enemies', '*.json'))):
         t = load(path)
         if t.get('isMiniBoss'):
             continue
-        name = t.get('Name', '')
-        kind = 'boss' if name.startswith('Boss') else 'enemy'
-        for element in ('THUNDER', 'WOOD', 'FIRE', 'WATER'):
-            add('%s_%s' % (name, element), kind, index=index.get(name, seed(name) % 6), element=element)
+        base = t.get('Name', '')
+        kind, p = kinds.get(base, ('boss' if base.startswith('Boss') else 'enemy', {'index': seed(base) % 6}))
+        for element in enum_names('ELEMENT')[1:]:  # past NORMAL
+            add('%s_%s' % (base, element), kind, index=p['index'], element=element, base=base)
     for name in [enemies.get('fxExploDefault')] + sorted(set(enemies.get('dicFxExplo', {}).values())):
         add(name, 'effect')
     for item in load(genout.config_path('ItemSystemConfig')).get('ListItems', []):
@@ -147,6 +151,23 @@ def collect():
         add(shortcut, 'shortcut')
     for emotion in enum_names('TutEmotion'):  # the tutorial guide's faces
         add('guide_' + emotion, 'guide', emotion=emotion)
+    for element in enum_names('ELEMENT'):  # element icons, named by the member
+        add(element, 'element', element=element)
+    rarities = [r for r in enum_names('RARITY')]
+    for rarity in rarities:
+        add('STAR_' + rarity, 'star', rarity=rarity)  # one star of a hero's star bar
+        add('MergeBg_' + rarity, 'mergebg', rarity=rarity)  # the new-hero popup's box
+    # Past 7 stars the bar shows a badge (rarity, "_", step) and the group's number.
+    for level in enum_names('EVOLVE_LEVEL'):
+        m = re.match(r'SUPER_EVO(\d+)_(\d+)$', level)
+        if m:
+            add('Number_' + m.group(1), 'number', value=int(m.group(1)))
+            for rarity in rarities:
+                add('%s_%s' % (rarity, m.group(2)), 'badge', rarity=rarity, step=int(m.group(2)))
+    for state in enum_names('NotiType', 'game/ui'):  # the red dot's states
+        add('NOTIFY_' + state, 'notify', state=state)
+    for i, name in enumerate(code_strings('game/ui/UIShortcutButtonAds.h', 'sprButton')):
+        add(name, 'adsbutton', video=i == 1)  # 0: no video left, 1: videos left
     # Named in the unit builder's code: a unit's health bar (the fill is scaled along x).
     add('HealthBarBackground', 'bar', fill=(30, 30, 36), rim=(10, 10, 12))
     add('HealthBarFill', 'bar', fill=(245, 245, 245), rim=(170, 170, 170))  # tinted by the bar's colour
@@ -160,9 +181,16 @@ def collect():
     return sprites
 
 
-def enum_names(enum):
-    """The value names of game/config/enums/<enum>.h, NONE and TOTAL left out."""
-    path = os.path.join(ROOT, 'game', 'config', 'enums', enum + '.h')
+def code_strings(header, field):
+    """The strings of a field's braced default in a game header."""
+    with open(os.path.join(ROOT, header), encoding='utf-8') as f:
+        m = re.search(r'\b%s\s*\{([^}]*)\}' % re.escape(field), f.read())
+    return re.findall(r'"([^"]+)"', m.group(1)) if m else []
+
+
+def enum_names(enum, folder='game/config/enums'):
+    """The value names of <folder>/<enum>.h, NONE and TOTAL left out."""
+    path = os.path.join(ROOT, folder, enum + '.h')
     if not os.path.exists(path):
         return []
     with open(path, encoding='utf-8') as f:
@@ -188,7 +216,7 @@ def walk(node, add, key=''):
             walk(v, add, key)
     elif isinstance(node, str) and node:
         k = key.lower()
-        if k.endswith('sprite') or k.endswith('effect') or 'fx' in k:
+        if k.endswith('sprite') or k.endswith('effect') or 'fx' in k or k.endswith('iconname'):
             add(node, 'effect' if ('fx' in node.lower() or 'glow' in node.lower() or 'effect' in k or 'fx' in k)
                 else 'misc')
 
@@ -284,8 +312,8 @@ def draw_enemy(name, p, frame):
     size = 128 if boss else 96 if mini else 56
     img, d = canvas(size, size)
     k = SS
-    s = seed(name)
-    base = shade(ELEMENT[p['element']], 0.85) if p.get('element') else hue(name, 0.65, 0.8)
+    s = seed(p.get('base', name))
+    base = shade(ELEMENT[p['element']], 0.85) if 'element' in p else hue(name, 0.65, 0.8)
     cx, cy = size / 2 * k, size / 2 * k
     r = size * 0.36 * k
     n = 3 + p['index'] % 6
@@ -448,6 +476,113 @@ def draw_guide(emotion):
     return done(img)
 
 
+def draw_element(element):
+    """The element's body shape on a dark disc."""
+    size = 48
+    img, d = canvas(size, size)
+    k = SS
+    fill = ELEMENT.get(element, ELEMENT['NONE'])
+    d.ellipse([1 * k, 1 * k, (size - 1) * k, (size - 1) * k], fill=shade(fill, 0.3), outline=fill, width=2 * k)
+    silhouette(d, element, size / 2 * k, size / 2 * k, 15 * k, fill, (250, 250, 250), 2 * k)
+    return done(img)
+
+
+def star(d, cx, cy, r, fill, rim, k):
+    d.polygon(poly(5, cx, cy, r, -math.pi / 2, inner=r * 0.45), fill=fill, outline=rim, width=max(1, int(1.5 * k)))
+
+
+def draw_star(rarity, rarities):
+    size = 32
+    img, d = canvas(size, size)
+    k = SS
+    rim = rarities.get(rarity, RARITY['NONE'])
+    star(d, size / 2 * k, (size / 2 + 1) * k, 15 * k, rim, shade(rim, 0.45), k)
+    return done(img)
+
+
+def draw_badge(rarity, step, rarities):
+    """A super-evolution badge: a shield rimmed by rarity with one star per step."""
+    size = 64
+    img, d = canvas(size, size)
+    k = SS
+    rim = rarities.get(rarity, RARITY['NONE'])
+    cx, cy = size / 2 * k, size / 2 * k
+    d.polygon(poly(6, cx, cy, 30 * k, -math.pi / 2), fill=shade(rim, 0.3), outline=rim, width=4 * k)
+    for i in range(step):
+        x = cx + (i - (step - 1) / 2) * 17 * k
+        star(d, x, cy + 12 * k, 9 * k, rim, shade(rim, 0.5), k)
+    return done(img)
+
+
+SEGMENTS = {  # seven-segment digits: top, upper right, lower right, bottom, lower left, upper left, middle
+    '0': 'abcdef', '1': 'bc', '2': 'abdeg', '3': 'abcdg', '4': 'bcfg', '5': 'acdfg', '6': 'acdefg',
+    '7': 'abc', '8': 'abcdefg', '9': 'abcdfg'}
+
+
+def draw_number(value):
+    """The super-evolution group's number, drawn as segments (no font from outside)."""
+    digits = str(value)
+    w, h = 10 + 16 * len(digits), 32
+    img, d = canvas(w, h)
+    k = SS
+    for i, ch in enumerate(digits):
+        x0, y0, sw, sh, t = (6 + 16 * i) * k, 4 * k, 12 * k, 12 * k, 3 * k
+        bars = {'a': (x0, y0, x0 + sw, y0 + t), 'b': (x0 + sw - t, y0, x0 + sw, y0 + sh),
+                'c': (x0 + sw - t, y0 + sh, x0 + sw, y0 + 2 * sh), 'd': (x0, y0 + 2 * sh - t, x0 + sw, y0 + 2 * sh),
+                'e': (x0, y0 + sh, x0 + t, y0 + 2 * sh), 'f': (x0, y0, x0 + t, y0 + sh),
+                'g': (x0, y0 + sh - t / 2, x0 + sw, y0 + sh + t / 2)}
+        for seg in SEGMENTS[ch]:
+            x1, y1, x2, y2 = bars[seg]
+            d.rectangle([x1 - k, y1 - k, x2 + k, y2 + k], fill=(40, 30, 20))  # dark edge, readable on any badge
+        for seg in SEGMENTS[ch]:
+            d.rectangle(bars[seg], fill=(255, 236, 150))
+    return done(img)
+
+
+def draw_notify(state):
+    """The red dot over a shortcut: an up arrow, three dots or a bang by state."""
+    size = 32
+    img, d = canvas(size, size)
+    k = SS
+    c = {'Upgradeable': (70, 190, 90), 'Processing': (70, 140, 230)}.get(state, (230, 50, 50))
+    d.ellipse([1 * k, 1 * k, (size - 1) * k, (size - 1) * k], fill=c, outline=(255, 255, 255), width=2 * k)
+    m = size / 2 * k
+    white = (255, 255, 255)
+    if state == 'Upgradeable':
+        d.polygon([(m, 6 * k), (m + 9 * k, m), (m - 9 * k, m)], fill=white)
+        d.rectangle([m - 3 * k, m, m + 3 * k, 25 * k], fill=white)
+    elif state == 'Processing':
+        for i in (-1, 0, 1):
+            d.ellipse([m + i * 8 * k - 2.5 * k, m - 2.5 * k, m + i * 8 * k + 2.5 * k, m + 2.5 * k], fill=white)
+    else:
+        d.rectangle([m - 2.5 * k, 6 * k, m + 2.5 * k, 19 * k], fill=white)
+        d.ellipse([m - 2.5 * k, 22 * k, m + 2.5 * k, 27 * k], fill=white)
+    return done(img)
+
+
+def draw_ads_button(video):
+    """The gem video button: a play mark, greyed when no video is left."""
+    w, h = 96, 48
+    img, d = canvas(w, h)
+    k = SS
+    c = (60, 170, 230) if video else (110, 110, 120)
+    d.rounded_rectangle([0, 0, w * k - 1, h * k - 1], 10 * k, fill=c, outline=shade(c, 0.5), width=3 * k)
+    d.polygon([(40 * k, 12 * k), (60 * k, 24 * k), (40 * k, 36 * k)], fill=(255, 255, 255) if video else (170, 170, 175))
+    return done(img)
+
+
+def draw_merge_bg(rarity, rarities):
+    """The new-hero popup's box: dark, rimmed and rayed by rarity (sliced)."""
+    size = 64
+    img, d = canvas(size, size)
+    k = SS
+    rim = rarities.get(rarity, RARITY['NONE'])
+    d.rounded_rectangle([0, 0, size * k - 1, size * k - 1], 12 * k, fill=shade(rim, 0.22) + (245,), outline=rim,
+                        width=5 * k)
+    d.rounded_rectangle([8 * k, 8 * k, (size - 8) * k, (size - 8) * k], 6 * k, outline=shade(rim, 0.6), width=2 * k)
+    return done(img)
+
+
 def draw_background(p, tw=128, th=256):
     """A tileable layer: far (sky), middle (hills), near (sparse debris)."""
     img = Image.new('RGBA', (tw, th), (0, 0, 0, 0))
@@ -537,6 +672,22 @@ def pictures():
         elif kind in ('frame', 'panel', 'button'):
             frames = [draw_frame(p.get('rarity'), rarities, kind == 'panel', kind == 'button')]
             extra['border'] = [12, 12, 12, 12]
+        elif kind == 'element':
+            frames = [draw_element(p['element'])]
+        elif kind == 'star':
+            frames = [draw_star(p['rarity'], rarities)]
+        elif kind == 'badge':
+            frames = [draw_badge(p['rarity'], p['step'], rarities)]
+        elif kind == 'number':
+            frames = [draw_number(p['value'])]
+        elif kind == 'notify':
+            frames = [draw_notify(p['state'])]
+        elif kind == 'adsbutton':
+            frames = [draw_ads_button(p['video'])]
+            extra['border'] = [14, 14, 14, 14]
+        elif kind == 'mergebg':
+            frames = [draw_merge_bg(p['rarity'], rarities)]
+            extra['border'] = [20, 20, 20, 20]
         else:
             frames = [draw_icon(name, {}, rarities)]
         out.append((name, frames, extra))

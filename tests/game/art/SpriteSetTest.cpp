@@ -8,8 +8,11 @@
 #include <string>
 #include <tuple>
 
+#include "engine/objects/GameObject.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/EnemyTemplate.h"
+#include "game/battle/InterfaceEnemyController.h"
 #include "game/battle/UnitTemplate.h"
 #include "game/battle/UnitTemplates.h"
 #include "game/config/CampaignConfig.h"
@@ -17,9 +20,16 @@
 #include "game/config/EnemyConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/config/ItemSystemConfig.h"
+#include "game/config/enums/ELEMENT.h"
+#include "game/config/enums/EVOLVE_LEVEL.h"
 #include "game/config/enums/EnumTraits.h"
+#include "game/config/enums/RARITY.h"
 #include "game/config/enums/ShortcutType.h"
 #include "game/config/enums/TutEmotion.h"
+#include "game/heroes/StarBar.h"
+#include "game/ui/NotiType.h"
+#include "game/ui/UIShortcutButtonAds.h"
+#include "support/HeadlessApp.h"
 
 namespace {
 
@@ -48,6 +58,12 @@ class SpriteSetTest : public ::testing::Test {
         if (!art || art->file.filename().string().rfind("atlas_", 0) != 0)
             missing.insert(name + " (" + from + ")");
     }
+    void ExpectNoneMissing() {
+        std::string list;
+        for (const std::string& m : missing) list += "  " + m + "\n";
+        EXPECT_TRUE(missing.empty()) << "no picture for:\n" << list << "run tools/gen/sprites.py";
+    }
+    testing_support::HeadlessApp app;
     ConfigTables tables;
     std::set<std::string> missing;
 };
@@ -74,15 +90,6 @@ TEST_F(SpriteSetTest, EverySpriteTheTablesAndTemplatesNameHasAPicture) {
     const EnemyConfigManager& enemies = *tables.enemyConfigManager;
     for (const auto& [id, name] : enemies.dictEnemy) Expect(name, "enemy");
     for (const auto& [id, name] : enemies.dictBoss) Expect(name, "boss");
-    // An enemy template's view names one sprite per element (a mini-boss uses its own).
-    for (const auto& entry : std::filesystem::directory_iterator(Assets() / "enemies")) {
-        std::ifstream file(entry.path());
-        const nlohmann::json t = nlohmann::json::parse(file, nullptr, false);
-        ASSERT_TRUE(t.is_object()) << entry.path();
-        if (t.value("isMiniBoss", false)) continue;
-        for (const char* element : {"THUNDER", "WOOD", "FIRE", "WATER"})
-            Expect(t.value("Name", "") + "_" + element, "enemy template " + entry.path().filename().string());
-    }
     Expect(enemies.fxExploDefault, "explosion");
     for (const auto& [id, name] : enemies.dicFxExplo) Expect(name, "explosion");
     for (const ItemConfig& item : tables.ItemSystemCfg->ListItems)
@@ -107,9 +114,47 @@ TEST_F(SpriteSetTest, EverySpriteTheTablesAndTemplatesNameHasAPicture) {
     const nlohmann::json bullets = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(bullets.is_object() && bullets.contains("Bullets"));
     for (const auto& b : bullets["Bullets"]) Expect(b.value("Sprite", ""), "bullet " + b.value("Name", ""));
-    std::string list;
-    for (const std::string& m : missing) list += "  " + m + "\n";
-    EXPECT_TRUE(missing.empty()) << "no picture for:\n" << list << "run tools/gen/sprites.py";
+    ExpectNoneMissing();
+}
+
+// Names the code composes from enumerations and its own fields rather than a table.
+TEST_F(SpriteSetTest, EverySpriteTheCodeComposesHasAPicture) {
+    for (ELEMENT e : EnumValuesBeforeTotal<ELEMENT>())
+        if (e != ELEMENT::NONE) Expect(std::string(EnumName(e)), "element icon");
+    for (RARITY r : EnumValues<RARITY>()) {
+        if (r == RARITY::NONE) continue;
+        const std::string rarity(EnumName(r));
+        Expect("STAR_" + rarity, "star bar");
+        Expect("MergeBg_" + rarity, "new-hero popup");
+        // Every star past the normal seven: the badge of its step and its group's number.
+        for (EVOLVE_LEVEL level : EnumValues<EVOLVE_LEVEL>()) {
+            const int star = static_cast<int>(level);
+            if (star <= StarBar::kMaxNormalStar) continue;
+            Expect(rarity + "_" + std::to_string(StarBar::SuperStarOf(star)), "star badge");
+            Expect("Number_" + std::to_string(StarBar::SuperLevelOf(star)), "star badge number");
+        }
+    }
+    for (NotiType state : EnumValues<NotiType>())
+        if (state != NotiType::NONE) Expect("NOTIFY_" + std::string(EnumName(state)), "notification dot");
+    UIShortcutButtonAds ads;
+    ASSERT_EQ(ads.sprButton.size(), 2u);
+    for (const std::string& name : ads.sprButton) Expect(name, "gem video button");
+    // An enemy switches to its element's picture when it spawns; a mini-boss keeps its own.
+    for (const auto& entry : std::filesystem::directory_iterator(Assets() / "enemies")) {
+        const std::string name = entry.path().stem().string();
+        const EnemyTemplate* t = EnemyTemplate::Get(name);
+        ASSERT_NE(t, nullptr) << name;
+        engine::GameObject* enemy = t->Create();
+        const auto* view = enemy->GetComponent<InterfaceEnemyController>();
+        ASSERT_NE(view, nullptr) << name;
+        ASSERT_FALSE(view->texture.empty()) << name;
+        if (t->isMiniBoss)
+            Expect(view->texture.at(static_cast<std::size_t>(view->indexTextureUse)), name);
+        else
+            for (const std::string& texture : view->texture) Expect(texture, name + " by element");
+        engine::Object::Destroy(enemy);
+    }
+    ExpectNoneMissing();
 }
 
 TEST_F(SpriteSetTest, EverySpriteHasItsOwnPictureAndBossesAreBigger) {
