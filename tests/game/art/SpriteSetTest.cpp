@@ -24,6 +24,7 @@
 #include "game/config/enums/EVOLVE_LEVEL.h"
 #include "game/config/enums/EnumTraits.h"
 #include "game/config/enums/RARITY.h"
+#include "game/config/enums/REWARD.h"
 #include "game/config/enums/ShortcutType.h"
 #include "game/config/enums/TutEmotion.h"
 #include "game/heroes/StarBar.h"
@@ -119,6 +120,9 @@ TEST_F(SpriteSetTest, EverySpriteTheTablesAndTemplatesNameHasAPicture) {
 
 // Names the code composes from enumerations and its own fields rather than a table.
 TEST_F(SpriteSetTest, EverySpriteTheCodeComposesHasAPicture) {
+    // Reward cells and the damage board name a resource or a hero by its code.
+    for (REWARD r : EnumValuesBeforeTotal<REWARD>())
+        if (r != REWARD::NONE) Expect(std::string(EnumName(r)), "reward icon");
     for (ELEMENT e : EnumValuesBeforeTotal<ELEMENT>())
         if (e != ELEMENT::NONE) Expect(std::string(EnumName(e)), "element icon");
     for (RARITY r : EnumValues<RARITY>()) {

@@ -45,7 +45,7 @@ TEST_F(StarBarTest, SevenStarsTintedByRarityWithTheFirstOnTopAndEnlarged) {
     EXPECT_FALSE(bar->templateStar->gameObject()->activeSelf());
     for (auto& s : bar->ListObjects) {
         EXPECT_TRUE(s->gameObject()->activeSelf());
-        EXPECT_EQ(SpriteOf(s.get()), "stars/STAR_RARE");
+        EXPECT_EQ(SpriteOf(s.get()), "STAR_RARE");
     }
     EXPECT_TRUE(bar->IsOrdering());
     app.Step();
@@ -75,9 +75,9 @@ TEST_F(StarBarTest, AboveSevenTheBadgeShowsRarityFrameMarksAndTier) {
         const char* frame;
         const char* tier;
     };
-    for (Case c : {Case{8, "stars/LEGENDARY_1", "stars/Number_1"},
-                   {10, "stars/LEGENDARY_3", "stars/Number_1"},
-                   {11, "stars/LEGENDARY_1", "stars/Number_2"}}) {
+    for (Case c : {Case{8, "LEGENDARY_1", "Number_1"},
+                   {10, "LEGENDARY_3", "Number_1"},
+                   {11, "LEGENDARY_1", "Number_2"}}) {
         bar->Setup(c.star, RARITY::LEGENDARY, false);
         EXPECT_TRUE(bar->superGroup->activeSelf()) << c.star;
         EXPECT_FALSE(bar->normalGroup->activeSelf()) << c.star;
@@ -100,7 +100,7 @@ TEST_F(StarBarTest, TheSameStarAndRarityDrawOnceAndStarZeroLeavesTheBarEmpty) {
     for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(bar->ListObjects[i].get(), first[i]);
     bar->Setup(5, RARITY::EPIC, false);
     EXPECT_NE(bar->ListObjects[0].get(), first[0]);
-    EXPECT_EQ(SpriteOf(bar->ListObjects[0].get()), "stars/STAR_EPIC");
+    EXPECT_EQ(SpriteOf(bar->ListObjects[0].get()), "STAR_EPIC");
 
     bar->Setup(0, RARITY::EPIC, false);
     EXPECT_TRUE(bar->ListObjects.empty());
