@@ -1,7 +1,7 @@
 // Needs the SDL backend (built when SDL2 is found).
 #if MS_HAS_SDL
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "LaunchFixture.h"
@@ -33,7 +33,7 @@ class PicturesTest : public LaunchTest {
         std::optional<engine::RgbImage> frame = backend.CaptureFrame();
         ASSERT_TRUE(frame.has_value()) << what;
         for (const auto& [level, message] : log.Messages())
-            if (message.find("has no picture") != std::string::npos) missing.insert(what + ": " + message);
+            if (message.find("has no picture") != std::string::npos) missing.emplace(message, what);
     }
     // Shows a popup past its entrance, draws it, then closes it.
     void DrawPopup(const std::string& what, UIPanel* popup) {
@@ -46,7 +46,7 @@ class PicturesTest : public LaunchTest {
 
     testing_support::ShotAssets assets;
     testing_support::LogCapture log;
-    std::set<std::string> missing;
+    std::map<std::string, std::string> missing;  // warning -> where it first showed
 };
 
 TEST_F(PicturesTest, TheMainSceneAndItsPopupsDrawEverySpriteFromTheAtlas) {
@@ -85,7 +85,7 @@ TEST_F(PicturesTest, TheMainSceneAndItsPopupsDrawEverySpriteFromTheAtlas) {
                   PopupMergeHero::Show(hero, false, 0.3f, nullptr, RESOURCE::NOVICE_PIECE));
 
     std::string list;
-    for (const std::string& m : missing) list += "  " + m + "\n";
+    for (const auto& [message, where] : missing) list += "  " + where + ": " + message + "\n";
     EXPECT_TRUE(missing.empty()) << list << "run tools/gen/sprites.py";
 }
 
