@@ -98,14 +98,16 @@ struct Field {
                 1.6f, 10);
             Add("GlowShoot", x + 0.6f, y + 0.25f, 0.5f, 0.5f, 11);
         }
-        const char* enemies[] = {"Enemy_Drone", "Enemy_Scout", "Enemy_Gunner", "Enemy_Bomber", "Enemy_Tank"};
+        // Enemies wear their element's picture on the field, as the game's spawn does.
+        const char* enemies[] = {"Enemy_Drone_FIRE", "Enemy_Scout_WATER", "Enemy_Gunner_WOOD",
+                                 "Enemy_Bomber_THUNDER", "Enemy_Tank_FIRE"};
         for (int i = 0; i < 40; ++i)
             moving.push_back(
                 Add(enemies[i % 5], 2.0f + (i % 8) * 0.8f, -4.0f + (i / 8) * 1.8f, 0.9f, 0.9f, 10)
                     ->gameObject());
-        Add("Boss_Phoenix", 6.5f, 0, 3.0f, 3.0f, 10);
+        Add("Boss_Phoenix_FIRE", 6.5f, 0, 3.0f, 3.0f, 10);
         for (int i = 0; i < 800; ++i)
-            moving.push_back(Add(i % 7 ? "Bullet_FIRE" : "Bullet_Enemy", -4.0f + (i % 40) * 0.3f,
+            moving.push_back(Add(i % 7 ? "Bullet_FIRECAT" : "BulletEnemy_FIRE", -4.0f + (i % 40) * 0.3f,
                                  -4.5f + (i / 40) * 0.45f, 0.32f, 0.16f, 12)
                                  ->gameObject());
         for (int i = 0; i < 30; ++i)
