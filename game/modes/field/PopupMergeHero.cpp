@@ -101,7 +101,7 @@ void PopupMergeHero::Build(engine::ui::Builder& b) {
 
     // The whole screen closes it (the first taps skip the intro).
     b.Button("Background", &btnClose).Stretch().Color(0x000000C8);
-    b.Image("Bg").Size(1100, 980).Color(0x1B2438F0).RaycastTarget(false).AddTo<UISprite>(&imgBg);
+    b.Image("Bg").Size(1100, 980).Sliced().Color(0x1B2438F0).RaycastTarget(false).AddTo<UISprite>(&imgBg);
     b.Children([&] {
         b.Node("Light").Size(600, 600).Pos(0, 150).Add<engine::SkeletonGraphic>().Bind(&lightEffect);
         b.Node("Effects").Size(600, 600).Pos(0, 150).Children([&] {
