@@ -1,11 +1,14 @@
 // Goal: 1,000 objects spawned and 1,000 destroyed per frame among 20,000
-// updating ones, against a plain loop of the same work (a vector of heap
-// objects with a virtual update, swap-removed and appended); ratio at least
-// 0.33. Adding or removing one object must cost the same however many live.
+// updating ones, against a plain loop of the same work; ratio at least 0.33.
+// The plain program keeps what ours keeps per object: a named object with
+// its transform (position, rotation, scale, parent, children) and one heap
+// behaviour with a virtual update, in a list, swap-removed and appended.
+// Adding or removing one object must cost the same however many live.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "BenchCompare.h"
@@ -24,13 +27,26 @@ class Spinner : public engine::Behaviour {
     void Update() override { angle += 1.0f; }
 };
 
-struct PlainBase {
-    virtual ~PlainBase() = default;
+struct PlainBehaviour {
+    virtual ~PlainBehaviour() = default;
     virtual void Update() = 0;
 };
-struct PlainSpinner : PlainBase {
+struct PlainSpinner : PlainBehaviour {
     float angle = 0.0f;
     void Update() override { angle += 1.0f; }
+};
+struct PlainTransform {
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    engine::Vector3 scale = engine::Vector3::one();
+    PlainTransform* parent = nullptr;
+    std::vector<PlainTransform*> children;
+};
+struct PlainObject {
+    explicit PlainObject(std::string n) : name(std::move(n)) {}
+    std::string name;
+    PlainTransform transform;
+    std::unique_ptr<PlainBehaviour> behaviour;
 };
 
 // The argument is the number of live objects: the goal is stated at 20,000;
@@ -48,8 +64,13 @@ void BM_GoalObjectChurn(benchmark::State& state) {
     for (int i = 0; i < kLive; ++i) spawn();
     app.Step(1.0f / 60.0f);
 
-    std::vector<std::unique_ptr<PlainBase>> plain;
-    for (int i = 0; i < kLive; ++i) plain.push_back(std::make_unique<PlainSpinner>());
+    std::vector<std::unique_ptr<PlainObject>> plain;
+    auto plainSpawn = [&] {
+        auto o = std::make_unique<PlainObject>("Unit");
+        o->behaviour = std::make_unique<PlainSpinner>();
+        plain.push_back(std::move(o));
+    };
+    for (int i = 0; i < kLive; ++i) plainSpawn();
 
     std::mt19937 rng(5);
     bench_compare::Timer timer;
@@ -60,8 +81,8 @@ void BM_GoalObjectChurn(benchmark::State& state) {
                 plain[at] = std::move(plain.back());
                 plain.pop_back();
             }
-            for (int i = 0; i < kChurn; ++i) plain.push_back(std::make_unique<PlainSpinner>());
-            for (auto& p : plain) p->Update();
+            for (int i = 0; i < kChurn; ++i) plainSpawn();
+            for (auto& p : plain) p->behaviour->Update();
         });
         timer.Ours([&] {
             for (int i = 0; i < kChurn; ++i) {

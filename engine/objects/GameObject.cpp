@@ -104,7 +104,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t overrid
     }
     Component* raw = c.get();
     raw->gameObject_ = this;
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) b->overrides_ = overrides;
+    if (raw->kind_ == Kind::Behaviour) static_cast<Behaviour*>(raw)->overrides_ = overrides;
     if (isTransform) {
         auto* fresh = static_cast<Transform*>(raw);
         Transform* old = transform_;

@@ -10,12 +10,16 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/ObjectPool.h"
 #include "engine/objects/Transform.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
 class ObjectWorld;
+
+// An object's components, the transform first (pool memory: churn stays off the heap).
+using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
 
 // An object in a scene: name, active flag, layer, tag, components and a
 // Transform. Created with Create or by a template; owned by the engine and
@@ -87,7 +91,7 @@ class GameObject final : public Object {
     template <typename T>
     T* GetComponentInParent() const;
     // Every component, the transform first.
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
   private:
     friend class Object;
@@ -112,7 +116,7 @@ class GameObject final : public Object {
     bool activeInHierarchy_ = true;
     bool dying_ = false;  // destruction notices ran or are running
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 // The engine's object store for the running application (defined in ObjectWorld.h).

@@ -236,9 +236,10 @@ void ObjectWorld::Disable(Behaviour* b) {
 }
 
 void ObjectWorld::RefreshActive(GameObject* go) {
-    std::vector<GameObject*> tree;
+    // Reused vectors: taking a pooled object and giving it back every step must not allocate.
+    std::vector<GameObject*> tree = TakeScratch();
     CollectTree(go, tree);
-    std::vector<GameObject*> changed;
+    std::vector<GameObject*> changed = TakeScratch();
     // Flags first (so notices see the final state), then notices parent first.
     for (GameObject* o : tree) {
         Transform* p = o->transform()->parent();
@@ -267,6 +268,8 @@ void ObjectWorld::RefreshActive(GameObject* go) {
             }
         }
     }
+    GiveScratch(std::move(changed));
+    GiveScratch(std::move(tree));
 }
 
 void ObjectWorld::ProcessStarts() {
@@ -296,10 +299,15 @@ void ObjectWorld::RequestDestroy(Object* obj, float delay) {
     }
     if (obj->destroyRequested_) return;
     if (obj->kind_ == Object::Kind::GameObject) {
-        std::vector<GameObject*> tree = TakeScratch();
-        CollectTree(static_cast<GameObject*>(obj), tree);
-        for (GameObject* o : tree) o->destroyRequested_ = true;
-        GiveScratch(std::move(tree));
+        auto* go = static_cast<GameObject*>(obj);
+        if (go->transform_->children_.empty()) {
+            go->destroyRequested_ = true;
+        } else {
+            std::vector<GameObject*> tree = TakeScratch();
+            CollectTree(go, tree);
+            for (GameObject* o : tree) o->destroyRequested_ = true;
+            GiveScratch(std::move(tree));
+        }
     } else if (obj->kind_ == Object::Kind::Transform) {
         Logf(LogLevel::Error, "Destroy: the Transform of '{}' cannot be destroyed; destroy its GameObject",
              static_cast<Component*>(obj)->name());
@@ -307,7 +315,7 @@ void ObjectWorld::RequestDestroy(Object* obj, float delay) {
     } else {
         obj->destroyRequested_ = true;
     }
-    destroyQueue_.push_back({obj, obj->Liveness()});
+    destroyQueue_.push_back({obj});
 }
 
 void ObjectWorld::DestroyNow(Object* obj) {
@@ -356,7 +364,7 @@ void ObjectWorld::ProcessDestroys(float scaledDt) {
         destroyBatch_.clear();
         destroyBatch_.swap(destroyQueue_);
         for (const Pending& p : destroyBatch_)
-            if (p.life->alive) DestroyNow(p.obj);
+            if (p.obj->IsAlive()) DestroyNow(p.obj);
     }
     destroyBatch_.clear();
 }
@@ -476,6 +484,8 @@ void ObjectWorld::DestroyAll() {
 
 void ObjectWorld::Reclaim() {
     if (dead_.empty() && graveyard_.empty()) return;
+    // Requests left for the next frame must not outlive their targets' memory.
+    std::erase_if(destroyQueue_, [](const Pending& p) { return !p.obj->IsAlive(); });
     std::erase_if(pendingStart_, [](Behaviour* b) { return !b->IsAlive(); });
     std::erase_if(built_, [](Component* c) { return !c->IsAlive(); });
     graveyard_.clear();
@@ -493,9 +503,8 @@ void ObjectWorld::DropShells() {
 }
 
 void ObjectWorld::MoveToScene(GameObject* go, int sceneHandle) {
-    std::vector<GameObject*> tree;
-    CollectTree(go, tree);
-    for (GameObject* o : tree) o->sceneHandle_ = sceneHandle;
+    go->sceneHandle_ = sceneHandle;
+    for (Transform* child : go->transform()->children()) MoveToScene(child->gameObject(), sceneHandle);
 }
 
 // ---- BuildScope -------------------------------------------------------------

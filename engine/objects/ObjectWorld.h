@@ -90,9 +90,10 @@ class ObjectWorld {
         std::shared_ptr<detail::Liveness> life;
         float remaining;
     };
+    // A destroy request; its memory stays until Reclaim, which drops the
+    // entries of objects destroyed meanwhile.
     struct Pending {
         Object* obj;
-        std::shared_ptr<detail::Liveness> life;
     };
 
     static Behaviour* AsBehaviour(Component* c);
