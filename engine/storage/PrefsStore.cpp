@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cassert>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/platform/FileAccess.h"
 #include "engine/platform/Log.h"
@@ -70,7 +74,77 @@ bool MoveAside(const fs::path& file, fs::path& target, std::string& reason) {
     return true;
 }
 
+// SQLite's own checkpoint size: past it the checkpoint thread is woken;
+// past the second the main thread checkpoints itself, so the WAL stays bounded.
+constexpr int kCheckpointPages = 1000;
+constexpr int kInlineCheckpointPages = 4 * kCheckpointPages;
+
 }  // namespace
+
+// Runs passive checkpoints of one store file when asked, on a connection of
+// its own (a passive checkpoint never blocks the writer).
+struct PrefsStore::Checkpointer {
+    explicit Checkpointer(const fs::path& file) : thread([this, file] { Run(file); }) {}
+    ~Checkpointer() {
+        // A forked copy of the process has no such thread to stop.
+        if (!InOwner()) {
+            thread.detach();
+            return;
+        }
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+    void Request() {
+        {
+            std::lock_guard lock(mutex);
+            wanted = true;
+        }
+        wake.notify_one();
+    }
+    void Run(const fs::path& file) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            LogWarning(fmt::format("Store {}: no checkpoint connection ({}); the game thread checkpoints",
+                                   file.string(), db ? sqlite3_errmsg(db) : "cannot open"));
+            sqlite3_close_v2(db);
+            db = nullptr;
+        }
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [this] { return stop || wanted; });
+            if (stop) break;
+            wanted = false;
+            lock.unlock();
+            // Busy (another checkpoint running) or failed: the next request tries again.
+            if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+        lock.unlock();
+        sqlite3_close_v2(db);
+    }
+
+    bool InOwner() const { return ::getpid() == owner; }
+
+    const pid_t owner = ::getpid();
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool wanted = false;
+    bool stop = false;
+    std::thread thread;  // last: starts once the rest is made
+};
+
+int PrefsStore::OnWalCommit(void* self, sqlite3* db, const char* schema, int pages) {
+    auto* store = static_cast<PrefsStore*>(self);
+    if (pages >= kInlineCheckpointPages || !store->checkpointer_ || !store->checkpointer_->InOwner())
+        sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    else if (pages >= kCheckpointPages)
+        store->checkpointer_->Request();
+    return SQLITE_OK;
+}
 
 PrefsStore::PrefsStore() : protected_(*this, "protected"), plain_(*this, "plain") {}
 
@@ -84,6 +158,7 @@ void PrefsStore::Close() {
     FinalizeTransactionStatements();
     protected_.Finalize();
     plain_.Finalize();
+    checkpointer_.reset();
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -428,6 +503,8 @@ std::shared_ptr<PrefsStore> PrefsStore::Open(const fs::path& file, std::string* 
         store->Close();
         return fail(fmt::format("Cannot open the store {}: {}", file.string(), reason));
     }
+    store->checkpointer_ = std::make_unique<Checkpointer>(file);
+    sqlite3_wal_hook(store->db_, &PrefsStore::OnWalCommit, store.get());
     return store;
 }
 

@@ -67,7 +67,11 @@ enum class PrefsSync { Full, Normal };
 // second (every grant saves); on a phone's flash a sync costs more still.
 // What Full adds is safety against a power loss or an OS crash only: a
 // killed game (the usual end of a phone game) loses nothing at Normal, and
-// the file is never damaged. Main thread only.
+// the file is never damaged. Checkpoints (copying the WAL back into the
+// file, with its disk syncs) run on a thread of their own with its own
+// connection, so a commit on the main thread does not wait for them; the
+// main thread checkpoints itself only when that thread falls far behind.
+// Main thread only.
 class PrefsStore {
   public:
     ~PrefsStore();
@@ -136,6 +140,9 @@ class PrefsStore {
     friend class PrefsCommitHook;
 
     PrefsStore();
+    struct Checkpointer;
+    // Called by SQLite after each commit with the WAL's size in pages.
+    static int OnWalCommit(void* self, sqlite3* db, const char* schema, int pages);
     enum class Setup { Ok, Damaged, Failed };
     Setup Prepare(std::string& reason);
     void Close();
@@ -170,6 +177,7 @@ class PrefsStore {
     void FinalizeTransactionStatements();
 
     sqlite3* db_ = nullptr;
+    std::unique_ptr<Checkpointer> checkpointer_;  // file stores only
     std::filesystem::path path_;
     std::string recoveryNote_;
     std::vector<Level> levels_;

@@ -1,7 +1,7 @@
 #include "game/data/JsonText.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 using nlohmann::json;
 
@@ -17,52 +17,69 @@ std::string Text(const json& value) {
 // escaped here; a text with other bytes (which nlohmann checks as UTF-8) is
 // left to nlohmann.
 void JsonText::AppendString(std::string& out, const std::string& text) {
+    // One pass sizes the result, the next writes it in place (long texts,
+    // such as a saved list inside a queue entry, are mostly escapes).
+    std::size_t extra = 0;
     for (unsigned char c : text) {
         if (c >= 0x80) {
             out += Text(json(text));
             return;
         }
+        if (c == '"' || c == '\\' || c == '\b' || c == '\f' || c == '\n' || c == '\r' || c == '\t')
+            extra += 1;
+        else if (c < 0x20)
+            extra += 5;
     }
-    out.reserve(out.size() + text.size() + 2);
-    out += '"';
-    const char* run = text.data();
-    const char* end = text.data() + text.size();
-    for (const char* p = run; p != end; ++p) {
-        auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
-        out.append(run, p);
-        run = p + 1;
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default: {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\u%04x", c);
-                out += hex;
+    const std::size_t at = out.size();
+    out.resize(at + text.size() + extra + 2);
+    char* w = out.data() + at;
+    *w++ = '"';
+    if (extra == 0) {
+        w = std::copy(text.begin(), text.end(), w);
+    } else {
+        static constexpr char kHex[] = "0123456789abcdef";
+        for (unsigned char c : text) {
+            char escape = 0;
+            switch (c) {
+                case '"':
+                    escape = '"';
+                    break;
+                case '\\':
+                    escape = '\\';
+                    break;
+                case '\b':
+                    escape = 'b';
+                    break;
+                case '\f':
+                    escape = 'f';
+                    break;
+                case '\n':
+                    escape = 'n';
+                    break;
+                case '\r':
+                    escape = 'r';
+                    break;
+                case '\t':
+                    escape = 't';
+                    break;
+                default:
+                    if (c >= 0x20) {
+                        *w++ = static_cast<char>(c);
+                        continue;
+                    }
+                    *w++ = '\\';
+                    *w++ = 'u';
+                    *w++ = '0';
+                    *w++ = '0';
+                    *w++ = kHex[c >> 4];
+                    *w++ = kHex[c & 15];
+                    continue;
             }
+            *w++ = '\\';
+            *w++ = escape;
         }
     }
-    out.append(run, end);
-    out += '"';
+    *w = '"';
 }
 
 // A value as nlohmann writes it; integers without a detour.
