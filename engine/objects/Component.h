@@ -44,9 +44,11 @@ class Component : public Object {
     friend class ObjectWorld;
     friend class Behaviour;
     friend class Application;
+    friend struct ComponentDeleter;
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;        // Awake ran (or, for plain components, creation finished)
     bool pendingAwake_ = false;  // waits for the end of a build
+    bool embedded_ = false;      // lives inside its object's memory (freed with it)
 };
 
 }  // namespace engine

@@ -7,6 +7,13 @@
 
 namespace engine {
 
+void ComponentDeleter::operator()(Component* c) const noexcept {
+    if (c->embedded_)
+        c->~Component();
+    else
+        delete c;
+}
+
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     kind_ = Kind::GameObject;
 }
@@ -97,7 +104,14 @@ Scene GameObject::scene() const {
     return s->ByHandle(sceneHandle_);
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t overrides, bool isTransform) {
+void GameObject::AttachOwnTransform() {
+    auto* t = ::new (static_cast<void*>(ownTransform_)) Transform();
+    t->embedded_ = true;
+    Attach(t, 0, true);
+}
+
+Component* GameObject::Attach(Component* added, std::uint8_t overrides, bool isTransform) {
+    ComponentPtr c(added);
     if (!IsAlive()) {
         Logf(LogLevel::Error, "AddComponent: '{}' is destroyed", name_);
         return nullptr;
@@ -123,7 +137,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, std::uint8_t overrid
             old->parent_ = nullptr;
             for (Transform* child : fresh->children_) child->parent_ = fresh;
             transform_ = fresh;
-            std::unique_ptr<Component> previous = std::move(components_[0]);
+            ComponentPtr previous = std::move(components_[0]);
             components_[0] = std::move(c);
             previous->MarkDead();
             if (ObjectWorld* w = ObjectWorld::Current()) w->Bury(std::move(previous));

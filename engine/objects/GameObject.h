@@ -18,8 +18,15 @@ namespace engine {
 
 class ObjectWorld;
 
-// An object's components, the transform first (pool memory: churn stays off the heap).
-using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+// Owns a component: deletes it, or only ends it when it lives inside its
+// object's memory (the built-in transform).
+struct ComponentDeleter {
+    void operator()(Component* c) const noexcept;
+};
+using ComponentPtr = std::unique_ptr<Component, ComponentDeleter>;
+// An object's components, the transform first: the first two inside the
+// object, more in pool memory (churn stays off the heap).
+using ComponentList = std::vector<ComponentPtr, InlineFirstAllocator<ComponentPtr>>;
 
 // An object in a scene: name, active flag, layer, tag, components and a
 // Transform. Created with Create or by a template; owned by the engine and
@@ -101,22 +108,29 @@ class GameObject final : public Object {
     friend class SceneManager;
     explicit GameObject(std::string name);
 
-    Component* Attach(std::unique_ptr<Component> c, std::uint8_t overrides, bool isTransform);
+    // Takes ownership of c.
+    Component* Attach(Component* c, std::uint8_t overrides, bool isTransform);
+    // The built-in transform, made inside the object's own memory (one block per object).
+    void AttachOwnTransform();
     // Frees the components of a destroyed object (its shell stays until the
     // world compacts its list).
     void ReleaseComponents();
     void SetTransformInternal(Transform* t) { transform_ = t; }
 
-    std::string name_;
-    std::string tag_ = "Untagged";
-    std::string templateName_;
-    int layer_ = 0;
-    int sceneHandle_ = 0;
+    // What the frame loop touches first, the texts after.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dying_ = false;  // destruction notices ran or are running
+    int layer_ = 0;
+    int sceneHandle_ = 0;
     Transform* transform_ = nullptr;
-    ComponentList components_;
+    alignas(ComponentPtr) unsigned char componentBytes_[2 * sizeof(ComponentPtr)];
+    InlineSlot componentSlot_{componentBytes_, sizeof componentBytes_};
+    ComponentList components_{InlineFirstAllocator<ComponentPtr>(&componentSlot_)};
+    std::string name_;
+    std::string tag_ = "Untagged";
+    std::string templateName_;
+    alignas(Transform) unsigned char ownTransform_[sizeof(Transform)];
 };
 
 // The engine's object store for the running application (defined in ObjectWorld.h).
@@ -128,7 +142,7 @@ T* GameObject::AddComponent(Args&&... args) {
     std::uint8_t overrides = 0;
     if constexpr (std::is_base_of_v<Behaviour, T>) overrides = Behaviour::OverrideMask<T>();
     return static_cast<T*>(
-        Attach(std::make_unique<T>(std::forward<Args>(args)...), overrides, std::is_base_of_v<Transform, T>));
+        Attach(new T(std::forward<Args>(args)...), overrides, std::is_base_of_v<Transform, T>));
 }
 
 template <typename T>

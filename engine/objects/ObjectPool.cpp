@@ -65,6 +65,8 @@ void* ObjectPool::Allocate(std::size_t size) {
         FreeBlock*& head = Lists().heads[k];
         if (FreeBlock* b = head) {
             head = b->next;
+            // Freed blocks are cold: start loading the one the next spawn takes.
+            if (head) __builtin_prefetch(head, 1);
             return b;
         }
         return Refill(k);

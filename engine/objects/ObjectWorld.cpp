@@ -33,8 +33,19 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
 
 // A bound on notice rounds, for notices that keep creating objects under dying ones.
 constexpr int kMaxRounds = 64;
+// How far passes over scattered objects load ahead.
+constexpr std::size_t kAhead = 4;
 
 }  // namespace
+
+// Starts loading the first component after an object's transform.
+void ObjectWorld::PrefetchBehaviour(const Object* obj) {
+    if (obj->kind_ != Object::Kind::GameObject) return;
+    const auto& comps = static_cast<const GameObject*>(obj)->components_;
+    if (comps.size() > 1) __builtin_prefetch(comps[1].get());
+}
+
+namespace {}  // namespace
 
 const std::vector<std::unique_ptr<GameObject>>& AllGameObjects() {
     static const std::vector<std::unique_ptr<GameObject>> none;
@@ -135,6 +146,8 @@ void ObjectWorld::RunList(UpdateList& list, F&& call) {
     for (std::size_t k = 0; k < list.buckets.size(); ++k) {
         const std::size_t n = list.buckets[k].items.size();
         for (std::size_t i = 0; i < n; ++i) {
+            // Behaviours sit where the pool put them: load a few ahead.
+            if (i + kAhead < n) __builtin_prefetch(list.buckets[k].items[i + kAhead]);
             Behaviour* b = list.buckets[k].items[i];
             if (b) call(b);
         }
@@ -175,7 +188,7 @@ GameObject* ObjectWorld::CreateObject(std::string name, Transform* parent) {
     go->components_.reserve(2);
     SceneRegistry* scenes = SceneRegistry::Current();
     go->sceneHandle_ = scenes ? scenes->activeHandle : SceneRegistry::kUntitledHandle;
-    go->AddComponent<Transform>();
+    go->AttachOwnTransform();
     if (parent) {
         Transform* t = go->transform();
         t->parent_ = parent;
@@ -321,8 +334,10 @@ void ObjectWorld::RequestDestroy(Object* obj, float delay) {
 void ObjectWorld::DestroyNow(Object* obj) {
     if (!obj || !obj->IsAlive()) return;
     if (obj->kind_ == Object::Kind::GameObject) {
+        auto* go = static_cast<GameObject*>(obj);
+        if (!go->dying_ && go->transform_->children_.empty()) return DestroyLeaf(go);
         std::vector<GameObject*> roots = TakeScratch();
-        roots.push_back(static_cast<GameObject*>(obj));
+        roots.push_back(go);
         DestroyTrees(roots);
         GiveScratch(std::move(roots));
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
@@ -363,8 +378,14 @@ void ObjectWorld::ProcessDestroys(float scaledDt) {
     for (int round = 0; round < kMaxRounds && !destroyQueue_.empty(); ++round) {
         destroyBatch_.clear();
         destroyBatch_.swap(destroyQueue_);
-        for (const Pending& p : destroyBatch_)
-            if (p.obj->IsAlive()) DestroyNow(p.obj);
+        const std::size_t n = destroyBatch_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            // The object first, its behaviour once the object is in.
+            if (i + kAhead < n) __builtin_prefetch(destroyBatch_[i + kAhead].obj);
+            if (i + kAhead / 2 < n) PrefetchBehaviour(destroyBatch_[i + kAhead / 2].obj);
+            Object* obj = destroyBatch_[i].obj;
+            if (obj->IsAlive()) DestroyNow(obj);
+        }
     }
     destroyBatch_.clear();
 }
@@ -409,8 +430,40 @@ void ObjectWorld::Kill(Component* c) {
     c->MarkDead();
 }
 
-void ObjectWorld::DestroyTrees(const std::vector<GameObject*>& roots) {
+void ObjectWorld::DestroyLeaf(GameObject* o) {
+    const std::uint64_t createdBefore = created_;
+    o->dying_ = o->destroyRequested_ = true;
+    auto& comps = o->components_;
+    for (std::size_t i = 0; i < comps.size(); ++i)
+        if (auto* b = AsBehaviour(comps[i].get())) {
+            Disable(b);
+            if (b->routineCount_ > 0) RoutineScheduler::Current()->StopAll(b);
+        }
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        auto* b = AsBehaviour(comps[i].get());
+        if (b && b->awoken_ && b->IsAlive()) {
+            b->awoken_ = false;
+            Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+        }
+    }
+    if (!o->IsAlive()) return;
+    if (created_ != createdBefore && !o->transform_->children_.empty()) {
+        std::vector<GameObject*> roots = TakeScratch();
+        roots.push_back(o);
+        DestroyTrees(roots, o);
+        GiveScratch(std::move(roots));
+        return;
+    }
+    Transform* t = o->transform_;
+    if (t->parent_ && t->parent_->IsAlive()) t->DetachFromParent();
+    for (auto& c : comps) Kill(c.get());
+    o->MarkDead();
+    dead_.push_back(o);
+}
+
+void ObjectWorld::DestroyTrees(const std::vector<GameObject*>& roots, GameObject* notified) {
     std::vector<GameObject*> done = TakeScratch();  // notified so far, in notice order
+    if (notified) done.push_back(notified);
     std::vector<GameObject*> tree = TakeScratch();
     std::vector<GameObject*> fresh = TakeScratch();
     std::uint64_t createdBefore = created_;
@@ -491,14 +544,30 @@ void ObjectWorld::Reclaim() {
     graveyard_.clear();
     // Only the objects destroyed this frame: their components go now, their
     // shells once they are half the list.
-    for (GameObject* o : dead_) o->ReleaseComponents();
+    for (std::size_t i = 0; i < dead_.size(); ++i) {
+        if (i + kAhead < dead_.size()) __builtin_prefetch(dead_[i + kAhead]);
+        if (i + kAhead / 2 < dead_.size()) PrefetchBehaviour(dead_[i + kAhead / 2]);
+        dead_[i]->ReleaseComponents();
+    }
     shells_ += dead_.size();
     dead_.clear();
     if (shells_ * 2 > objects_.size()) DropShells();
 }
 
 void ObjectWorld::DropShells() {
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+    // One stable pass, loading the scattered objects ahead.
+    const std::size_t n = objects_.size();
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < n; ++from) {
+        if (from + 2 * kAhead < n) __builtin_prefetch(objects_[from + 2 * kAhead].get());
+        if (!objects_[from]->IsAlive()) {
+            objects_[from].reset();
+            continue;
+        }
+        if (to != from) objects_[to] = std::move(objects_[from]);
+        ++to;
+    }
+    objects_.resize(to);
     shells_ = 0;
 }
 

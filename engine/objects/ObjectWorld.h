@@ -57,7 +57,7 @@ class ObjectWorld {
     // Destroys everything (application shutdown).
     void DestroyAll();
     // Keeps a removed component until the end of the frame.
-    void Bury(std::unique_ptr<Component> c) { graveyard_.push_back(std::move(c)); }
+    void Bury(ComponentPtr c) { graveyard_.push_back(std::move(c)); }
     // Puts go and its subtree into a scene.
     void MoveToScene(GameObject* go, int sceneHandle);
 
@@ -97,10 +97,16 @@ class ObjectWorld {
     };
 
     static Behaviour* AsBehaviour(Component* c);
+    static void PrefetchBehaviour(const Object* obj);
     void Awaken(Component* c);
     void AddToLists(Behaviour* b);
     void RemoveFromLists(Behaviour* b);
-    void DestroyTrees(const std::vector<GameObject*>& roots);
+    // Notices for the trees below roots, then kills them; notified: a root
+    // whose own notices already ran (it is killed with the rest).
+    void DestroyTrees(const std::vector<GameObject*>& roots, GameObject* notified = nullptr);
+    // Destroys one object without children (the usual case) the same way,
+    // without walking a tree; hands over to DestroyTrees when its notices give it children.
+    void DestroyLeaf(GameObject* go);
     // Vectors reused by the destroy paths (which may nest through notices).
     std::vector<GameObject*> TakeScratch();
     void GiveScratch(std::vector<GameObject*> v);
@@ -112,7 +118,7 @@ class ObjectWorld {
     void RunList(UpdateList& list, F&& call);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<std::unique_ptr<Component>> graveyard_;
+    std::vector<ComponentPtr> graveyard_;
     UpdateList lists_[3];
     std::vector<Behaviour*> pendingStart_;
     std::vector<Component*> built_;
