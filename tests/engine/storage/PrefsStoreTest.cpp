@@ -498,3 +498,28 @@ TEST(PrefsStore, DefaultFolderFollowsXdgThenHome) {
     EXPECT_EQ(PrefsStore::Current().Path(), dir / "prefs.db");
     PrefsStore::SetCurrent(previous);
 }
+
+namespace {
+
+TEST(PrefsStore, ManyCommitsKeepTheLogBoundedWhileCheckpointsRunBesideThem) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    auto value = [](int i) { return std::string(3000, static_cast<char>('a' + i % 26)) + std::to_string(i); };
+    constexpr int kCommits = 3000;  // some 9,000 log pages: past every checkpoint size
+    {
+        auto store = PrefsStore::Open(file);
+        ASSERT_NE(store, nullptr);
+        for (int i = 0; i < kCommits; ++i)
+            ASSERT_TRUE(store->Protected().SetString("k" + std::to_string(i % 200), value(i)));
+        // The log is reused once copied back; a stuck checkpoint would let it grow with every commit.
+        EXPECT_LT(std::filesystem::file_size(dir / "prefs.db-wal"), 4200u * 4096u);
+    }
+    auto again = PrefsStore::Open(file);
+    ASSERT_NE(again, nullptr);
+    for (int k = 0; k < 200; ++k) {
+        const int last = kCommits - 200 + k;
+        EXPECT_EQ(again->Protected().GetString("k" + std::to_string(k), ""), value(last)) << k;
+    }
+}
+
+}  // namespace
