@@ -3,7 +3,18 @@
 #include "engine/platform/Log.h"
 
 std::string SavedFields::KeyOf(std::string_view name) const {
-    return owner_.GetDataKey(Join(scope_, name));
+    std::string key;
+    KeyInto(key, name);
+    return key;
+}
+
+void SavedFields::KeyInto(std::string& out, std::string_view name) const {
+    // GetDataKey(Join(scope_, name)) in one text.
+    out.clear();
+    out.reserve(owner_.prefix_.size() + scope_.size() + 1 + name.size());
+    out.append(owner_.prefix_).append(scope_);
+    if (!scope_.empty() && !name.empty()) out += '_';
+    out.append(name);
 }
 
 std::string SavedFields::Join(std::string_view a, std::string_view b) {

@@ -232,6 +232,8 @@ class SavedFields {
 
     // The full stored key of a field name in the current scope.
     std::string KeyOf(std::string_view name) const;
+    // The same key, written into out (its capacity reused).
+    void KeyInto(std::string& out, std::string_view name) const;
     // "a_b"; a or b alone when the other is empty.
     static std::string Join(std::string_view a, std::string_view b);
 
@@ -244,6 +246,15 @@ class SavedFields {
     template <typename T, typename MakeDefault>
     void Visit(std::string_view name, T& value, MakeDefault makeDefault, SaveRule rule) {
         if (probing_ && name != probe_) return;
+        if (!Loading()) {
+            if constexpr (std::equality_comparable<T>) {
+                // An unchanged field costs a lookup and a compare: its key is
+                // built in a reused buffer, without a heap trip.
+                KeyInto(keyBuffer_, name);
+                auto* shadow = FindShadow<T>(keyBuffer_);
+                if (shadow && shadow->value == value && !HasRule(rule, SaveRule::EverySave)) return;
+            }
+        }
         std::string key = KeyOf(name);
         if (Loading()) {
             T fallback = makeDefault();
@@ -256,9 +267,8 @@ class SavedFields {
             return;
         }
         if constexpr (std::equality_comparable<T>) {
-            // Compared as it is: an unchanged field costs a lookup and a compare.
+            // Compared as it is (unchanged fields returned above).
             auto* shadow = FindShadow<T>(key);
-            if (shadow && shadow->value == value && !HasRule(rule, SaveRule::EverySave)) return;
             StoredForm form = saved_fields_detail::Encode(value);
             saved_fields_detail::Write(key, value, form, push_ || HasRule(rule, SaveRule::Upload));
             Written(key);
@@ -335,6 +345,7 @@ class SavedFields {
     Mode mode_;
     bool push_ = false;
     std::string scope_;
-    bool probing_ = false;  // reads only the field named probe_, without shadows
+    std::string keyBuffer_;  // KeyInto's target for the unchanged-field check
+    bool probing_ = false;   // reads only the field named probe_, without shadows
     std::string probe_;
 };
