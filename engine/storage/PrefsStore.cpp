@@ -130,6 +130,9 @@ struct PrefsStore::Checkpointer {
     bool InOwner() const { return ::getpid() == owner; }
 
     const pid_t owner = ::getpid();
+    // The game thread's view of the log (read and written in OnWalCommit only).
+    int lastPages = 0;
+    int nextRequest = kCheckpointPages;
     std::mutex mutex;
     std::condition_variable wake;
     bool wanted = false;
@@ -139,10 +142,18 @@ struct PrefsStore::Checkpointer {
 
 int PrefsStore::OnWalCommit(void* self, sqlite3* db, const char* schema, int pages) {
     auto* store = static_cast<PrefsStore*>(self);
-    if (pages >= kInlineCheckpointPages || !store->checkpointer_ || !store->checkpointer_->InOwner())
+    Checkpointer* cp = store->checkpointer_.get();
+    if (pages >= kInlineCheckpointPages || !cp || !cp->InOwner()) {
         sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    else if (pages >= kCheckpointPages)
-        store->checkpointer_->Request();
+        return SQLITE_OK;
+    }
+    // Asked again only as the log keeps growing, not on every commit while it waits to restart.
+    if (pages < cp->lastPages) cp->nextRequest = kCheckpointPages;
+    cp->lastPages = pages;
+    if (pages >= cp->nextRequest) {
+        cp->Request();
+        cp->nextRequest = pages + kCheckpointPages / 4;
+    }
     return SQLITE_OK;
 }
 
