@@ -83,5 +83,6 @@ class BaseUserData : private engine::PrefsCommitHook {
 
     std::string prefix_;  // "<type name>_"
     std::unordered_map<std::string, std::unique_ptr<SavedShadow>> shadows_;
-    std::vector<std::string> written_;  // keys written since the open transaction began
+    std::vector<std::string> written_;         // keys written since the open transaction began
+    std::string keyBuffer_, entryNameBuffer_;  // where SavedFields builds keys
 };

@@ -2,8 +2,33 @@
 
 #include "engine/platform/Log.h"
 
+SavedFields::SavedFields(BaseUserData& owner, Mode mode, bool push)
+    : owner_(owner), mode_(mode), push_(push), key_(&owner.keyBuffer_), entryName_(&owner.entryNameBuffer_) {
+    key_->assign(owner_.prefix_);
+    prefixEnd_ = scopeEnd_ = key_->size();
+}
+
+SavedFields::SavedFields(BaseUserData& owner, Mode mode, bool push, std::string_view scope)
+    : owner_(owner), mode_(mode), push_(push), key_(&ownKey_), entryName_(&ownEntryName_) {
+    key_->assign(owner_.prefix_);
+    prefixEnd_ = key_->size();
+    key_->append(scope);
+    scopeEnd_ = key_->size();
+}
+
+const std::string& SavedFields::ScopedKey(std::string_view name) {
+    key_->resize(scopeEnd_);
+    if (scopeEnd_ > prefixEnd_ && !name.empty()) key_->push_back('_');
+    key_->append(name);
+    return *key_;
+}
+
+std::string_view SavedFields::Scope() const {
+    return std::string_view(*key_).substr(prefixEnd_, scopeEnd_ - prefixEnd_);
+}
+
 std::string SavedFields::KeyOf(std::string_view name) const {
-    return owner_.GetDataKey(Join(scope_, name));
+    return owner_.GetDataKey(Join(Scope(), name));
 }
 
 std::string SavedFields::Join(std::string_view a, std::string_view b) {
