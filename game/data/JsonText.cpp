@@ -1,6 +1,7 @@
 #include "game/data/JsonText.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 using nlohmann::json;
@@ -63,6 +64,19 @@ void JsonText::AppendString(std::string& out, const std::string& text) {
     }
     out.append(run, end);
     out += '"';
+}
+
+void JsonText::AppendFloat(std::string& out, float value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char text[32];
+    double shortest = 0.0;
+    std::from_chars(text, std::to_chars(text, text + sizeof text, value).ptr, shortest);
+    // The number writer nlohmann's dump itself uses for a double.
+    char* end = nlohmann::detail::to_chars(text, text + sizeof text, shortest);
+    out.append(text, end);
 }
 
 // A value as nlohmann writes it; integers without a detour.
