@@ -46,5 +46,9 @@ void SavedFields::Damaged(const std::string& key, const std::string& reason) con
 }
 
 void SavedFields::Written(const std::string& key) {
-    owner_.written_.push_back(key);
+    if (owner_.writtenCount_ < owner_.written_.size())
+        owner_.written_[owner_.writtenCount_].assign(key);
+    else
+        owner_.written_.push_back(key);
+    ++owner_.writtenCount_;
 }
