@@ -29,13 +29,21 @@ class Shooter : public Behaviour {
     }
 };
 
-class RoutineAllocationTest : public testing_support::HeadlessTest {};
+// Routines the game starts many times an hour, warm: they must not go to the heap.
+class RoutineAllocationTest : public testing_support::HeadlessTest {
+  protected:
+    void SetUp() override {
+        if (!MainThreadAllocations::kCounting)
+            GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+        MainThreadAllocations::Arm();
+        auto probe = std::make_unique<int>(1);  // the counter counts
+        ASSERT_EQ(MainThreadAllocations::Disarm(), 1);
+    }
+};
 
 // A timed firing starts a routine each time: once routines of its size have
 // ended, starting, waiting, nesting and ending one takes nothing from the heap.
 TEST_F(RoutineAllocationTest, ARoutineStartedAfterALikeOneEndedAllocatesNothing) {
-    if (!MainThreadAllocations::kCounting)
-        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     auto* shooter = GameObject::Create("Shooter")->AddComponent<Shooter>();
     for (int round = 0; round < 3; ++round) {  // warm: frames, tasks and lists reach their sizes
         shooter->StartRoutine(shooter->Volley(3));
@@ -44,9 +52,6 @@ TEST_F(RoutineAllocationTest, ARoutineStartedAfterALikeOneEndedAllocatesNothing)
     }
     ASSERT_EQ(RoutineScheduler::Current()->RoutineCount(), 0u);
     const int before = shooter->volleys;
-    MainThreadAllocations::Arm();
-    auto probe = std::make_unique<int>(1);  // the counter counts
-    ASSERT_EQ(MainThreadAllocations::Disarm(), 1);
     MainThreadAllocations::Arm();
     for (int round = 0; round < 5; ++round) {
         shooter->StartRoutine(shooter->Volley(3));
