@@ -1,6 +1,8 @@
 // An hour of seeded idle play on the main field with auto play and the stage flow: game seconds
 // per wall-clock second, and heap allocations per frame once warmed up
 // (counted by the replaced operator new), against the bare frame loop.
+// MS_ALLOC_SITES=N prints the N most frequent call stacks of those allocations
+// (the hour then runs slower).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -92,6 +94,8 @@ void BM_IdleHour(benchmark::State& state) {
         profile->BuffData->AddBuff(BUFF::AUTO_PRODUCT, -1);
         profile->Production->AutoPlayState = true;
         for (int i = 0; i < kWarmFrames; ++i) app->Step(kFrame);
+        const char* sites = std::getenv("MS_ALLOC_SITES");
+        gAllocationSites = sites && std::atoi(sites) > 0;
         const long long before = gAllocations.load();
         const auto t0 = std::chrono::steady_clock::now();
         long long busy = 0;
@@ -100,9 +104,10 @@ void BM_IdleHour(benchmark::State& state) {
             app->Step(kFrame);
             if (gAllocations.load() != b) ++busy;
         }
-        state.counters["allocating_frames"] = static_cast<double>(busy);
+        allocations += gAllocations.load() - before;  // before anything here allocates
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        allocations += gAllocations.load() - before;
+        state.counters["allocating_frames"] = static_cast<double>(busy);
+        if (gAllocationSites.exchange(false)) PrintAllocationSites(std::atoi(sites));
         frames += kHourFrames;
         gameSeconds += kHourFrames * static_cast<double>(kFrame);
         app.reset();

@@ -12,20 +12,38 @@ AudioRecorder& AudioRecorder::Shared() {
     return recorder;
 }
 
-void AudioRecorder::Add(Kind kind, const AudioSource& source, const std::string& clip, float volume) {
-    if (entries_.size() >= kCapacity) entries_.pop_front();
-    Entry e{kind,
-            source.gameObject() ? source.gameObject()->name() : std::string(),
-            source.GetInstanceID(),
-            clip,
-            volume,
-            source.loop,
-            Time::frameCount()};
-    entries_.push_back(std::move(e));
+AudioRecorder::Entry& AudioRecorder::Log::Next() {
+    if (slots_.empty()) {
+        // Every slot at once, with room for usual names: the hot path never grows.
+        slots_.resize(kCapacity);
+        for (Entry& e : slots_) {
+            e.source.reserve(48);
+            e.clip.reserve(48);
+        }
+    }
+    if (count_ < slots_.size()) return slots_[(start_ + count_++) % slots_.size()];
+    Entry& oldest = slots_[start_];
+    start_ = (start_ + 1) % slots_.size();
+    return oldest;
 }
 
-static std::string ClipName(const AudioSource& s) {
-    return s.clip ? s.clip->name : std::string();
+void AudioRecorder::Add(Kind kind, const AudioSource& source, const std::string& clip, float volume) {
+    Entry& e = entries_.Next();
+    e.kind = kind;
+    if (source.gameObject())
+        e.source.assign(source.gameObject()->name());
+    else
+        e.source.clear();
+    e.sourceId = source.GetInstanceID();
+    e.clip.assign(clip);
+    e.volume = volume;
+    e.loop = source.loop;
+    e.frame = Time::frameCount();
+}
+
+static const std::string& ClipName(const AudioSource& s) {
+    static const std::string kNone;
+    return s.clip ? s.clip->name : kNone;
 }
 
 void AudioRecorder::Play(const AudioSource& s) {

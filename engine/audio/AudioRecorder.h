@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +25,46 @@ class AudioRecorder : public AudioBackend {
     };
     static constexpr std::size_t kCapacity = 4096;
 
+    // The newest entries, oldest first: a ring whose slots (and their
+    // texts' storage) are reused, so recording allocates nothing once full.
+    class Log {
+      public:
+        std::size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        const Entry& operator[](std::size_t i) const { return slots_[(start_ + i) % slots_.size()]; }
+        const Entry& back() const { return (*this)[count_ - 1]; }
+        const Entry& front() const { return (*this)[0]; }
+        class const_iterator {
+          public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = Entry;
+            using difference_type = std::ptrdiff_t;
+            using pointer = const Entry*;
+            using reference = const Entry&;
+            const_iterator(const Log* log, std::size_t i) : log_(log), i_(i) {}
+            reference operator*() const { return (*log_)[i_]; }
+            pointer operator->() const { return &(*log_)[i_]; }
+            const_iterator& operator++() {
+                ++i_;
+                return *this;
+            }
+            bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+
+          private:
+            const Log* log_;
+            std::size_t i_;
+        };
+        const_iterator begin() const { return {this, 0}; }
+        const_iterator end() const { return {this, count_}; }
+
+      private:
+        friend class AudioRecorder;
+        Entry& Next();  // the slot of a new entry (the oldest one once full)
+        void Clear() { start_ = count_ = 0; }
+        std::vector<Entry> slots_;
+        std::size_t start_ = 0, count_ = 0;
+    };
+
     void Play(const AudioSource& source) override;
     void Stop(const AudioSource& source) override;
     void Pause(const AudioSource& source) override;
@@ -33,17 +73,17 @@ class AudioRecorder : public AudioBackend {
     void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) override;
     void Forget(const AudioSource& source) override;
 
-    const std::deque<Entry>& Entries() const { return entries_; }
+    const Log& Entries() const { return entries_; }
     // The clips started (Play and OneShot), oldest first.
     std::vector<std::string> Played() const;
-    void Clear() { entries_.clear(); }
+    void Clear() { entries_.Clear(); }
 
     // The process's recorder (the default backend).
     static AudioRecorder& Shared();
 
   private:
     void Add(Kind kind, const AudioSource& source, const std::string& clip, float volume);
-    std::deque<Entry> entries_;
+    Log entries_;
 };
 
 }  // namespace engine

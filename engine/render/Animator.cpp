@@ -80,12 +80,13 @@ bool Animator::HasState(std::string_view name) const {
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     if (layer > 0) {
-        Warn(fmt::format("Play('{}'): layer {} does not exist (only layer 0)", state, layer));
+        if (logWarnings_)
+            Warn(fmt::format("Play('{}'): layer {} does not exist (only layer 0)", state, layer));
         return;
     }
     const AnimatorController::State* s = controller_ ? controller_->FindState(state) : nullptr;
     if (!s) {
-        Warn(fmt::format("Play: state '{}' could not be found", state));
+        if (logWarnings_) Warn(fmt::format("Play: state '{}' could not be found", state));
         return;
     }
     if (normalizedTime == kKeepTime) {
@@ -111,12 +112,13 @@ Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
 Animator::Param* Animator::FindParam(std::string_view name, PT type, const char* op) {
     auto it = params_.find(name);
     if (it == params_.end()) {
-        Warn(fmt::format("{}: parameter '{}' does not exist", op, name));
+        if (logWarnings_) Warn(fmt::format("{}: parameter '{}' does not exist", op, name));
         return nullptr;
     }
     if (it->second.type != type) {
-        Warn(fmt::format("{}: parameter '{}' is a {}, not a {}", op, name, TypeName(it->second.type),
-                         TypeName(type)));
+        if (logWarnings_)
+            Warn(fmt::format("{}: parameter '{}' is a {}, not a {}", op, name, TypeName(it->second.type),
+                             TypeName(type)));
         return nullptr;
     }
     return &it->second;
@@ -219,7 +221,7 @@ bool Animator::TakeTransition() {
             if (!ready(t)) continue;
             const AnimatorController::State* to = controller_->FindState(t.to);
             if (!to) {
-                Warn(fmt::format("transition to unknown state '{}'", t.to));
+                if (logWarnings_) Warn(fmt::format("transition to unknown state '{}'", t.to));
                 continue;
             }
             for (const auto& c : t.conditions) {
@@ -275,7 +277,9 @@ void Animator::Dispatch(const AnimationEvent& e, const std::string& clipName) {
     if (ids.empty()) {
         if (std::find(warnedEvents_.begin(), warnedEvents_.end(), e.functionName) == warnedEvents_.end()) {
             warnedEvents_.push_back(e.functionName);
-            Warn(fmt::format("animation event '{}' of clip '{}' has no handler", e.functionName, clipName));
+            if (logWarnings_)
+                Warn(fmt::format("animation event '{}' of clip '{}' has no handler", e.functionName,
+                                 clipName));
         }
         return;
     }

@@ -1,6 +1,8 @@
 #include "engine/routines/Routine.h"
 
 #include <exception>
+#include <new>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -47,6 +49,50 @@ std::coroutine_handle<> Routine::promise_type::OnFinished() noexcept {
     }
     if (task) task->finished = true;
     return std::noop_coroutine();
+}
+
+namespace {
+// Frames by size class of 64 bytes; larger ones go straight to the heap.
+constexpr std::size_t kClassBytes = 64;
+constexpr std::size_t kClasses = 32;
+
+struct FramePool {
+    std::vector<void*> free[kClasses];
+};
+
+// Never destroyed: frames may still end during static destruction.
+FramePool& Pool() {
+    thread_local FramePool* pool = new FramePool;
+    return *pool;
+}
+
+std::size_t ClassOf(std::size_t size) {
+    return (size + kClassBytes - 1) / kClassBytes;
+}
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) return ::operator new(size);
+    std::vector<void*>& list = Pool().free[c];
+    if (list.empty()) return ::operator new(c* kClassBytes);
+    void* p = list.back();
+    list.pop_back();
+    return p;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    std::vector<void*>& list = Pool().free[c];
+    try {
+        list.push_back(frame);
+    } catch (...) {
+        ::operator delete(frame);
+    }
 }
 
 void detail::WaitAwaiter::Suspend(RoutineTask* task, std::coroutine_handle<> h) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,6 +61,10 @@ class Routine {
         void unhandled_exception() noexcept;
         // Where control goes when this frame ends: the parent, or back to the scheduler.
         std::coroutine_handle<> OnFinished() noexcept;
+        // Frames come from per-thread free lists by size, so starting a
+        // routine allocates nothing once a frame of its size was freed.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

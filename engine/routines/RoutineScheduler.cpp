@@ -32,7 +32,14 @@ RoutineScheduler* RoutineScheduler::Current() {
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine, std::shared_ptr<void> keepAlive) {
-    auto task = std::make_unique<detail::RoutineTask>();
+    std::unique_ptr<detail::RoutineTask> task;
+    if (freeTasks_.empty()) {
+        task = std::make_unique<detail::RoutineTask>();
+    } else {
+        task = std::move(freeTasks_.back());
+        freeTasks_.pop_back();
+        *task = detail::RoutineTask{};
+    }
     task->owner = owner;
     task->id = ++lastId_;
     task->root = routine.Release();
@@ -243,7 +250,15 @@ void RoutineScheduler::RunTimers() {
 void RoutineScheduler::Compact() {
     if (passDepth_ > 0) return;
     if (retired_ > 0) {
-        std::erase_if(tasks_, [](const std::unique_ptr<detail::RoutineTask>& t) { return t->retired; });
+        // Retired tasks wait in the free list for the next start.
+        std::size_t kept = 0;
+        for (auto& t : tasks_) {
+            if (t->retired)
+                freeTasks_.push_back(std::move(t));
+            else if (&tasks_[kept++] != &t)
+                tasks_[kept - 1] = std::move(t);
+        }
+        tasks_.resize(kept);
         retired_ = 0;
     }
     if (deadTimers_ > 0) {
@@ -263,6 +278,7 @@ void RoutineScheduler::Clear() {
     for (auto& t : timers_) t->alive = false;
     --passDepth_;
     tasks_.clear();
+    freeTasks_.clear();
     timers_.clear();
     retired_ = deadTimers_ = 0;
 }

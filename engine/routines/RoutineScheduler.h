@@ -86,6 +86,7 @@ class RoutineScheduler {
     void RunWaits(Ready&& ready);
 
     std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
+    std::vector<std::unique_ptr<detail::RoutineTask>> freeTasks_;  // retired, kept for reuse
     std::vector<std::unique_ptr<Timer>> timers_;
     std::uint64_t lastId_ = 0;
     int passDepth_ = 0;

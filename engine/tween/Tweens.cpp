@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <cmath>
+#include <deque>
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -91,10 +92,33 @@ Tween TransformTween(Transform* t, float duration, F make) {
     return Targeted(make(), t);
 }
 
+// The copies ForMatching walks, one per nesting level (a callback may kill
+// tweens again), kept so a kill allocates nothing once warm.
+struct ListCopies {
+    std::deque<std::vector<std::shared_ptr<TweenCore>>> levels;  // stable while it grows
+    std::size_t depth = 0;
+};
+ListCopies& Copies() {
+    static ListCopies copies;
+    return copies;
+}
+
 template <typename F>
 void ForMatching(F&& fn, const std::function<bool(const TweenCore&)>& match) {
     // A copy: kills and completions may run callbacks that make tweens.
-    auto all = TweenManager::Get().tweens();
+    ListCopies& copies = Copies();
+    if (copies.levels.size() <= copies.depth) copies.levels.emplace_back();
+    std::vector<std::shared_ptr<TweenCore>>& all = copies.levels[copies.depth];
+    all.assign(TweenManager::Get().tweens().begin(), TweenManager::Get().tweens().end());
+    struct Level {
+        ListCopies& copies;
+        std::vector<std::shared_ptr<TweenCore>>& all;
+        ~Level() {
+            all.clear();
+            --copies.depth;
+        }
+    } level{copies, all};
+    ++copies.depth;
     for (auto& t : all) {
         if (!t->active || t->owner) continue;
         if (match(*t)) {

@@ -45,25 +45,25 @@ void BaseUserData::Save(bool pushToServer) {
     // One transaction for the part (or the caller's, for a save that spans
     // parts): never left half written, its many small writes one commit.
     engine::PrefsStore& store = engine::PrefsStore::Current();
-    if (!Joined()) written_.clear();
+    if (!Joined()) writtenCount_ = 0;
     engine::PrefsTransaction tx(store);
     SavedFields fields(*this, SavedFields::Mode::Save, pushToServer);
     Fields(fields);
-    if (!written_.empty()) store.Join(*this);
+    if (writtenCount_ > 0) store.Join(*this);
     tx.Commit();
 }
 
 void BaseUserData::AfterCommit(engine::PrefsStore&) {
-    written_.clear();
+    writtenCount_ = 0;
 }
 
 void BaseUserData::AfterRollback(engine::PrefsStore&) {
     // Nothing reached the store: without their shadows the fields are
     // written again at the next save.
-    for (const std::string& key : written_) shadows_.erase(key);
-    engine::LogError("[" + std::string(TypeName()) + "] saving failed; " + std::to_string(written_.size()) +
+    for (std::size_t i = 0; i < writtenCount_; ++i) shadows_.erase(written_[i]);
+    engine::LogError("[" + std::string(TypeName()) + "] saving failed; " + std::to_string(writtenCount_) +
                      " values are kept for the next save");
-    written_.clear();
+    writtenCount_ = 0;
 }
 
 void BaseUserData::ForgetShadow(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -83,5 +84,9 @@ class BaseUserData : private engine::PrefsCommitHook {
 
     std::string prefix_;  // "<type name>_"
     std::unordered_map<std::string, std::unique_ptr<SavedShadow>> shadows_;
-    std::vector<std::string> written_;  // keys written since the open transaction began
+    // Keys written since the open transaction began: the first writtenCount_
+    // entries (the texts are kept and reused by later saves).
+    std::vector<std::string> written_;
+    std::size_t writtenCount_ = 0;
+    std::string keyBuffer_, entryNameBuffer_;  // where SavedFields builds keys
 };

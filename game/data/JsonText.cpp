@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 using nlohmann::json;
 
@@ -80,6 +81,19 @@ void JsonText::AppendString(std::string& out, const std::string& text) {
         }
     }
     *w = '"';
+}
+
+void JsonText::AppendFloat(std::string& out, float value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char text[32];
+    double shortest = 0.0;
+    std::from_chars(text, std::to_chars(text, text + sizeof text, value).ptr, shortest);
+    // The number writer nlohmann's dump itself uses for a double.
+    char* end = nlohmann::detail::to_chars(text, text + sizeof text, shortest);
+    out.append(text, end);
 }
 
 // A value as nlohmann writes it; integers without a detour.

@@ -17,6 +17,9 @@ class JsonText {
     // Any value (integers and texts without a detour).
     static void AppendValue(std::string& out, const nlohmann::json& value);
     static void AppendInt(std::string& out, std::int64_t value);
+    // A float as saved records box it (DataField::BoxFloat): its shortest
+    // text as a JSON number, null when not finite.
+    static void AppendFloat(std::string& out, float value);
     static void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
     static void AppendStrings(std::string& out, const std::vector<std::string>& texts);
     static void AppendInts(std::string& out, const std::vector<std::int64_t>& values);

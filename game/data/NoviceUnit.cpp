@@ -3,9 +3,29 @@
 #include <string>
 
 #include "game/data/JsonConverters.h"
+#include "game/data/JsonText.h"
 
 void to_json(nlohmann::json& j, const NoviceUnit& unit) {
     j = {{"CodeName", EnumToInt(unit.CodeName)}, {"Position", unit.Position}};
+}
+
+void AppendSavedJson(std::string& out, const std::vector<NoviceUnit>& units) {
+    // Members in name order, as the JSON writer sorts them.
+    out.reserve(out.size() + 2 + units.size() * 72);
+    out += '[';
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (i) out += ',';
+        out += "{\"CodeName\":";
+        JsonText::AppendInt(out, EnumToInt(units[i].CodeName));
+        out += ",\"Position\":{\"x\":";
+        JsonText::AppendFloat(out, units[i].Position.x);
+        out += ",\"y\":";
+        JsonText::AppendFloat(out, units[i].Position.y);
+        out += ",\"z\":";
+        JsonText::AppendFloat(out, units[i].Position.z);
+        out += "}}";
+    }
+    out += ']';
 }
 
 void from_json(const nlohmann::json& j, NoviceUnit& unit) {

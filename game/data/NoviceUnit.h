@@ -1,6 +1,8 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "game/config/enums/HERO.h"
@@ -18,3 +20,6 @@ class NoviceUnit {
 // {"CodeName": <hero number>, "Position": {"x", "y", "z"}}; as FormationUnit.
 void to_json(nlohmann::json& j, const NoviceUnit& unit);
 void from_json(const nlohmann::json& j, NoviceUnit& unit);
+// The saved list's text, byte for byte what the JSON writer gives, without a
+// json value (the field's list is saved with every drop and merge).
+void AppendSavedJson(std::string& out, const std::vector<NoviceUnit>& units);

@@ -56,16 +56,21 @@ void QueueJournal::Stage(const std::string& number, const std::string& memberTex
     staged_.append(memberText.data(), memberText.size());
 }
 
+const std::string& QueueJournal::RowKey(const std::string& number) {
+    rowKey_.assign(key_).append(1, '.').append(number);
+    return rowKey_;
+}
+
 bool QueueJournal::WriteAtCommit(engine::Prefs& prefs, const std::string* wholeText) {
     bool ok = true;
     if (wholeText) {
         folding_ = true;
         ok = prefs.SetString(key_, *wholeText);
-        for (const std::string& number : added_) ok = ok && prefs.DeleteKey(key_ + "." + number);
+        for (const std::string& number : added_) ok = ok && prefs.DeleteKey(RowKey(number));
     } else if (HasStaged()) {
         wroteRow_ = true;
         staged_.push_back('}');
-        ok = prefs.SetString(key_ + "." + stagedNumber_, staged_);
+        ok = prefs.SetString(RowKey(stagedNumber_), staged_);
         staged_.pop_back();
     }
     if (!ok) engine::LogError(fmt::format("Save Error {} could not be written", key_));

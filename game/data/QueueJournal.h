@@ -50,7 +50,11 @@ class QueueJournal {
     const std::string& Key() const { return key_; }
 
   private:
+    // "<key>.<number>", built in one buffer kept for every commit.
+    const std::string& RowKey(const std::string& number);
+
     std::string key_;
+    std::string rowKey_;
     std::vector<std::string> added_;
     std::string stagedNumber_;
     std::string staged_;

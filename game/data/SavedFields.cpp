@@ -2,19 +2,33 @@
 
 #include "engine/platform/Log.h"
 
-std::string SavedFields::KeyOf(std::string_view name) const {
-    std::string key;
-    KeyInto(key, name);
-    return key;
+SavedFields::SavedFields(BaseUserData& owner, Mode mode, bool push)
+    : owner_(owner), mode_(mode), push_(push), key_(&owner.keyBuffer_), entryName_(&owner.entryNameBuffer_) {
+    key_->assign(owner_.prefix_);
+    prefixEnd_ = scopeEnd_ = key_->size();
 }
 
-void SavedFields::KeyInto(std::string& out, std::string_view name) const {
-    // GetDataKey(Join(scope_, name)) in one text.
-    out.clear();
-    out.reserve(owner_.prefix_.size() + scope_.size() + 1 + name.size());
-    out.append(owner_.prefix_).append(scope_);
-    if (!scope_.empty() && !name.empty()) out += '_';
-    out.append(name);
+SavedFields::SavedFields(BaseUserData& owner, Mode mode, bool push, std::string_view scope)
+    : owner_(owner), mode_(mode), push_(push), key_(&ownKey_), entryName_(&ownEntryName_) {
+    key_->assign(owner_.prefix_);
+    prefixEnd_ = key_->size();
+    key_->append(scope);
+    scopeEnd_ = key_->size();
+}
+
+const std::string& SavedFields::ScopedKey(std::string_view name) {
+    key_->resize(scopeEnd_);
+    if (scopeEnd_ > prefixEnd_ && !name.empty()) key_->push_back('_');
+    key_->append(name);
+    return *key_;
+}
+
+std::string_view SavedFields::Scope() const {
+    return std::string_view(*key_).substr(prefixEnd_, scopeEnd_ - prefixEnd_);
+}
+
+std::string SavedFields::KeyOf(std::string_view name) const {
+    return owner_.GetDataKey(Join(Scope(), name));
 }
 
 std::string SavedFields::Join(std::string_view a, std::string_view b) {
@@ -32,5 +46,9 @@ void SavedFields::Damaged(const std::string& key, const std::string& reason) con
 }
 
 void SavedFields::Written(const std::string& key) {
-    owner_.written_.push_back(key);
+    if (owner_.writtenCount_ < owner_.written_.size())
+        owner_.written_[owner_.writtenCount_].assign(key);
+    else
+        owner_.written_.push_back(key);
+    ++owner_.writtenCount_;
 }

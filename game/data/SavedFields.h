@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -128,15 +129,17 @@ void Write(const std::string& key, const T& value, const StoredForm& form, bool 
     }
 }
 
-// The key text of an entity: an enumeration member's name or a number.
+// Appends the key text of an entity: an enumeration member's name or a number.
 template <typename Id>
-std::string KeyPart(const Id& id) {
+void AppendKeyPart(std::string& out, const Id& id) {
     if constexpr (TableEnum<Id>) {
-        return std::string(EnumName(id));
+        out.append(EnumName(id));
     } else if constexpr (std::is_integral_v<Id>) {
-        return std::to_string(id);
+        char digits[24];
+        auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+        out.append(digits, end);
     } else {
-        return std::string(id);
+        out.append(std::string_view(id));
     }
 }
 
@@ -185,22 +188,21 @@ class SavedFields {
     void Records(std::vector<R>& list, Id R::*id, const Ids& loadIds,
                  const RecordRule<R>& rule = RecordRule<R>::Always()) {
         if (!Loading()) {
-            for (R& record : list) SaveRecord(saved_fields_detail::KeyPart(record.*id), record);
+            for (R& record : list) SaveRecord(record.*id, record);
             return;
         }
         list.clear();
         for (const auto& candidate : loadIds) {
             R record{};
             record.*id = static_cast<Id>(candidate);
-            if (LoadRecord(saved_fields_detail::KeyPart(record.*id), record, rule))
-                list.push_back(std::move(record));
+            if (LoadRecord(record.*id, record, rule)) list.push_back(std::move(record));
         }
     }
     template <typename K, typename R, typename Ids>
     void Records(std::map<K, R>& map, K R::*id, const Ids& loadIds,
                  const RecordRule<R>& rule = RecordRule<R>::Always()) {
         if (!Loading()) {
-            for (auto& [key, record] : map) SaveRecord(saved_fields_detail::KeyPart(key), record);
+            for (auto& [key, record] : map) SaveRecord(key, record);
             return;
         }
         map.clear();
@@ -208,8 +210,7 @@ class SavedFields {
             R record{};
             record.*id = static_cast<K>(candidate);
             K key = record.*id;
-            if (LoadRecord(saved_fields_detail::KeyPart(key), record, rule))
-                map.insert_or_assign(key, std::move(record));
+            if (LoadRecord(key, record, rule)) map.insert_or_assign(key, std::move(record));
         }
     }
 
@@ -222,18 +223,15 @@ class SavedFields {
             map.clear();
             for (const auto& candidate : loadIds) {
                 K key = static_cast<K>(candidate);
-                Field(Join(prefix, saved_fields_detail::KeyPart(key)), map[key], fallback, rule);
+                Field(EntryName(prefix, key), map[key], fallback, rule);
             }
             return;
         }
-        for (auto& [key, value] : map)
-            Field(Join(prefix, saved_fields_detail::KeyPart(key)), value, fallback, rule);
+        for (auto& [key, value] : map) Field(EntryName(prefix, key), value, fallback, rule);
     }
 
     // The full stored key of a field name in the current scope.
     std::string KeyOf(std::string_view name) const;
-    // The same key, written into out (its capacity reused).
-    void KeyInto(std::string& out, std::string_view name) const;
     // "a_b"; a or b alone when the other is empty.
     static std::string Join(std::string_view a, std::string_view b);
 
@@ -241,21 +239,39 @@ class SavedFields {
     friend class BaseUserData;
     enum class Mode { Load, Save };
 
-    SavedFields(BaseUserData& owner, Mode mode, bool push) : owner_(owner), mode_(mode), push_(push) {}
+    SavedFields(BaseUserData& owner, Mode mode, bool push);
+
+    // Keys are built in one buffer the part keeps (its prefix, the scope,
+    // then the field's name), so a save that writes nothing allocates nothing.
+    // The key of a name in the current scope; valid until the next call.
+    const std::string& ScopedKey(std::string_view name);
+    // The current scope ("" at the top, "<id>" or "<id>_<id>" in records).
+    std::string_view Scope() const;
+    // Enters the scope of one record; returns the scope to go back to.
+    template <typename Id>
+    std::size_t EnterScope(const Id& id) {
+        const std::size_t outer = scopeEnd_;
+        key_->resize(scopeEnd_);
+        if (scopeEnd_ > prefixEnd_) key_->push_back('_');
+        saved_fields_detail::AppendKeyPart(*key_, id);
+        scopeEnd_ = key_->size();
+        return outer;
+    }
+    void LeaveScope(std::size_t outer) { scopeEnd_ = outer; }
+    // "<prefix>_<id>" ("<id>" without a prefix), in a buffer of its own.
+    template <typename K>
+    const std::string& EntryName(std::string_view prefix, const K& id) {
+        std::string& name = *entryName_;
+        name.assign(prefix);
+        if (!prefix.empty()) name.push_back('_');
+        saved_fields_detail::AppendKeyPart(name, id);
+        return name;
+    }
 
     template <typename T, typename MakeDefault>
     void Visit(std::string_view name, T& value, MakeDefault makeDefault, SaveRule rule) {
         if (probing_ && name != probe_) return;
-        if (!Loading()) {
-            if constexpr (std::equality_comparable<T>) {
-                // An unchanged field costs a lookup and a compare: its key is
-                // built in a reused buffer, without a heap trip.
-                KeyInto(keyBuffer_, name);
-                auto* shadow = FindShadow<T>(keyBuffer_);
-                if (shadow && shadow->value == value && !HasRule(rule, SaveRule::EverySave)) return;
-            }
-        }
-        std::string key = KeyOf(name);
+        const std::string& key = ScopedKey(name);
         if (Loading()) {
             T fallback = makeDefault();
             std::string error;
@@ -263,19 +279,20 @@ class SavedFields {
                 Damaged(key, error);
                 value = std::move(fallback);
             }
-            if (!probing_) ShadowLoaded(std::move(key), value);
+            if (!probing_) ShadowLoaded(key, value);
             return;
         }
         if constexpr (std::equality_comparable<T>) {
-            // Compared as it is (unchanged fields returned above).
+            // Compared as it is: an unchanged field costs a lookup and a compare.
             auto* shadow = FindShadow<T>(key);
+            if (shadow && shadow->value == value && !HasRule(rule, SaveRule::EverySave)) return;
             StoredForm form = saved_fields_detail::Encode(value);
             saved_fields_detail::Write(key, value, form, push_ || HasRule(rule, SaveRule::Upload));
             Written(key);
             if (shadow)
                 shadow->value = value;
             else
-                SetShadow(std::move(key), value);
+                SetShadow(key, value);
         } else {
             StoredForm form = saved_fields_detail::Encode(value);
             auto* shadow = FindShadow<StoredForm>(key);
@@ -283,7 +300,7 @@ class SavedFields {
                 saved_fields_detail::Write(key, value, form, push_ || HasRule(rule, SaveRule::Upload));
                 Written(key);
             }
-            SetShadow(std::move(key), std::move(form));
+            SetShadow(key, std::move(form));
         }
     }
 
@@ -299,53 +316,66 @@ class SavedFields {
         return it == owner_.shadows_.end() ? nullptr : dynamic_cast<Shadow<T>*>(it->second.get());
     }
     template <typename T>
-    void SetShadow(std::string key, T value) {
-        owner_.shadows_.insert_or_assign(std::move(key), std::make_unique<Shadow<T>>(std::move(value)));
+    void SetShadow(const std::string& key, T value) {
+        auto it = owner_.shadows_.find(key);
+        if (it != owner_.shadows_.end())
+            it->second = std::make_unique<Shadow<T>>(std::move(value));
+        else
+            owner_.shadows_.emplace(key, std::make_unique<Shadow<T>>(std::move(value)));
     }
     // The shadow a load leaves: the value itself when it can be compared.
     template <typename T>
-    void ShadowLoaded(std::string key, const T& value) {
+    void ShadowLoaded(const std::string& key, const T& value) {
         if constexpr (std::equality_comparable<T>)
-            SetShadow(std::move(key), value);
+            SetShadow(key, value);
         else
-            SetShadow(std::move(key), saved_fields_detail::Encode(value));
+            SetShadow(key, saved_fields_detail::Encode(value));
     }
 
-    template <typename R>
-    void SaveRecord(const std::string& part, R& record) {
-        std::string outer = std::exchange(scope_, Join(scope_, part));
+    template <typename Id, typename R>
+    void SaveRecord(const Id& id, R& record) {
+        const std::size_t outer = EnterScope(id);
         record.Fields(*this);
-        scope_ = std::move(outer);
+        LeaveScope(outer);
     }
-    template <typename R>
-    bool LoadRecord(const std::string& part, R& record, const RecordRule<R>& rule) {
-        std::string scope = Join(scope_, part);
+    template <typename Id, typename R>
+    bool LoadRecord(const Id& id, R& record, const RecordRule<R>& rule) {
+        const std::size_t outer = EnterScope(id);
         if (!rule.field.empty()) {
+            bool admitted = true;
             if (rule.whenStored) {
-                if (!ProtectedPrefs::HasKey(owner_.GetDataKey(Join(scope, rule.field)))) return false;
+                admitted = ProtectedPrefs::HasKey(ScopedKey(rule.field));
             } else {
-                SavedFields probe(owner_, Mode::Load, false);
-                probe.scope_ = scope;
+                SavedFields probe(owner_, Mode::Load, false, Scope());
                 probe.probing_ = true;
                 probe.probe_ = rule.field;
                 record.Fields(probe);
-                if (!rule.test(record)) return false;
+                admitted = rule.test(record);
+            }
+            if (!admitted) {
+                LeaveScope(outer);
+                return false;
             }
         }
-        std::string outer = std::exchange(scope_, std::move(scope));
         record.Fields(*this);
-        scope_ = std::move(outer);
+        LeaveScope(outer);
         return true;
     }
 
     void Damaged(const std::string& key, const std::string& reason) const;
     void Written(const std::string& key);
 
+    // A probe's walk: its own buffers, so it leaves the outer walk's keys alone.
+    SavedFields(BaseUserData& owner, Mode mode, bool push, std::string_view scope);
+
     BaseUserData& owner_;
     Mode mode_;
     bool push_ = false;
-    std::string scope_;
-    std::string keyBuffer_;  // KeyInto's target for the unchanged-field check
-    bool probing_ = false;   // reads only the field named probe_, without shadows
+    std::string ownKey_, ownEntryName_;  // a probe's buffers
+    std::string* key_;                   // "<prefix><scope>_<name>"
+    std::string* entryName_;
+    std::size_t prefixEnd_ = 0;  // the prefix's end in key_
+    std::size_t scopeEnd_ = 0;   // the scope's end in key_
+    bool probing_ = false;       // reads only the field named probe_, without shadows
     std::string probe_;
 };

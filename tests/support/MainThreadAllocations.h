@@ -2,9 +2,9 @@
 
 // Counts the heap allocations of one thread while armed (the job system's
 // workers make their own one-time allocations when they first join).
-// Include it in exactly one source of a test suite: it replaces the global
-// operator new and delete. AddressSanitizer keeps its own operators, so its
-// builds count nothing (kCounting is false: skip the check).
+// The global operator new and delete are replaced once for every test
+// program, in MainThreadAllocations.cpp. AddressSanitizer keeps its own
+// operators, so its builds count nothing (kCounting is false: skip the check).
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -60,21 +60,3 @@ class MainThreadAllocations {
 };
 
 }  // namespace testing_support
-
-#if MS_COUNT_ALLOCATIONS
-// g++ takes the malloc/free pair inside replaced operators for a mismatch.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    testing_support::MainThreadAllocations::Note();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif

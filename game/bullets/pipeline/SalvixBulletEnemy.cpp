@@ -21,7 +21,8 @@ IObject* UnitOn(engine::Transform* t) {
 void SalvixBulletEnemy::Init(engine::GameObject* shooter, std::int32_t side) {
     SalvixBullet::Init(shooter, side);
     cacheObjectColliders.clear();
-    findPlayer = FindPlayerFactory::Instance().GetAlgori(TYPE_FIND_PLAYER::NEAREST);
+    // A reused bullet keeps its finder: it is set to the shooter before every search.
+    if (!findPlayer) findPlayer = FindPlayerFactory::Instance().GetAlgori(TYPE_FIND_PLAYER::NEAREST);
 }
 
 engine::Vector3 SalvixBulletEnemy::PosHommingTarget() {

@@ -19,6 +19,7 @@
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/StringExtensions.h"
+#include "game/core/Utils.h"
 #include "game/data/FormationData.h"
 #include "game/data/ProductData.h"
 #include "game/data/QuestData.h"
@@ -73,11 +74,6 @@ int ShipController::MaxPreProducedShip() const {
 
 float ShipController::ProduceTime() const {
     return BuffManager::Peek() ? BuffManager::Peek()->ProductBallTime : 0.0f;
-}
-
-std::string ShipController::GetRomanNumeralsForShipTier(int tier) {
-    static const char* const kRoman[] = {"I", "II", "III", "IV"};
-    return tier >= 0 && tier < 4 ? kRoman[tier] : "";
 }
 
 void ShipController::OnEnable() {
@@ -285,7 +281,7 @@ void ShipController::ShowTierInfo() {
     const ProductData* data = Product();
     shipTierLb->SetText(
         StringExtensions::FillFormat(Localization::Get(std::string_view("BallTier")),
-                                     {GetRomanNumeralsForShipTier(data ? data->CurrentTier : 0)}));
+                                     {Utils::GetRomanNumeralsForShipTier(data ? data->CurrentTier : 0)}));
 }
 
 void ShipController::SetTierInfoActive(bool on) {

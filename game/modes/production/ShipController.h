@@ -71,9 +71,6 @@ class ShipController : public engine::Behaviour {
     // Each frame: production by the scaled frame time (times a running boost).
     void ProduceShip();
 
-    // "I" to "IV" for tiers 0 to 3; empty otherwise.
-    static std::string GetRomanNumeralsForShipTier(int tier);
-
   protected:
     void Start() override;
     void Update() override;

@@ -120,3 +120,25 @@ TEST_F(AudioSourceTest, OneShotsMixOverTheClipAtTheScaledVolumeAndDisablingStops
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(AudioRecorder::Shared().Entries().back().kind, Kind::Stop);
 }
+
+TEST_F(AudioSourceTest, TheRecorderKeepsTheNewestEntriesOldestFirst) {
+    auto* source = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
+    source->clip = clip;
+    AudioRecorder local;
+    const std::size_t extra = 3;
+    for (std::size_t i = 0; i < AudioRecorder::kCapacity + extra; ++i) {
+        source->SetVolume(static_cast<float>(i % 2));
+        local.SetVolume(*source);
+    }
+    const auto& e = local.Entries();
+    ASSERT_EQ(e.size(), AudioRecorder::kCapacity);
+    EXPECT_EQ(e.front().volume, static_cast<float>(extra % 2));  // the first three were dropped
+    EXPECT_EQ(e.back().volume, static_cast<float>((AudioRecorder::kCapacity + extra - 1) % 2));
+    EXPECT_EQ(std::distance(e.begin(), e.end()), static_cast<std::ptrdiff_t>(AudioRecorder::kCapacity));
+    EXPECT_EQ(e[0].clip, "beep");
+    local.Clear();
+    EXPECT_TRUE(local.Entries().empty());
+    local.Play(*source);
+    ASSERT_EQ(local.Entries().size(), 1u);
+    EXPECT_EQ(local.Entries().back().kind, Kind::Play);
+}

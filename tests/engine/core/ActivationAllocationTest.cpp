@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "bench/CountingAllocator.h"
 #include "engine/objects/GameObject.h"
 #include "support/HeadlessApp.h"
+#include "support/MainThreadAllocations.h"
 
 using namespace engine;
 
@@ -67,11 +67,13 @@ TEST(ActivationAllocationTest, TakingAndReleasingAPooledObjectAllocatesNothingOn
 
     app.StepFrames(5, 0.02f);  // warm: one fixed step a frame
     const int warmCycles = bulletCounts.disables;
-    const long long before = gAllocations.load();
+    testing_support::MainThreadAllocations::Arm();
     app.StepFrames(50, 0.02f);
-    const long long allocations = gAllocations.load() - before;
+    const long allocations = testing_support::MainThreadAllocations::Disarm();
 
-    EXPECT_EQ(allocations, 0);
+    if (testing_support::MainThreadAllocations::kCounting) {
+        EXPECT_EQ(allocations, 0);
+    }
     // Every step took and released the bullet with its child, and the nested hide ran.
     EXPECT_EQ(bulletCounts.disables - warmCycles, 50);
     EXPECT_EQ(trailCounts.enables, bulletCounts.enables);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,23 @@ TEST_F(FormationDataTest, LoadingTheProfileCountsNovicesAndBlursBulletsAboveThre
         EXPECT_DOUBLE_EQ(p.Formation->LastShowCP, 10.0 * c.heroes);
     }
     Context::isBlurNoviceBullet = false;
+}
+
+// The field's list has a direct writer: it must give the JSON writer's very
+// text, so stored lists and uploads read as before.
+TEST(NoviceListText, TheDirectWriterWritesWhatTheJsonWriterWrites) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<Vector3> positions = {{0.0f, -0.0f, 1.0f},
+                                            {0.1f, -2.75f, 3.3333333f},
+                                            {1e-7f, 123456.78f, 3e30f},
+                                            {inf, -inf, std::nanf("")}};
+    std::vector<NoviceUnit> units;
+    for (std::size_t n = 0; n <= positions.size(); ++n) {
+        std::string direct;
+        AppendSavedJson(direct, units);
+        EXPECT_EQ(direct, Database::ToJsonText(nlohmann::json(units))) << n;
+        if (n < positions.size()) units.push_back({n % 2 ? HERO::NOVICE11 : HERO::NOVICE1, positions[n]});
+    }
 }
 
 }  // namespace

@@ -39,6 +39,43 @@ TEST(IdleHourTest, AnHourOfAutoPlayEarnsGoldPassesStagesClimbsTheTiersAndAKillLo
     EXPECT_GE(highest, 7);
 }
 
+// Auto play never merges NOVICE10 or NOVICE11 pairs, and a new player's
+// eight field slots end at NOVICE8, so heroes come to a player who has
+// bought research and looks in: every five minutes of the hour the player
+// drags each NOVICE10 and NOVICE11 pair together.
+TEST(IdleHourTest, AMidGameHourWithThePlayerLookingInEndsWithHeroesOnTheFieldThatAKillKeeps) {
+    IdleSession s(2024, IdleSession::Start::MidGame);
+    UserProfile* p = s.profile.get();
+    ASSERT_EQ(s.buffs->MaxNoviceInBattle, 12);
+    const std::int64_t gold = p->GetResouces(RESOURCE::GOLD);
+    ASSERT_TRUE(p->Heroes->Heroes.empty());
+    const int killAt = 5 * engine::Random::Range(8, 11);  // minutes, from the seeded source
+    int minutes = 0;
+    int dragged = 0;
+    auto playTo = [&](int end) {
+        for (; minutes < end; minutes += 5) {
+            s.Play(300);
+            dragged += s.PlayerMergesTopPairs();
+        }
+    };
+    playTo(killAt);
+    ASSERT_GT(dragged, 0);
+    const std::size_t owned = p->Heroes->Heroes.size();
+    const std::size_t onField = s.built.field->ListHeroes.size();
+    const int merge10 = p->Other->Merge10Count, merge11 = p->Other->Merge11Count;
+    ASSERT_GT(onField, 0u);
+    s.KillAndRelaunch();
+    p = s.profile.get();
+    EXPECT_EQ(p->Heroes->Heroes.size(), owned);
+    EXPECT_EQ(s.built.field->ListHeroes.size(), onField);  // the heroes stand again
+    EXPECT_EQ(p->Other->Merge10Count, merge10);
+    EXPECT_EQ(p->Other->Merge11Count, merge11);
+    playTo(60);
+    EXPECT_GT(p->GetResouces(RESOURCE::GOLD), gold);
+    EXPECT_FALSE(s.built.field->ListHeroes.empty());
+    for (AbsPlayerController* hero : s.built.field->ListHeroes) EXPECT_GT(EnumToInt(hero->codeName), 11);
+}
+
 TEST(IdleHourTest, TwoRunsOfTheSameSeededHourEndInTheSameSavedData) {
     std::map<std::string, std::string> first;
     for (int run = 0; run < 2; ++run) {

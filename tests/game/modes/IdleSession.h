@@ -17,8 +17,11 @@
 #include "game/config/ConfigManager.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/data/AcademyData.h"
+#include "game/data/AcademyResearch.h"
 #include "game/data/BuffData.h"
 #include "game/data/ProductData.h"
+#include "game/data/TutorialData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserDataServices.h"
 #include "game/data/UserProfile.h"
@@ -36,12 +39,15 @@
 #include "tests/game/data/ProfileFixture.h"
 
 // One seeded launch of the game's idle play, as the launch flow starts it:
-// a fresh store, the shipped tables, a new player's profile loaded, the
+// a fresh store, the shipped tables, a player's profile loaded, the
 // aggregator computed, the main field built and restored, the auto-play buff
 // bought and switched on. Offline: the backend client talks to a stand-in.
 class IdleSession {
   public:
-    explicit IdleSession(std::uint64_t seed) : app(seed) {
+    // Whose profile launches: a new player's, or one saved in mid-game.
+    enum class Start { Fresh, MidGame };
+
+    explicit IdleSession(std::uint64_t seed, Start start = Start::Fresh) : app(seed) {
         engine::DeviceInfo::SetReachability(engine::NetworkReachability::ViaLocalArea);
         KorvaIO::Instance().Reset();
         KorvaIO::Instance().UseTransport(backend);
@@ -62,7 +68,35 @@ class IdleSession {
         camera->SetAspect(2);
         buffs = BuffManager::Instance();
         EnemyPool::Clear();
+        if (start == Start::MidGame) SaveMidGameProfile();
         Launch();
+    }
+
+    // What a player has saved some days in: the academy at level 5 with the
+    // production researches bought as far as that level allows, and the ship
+    // past its first tier (which makes production slower), every tutorial
+    // done. No hero yet.
+    static void SaveMidGameProfile() {
+        AcademyData academy;
+        academy.Load();
+        academy.Level = 5;
+        for (const auto& [code, level] : std::vector<std::pair<ACADEMY_RESEARCH, int>>{
+                 {ACADEMY_RESEARCH::ADD_MAX_NOVICE_IN_BATTLE, 4},  // 12 units on the field
+                 {ACADEMY_RESEARCH::ADD_MAX_BALL, 9},
+                 {ACADEMY_RESEARCH::REDUCE_PRODUCT_TIME, 11},    // 1.9 s a novice (x1.4 at ship tier 1)
+                 {ACADEMY_RESEARCH::DOUBLE_COMBINE_CHANCE, 9},   // 9 %
+                 {ACADEMY_RESEARCH::TIER2_DISPATCH_CHANCE, 9}})  // 18 %
+            if (AcademyResearch* r = academy.GetResearch(code)) r->Level = level;
+        academy.Save(false);
+        ProductData production;
+        production.Load();
+        production.CurrentTier = 1;
+        production.NoviceProductedForExpert = 600;
+        production.CurrentTierNoviceReceived = 100;
+        production.Save(false);
+        TutorialData tutorials;
+        tutorials.Load();
+        for (::Tutorial t : EnumValuesBeforeTotal<::Tutorial>()) tutorials.FinishTut(t);
     }
     ~IdleSession() {
         KorvaIO::Instance().Reset();
@@ -104,6 +138,34 @@ class IdleSession {
         Launch();
     }
     void Play(double seconds) { app.StepSeconds(seconds, 1.0f / 30); }
+
+    // The player looks in and does what auto play never does: drags one
+    // unit of each NOVICE10 and NOVICE11 pair onto the other, by pointer.
+    // Returns the pairs dragged.
+    int PlayerMergesTopPairs() {
+        int dragged = 0;
+        for (HERO code : {HERO::NOVICE10, HERO::NOVICE11}) {
+            const std::vector<AbsPlayerController*>& units = built.field->UnitsOf(code);
+            if (units.size() < 2) continue;
+            const engine::Vector3 from = units[0]->transform()->position();
+            const engine::Vector3 to = units[1]->transform()->position();
+            engine::ui::Input::InjectPointerDown(Screen(from));
+            app.Step();
+            for (int i = 1; i <= 6; ++i) {
+                engine::ui::Input::InjectPointerMove(
+                    Screen(from + (to - from) * (static_cast<float>(i) / 6)));
+                app.Step();
+            }
+            engine::ui::Input::InjectPointerUp(Screen(to));
+            app.StepFrames(30);
+            ++dragged;
+        }
+        return dragged;
+    }
+    engine::Vector2 Screen(engine::Vector3 world) const {
+        const engine::Vector3 s = camera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
 
     // Every stored value of both namespaces, as text.
     static std::map<std::string, std::string> Dump() {

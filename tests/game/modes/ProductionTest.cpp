@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "FieldFixture.h"
+#include "engine/ui/Text.h"
 #include "game/config/ProductConfig.h"
 #include "game/data/ProductData.h"
 #include "game/modes/production/ShipController.h"
 #include "game/modes/production/SuppliesController.h"
+#include "game/ui/Localization.h"
 
 namespace {
 
@@ -134,10 +140,16 @@ TEST_F(ShipTest, AnEmptyShipOrAnUnplacedUnitCountsNoDrop) {
     EXPECT_EQ(ship->totalPreProducedShip, 2);
 }
 
-TEST_F(ShipTest, TheRomanTierLabelsStopAfterFour) {
-    EXPECT_EQ(ShipController::GetRomanNumeralsForShipTier(0), "I");
-    EXPECT_EQ(ShipController::GetRomanNumeralsForShipTier(3), "IV");
-    EXPECT_EQ(ShipController::GetRomanNumeralsForShipTier(4), "");
+TEST_F(ShipTest, TheTierLabelShowsTheTierAsARomanNumeralAndNothingPastTheFourth) {
+    Localization::LoadCSV("Key,English\nBallTier,Tier {0}\n", true);
+    ship->shipTierLb = engine::GameObject::Create("Tier")->AddComponent<engine::ui::Text>();
+    for (const auto& [tier, label] :
+         std::vector<std::pair<int, std::string>>{{0, "Tier I"}, {3, "Tier IV"}, {4, "Tier "}}) {
+        profile->Production->CurrentTier = tier;
+        hub->OnChangeLanguage.Raise();
+        EXPECT_EQ(ship->shipTierLb->text(), label) << tier;
+    }
+    Localization::Reset();
 }
 
 TEST_F(ShipTest, ASupplyBoxIsReadyHalfASecondAfterItShowsAndTheNextOpeningOpensIt) {

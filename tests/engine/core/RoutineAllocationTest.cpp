@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/objects/GameObject.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "support/HeadlessApp.h"
+#include "support/MainThreadAllocations.h"
+
+using namespace engine;
+using testing_support::MainThreadAllocations;
+
+namespace {
+
+class Shooter : public Behaviour {
+  public:
+    int volleys = 0;
+    Routine Volley(int lines) {
+        co_await Wait(0.1);
+        for (int i = 0; i < lines; ++i) {
+            ++volleys;
+            co_await Wait(0.05);
+        }
+        co_await Nested();
+    }
+    Routine Nested() {
+        co_await NextFrame();
+        ++volleys;
+    }
+};
+
+// Routines the game starts many times an hour, warm: they must not go to the heap.
+class RoutineAllocationTest : public testing_support::HeadlessTest {
+  protected:
+    void SetUp() override {
+        if (!MainThreadAllocations::kCounting)
+            GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+        MainThreadAllocations::Arm();
+        auto probe = std::make_unique<int>(1);  // the counter counts
+        ASSERT_EQ(MainThreadAllocations::Disarm(), 1);
+    }
+};
+
+// A timed firing starts a routine each time: once routines of its size have
+// ended, starting, waiting, nesting and ending one takes nothing from the heap.
+TEST_F(RoutineAllocationTest, ARoutineStartedAfterALikeOneEndedAllocatesNothing) {
+    auto* shooter = GameObject::Create("Shooter")->AddComponent<Shooter>();
+    for (int round = 0; round < 3; ++round) {  // warm: frames, tasks and lists reach their sizes
+        shooter->StartRoutine(shooter->Volley(3));
+        shooter->StartRoutine(shooter->Volley(2));
+        app.StepSeconds(0.5);
+    }
+    ASSERT_EQ(RoutineScheduler::Current()->RoutineCount(), 0u);
+    const int before = shooter->volleys;
+    MainThreadAllocations::Arm();
+    for (int round = 0; round < 5; ++round) {
+        shooter->StartRoutine(shooter->Volley(3));
+        shooter->StartRoutine(shooter->Volley(2));
+        app.StepSeconds(0.5);
+    }
+    const long made = MainThreadAllocations::Disarm();
+    EXPECT_EQ(shooter->volleys - before, 5 * (4 + 3));
+    EXPECT_EQ(made, 0);
+}
+
+}  // namespace
