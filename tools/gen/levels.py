@@ -26,8 +26,11 @@ ENEMIES = os.path.join(genout.ROOT, 'assets', 'enemies')
 WAVES = 5
 
 # Home slots: columns and rows of the right half of a screen of half height 5.
+# The rows stay inside the band the squad stands in (y from -3 to 2.5, where
+# the field places units): novices fire straight ahead, so an enemy homed
+# above or below every unit could only be outlasted, never shot down.
 COLS = [2.0, 3.5, 5.0, 6.5]
-ROWS = [-3.2, -1.6, 0.0, 1.6, 3.2]
+ROWS = [-2.2, -1.2, -0.2, 0.8, 1.8]
 
 # Slot layouts (column index, row index), in the order enemies fill them.
 SHAPES = {

@@ -28,10 +28,11 @@ TEST(StageRulesTest, GoldMojoAndFirstWave) {
         EXPECT_EQ(WaveSpawner::FirstWaveIndex(stage), index) << stage;
 }
 
-// The starting squad: five tier-1 novices in the squad's half of the field.
+// The starting squad: five tier-1 novices in the squad's half of the field,
+// one level with each row the waves home in (novices fire straight ahead).
 void SpawnSquad(PlayerInGameManager* field, int count = 5) {
     for (int i = 0; i < count; ++i)
-        field->Spawn(HERO::NOVICE1, {-6.0f + (i % 2) * 1.5f, -3.0f + 1.5f * i, 0}, false, false);
+        field->Spawn(HERO::NOVICE1, {-6.0f + (i % 2) * 1.5f, -2.3f + 1.0f * i, 0}, false, false);
 }
 
 TEST_F(StageTest, AStartingSquadPassesStageOneWithinItsTimerAndTheStageAdvances) {
@@ -51,8 +52,10 @@ TEST_F(StageTest, AStartingSquadPassesStageOneWithinItsTimerAndTheStageAdvances)
 }
 
 TEST_F(StageTest, AWeakenedSquadRunsOutOfTimeAndDropsBackFive) {
-    // One novice with a tenth of its attack: it cannot clear the waves within the stage time.
+    // One novice with a tenth of its attack (and hit points to outlast the
+    // waves' fire): it cannot clear the waves within the stage time.
     HeroParameterManager::Instance()->Find(HERO::NOVICE1)->statAll->ATK *= 0.1f;
+    HeroParameterManager::Instance()->Find(HERO::NOVICE1)->statAll->HP *= 100.0f;
     SpawnSquad(field, 1);
     Zone().SetCurrentStage(8);
     int passes = 0;
