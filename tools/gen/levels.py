@@ -26,11 +26,12 @@ ENEMIES = os.path.join(genout.ROOT, 'assets', 'enemies')
 WAVES = 5
 
 # Home slots: columns and rows of the right half of a screen of half height 5.
-# The rows stay inside the band the squad stands in (y from -3 to 2.5, where
-# the field places units): novices fire straight ahead, so an enemy homed
-# above or below every unit could only be outlasted, never shot down.
+# Novices fire straight ahead from where the field stands them: on eight lanes
+# from y -3.0 to 2.5 (a lane every 5.5 / 7), their muzzles 0.1 above. Each row
+# lies on one of those lines, so an enemy at home can be shot down by a unit
+# on its lane rather than only outlasted.
 COLS = [2.0, 3.5, 5.0, 6.5]
-ROWS = [-2.2, -1.2, -0.2, 0.8, 1.8]
+ROWS = [-2.11, -1.33, -0.54, 0.24, 1.03]
 
 # Slot layouts (column index, row index), in the order enemies fill them.
 SHAPES = {
@@ -51,7 +52,7 @@ HOUSE_MOVES = [
     (3, 'InOutSine', 1.0, [0, 0, 0], [0, 0, 0]),
     (4, 'InOutQuad', 1.5, [0, 0, 0], [0, 0, 0]),
     (6, 'InOutSine', 1.0, [0.4, 0, 0], [0, 0, 0]),
-    (7, 'InOutSine', 0.9, [0.3, 0.3, 0], [-0.3, -0.3, 0]),
+    (7, 'InOutSine', 0.9, [0.3, 0.8, 0], [-0.3, -0.8, 0]),  # sways across the lanes beside its own
 ]
 
 # Entry paths: waypoints before the home slot (the spawner replaces the

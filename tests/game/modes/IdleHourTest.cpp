@@ -42,13 +42,16 @@ TEST(IdleHourTest, AnHourOfAutoPlayEarnsGoldPassesStagesClimbsTheTiersAndAKillLo
 // Auto play never merges NOVICE10 or NOVICE11 pairs, and a new player's
 // eight field slots end at NOVICE8, so heroes come to a player who has
 // bought research and looks in: every five minutes of the hour the player
-// drags each NOVICE10 and NOVICE11 pair together.
+// drags each NOVICE10 and NOVICE11 pair together. The tutorial's hero
+// carries the campaign meanwhile, as the stage table expects.
 TEST(IdleHourTest, AMidGameHourWithThePlayerLookingInEndsWithHeroesOnTheFieldThatAKillKeeps) {
     IdleSession s(2024, IdleSession::Start::MidGame);
     UserProfile* p = s.profile.get();
     ASSERT_EQ(s.buffs->MaxNoviceInBattle, 12);
     const std::int64_t gold = p->GetResouces(RESOURCE::GOLD);
-    ASSERT_TRUE(p->Heroes->Heroes.empty());
+    const int stage = p->Campaign->GetCurrentZone()->CurrentStage();
+    ASSERT_EQ(p->Heroes->Heroes.size(), 1u);  // the tutorial's hero
+    ASSERT_EQ(s.built.field->ListHeroes.size(), 1u);
     const int killAt = 5 * engine::Random::Range(8, 11);  // minutes, from the seeded source
     int minutes = 0;
     int dragged = 0;
@@ -63,7 +66,8 @@ TEST(IdleHourTest, AMidGameHourWithThePlayerLookingInEndsWithHeroesOnTheFieldTha
     const std::size_t owned = p->Heroes->Heroes.size();
     const std::size_t onField = s.built.field->ListHeroes.size();
     const int merge10 = p->Other->Merge10Count, merge11 = p->Other->Merge11Count;
-    ASSERT_GT(onField, 0u);
+    ASSERT_GT(owned, 1u);  // merged heroes beside the tutorial's
+    ASSERT_GT(onField, 1u);
     s.KillAndRelaunch();
     p = s.profile.get();
     EXPECT_EQ(p->Heroes->Heroes.size(), owned);
@@ -72,7 +76,8 @@ TEST(IdleHourTest, AMidGameHourWithThePlayerLookingInEndsWithHeroesOnTheFieldTha
     EXPECT_EQ(p->Other->Merge11Count, merge11);
     playTo(60);
     EXPECT_GT(p->GetResouces(RESOURCE::GOLD), gold);
-    EXPECT_FALSE(s.built.field->ListHeroes.empty());
+    EXPECT_GT(p->Campaign->GetCurrentZone()->CurrentStage(), stage);
+    EXPECT_GT(s.built.field->ListHeroes.size(), 1u);
     for (AbsPlayerController* hero : s.built.field->ListHeroes) EXPECT_GT(EnumToInt(hero->codeName), 11);
 }
 

@@ -70,12 +70,14 @@ class IdleSession {
         EnemyPool::Clear();
         if (start == Start::MidGame) SaveMidGameProfile();
         Launch();
+        if (start == Start::MidGame) StandTutorialHero();
     }
 
     // What a player has saved some days in: the academy at level 5 with the
     // production researches bought as far as that level allows, and the ship
     // past its first tier (which makes production slower), every tutorial
-    // done. No hero yet.
+    // done. The only hero is the one the first-hero tutorial merges (see
+    // StandTutorialHero).
     static void SaveMidGameProfile() {
         AcademyData academy;
         academy.Load();
@@ -97,6 +99,14 @@ class IdleSession {
         TutorialData tutorials;
         tutorials.Load();
         for (::Tutorial t : EnumValuesBeforeTotal<::Tutorial>()) tutorials.FinishTut(t);
+    }
+    // The first-hero tutorial's MIDORI, owned and standing in the formation,
+    // as every player who finished the tutorials has it.
+    void StandTutorialHero() {
+        profile->AddReward(Reward("MIDORI", 1, 4), AnalyticEnum::Action::MergeHero, true, true);
+        built.field->Spawn(HERO::MIDORI, {-4.0f, -0.5f, 0.0f}, true);
+        built.field->SaveFormation(false);
+        app.Step();
     }
     ~IdleSession() {
         KorvaIO::Instance().Reset();
