@@ -17,6 +17,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/LocalNotification.h"
 #include "game/ui/Localization.h"
+#include "game/ui/PanelInstance.h"
 #include "game/ui/PopupConfirm.h"
 #include "game/ui/PopupTutorial.h"
 #include "game/ui/TutArrow.h"
@@ -38,6 +39,8 @@ class TutorialTest : public ProfileTest {
         Localization::Reset();
         Localization::LoadResource();
         NewProfile().LoadData();
+        // The real popup's template, whatever an earlier test registered under its id.
+        PanelInstance::Register<PopupTutorial>(UI_PANEL::PopupTutorial);
         gui = GUIManager::Instance();
         LocalNotification::Instance();
         TutorialHelper::FieldNovices = [this] { return novices; };
