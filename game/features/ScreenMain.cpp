@@ -360,12 +360,9 @@ void ScreenMain::BuildTopRight(engine::ui::Builder& b) {
 
 void ScreenMain::BuildDamageBoard(engine::ui::Builder& b) {
     b.Node("DamageBoard").Size(260, 460).Anchor(Align::Left).Pos(24, 40).Children([&] {
-        b.Button("Toggle", &btnDamageHero)
-            .Size(260, 48)
-            .Anchor(Align::Top)
-            .Color(kButtonColour)
-            .TextColor(kCaptionColour);
+        b.Button("Toggle", &btnDamageHero).Size(260, 48).Anchor(Align::Top).Color(kButtonColour);
         LocalizedLabel(b, K::DamageBoardLb, 28);
+        b.TextColor(kCaptionColour);
         engine::ui::RectTransform *small = nullptr, *big = nullptr;
         // The compact strip: one small mark per open slot.
         b.Node("Compact", &small).Size(60, 400).Anchor(Align::TopLeft).Pos(0, -56).Column(8).Children([&] {
