@@ -9,22 +9,24 @@
 
 namespace engine::detail {
 
-PathTween::PathTween(Transform* t, std::vector<Vector3> waypoints, PathOptions options)
-    : transform_(t), waypoints_(std::move(waypoints)), options_(options) {
+PathTween::PathTween(Transform* t, std::span<const Vector3> waypoints, PathOptions options)
+    : transform_(t), waypoints_(waypoints.begin(), waypoints.end()), options_(options) {
     options_.resolution = std::max(options_.resolution, 1);
 }
 
 void PathTween::Init() {
     points_.clear();
+    points_.reserve(waypoints_.size() + 2);
     points_.push_back(options_.local ? transform_->localPosition() : transform_->position());
     points_.insert(points_.end(), waypoints_.begin(), waypoints_.end());
     if (options_.closed && points_.size() > 1) points_.push_back(points_.front());
 
-    samples_.clear();
-    samples_.push_back(Sample{0.0f, 0, 0.0f});
     length_ = 0.0f;
     const int segments = static_cast<int>(points_.size()) - 1;
     const int steps = options_.type == PathType::Linear ? 1 : options_.resolution;
+    samples_.clear();
+    samples_.reserve(1 + static_cast<std::size_t>(std::max(segments, 0) * steps));
+    samples_.push_back(Sample{0.0f, 0, 0.0f});
     Vector3 prev = points_.front();
     for (int s = 0; s < segments; ++s) {
         for (int k = 1; k <= steps; ++k) {

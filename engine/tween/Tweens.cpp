@@ -11,6 +11,7 @@
 #include "engine/tween/PathTween.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/ValueTween.h"
 
 namespace engine {
@@ -76,7 +77,8 @@ Tween Register(std::shared_ptr<TweenCore> core, float duration) {
 
 template <typename V>
 Tween MakeValue(std::function<V()> get, std::function<void(V)> set, V end, float duration) {
-    return Register(std::make_shared<detail::ValueTween<V>>(std::move(get), std::move(set), end), duration);
+    return Register(detail::TweenPool::Make<detail::ValueTween<V>>(std::move(get), std::move(set), end),
+                    duration);
 }
 
 Tween Targeted(Tween t, Transform* target) {
@@ -88,7 +90,7 @@ Tween Targeted(Tween t, Transform* target) {
 // A null transform gives a harmless tween that only waits.
 template <typename F>
 Tween TransformTween(Transform* t, float duration, F make) {
-    if (!t) return Targeted(Register(std::make_shared<EmptyTween>(), duration), nullptr);
+    if (!t) return Targeted(Register(detail::TweenPool::Make<EmptyTween>(), duration), nullptr);
     return Targeted(make(), t);
 }
 
@@ -169,7 +171,7 @@ Tween Tweens::ToColor(std::function<Color()> getter, std::function<void(Color)> 
 }
 
 Tween Tweens::Float(float from, float to, float duration, std::function<void(float)> onValue) {
-    auto value = std::make_shared<float>(from);
+    auto value = detail::TweenPool::Make<float>(from);
     return MakeValue<float>([value] { return *value; },
                             [value, onValue = std::move(onValue)](float v) {
                                 *value = v;
@@ -179,7 +181,7 @@ Tween Tweens::Float(float from, float to, float duration, std::function<void(flo
 }
 
 Tween Tweens::DelayedCall(float seconds, std::function<void()> fn, bool unscaled) {
-    Tween t = Register(std::make_shared<EmptyTween>(), seconds);
+    Tween t = Register(detail::TweenPool::Make<EmptyTween>(), seconds);
     t.SetEase(Ease::Linear).SetUpdate(unscaled).OnComplete(std::move(fn));
     return t;
 }
@@ -259,7 +261,8 @@ Tween Tweens::Scale(Transform* t, float end, float duration) {
 Tween Tweens::Rotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
     return TransformTween(t, duration, [&]() -> Tween {
         if (mode == RotateMode::Fast)
-            return Register(std::make_shared<QuatTween>(t, Quaternion::Euler(endEuler), false), duration);
+            return Register(detail::TweenPool::Make<QuatTween>(t, Quaternion::Euler(endEuler), false),
+                            duration);
         return ToVector3([t] { return t->eulerAngles(); }, [t](Vector3 v) { t->SetEulerAngles(v); }, endEuler,
                          duration);
     });
@@ -268,7 +271,8 @@ Tween Tweens::Rotate(Transform* t, Vector3 endEuler, float duration, RotateMode 
 Tween Tweens::LocalRotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
     return TransformTween(t, duration, [&]() -> Tween {
         if (mode == RotateMode::Fast)
-            return Register(std::make_shared<QuatTween>(t, Quaternion::Euler(endEuler), true), duration);
+            return Register(detail::TweenPool::Make<QuatTween>(t, Quaternion::Euler(endEuler), true),
+                            duration);
         // The literal difference per axis, from the current angles.
         return ToVector3([t] { return t->localEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); },
                          endEuler, duration);
@@ -276,19 +280,25 @@ Tween Tweens::LocalRotate(Transform* t, Vector3 endEuler, float duration, Rotate
 }
 
 Tween Tweens::RotateBy(Transform* t, Vector3 deltaEuler, float duration) {
-    return TransformTween(t, duration,
-                          [&] { return Register(std::make_shared<RotateByTween>(t, deltaEuler), duration); });
-}
-
-Tween Tweens::Path(Transform* t, std::vector<Vector3> waypoints, float duration, PathOptions options) {
-    if (waypoints.empty()) LogWarning("Tweens::Path: no waypoints; the tween only waits");
     return TransformTween(t, duration, [&] {
-        return Register(std::make_shared<detail::PathTween>(t, std::move(waypoints), options), duration);
+        return Register(detail::TweenPool::Make<RotateByTween>(t, deltaEuler), duration);
     });
 }
 
+Tween Tweens::Path(Transform* t, std::span<const Vector3> waypoints, float duration, PathOptions options) {
+    if (waypoints.empty()) LogWarning("Tweens::Path: no waypoints; the tween only waits");
+    return TransformTween(t, duration, [&] {
+        return Register(detail::TweenPool::Make<detail::PathTween>(t, waypoints, options), duration);
+    });
+}
+
+Tween Tweens::Path(Transform* t, std::initializer_list<Vector3> waypoints, float duration,
+                   PathOptions options) {
+    return Path(t, std::span<const Vector3>(waypoints.begin(), waypoints.size()), duration, options);
+}
+
 Sequence Tweens::MakeSequence() {
-    auto core = std::make_shared<detail::SequenceCore>();
+    auto core = detail::TweenPool::Make<detail::SequenceCore>();
     TweenManager::Get().Add(core);
     core->ease = Ease::Linear;  // the members carry their own eases
     return Sequence(core);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -58,7 +60,10 @@ class Tweens {
     static Tween RotateBy(Transform* t, Vector3 deltaEuler, float duration);
     // Through waypoints from the current position. Fewer than one waypoint
     // gives a tween that only waits (warning).
-    static Tween Path(Transform* t, std::vector<Vector3> waypoints, float duration, PathOptions options = {});
+    static Tween Path(Transform* t, std::span<const Vector3> waypoints, float duration,
+                      PathOptions options = {});
+    static Tween Path(Transform* t, std::initializer_list<Vector3> waypoints, float duration,
+                      PathOptions options = {});
 
     // ---- Sequences ----
     static Sequence MakeSequence();

@@ -33,4 +33,37 @@ TEST_F(TweenAllocationTest, KillingATargetsTweensAllocatesNothingOnceWarm) {
     EXPECT_EQ(made, 0);
 }
 
+// Units fly in along a path and merge pairs move together on every drop:
+// a tween that ends hands its memory to the next one.
+TEST_F(TweenAllocationTest, StartingAndFinishingTweensAllocatesNothingOnceWarm) {
+    if (!MainThreadAllocations::kCounting)
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    GameObject* go = GameObject::Create("Unit");
+    Transform* t = go->transform();
+    int done = 0;
+    const auto play = [&] {
+        PathOptions path;
+        path.type = PathType::CatmullRom;
+        path.resolution = 5;
+        Tweens::Path(t, {{-5, 0, 0}, {2, 1, 0}}, 0.3f, path).OnComplete([&done, t] { done += t ? 1 : 0; });
+        Tweens::RotateBy(t, {0, 180, 0}, 0.3f);
+        Tweens::Move(t, {4, 4, 0}, 0.2f)
+            .SetDelay(0.4f)
+            .SetTarget(go)
+            .OnUpdate([&done] {})
+            .OnComplete([&done] { ++done; });
+        Tweens::DelayedCall(0.1f, [&done] { ++done; });
+        for (int i = 0; i < 10; ++i) app.Step(0.1f);
+    };
+    play();  // warm
+    MainThreadAllocations::Arm();
+    play();
+    play();
+    const long made = MainThreadAllocations::Disarm();
+    EXPECT_EQ(done, 9);
+    EXPECT_EQ(Vector3::Distance(t->position(), {4, 4, 0}), 0.0f);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(made, 0);
+}
+
 }  // namespace

@@ -81,7 +81,9 @@ void AppearPlayerAction::FlyIn() {
     path.type = engine::PathType::CatmullRom;
     path.mode = engine::PathMode::Full3D;
     path.resolution = 5;
-    engine::Tweens::Path(t, {GameConst::posPlayerSpawn, slot}, 0.3f, path).OnComplete([this, u, t] {
+    // Two pointers fit the callback's own storage (no heap block per fly-in).
+    engine::Tweens::Path(t, {GameConst::posPlayerSpawn, slot}, 0.3f, path).OnComplete([this, u] {
+        engine::Transform* t = u->transform();
         if (!Context::selectedHero) {
             engine::Vector3 p = t->position();
             t->SetPosition({p.x, p.y, 0.0f});
