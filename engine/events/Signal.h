@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/events/InlineFunction.h"
+
 namespace engine {
 
 // Identifies one connection of a Signal; 0 is never handed out.
@@ -51,25 +53,41 @@ class Signal {
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
-    // Adds a listener; returns its connection id (never 0).
-    Connection Connect(Handler fn) {
-        auto slot = std::make_shared<Slot>();
+    // Adds a listener (a Handler or any callable); returns its connection id (never 0).
+    template <typename F = Handler>
+    Connection Connect(F&& fn) {
+        std::shared_ptr<Slot> slot;
+        if (free_.empty()) {
+            slot = std::make_shared<Slot>();
+        } else {
+            slot = std::move(free_.back());
+            free_.pop_back();
+        }
         slot->id = ++lastId_;
-        slot->fn = std::move(fn);
+        slot->alive = true;
+        slot->keyed = false;
+        slot->key = {};
+        if constexpr (std::is_same_v<std::decay_t<F>, Handler>) {
+            if (fn) slot->fn.Emplace(std::forward<F>(fn));
+        } else {
+            slot->fn.Emplace(std::forward<F>(fn));
+        }
         slots_.push_back(std::move(slot));
         return lastId_;
     }
 
     // Adds a listener named by key unless one with that key is connected;
     // returns the new id, or 0 when refused.
-    Connection ConnectOnce(const ListenerKey& key, Handler fn) {
+    template <typename F = Handler>
+    Connection ConnectOnce(const ListenerKey& key, F&& fn) {
         if (Find(key)) return 0;
-        return ConnectKeyed(key, std::move(fn));
+        return ConnectKeyed(key, std::forward<F>(fn));
     }
 
     // Adds a listener named by key, even when one with that key is connected.
-    Connection ConnectKeyed(const ListenerKey& key, Handler fn) {
-        Connection id = Connect(std::move(fn));
+    template <typename F = Handler>
+    Connection ConnectKeyed(const ListenerKey& key, F&& fn) {
+        Connection id = Connect(std::forward<F>(fn));
         slots_.back()->key = key;
         slots_.back()->keyed = true;
         return id;
@@ -139,7 +157,7 @@ class Signal {
   private:
     struct Slot {
         Connection id = 0;
-        Handler fn;
+        InlineFunction<void(Args...)> fn;
         bool alive = true;
         bool keyed = false;
         ListenerKey key;
@@ -170,13 +188,26 @@ class Signal {
         }
     }
 
+    // Dead slots go to the free list (their callables dropped) for the next Connect.
     void Compact() {
         if (emitting_ > 0 || dead_ == 0) return;
-        std::erase_if(slots_, [](const std::shared_ptr<Slot>& s) { return !s->alive; });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            std::shared_ptr<Slot>& s = slots_[i];
+            if (s->alive) {
+                if (kept != i) slots_[kept] = std::move(s);
+                ++kept;
+                continue;
+            }
+            s->fn.Reset();
+            if (s.use_count() == 1) free_.push_back(std::move(s));
+        }
+        slots_.resize(kept);
         dead_ = 0;
     }
 
     std::vector<std::shared_ptr<Slot>> slots_;
+    std::vector<std::shared_ptr<Slot>> free_;
     Connection lastId_ = 0;
     std::size_t dead_ = 0;
     int emitting_ = 0;

@@ -44,11 +44,12 @@ class EventChannel {
         if constexpr (std::is_base_of_v<engine::Object, T>) {
             // A scene object destroyed without removing itself is dropped, not called.
             engine::Ref<T> alive(owner);
-            return signal_.ConnectOnce(key, [this, key, alive, self, method](Args... args) {
+            // Small enough to live in the signal's reused slot (no heap block per listener).
+            return signal_.ConnectOnce(key, [this, alive, self, method](Args... args) {
                 if (alive)
                     std::invoke(method, self, args...);
                 else
-                    signal_.Disconnect(key);
+                    signal_.Disconnect(KeyOf(self, method));
             }) != 0;
         } else {
             return signal_.ConnectOnce(

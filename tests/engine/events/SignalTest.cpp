@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,4 +99,22 @@ TEST(Signal, KeyedListenersConnectOnceAndDisconnectByKey) {
     s.Emit();
     EXPECT_EQ(a.hits, 1);
     EXPECT_NE(s.ConnectOnce(keyA, [] {}), 0u);  // free again once removed
+}
+
+// A callable too big for the slot's own storage still runs and is released.
+TEST(Signal, ALargeListenerRunsAndIsReleasedOnDisconnect) {
+    Signal<int> s;
+    auto held = std::make_shared<int>(0);
+    std::array<int, 40> pad{};
+    pad[39] = 2;
+    Connection id = s.Connect([held, pad](int v) { *held += v * pad[39]; });
+    s.Emit(5);
+    EXPECT_EQ(*held, 10);
+    EXPECT_EQ(held.use_count(), 2);
+    EXPECT_TRUE(s.Disconnect(id));
+    EXPECT_EQ(held.use_count(), 1);
+    s.Connect([held](int v) { *held -= v; });  // the freed slot takes the next listener
+    s.Emit(3);
+    EXPECT_EQ(*held, 7);
+    EXPECT_EQ(s.Count(), 1u);
 }

@@ -7,6 +7,7 @@
 #include "game/config/enums/HERO.h"
 #include "game/core/EventChannel.h"
 #include "support/HeadlessApp.h"
+#include "support/MainThreadAllocations.h"
 
 namespace {
 
@@ -169,4 +170,34 @@ TEST(EventChannelTest, ASceneObjectDestroyedWhileListeningIsDropped) {
     channel.Raise();
     EXPECT_EQ(kept->calls, 2);
     EXPECT_EQ(channel.ListenerCount(), 1u);
+}
+
+// A reused unit reconnects its listeners on every spawn: a removed listener's
+// slot takes the next one, and the scene-object callback lives inside it.
+TEST(EventChannelTest, ReconnectingASceneObjectAllocatesNothingOnceWarm) {
+    if (!testing_support::MainThreadAllocations::kCounting)
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    testing_support::HeadlessApp app;
+    auto* unit = engine::GameObject::Create("unit")->AddComponent<CountingBehaviour>();
+    auto* other = engine::GameObject::Create("other")->AddComponent<CountingBehaviour>();
+    EventChannel<> channel;
+    EventChannel<HERO> perHero;
+    channel.AddListener(other, &CountingBehaviour::Hear);
+    const auto cycle = [&] {
+        channel.AddListener(unit, &CountingBehaviour::Hear);
+        perHero.AddListener(unit, 7, [unit](HERO) { ++unit->calls; });
+        channel.Raise();
+        perHero.Raise(HERO::TOTAL);
+        channel.RemoveListener(unit, &CountingBehaviour::Hear);
+        perHero.RemoveListener(unit, 7);
+    };
+    cycle();  // warm
+    testing_support::MainThreadAllocations::Arm();
+    cycle();
+    cycle();
+    const long made = testing_support::MainThreadAllocations::Disarm();
+    EXPECT_EQ(unit->calls, 6);
+    EXPECT_EQ(other->calls, 3);
+    EXPECT_EQ(channel.ListenerCount(), 1u);
+    EXPECT_EQ(made, 0);
 }
