@@ -242,10 +242,31 @@ bool QuestData::ChainStepOpen() const {
 // ---- counting ------------------------------------------------------------------
 
 void QuestData::DoQuestAction(QUEST_ACTION action, int amount, bool relative) {
-    DoQuestAction(std::map<QUEST_ACTION, int>{{action, amount}}, relative);
+    const std::pair<QUEST_ACTION, int> one{action, amount};
+    DoQuestAction(std::span<const std::pair<QUEST_ACTION, int>>(&one, 1), relative);
+}
+
+void QuestData::DoQuestAction(std::span<const std::pair<QUEST_ACTION, int>> actions, bool relative) {
+    ApplyActions(
+        [actions](QUEST_ACTION a) -> const int* {
+            for (const auto& [action, amount] : actions)
+                if (action == a) return &amount;
+            return nullptr;
+        },
+        relative);
 }
 
 void QuestData::DoQuestAction(const std::map<QUEST_ACTION, int>& actions, bool relative) {
+    ApplyActions(
+        [&actions](QUEST_ACTION a) -> const int* {
+            auto it = actions.find(a);
+            return it == actions.end() ? nullptr : &it->second;
+        },
+        relative);
+}
+
+template <typename Find>
+void QuestData::ApplyActions(const Find& amountOf, bool relative) {
     bool changed = false;
     bool noticed[std::size(kNotices)] = {};
     for (Quest& quest : AllQuests) {
@@ -253,12 +274,12 @@ void QuestData::DoQuestAction(const std::map<QUEST_ACTION, int>& actions, bool r
         if (!cfg) continue;
         const ShortcutType gate = GateOf(quest, cfg->Type);
         if (gate != ShortcutType::NONE && !FeatureAvailable(gate)) continue;
-        auto amount = actions.find(cfg->Action);
-        if (amount == actions.end() || quest.Claimable() || quest.Finished()) continue;
+        const int* amount = amountOf(cfg->Action);
+        if (!amount || quest.Claimable() || quest.Finished()) continue;
         // A chain record whose steps are all claimed waits for the chain's finish.
         if (cfg->Type == QUEST_TYPE::ChainQuest && !ChainStepOpen()) continue;
 
-        quest.CurrentValue = relative ? Add(quest.CurrentValue, amount->second) : amount->second;
+        quest.CurrentValue = relative ? Add(quest.CurrentValue, *amount) : *amount;
         changed = true;
         if (quest.Claimable())
             if (std::optional<NoticeKind> kind = KindOf(quest, cfg->Type))

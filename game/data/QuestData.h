@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "game/config/enums/QUEST.h"
@@ -57,6 +59,8 @@ class QuestData : public BaseUserData {
     // when something changed, shows one top notice per quest kind that became
     // claimable and raises OnUpdateQuest (always).
     void DoQuestAction(const std::map<QUEST_ACTION, int>& actions, bool relative);
+    // The same for a short list of distinct actions (no map built per drop or merge).
+    void DoQuestAction(std::span<const std::pair<QUEST_ACTION, int>> actions, bool relative);
 
     // The weekly rotation: the first run holds the week-0 sets; then the
     // week of the cycle follows the days since registration, every held set
@@ -95,6 +99,9 @@ class QuestData : public BaseUserData {
     void Fields(SavedFields& f) override;
 
   private:
+    // Counts the open quests whose action amountOf(action) names (a pointer to the amount, or null).
+    template <typename Find>
+    void ApplyActions(const Find& amountOf, bool relative);
     // Holds a template and appends a new record for each of its quests not held.
     void StartTemplate(QUEST_TEMPLATE code, const engine::DateTime& endTime);
     // Removes a held template and its quests (not saved).

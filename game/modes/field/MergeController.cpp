@@ -316,12 +316,15 @@ void MergeController::NoviceMerge(engine::Vector3 at, HERO pair) {
     // Saved with the merge: a merge reported done keeps its coins.
     p->AddReward("ACADEMY_COIN", 5, AnalyticEnum::Action::MergeNovice, true, true);
     if (p->QuestData) {
-        std::map<QUEST_ACTION, int> actions{{QUEST_ACTION::COMBINE_NOVICE, 1}};
+        std::pair<QUEST_ACTION, int> actions[2] = {{QUEST_ACTION::COMBINE_NOVICE, 1}, {}};
+        std::size_t count = 1;
         if (const HeroConfig* row = RowOf(pair)) {
-            if (row->RarityLevel == RARITY_LEVEL::NOVICE9) actions[QUEST_ACTION::COMBINE_NOVICE9] = 1;
-            if (row->RarityLevel == RARITY_LEVEL::NOVICE8) actions[QUEST_ACTION::COMBINE_NOVICE8] = 1;
+            if (row->RarityLevel == RARITY_LEVEL::NOVICE9)
+                actions[count++] = {QUEST_ACTION::COMBINE_NOVICE9, 1};
+            if (row->RarityLevel == RARITY_LEVEL::NOVICE8)
+                actions[count++] = {QUEST_ACTION::COMBINE_NOVICE8, 1};
         }
-        p->QuestData->DoQuestAction(actions, true);
+        p->QuestData->DoQuestAction(std::span<const std::pair<QUEST_ACTION, int>>(actions, count), true);
     }
     // The merge a tutorial step asks for moves it on.
     struct Hook {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/ui/Localization.h"
 #include "game/ui/Shortcut.h"
 #include "support/LogCapture.h"
+#include "support/MainThreadAllocations.h"
 
 using engine::TimeSpan;
 using A = QUEST_ACTION;
@@ -62,6 +64,19 @@ TEST_F(QuestDataTest, AnActionNobodyCountsSavesNothingButStillAnnouncesTheUpdate
     EXPECT_EQ(MainKeys(), before);
     EXPECT_EQ(CacheKeys(), beforeCache);
     EventGlobalManager::Instance()->OnUpdateQuest.RemoveListener(this, 1);
+}
+
+// Every drop and merge reports its actions: looking them up builds nothing.
+TEST_F(QuestDataTest, ReportingActionsNobodyCountsAllocatesNothingOnceWarm) {
+    if (!testing_support::MainThreadAllocations::kCounting)
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    Launch();
+    const std::pair<A, int> merge[] = {{A::ELEMENT_BATTLE, 1}, {A::COLLECT_FIRE, 1}};
+    Q().DoQuestAction(A::ELEMENT_BATTLE, 1, true);  // warm
+    testing_support::MainThreadAllocations::Arm();
+    Q().DoQuestAction(A::ELEMENT_BATTLE, 1, true);
+    Q().DoQuestAction(std::span<const std::pair<A, int>>(merge), true);
+    EXPECT_EQ(testing_support::MainThreadAllocations::Disarm(), 0);
 }
 
 TEST_F(QuestDataTest, EachKindCountsOnlyWhileItsFeatureIsOpenAndNewbieQuestsAlways) {
