@@ -67,7 +67,8 @@ bool EnemyMoveSpawner::SpawnOne(const EnemyConfig& enemy, const LevelBaseConfig&
     unit->IdGroup = 1;
     unit->enemyMoveType = enemyMoveType;
     // Each enemy flies its own copy of the group's path.
-    PathData path = startMoveNodesData;
+    PathData& path = spawnPath_;
+    path = startMoveNodesData;
     if (enemyMoveType == EnemyMove::GO_HOUSE) {
         unit->houseMoveData = houseSpawner->houseMoveData;
         const auto& slots = houseSpawner->houseInfor;

@@ -35,4 +35,5 @@ class EnemyMoveSpawner {
     engine::Routine SpawnRoutine(LevelBaseConfig config);
     // One enemy of the group on the field; false when its template is missing.
     bool SpawnOne(const EnemyConfig& enemy, const LevelBaseConfig& config);
+    PathData spawnPath_;  // each enemy's copy of the group's path, reused from one to the next
 };

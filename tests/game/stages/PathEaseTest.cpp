@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/fsm/enemy/MovingEnemyAction.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/LevelSave.h"
 #include "game/config/PathData.h"
+#include "support/MainThreadAllocations.h"
 #include "tests/game/stages/StageFixture.h"
 
 namespace {
@@ -117,6 +119,39 @@ TEST_F(StageTest, AnEnemyFliesItsEntryAlongTheAuthoredCurve) {
     for (const auto& sample : track)
         if (std::abs(sample.first - half) < std::abs(nearest.first - half)) nearest = sample;
     EXPECT_NEAR(nearest.second, 0.25f, 0.05f) << "at " << nearest.first << " s of " << track.back().first;
+}
+
+// Every enemy of a wave flies its own copy of the group's path: once warm,
+// starting the next flight reuses the last one's buffers and tween memory.
+TEST_F(StageTest, StartingAnEnemysFlightAllocatesNothingOnceWarm) {
+    if (!testing_support::MainThreadAllocations::kCounting)
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    hub->PassLevel.RemoveListener(flow, &LevelSpawnManager::UpdateLevel);
+    EnemyMoveSave group;
+    group.speedMoving = 5;
+    group.enemyConfig = {{1, 0}};
+    group.startMoveNodesData.pathArray = {{9, 0, 0}, {5, 2, 0}, {1, 0, 0}};
+    HouseEnemySave wave;
+    wave.lsHouse = {{1, 0, 0}};
+    wave.enemyMove = {group};
+    LevelSave pattern;
+    pattern.lsHouseEnemySave = {wave, wave, wave};
+    flow->waveSpawner->Init(&pattern, LevelBaseConfig{1, 10, 0, 1, 50, 0}, 301);
+    app.Step();
+    ASSERT_EQ(Enemies().size(), 1u);
+    AbsEnemyController* enemy = Enemies().front();
+    auto* move = enemy->gameObject()->GetComponent<Tolvane::FSM::Enemy::MovingEnemyAction>();
+    ASSERT_NE(move, nullptr);
+    app.Step();
+    move->StartAction(nullptr);  // warm: a second flight
+    app.Step();                  // the stopped flight's tween is let go
+    testing_support::MainThreadAllocations::Arm();
+    move->StartAction(nullptr);
+    const long made = testing_support::MainThreadAllocations::Disarm();
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(enemy->transform()->position().x, 9.0f);  // back at the path's first point
+    for (int i = 0; i < 10; ++i) app.Step();
+    EXPECT_LT(enemy->transform()->position().x, 9.0f);  // and flying it again
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ engine::Tween MovingEnemyAction::MakePathTween(const std::vector<engine::Vector3
 
 void MovingEnemyAction::MoveByPath(const PathData& path, bool flipX) {
     if (pathMoveTweener.IsActive()) pathMoveTweener.Kill();
-    std::vector<engine::Vector3> points = path.pathArray;
+    std::vector<engine::Vector3>& points = points_;
+    points.assign(path.pathArray.begin(), path.pathArray.end());
     if (flipX)
         for (engine::Vector3& p : points) p.x = -p.x;
     if (points.empty()) return;

@@ -34,6 +34,7 @@ class MovingEnemyAction : public AbsEnemyAction {
     // Marks the enemy home and tells the wave.
     void ArriveHome();
     engine::RoutineHandle turnRoutine_{};
+    std::vector<engine::Vector3> points_;  // the path being flown, reused from one entry to the next
 };
 
 }  // namespace Tolvane::FSM::Enemy
