@@ -29,6 +29,16 @@ ReadPath Read(nlohmann::json doc) {
     return out;
 }
 
+// Three waves of one house, each the one enemy group.
+LevelSave ThreeWavesOf(const EnemyMoveSave& group) {
+    HouseEnemySave wave;
+    wave.lsHouse = {{1, 0, 0}};
+    wave.enemyMove = {group};
+    LevelSave pattern;
+    pattern.lsHouseEnemySave = {wave, wave, wave};
+    return pattern;
+}
+
 nlohmann::json Custom(nlohmann::json curve) {
     return {{"pathArray", {{9, 0}, {1, 0}}}, {"easeType", "Custom"}, {"easeCurve", std::move(curve)}};
 }
@@ -96,11 +106,7 @@ TEST_F(StageTest, AnEnemyFliesItsEntryAlongTheAuthoredCurve) {
     group.startMoveNodesData.pathType = engine::PathType::Linear;
     group.startMoveNodesData.useEaseCurve = true;
     group.startMoveNodesData.easeCurve = engine::AnimationCurve({{0, 0, 0, 0}, {1, 1, 2, 2}});
-    HouseEnemySave wave;
-    wave.lsHouse = {{1, 0, 0}};
-    wave.enemyMove = {group};
-    LevelSave pattern;
-    pattern.lsHouseEnemySave = {wave, wave, wave};
+    LevelSave pattern = ThreeWavesOf(group);
     flow->waveSpawner->Init(&pattern, LevelBaseConfig{1, 10, 0, 1, 50, 0}, 301);
     app.Step();
     ASSERT_EQ(Enemies().size(), 1u);
@@ -131,11 +137,7 @@ TEST_F(StageTest, StartingAnEnemysFlightAllocatesNothingOnceWarm) {
     group.speedMoving = 5;
     group.enemyConfig = {{1, 0}};
     group.startMoveNodesData.pathArray = {{9, 0, 0}, {5, 2, 0}, {1, 0, 0}};
-    HouseEnemySave wave;
-    wave.lsHouse = {{1, 0, 0}};
-    wave.enemyMove = {group};
-    LevelSave pattern;
-    pattern.lsHouseEnemySave = {wave, wave, wave};
+    LevelSave pattern = ThreeWavesOf(group);
     flow->waveSpawner->Init(&pattern, LevelBaseConfig{1, 10, 0, 1, 50, 0}, 301);
     app.Step();
     ASSERT_EQ(Enemies().size(), 1u);
