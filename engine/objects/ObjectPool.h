@@ -11,7 +11,7 @@ namespace engine {
 // sanitizer builds (so use-after-free is still caught), go to the heap.
 class ObjectPool {
   public:
-    static constexpr std::size_t kMaxSize = 512;
+    static constexpr std::size_t kMaxSize = 1024;  // tween paths keep their buffers here too
 
     // Memory for size bytes, aligned for any fundamental type.
     static void* Allocate(std::size_t size);
