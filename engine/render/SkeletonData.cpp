@@ -11,6 +11,12 @@ SkeletonData::Animation& SkeletonData::Animation::AddEvent(Event e) {
     return *this;
 }
 
+std::shared_ptr<SkeletonData> SkeletonData::WithClip(std::string name, std::string clip, float duration) {
+    auto data = std::make_shared<SkeletonData>(std::move(name));
+    data->AddAnimation(std::move(clip), duration);
+    return data;
+}
+
 SkeletonData::SkeletonData(std::string name) : name_(std::move(name)) {}
 
 SkeletonData::Animation& SkeletonData::AddAnimation(std::string name, float duration) {

@@ -32,6 +32,9 @@ class SkeletonData {
     };
 
     explicit SkeletonData(std::string name);
+    // An asset of one looping-or-not clip: what a view plays when only the
+    // asset's name is known.
+    static std::shared_ptr<SkeletonData> WithClip(std::string name, std::string clip, float duration);
 
     const std::string& name() const { return name_; }
     // Adds (or replaces, by name) an animation; negative durations count as 0.

@@ -19,14 +19,6 @@
 namespace {
 constexpr float kCell = 190.0f;
 constexpr const char* kIdle = "idle";
-
-// No skeletal art ships with the game: the view stands in for the hero's
-// asset under its name, with the idle loop the popup plays.
-engine::SkeletonDataPtr HeroSkeleton(const std::string& name) {
-    auto data = std::make_shared<engine::SkeletonData>(name);
-    data->AddAnimation(kIdle, 1.0f);
-    return data;
-}
 }  // namespace
 
 PopupSaleHero* PopupSaleHero::Show(const ShopPack& pack, const engine::DateTime& time) {
@@ -81,7 +73,8 @@ void PopupSaleHero::ShowHero(const std::string& heroCode) {
     const bool animated = config && !config->skeletonData.empty();
     skeHero->gameObject()->SetActive(animated);
     if (!animated) return;
-    skeHero->SetSkeletonData(HeroSkeleton(config->skeletonData));
+    // No skeletal art ships with the game: the view stands in for the hero's asset under its name.
+    skeHero->SetSkeletonData(engine::SkeletonData::WithClip(config->skeletonData, kIdle, 1.0f));
     skeHero->Initialize();
     skeHero->state().SetAnimation(0, kIdle, true);
 }

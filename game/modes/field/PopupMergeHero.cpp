@@ -46,11 +46,9 @@ bool StepIn(int step, std::initializer_list<int> steps) {
     return false;
 }
 
-// A skeletal asset as the views play it: its name and the looping "idle" pose.
+// A skeletal asset as the views play it: its name and the "idle" pose.
 engine::SkeletonDataPtr IdleSkeleton(const std::string& name, float seconds) {
-    auto data = std::make_shared<engine::SkeletonData>(name);
-    data->AddAnimation("idle", seconds);
-    return data;
+    return engine::SkeletonData::WithClip(name, "idle", seconds);
 }
 
 void Play(engine::SkeletonGraphic* view, engine::SkeletonDataPtr data, bool loop) {
