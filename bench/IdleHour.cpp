@@ -30,6 +30,7 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/data/BuffData.h"
 #include "game/data/ProductData.h"
+#include "game/data/UserDataServices.h"
 #include "game/data/UserProfile.h"
 #include "game/modes/BuffManager.h"
 #include "game/modes/PlayerInGameManager.h"
@@ -67,6 +68,8 @@ void BM_IdleHour(benchmark::State& state) {
         auto store = engine::PrefsStore::Open(dir / "prefs.db");
         engine::PrefsStore::SetCurrent(store);
         engine::Random::Seed(2024);
+        // As the launch registers it: offline, each upload attempt compacts the queue.
+        UserDataServices::Instance().Init();
         auto* cfg = engine::GameObject::Create("Config")->AddComponent<ConfigManager>();
         if (!store || !cfg->LoadAll(ConfigFolder()).empty()) {
             state.SkipWithError("no store or tables");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace engine {
@@ -228,9 +229,16 @@ int DateTime::DaysInMonth(int year, int month) {
 }
 
 std::string DateTime::ToString() const {
+    std::string text;
+    AppendTo(text);
+    return text;
+}
+
+void DateTime::AppendTo(std::string& out) const {
     int y, m, d;
     Civil(y, m, d);
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", d, m, y, Hour(), Minute(), Second());
+    fmt::format_to(std::back_inserter(out), "{:02}/{:02}/{:04} {:02}:{:02}:{:02}", d, m, y, Hour(), Minute(),
+                   Second());
 }
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view t) {

@@ -66,6 +66,8 @@ class DateTime {
 
     // "dd/MM/yyyy HH:mm:ss", invariant digits.
     std::string ToString() const;
+    // The same text appended to out (no allocation when out has room).
+    void AppendTo(std::string& out) const;
     // Exactly "dd/MM/yyyy HH:mm:ss" (two-digit fields, four-digit year, no
     // spaces around); anything else, or an impossible date, gives nullopt.
     static std::optional<DateTime> ParseExact(std::string_view text);

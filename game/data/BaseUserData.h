@@ -89,4 +89,5 @@ class BaseUserData : private engine::PrefsCommitHook {
     std::vector<std::string> written_;
     std::size_t writtenCount_ = 0;
     std::string keyBuffer_, entryNameBuffer_;  // where SavedFields builds keys
+    StoredForm formBuffer_;                    // and encodes the fields it writes
 };

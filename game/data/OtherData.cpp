@@ -1,6 +1,7 @@
 #include "game/data/OtherData.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/DeviceInfo.h"
@@ -36,8 +37,13 @@ int BaseRushCount() {
 // One key per day: "<name><i>".
 void States(SavedFields& f, const char* name, std::vector<CLAIM_STATE>& states, std::size_t days) {
     if (f.Loading()) states.assign(days, CLAIM_STATE::UNCLAIMABLE);
-    for (std::size_t i = 0; i < states.size(); ++i)
-        f.Field(std::string(name) + std::to_string(i), states[i], CLAIM_STATE::UNCLAIMABLE);
+    static std::string key;  // kept: a save builds these names without allocating
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        key.assign(name);
+        char digits[24];
+        key.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+        f.Field(key, states[i], CLAIM_STATE::UNCLAIMABLE);
+    }
 }
 
 }  // namespace

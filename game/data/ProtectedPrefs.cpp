@@ -72,13 +72,31 @@ Cached<T> ReadEntry(const std::string& key, const T& defaultValue) {
     return {std::move(*found), true};
 }
 
+// The value as its queue entry holds it, built in one json kept for every
+// write of its kind (a text keeps its memory from one write to the next).
+const nlohmann::json& Boxed(int value) {
+    static nlohmann::json box;
+    box = value;
+    return box;
+}
+const nlohmann::json& Boxed(float value) {
+    static nlohmann::json box;
+    box = DataField::BoxFloat(value);
+    return box;
+}
+const nlohmann::json& Boxed(const std::string& value) {
+    static nlohmann::json box = nlohmann::json::string_t();
+    box.get_ref<std::string&>() = value;
+    return box;
+}
+
 // A protected write: compared with the cache before any SQL, so a value the
 // store already holds costs a lookup. A new or changed value, its queue
 // entry and the change counter land in one commit (the caller's, when one
 // is open).
 template <typename T, typename Store>
 void Write(std::unordered_map<std::string, Cached<T>>& cache, const std::string& key, const T& value,
-           bool isPush, nlohmann::json boxed, Store store) {
+           bool isPush, Store store) {
     auto it = cache.find(key);
     if (it != cache.end() && it->second.stored && it->second.value == value) return;
     if (it == cache.end() || !it->second.stored) {
@@ -91,12 +109,19 @@ void Write(std::unordered_map<std::string, Cached<T>>& cache, const std::string&
     }
     engine::PrefsTransaction tx;
     if (isPush)
-        UserDataServices::Instance().ChangePrivateNewValue(key, boxed, false);
+        UserDataServices::Instance().ChangePrivateNewValue(key, Boxed(value), false);
     else
-        UserDataServices::Instance().ChangePrivateNewCacheValue(key, boxed);
+        UserDataServices::Instance().ChangePrivateNewCacheValue(key, Boxed(value));
     bool ok = store(engine::Prefs::Protected());
-    // Cached before the commit: a failed commit clears every cache.
-    cache.insert_or_assign(key, Cached<T>{value, ok});
+    // Cached before the commit: a failed commit clears every cache. An entry
+    // kept takes the value into its own memory.
+    it = cache.find(key);
+    if (it != cache.end()) {
+        it->second.value = value;
+        it->second.stored = ok;
+    } else {
+        cache.emplace(key, Cached<T>{value, ok});
+    }
     tx.Commit();
 }
 
@@ -115,17 +140,16 @@ std::string ProtectedPrefs::GetString(const std::string& key, const std::string&
 }
 
 void ProtectedPrefs::SetInt(const std::string& key, int value, bool isPush) {
-    Write(Fresh().ints, key, value, isPush, nlohmann::json(value),
-          [&](engine::Prefs& prefs) { return prefs.SetInt(key, value); });
+    Write(Fresh().ints, key, value, isPush, [&](engine::Prefs& prefs) { return prefs.SetInt(key, value); });
 }
 
 void ProtectedPrefs::SetFloat(const std::string& key, float value, bool isPush) {
-    Write(Fresh().floats, key, value, isPush, DataField::BoxFloat(value),
+    Write(Fresh().floats, key, value, isPush,
           [&](engine::Prefs& prefs) { return prefs.SetFloat(key, value); });
 }
 
 void ProtectedPrefs::SetString(const std::string& key, const std::string& value, bool isPush) {
-    Write(Fresh().strings, key, value, isPush, nlohmann::json(value),
+    Write(Fresh().strings, key, value, isPush,
           [&](engine::Prefs& prefs) { return prefs.SetString(key, value); });
 }
 

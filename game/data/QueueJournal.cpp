@@ -57,6 +57,8 @@ void QueueJournal::Stage(const std::string& number, const std::string& memberTex
 }
 
 const std::string& QueueJournal::RowKey(const std::string& number) {
+    // Room for any change number, so a longer one does not regrow the key.
+    rowKey_.reserve(key_.size() + 1 + 20);
     rowKey_.assign(key_).append(1, '.').append(number);
     return rowKey_;
 }

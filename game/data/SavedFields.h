@@ -113,6 +113,32 @@ StoredForm Encode(const T& value) {
     }
 }
 
+// Whether a field type is stored as text (texts, dates and JSON).
+template <typename T>
+constexpr bool kTextForm = !std::is_same_v<T, bool> && !TableEnum<T> && !std::is_same_v<T, std::int64_t> &&
+                           !kSmallInt<T> && !std::is_same_v<T, float>;
+
+// Encode, a text form into the memory of the text out already holds.
+template <typename T>
+void EncodeInto(StoredForm& out, const T& value) {
+    if constexpr (kTextForm<T> && (std::is_same_v<T, std::string> || std::is_same_v<T, engine::DateTime> ||
+                                   requires(std::string & text) { AppendSavedJson(text, value); })) {
+        if (!std::holds_alternative<std::string>(out)) out.template emplace<std::string>();
+        std::string& text = std::get<std::string>(out);
+        if constexpr (std::is_same_v<T, std::string>) {
+            text = value;
+        } else if constexpr (std::is_same_v<T, engine::DateTime>) {
+            text.clear();
+            value.AppendTo(text);
+        } else {
+            text.clear();
+            AppendSavedJson(text, value);
+        }
+    } else {
+        out = Encode(value);
+    }
+}
+
 template <typename T>
 void Write(const std::string& key, const T& value, const StoredForm& form, bool push) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -286,7 +312,10 @@ class SavedFields {
             // Compared as it is: an unchanged field costs a lookup and a compare.
             auto* shadow = FindShadow<T>(key);
             if (shadow && shadow->value == value && !HasRule(rule, SaveRule::EverySave)) return;
-            StoredForm form = saved_fields_detail::Encode(value);
+            // Texts are encoded in the part's kept buffer; numbers need none.
+            StoredForm number;
+            StoredForm& form = saved_fields_detail::kTextForm<T> ? owner_.formBuffer_ : number;
+            saved_fields_detail::EncodeInto(form, value);
             saved_fields_detail::Write(key, value, form, push_ || HasRule(rule, SaveRule::Upload));
             Written(key);
             if (shadow)
@@ -294,13 +323,18 @@ class SavedFields {
             else
                 SetShadow(key, value);
         } else {
-            StoredForm form = saved_fields_detail::Encode(value);
+            StoredForm number;
+            StoredForm& form = saved_fields_detail::kTextForm<T> ? owner_.formBuffer_ : number;
+            saved_fields_detail::EncodeInto(form, value);
             auto* shadow = FindShadow<StoredForm>(key);
             if (HasRule(rule, SaveRule::EverySave) || !shadow || shadow->value != form) {
                 saved_fields_detail::Write(key, value, form, push_ || HasRule(rule, SaveRule::Upload));
                 Written(key);
             }
-            SetShadow(key, std::move(form));
+            if (shadow)
+                shadow->value = form;
+            else
+                SetShadow(key, form);
         }
     }
 

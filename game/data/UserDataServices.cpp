@@ -125,6 +125,9 @@ void UserDataServices::LoadQueues() {
                                            journal->Key(), skipped));
     }
 
+    mainQueue_.FillSpare();
+    cacheQueue_.FillSpare();
+
     engine::Prefs& plain = engine::Prefs::Plain();
     // A commit that adds queue entries leaves the counter to its newest
     // entry's number; a commit without one stores it.
@@ -221,7 +224,7 @@ std::string UserDataServices::NextNumber() {
 void UserDataServices::QueueUpload(const std::string& key, const json& value) {
     EnsureLoaded();
     std::string number = NextNumber();
-    mainJournal_.Stage(number, mainQueue_.Add(number, DataField{key, value}));
+    mainJournal_.Stage(number, mainQueue_.Add(number, key, value));
     stagedTop_ = changeCount_;
     JoinCommit();
 }
@@ -245,7 +248,7 @@ void UserDataServices::ChangePrivateNewCacheValue(const std::string& key, const 
     if (!Queueable(key)) return;
     engine::PrefsTransaction tx;
     std::string number = NextNumber();
-    cacheJournal_.Stage(number, cacheQueue_.Add(number, DataField{key, value}));
+    cacheJournal_.Stage(number, cacheQueue_.Add(number, key, value));
     stagedTop_ = changeCount_;
     JoinCommit();
     tx.Commit();
@@ -280,10 +283,10 @@ bool UserDataServices::CommitHook::BeforeCommit(engine::PrefsStore& store) {
                    (self.mainJournal_.HasStaged() || self.cacheJournal_.HasStaged());
     self.writingCount_ = self.countChanged_ && !implied;
     if (self.writingCount_) ok = store.Plain().SetInt(kChangeCountKey, static_cast<int>(self.changeCount_));
-    std::string whole;
-    if (self.foldingMain_) whole = self.mainQueue_.ToJson();
+    std::string& whole = self.foldText_;
+    if (self.foldingMain_) self.mainQueue_.WriteJson(whole);
     ok = ok && self.mainJournal_.WriteAtCommit(store.Protected(), self.foldingMain_ ? &whole : nullptr);
-    if (self.foldingCache_) whole = self.cacheQueue_.ToJson();
+    if (self.foldingCache_) self.cacheQueue_.WriteJson(whole);
     ok = ok && self.cacheJournal_.WriteAtCommit(store.Protected(), self.foldingCache_ ? &whole : nullptr);
     return ok;
 }
@@ -341,57 +344,60 @@ void UserDataServices::SaveEventCached() {
 
 // ---- compaction and upload -------------------------------------------------
 
-void UserDataServices::RemoveNumber(const std::string& number) {
-    if (mainQueue_.Remove(number))
-        private_change = true;
-    else if (cacheQueue_.Remove(number))
-        privateCache_change = true;
-}
-
-void UserDataServices::Compact(const ChangeQueue& source,
-                               std::map<std::string, std::string, std::less<>>& survivors) {
-    // Walk a copy: removals below may hit the queue being walked.
-    std::vector<std::pair<std::string, std::string>> walk;  // number, key; last entry first
-    walk.reserve(source.Size());
-    for (auto it = source.Entries().rbegin(); it != source.Entries().rend(); ++it)
-        walk.emplace_back(it->first, it->second.field.Key);
-    for (auto& [number, key] : walk) {
-        auto [survivor, inserted] = survivors.try_emplace(key, number);
-        if (inserted || survivor->second == number) continue;
-        std::int64_t mine = *ChangeQueue::Number(number);
-        std::int64_t theirs = *ChangeQueue::Number(survivor->second);
-        if (mine > theirs) {
-            RemoveNumber(survivor->second);
-            survivor->second = number;
-        } else {
-            RemoveNumber(number);
-        }
+void UserDataServices::Compact(bool main, bool cache) {
+    std::vector<CompactItem>& items = compactItems_;
+    items.clear();
+    for (auto [queue, inMain] : {std::pair{&mainQueue_, true}, std::pair{&cacheQueue_, false}}) {
+        if (inMain ? !main : !cache) continue;
+        for (const auto& [number, entry] : queue->Entries())
+            items.push_back({entry.field.Key, ChangeQueue::Number(number).value_or(0), &number, inMain});
     }
+    // Per key, the highest number first: it survives, the rest of its run goes.
+    std::sort(items.begin(), items.end(), [](const CompactItem& a, const CompactItem& b) {
+        return a.key != b.key ? a.key < b.key : a.number > b.number;
+    });
+    std::string_view survivor;
+    bool any = false;
+    for (const CompactItem& item : items) {
+        if (any && item.key == survivor) {
+            // The item's key and number die with its entry; the survivor's stay.
+            if (item.inMain) {
+                mainQueue_.Remove(*item.numberText);
+                private_change = true;
+            } else {
+                cacheQueue_.Remove(*item.numberText);
+                privateCache_change = true;
+            }
+            continue;
+        }
+        survivor = item.key;
+        any = true;
+    }
+    items.clear();
 }
 
 void UserDataServices::UploadPrivateData() {
     EnsureLoaded();
     if (mainQueue_.Empty()) return;
-    std::map<std::string, std::string, std::less<>> survivors;  // key -> number
     if (!allowUpload_ || !KorvaIO::IsLogined()) {
-        if (mainQueue_.Size() > 1) Compact(mainQueue_, survivors);
+        // Each queue alone: unpushed changes travel with the next upload,
+        // and until then only their newest value per key is worth keeping.
+        if (mainQueue_.Size() > 1) Compact(true, false);
+        if (cacheQueue_.Size() > 1) Compact(false, true);
         // The compacted queue joins the next commit: until then the store
         // holds the same changes and older ones, which the next compaction
         // after a restart drops again.
         if (private_change || privateCache_change) JoinCommit();
         return;
     }
-    Compact(mainQueue_, survivors);
-    if (!cacheQueue_.Empty()) Compact(cacheQueue_, survivors);
+    Compact(true, true);
     if (private_change || privateCache_change) JoinCommit();
 
+    // What is left is one entry per key over both queues.
     UpdatePrivateDataV1Request request;
     request.Data.emplace();
-    for (const auto& [key, number] : survivors) {
-        const DataField* field = mainQueue_.Find(number);
-        if (!field) field = cacheQueue_.Find(number);
-        if (field) request.Data->emplace(number, *field);
-    }
+    for (const ChangeQueue* queue : {&mainQueue_, &cacheQueue_})
+        for (const auto& [number, entry] : queue->Entries()) request.Data->emplace(number, entry.field);
     std::uint64_t epoch = epoch_;
     auto sent = *request.Data;
     KorvaIO::Instance().SendMessageT(

@@ -163,10 +163,9 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     void JoinCommit();
     // Stores what waits for a commit now.
     void CommitPending();
-    // The newest entry per key of `source`, walked from the last entry to the
-    // first; superseded entries leave the queue that holds them.
-    void Compact(const ChangeQueue& source, std::map<std::string, std::string, std::less<>>& survivors);
-    void RemoveNumber(const std::string& number);
+    // Keeps the newest entry per key (numbers compared as integers) over the
+    // given queues together; superseded entries leave the queue that holds them.
+    void Compact(bool main, bool cache);
     void OnUploadSuccess(std::uint64_t epoch, const std::map<std::string, DataField>& sent);
     void Raise(Debounce& debounce);
     std::int64_t Frame() const;
@@ -193,6 +192,15 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     QueueJournal cacheJournal_{kCacheQueueKey};
     QueueJournal eventJournal_{kEventQueueKey};
     std::map<std::string, EventStreamData> eventQueue_;
+    // Reused by every compaction and fold, so an offline save allocates nothing once warm.
+    struct CompactItem {
+        std::string_view key;
+        std::int64_t number;
+        const std::string* numberText;
+        bool inMain;
+    };
+    std::vector<CompactItem> compactItems_;
+    std::string foldText_;
     Debounce onDataChange_;
     Debounce onStreamEventChange_;
     std::uint64_t eventEpoch_ = 0;

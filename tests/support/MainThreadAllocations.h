@@ -38,6 +38,13 @@ class MainThreadAllocations {
         armed().store(false);
         return count().load();
     }
+    // The calling thread's allocations while f runs (0 where nothing is counted).
+    template <typename F>
+    static long During(F&& f) {
+        Arm();
+        f();
+        return Disarm();
+    }
     // Called by the replaced operator new.
     static void Note() {
         if (armed().load(std::memory_order_relaxed) && std::this_thread::get_id() == counted())

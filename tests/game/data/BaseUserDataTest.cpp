@@ -13,10 +13,12 @@
 #include "engine/storage/PrefsTransaction.h"
 #include "game/data/BaseUserData.h"
 #include "game/data/CustomUserData.h"
+#include "game/data/NoviceUnit.h"
 #include "game/data/ProtectedPrefs.h"
 #include "game/data/ResourceData.h"
 #include "game/data/SavedFields.h"
 #include "support/LogCapture.h"
+#include "support/MainThreadAllocations.h"
 
 using engine::DateTime;
 using engine::Prefs;
@@ -365,3 +367,54 @@ TEST_F(BaseUserDataTest, ASaveOfManyPartsIsStoredWholeOrNotAtAll) {
 }
 
 }  // namespace
+
+// What a drop or a merge saves, many times a minute: numbers, a 64-bit
+// amount, a date and the field's list, each written when it changed.
+class FieldPart : public BaseUserData {
+  public:
+    FieldPart() : BaseUserData(DATA_KEY::LOG_DATA, "FieldPart") {}
+    int Merges = 0;
+    std::int64_t Gold = 0;
+    std::string Name;
+    DateTime When;
+    std::vector<NoviceUnit> Units;
+
+  protected:
+    void Fields(SavedFields& f) override {
+        f.Field("Merges", Merges, 0);
+        f.Field("Gold", Gold, 0);
+        f.Field("Name", Name, "");
+        f.Field("When", When, [] { return engine::Clock::Current()->Now(); });
+        f.Field("Units", Units, {});
+    }
+};
+
+TEST_F(BaseUserDataTest, SavingChangedFieldsAllocatesNothingOnceWarm) {
+    FieldPart part;
+    part.Load();
+    std::vector<std::string> names;
+    for (int i = 0; i < 4; ++i) names.emplace_back(24 + i, static_cast<char>('a' + i));
+    auto play = [&](int i) {
+        ++part.Merges;
+        part.Gold += 1'000'000'007;
+        part.Name = names[i % 4];
+        part.When = part.When.AddSeconds(1);
+        // The field fills and empties again, as merges free its slots.
+        part.Units.resize(1 + i % 12);
+        part.Units.back() = {HERO::NOVICE1, {0.5f * i, -1.0f, 0.0f}};
+        part.Save(i % 3 == 0);
+        app.Step();
+    };
+    for (int i = 0; i < 24; ++i) play(i);
+    EXPECT_EQ(testing_support::MainThreadAllocations::During([&] {
+                  for (int i = 24; i < 240; ++i) play(i);
+              }),
+              0);
+    FieldPart again;
+    again.Load();
+    EXPECT_EQ(again.Merges, 240);
+    EXPECT_EQ(again.Gold, part.Gold);
+    EXPECT_EQ(again.Name, names[239 % 4]);
+    EXPECT_EQ(again.When, part.When);
+    EXPECT_EQ(again.Units, part.Units);
+}

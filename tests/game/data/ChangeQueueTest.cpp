@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "DataTestFixture.h"
 #include "engine/storage/Prefs.h"
@@ -9,6 +10,7 @@
 #include "game/data/ProtectedPrefs.h"
 #include "game/online/KorvaObservable.h"
 #include "support/LogCapture.h"
+#include "support/MainThreadAllocations.h"
 
 using engine::Prefs;
 using nlohmann::json;
@@ -61,6 +63,72 @@ TEST(ChangeQueueText, AnEntryIsWrittenAsTheJsonWriterWritesIt) {
             EXPECT_EQ("{" + text + "}", expected) << value.dump();
         }
     }
+}
+
+// Removed entries lend their memory to the next ones: nothing of the old
+// key, value or text may show through.
+TEST(ChangeQueueText, AnEntryMadeInARemovedOnesMemoryHoldsOnlyItsOwnKeyAndValue) {
+    ChangeQueue queue;
+    queue.Add("1", "FormationData_CampaignNovices", json(std::string(300, 'x')));
+    queue.Add("2", "ResourceData_GOLD_Quantity_lowBits", json(5));
+    EXPECT_TRUE(queue.Remove("1"));
+    EXPECT_TRUE(queue.Remove("2"));
+    EXPECT_FALSE(queue.Remove("2"));
+    EXPECT_EQ(queue.Add("3", "G", json(7)), R"("3":{"Key":"G","Val":7})");
+    EXPECT_EQ(queue.Add("4", "Name", json("ab")), R"("4":{"Key":"Name","Val":"ab"})");
+    EXPECT_EQ(*queue.Find("3"), (DataField{"G", 7}));
+    EXPECT_EQ(*queue.Find("4"), (DataField{"Name", "ab"}));
+    EXPECT_EQ(queue.ToJson(), R"({"3":{"Key":"G","Val":7},"4":{"Key":"Name","Val":"ab"}})");
+    queue.Add("4", "Name", json(nullptr));  // replaced in place
+    EXPECT_EQ(queue.ToJson(), R"({"3":{"Key":"G","Val":7},"4":{"Key":"Name","Val":null}})");
+    ChangeQueue copy = queue;
+    EXPECT_EQ(copy.Snapshot(), queue.Snapshot());
+    queue.Clear();
+    EXPECT_TRUE(queue.Empty());
+    EXPECT_EQ(copy.Size(), 2u);
+}
+
+// Offline every pushed change starts an upload attempt a frame later, which
+// keeps only the newest value per key of each queue: the queues stay as
+// long as the keys played, and once warm a save and its compaction
+// allocate nothing. After login the newest values go out.
+TEST_F(ChangeQueueTest, OfflineTheQueuesKeepTheNewestValuePerKeyAndASaveAllocatesNothingOnceWarm) {
+    // The test's own texts are made before counting.
+    const std::string gold = "ResourceData_GOLD_Quantity", quest = "QuestData_NewbieQuest1_CurrentValue",
+                      formation = "FormationData_CampaignNovices";
+    std::vector<std::string> texts;
+    for (int i = 0; i < 26; ++i) texts.emplace_back(200 + i % 10, static_cast<char>('a' + i));
+    auto novices = [&](int i) -> const std::string& { return texts[i % 26]; };
+    auto play = [&](int i) {
+        Database::SetLong(gold, 1000 + i, true);
+        ProtectedPrefs::SetInt(quest, i, true);
+        ProtectedPrefs::SetString(formation, novices(i), false);
+        app.Step();
+    };
+    for (int i = 0; i < 10; ++i) play(i);
+    EXPECT_EQ(testing_support::MainThreadAllocations::During([&] {
+                  for (int i = 10; i < 200; ++i) play(i);
+              }),
+              0);
+
+    app.Step();
+    Keys main;
+    for (const auto& [n, key] : MainKeys()) main[key] = n;
+    EXPECT_EQ(main.size(), 3u);
+    ASSERT_EQ(CacheKeys().size(), 1u);
+    LogIn();
+    auto uploads = backend->Requests("UPDATE_PRIVATE_DATA_V1");
+    ASSERT_EQ(uploads.size(), 1u);
+    std::map<std::string, json> sent;
+    for (const auto& [n, f] : uploads[0].envelope["Body"]["Data"].items()) sent[f["Key"]] = f["Val"];
+    EXPECT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent["ResourceData_GOLD_Quantity_lowBits"], 1199);
+    EXPECT_EQ(sent["ResourceData_GOLD_Quantity_highBits"], 0);
+    EXPECT_EQ(sent["QuestData_NewbieQuest1_CurrentValue"], 199);
+    EXPECT_EQ(sent["FormationData_CampaignNovices"], novices(199));
+    // The stored queues say the same after a restart.
+    prefs.Reopen();
+    EXPECT_EQ(Services().PrivateDataQueue().Size() + Services().PrivateDataCacheQueue().Size(), 4u);
 }
 
 TEST_F(ChangeQueueTest, BothQueuesShareOneCounterAndKeepNumbersInTextOrder) {
