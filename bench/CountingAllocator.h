@@ -81,7 +81,7 @@ inline void PrintAllocationSites(int top) {
         return;
     for (int i = 0; i < gStackCount && i < top; ++i) {
         std::fprintf(stderr, "==== %lld allocations\n", gStacks[i].count);
-        std::string command = std::string("addr2line -f -C -p -e '") + exe + "'";
+        std::string command = std::string("addr2line -f -C -i -p -e '") + exe + "'";
         for (int k = 2; k < gStacks[i].depth; ++k) {  // past Record and Note
             Dl_info info;
             if (!dladdr(gStacks[i].frames[k], &info) || info.dli_fbase != program.dli_fbase) continue;

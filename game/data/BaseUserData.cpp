@@ -45,7 +45,10 @@ void BaseUserData::Save(bool pushToServer) {
     // One transaction for the part (or the caller's, for a save that spans
     // parts): never left half written, its many small writes one commit.
     engine::PrefsStore& store = engine::PrefsStore::Current();
-    if (!Joined()) writtenCount_ = 0;
+    if (!Joined()) {
+        writtenCount_ = 0;
+        ++transaction_;
+    }
     engine::PrefsTransaction tx(store);
     SavedFields fields(*this, SavedFields::Mode::Save, pushToServer);
     Fields(fields);
@@ -60,7 +63,8 @@ void BaseUserData::AfterCommit(engine::PrefsStore&) {
 void BaseUserData::AfterRollback(engine::PrefsStore&) {
     // Nothing reached the store: without their shadows the fields are
     // written again at the next save.
-    for (std::size_t i = 0; i < writtenCount_; ++i) shadows_.erase(written_[i]);
+    if (writtenCount_ > 0)
+        std::erase_if(shadows_, [&](const auto& entry) { return entry.second->writtenIn == transaction_; });
     engine::LogError("[" + std::string(TypeName()) + "] saving failed; " + std::to_string(writtenCount_) +
                      " values are kept for the next save");
     writtenCount_ = 0;

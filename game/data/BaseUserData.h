@@ -24,6 +24,8 @@ using StoredForm = std::variant<std::int64_t, float, std::string>;
 // encoded nor written; a type without == keeps its stored form instead.
 struct SavedShadow {
     virtual ~SavedShadow() = default;
+    // The part's transaction that last wrote the field (0: none since loaded).
+    std::uint64_t writtenIn = 0;
     virtual std::unique_ptr<SavedShadow> Clone() const = 0;
 };
 
@@ -84,9 +86,9 @@ class BaseUserData : private engine::PrefsCommitHook {
 
     std::string prefix_;  // "<type name>_"
     std::unordered_map<std::string, std::unique_ptr<SavedShadow>> shadows_;
-    // Keys written since the open transaction began: the first writtenCount_
-    // entries (the texts are kept and reused by later saves).
-    std::vector<std::string> written_;
+    // The part's open transaction (counted up as each begins) and how many
+    // fields it wrote; their shadows carry its number.
+    std::uint64_t transaction_ = 0;
     std::size_t writtenCount_ = 0;
     std::string keyBuffer_, entryNameBuffer_;  // where SavedFields builds keys
     StoredForm formBuffer_;                    // and encodes the fields it writes

@@ -45,10 +45,7 @@ void SavedFields::Damaged(const std::string& key, const std::string& reason) con
                        reason + "); the default is used and the stored text is kept");
 }
 
-void SavedFields::Written(const std::string& key) {
-    if (owner_.writtenCount_ < owner_.written_.size())
-        owner_.written_[owner_.writtenCount_].assign(key);
-    else
-        owner_.written_.push_back(key);
+void SavedFields::Written(SavedShadow& shadow) {
+    shadow.writtenIn = owner_.transaction_;
     ++owner_.writtenCount_;
 }

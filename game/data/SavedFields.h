@@ -317,24 +317,23 @@ class SavedFields {
             StoredForm& form = saved_fields_detail::kTextForm<T> ? owner_.formBuffer_ : number;
             saved_fields_detail::EncodeInto(form, value);
             saved_fields_detail::Write(key, value, form, push_ || HasRule(rule, SaveRule::Upload));
-            Written(key);
             if (shadow)
                 shadow->value = value;
             else
-                SetShadow(key, value);
+                shadow = SetShadow(key, value);
+            Written(*shadow);
         } else {
             StoredForm number;
             StoredForm& form = saved_fields_detail::kTextForm<T> ? owner_.formBuffer_ : number;
             saved_fields_detail::EncodeInto(form, value);
             auto* shadow = FindShadow<StoredForm>(key);
-            if (HasRule(rule, SaveRule::EverySave) || !shadow || shadow->value != form) {
-                saved_fields_detail::Write(key, value, form, push_ || HasRule(rule, SaveRule::Upload));
-                Written(key);
-            }
+            const bool write = HasRule(rule, SaveRule::EverySave) || !shadow || shadow->value != form;
+            if (write) saved_fields_detail::Write(key, value, form, push_ || HasRule(rule, SaveRule::Upload));
             if (shadow)
                 shadow->value = form;
             else
-                SetShadow(key, form);
+                shadow = SetShadow(key, form);
+            if (write) Written(*shadow);
         }
     }
 
@@ -350,12 +349,15 @@ class SavedFields {
         return it == owner_.shadows_.end() ? nullptr : dynamic_cast<Shadow<T>*>(it->second.get());
     }
     template <typename T>
-    void SetShadow(const std::string& key, T value) {
+    Shadow<T>* SetShadow(const std::string& key, T value) {
+        auto made = std::make_unique<Shadow<T>>(std::move(value));
+        Shadow<T>* shadow = made.get();
         auto it = owner_.shadows_.find(key);
         if (it != owner_.shadows_.end())
-            it->second = std::make_unique<Shadow<T>>(std::move(value));
+            it->second = std::move(made);
         else
-            owner_.shadows_.emplace(key, std::make_unique<Shadow<T>>(std::move(value)));
+            owner_.shadows_.emplace(key, std::move(made));
+        return shadow;
     }
     // The shadow a load leaves: the value itself when it can be compared.
     template <typename T>
@@ -397,7 +399,8 @@ class SavedFields {
     }
 
     void Damaged(const std::string& key, const std::string& reason) const;
-    void Written(const std::string& key);
+    // Marks a field written by the part's open transaction.
+    void Written(SavedShadow& shadow);
 
     // A probe's walk: its own buffers, so it leaves the outer walk's keys alone.
     SavedFields(BaseUserData& owner, Mode mode, bool push, std::string_view scope);
