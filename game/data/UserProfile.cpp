@@ -548,27 +548,51 @@ bool UserProfile::CanGetReward(const Reward& r) const {
     }
 }
 
+// The working list of one grant, taken from the profile's kept lists.
+class GrantListScope {
+  public:
+    explicit GrantListScope(UserProfile& p) : profile(p) {
+        if (p.grantDepth_ == p.grantLists_.size()) p.grantLists_.push_back(std::make_unique<RewardList>());
+        list = p.grantLists_[p.grantDepth_++].get();
+        list->Clear();
+    }
+    ~GrantListScope() { --profile.grantDepth_; }
+    GrantListScope(const GrantListScope&) = delete;
+    GrantListScope& operator=(const GrantListScope&) = delete;
+
+    UserProfile& profile;
+    RewardList* list = nullptr;
+};
+
 bool UserProfile::AddReward(std::string codeName, std::int64_t quantity, AnalyticEnum::Action reason,
                             bool save, bool log) {
-    RewardList list;
-    list.AllRewards().emplace_back(std::move(codeName), quantity);
-    return AddReward(list, reason, save, log);
+    GrantListScope scope(*this);
+    scope.list->AllRewards().emplace_back(std::move(codeName), quantity);
+    if (!CanGetReward(*scope.list)) return false;
+    return Grant(*scope.list, reason, save, log);
 }
 
 bool UserProfile::AddReward(const Reward& rw, AnalyticEnum::Action reason, bool save, bool log) {
-    RewardList list;
-    list.AllRewards().push_back(rw);
-    return AddReward(list, reason, save, log);
+    if (!CanGetReward(rw)) return false;
+    GrantListScope scope(*this);
+    scope.list->AllRewards().push_back(rw);
+    return Grant(*scope.list, reason, save, log);
 }
 
 bool UserProfile::AddReward(const RewardList& reward, AnalyticEnum::Action reason, bool save, bool log) {
     if (!CanGetReward(reward)) return false;
+    // A copy merged like Clone, so the caller's list stays as it was.
+    GrantListScope scope(*this);
+    scope.list->Add(reward.AllRewards());
+    return Grant(*scope.list, reason, save, log);
+}
+
+bool UserProfile::Grant(RewardList& owned, AnalyticEnum::Action reason, bool save, bool log) {
     listQuestActionOnAddReward.clear();
-    RewardList clone = reward.Clone();
     bool resourcesChanged = false;
     bool heroesChanged = false;
     bool buffsChanged = false;
-    for (Reward& entry : clone.AllRewards()) {
+    for (Reward& entry : owned.AllRewards()) {
         switch (entry.Type) {
             case REWARD_TYPE::RESOURCE: {
                 RESOURCE code = StringExtensions::ToEnum<RESOURCE>(entry.CodeName());

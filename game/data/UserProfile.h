@@ -181,6 +181,8 @@ class UserProfile : public Singleton<UserProfile> {
     void LoadTutData();
     void LoadRecruitmentData();
 
+    // Applies a list the grant owns (entries may be changed on the way).
+    bool Grant(RewardList& owned, AnalyticEnum::Action reason, bool save, bool log);
     void GrantHero(Reward& entry, AnalyticEnum::Action reason);
     void GrantNovices(HERO code, std::int64_t count);
     // The shop table: the cached one, else the configuration's.
@@ -194,4 +196,9 @@ class UserProfile : public Singleton<UserProfile> {
 
     // Store-product packs whose purchase the store verified, not yet applied.
     std::vector<SHOP_PACK> verifiedPurchases_;
+    // The grants' working lists, one per nesting depth (a grant can start
+    // another), kept so a grant allocates nothing once warm.
+    friend class GrantListScope;
+    std::vector<std::unique_ptr<RewardList>> grantLists_;
+    std::size_t grantDepth_ = 0;
 };

@@ -27,6 +27,7 @@
 #include "game/modes/BuffManager.h"
 #include "game/modes/PlayerInGameManager.h"
 #include "support/LogCapture.h"
+#include "support/MainThreadAllocations.h"
 
 namespace {
 
@@ -99,6 +100,50 @@ TEST_F(GrantTest, TheCollectTallyCountsWithoutSave) {
     // A grant without heroes counts nothing.
     EXPECT_TRUE(P().AddReward("GOLD", 5, AnalyticEnum::Action::Other, false, false));
     EXPECT_EQ(quests, 1);
+}
+
+// A grant started while another is applied (here from the currency log)
+// leaves the outer grant's entries as they were.
+TEST_F(GrantTest, AGrantInsideAGrantKeepsBothWhole) {
+    const std::int64_t gold = P().GetResouces(RESOURCE::GOLD), gem = P().GetResouces(RESOURCE::GEM);
+    bool nested = false;
+    UserDataLinks::LogEarnCurrency = [&](RESOURCE code, AnalyticEnum::Action, std::int64_t) {
+        if (code != RESOURCE::GOLD || nested) return;
+        nested = true;
+        EXPECT_TRUE(P().AddReward(Reward("GEM", 7), AnalyticEnum::Action::Other, false, true));
+    };
+    RewardList both;
+    both.Add("GOLD", 10);
+    both.Add("GEM", 2);
+    both.Add("GOLD", 1);
+    EXPECT_TRUE(P().AddReward(both, AnalyticEnum::Action::Other, false, true));
+    EXPECT_EQ(P().GetResouces(RESOURCE::GOLD), gold + 11);
+    EXPECT_EQ(P().GetResouces(RESOURCE::GEM), gem + 9);
+    ASSERT_EQ(both.Count(), 2u);  // the caller's list is not changed
+    EXPECT_EQ(both.AllRewards()[0].Quantity, 11);
+    // A refused grant changes nothing.
+    EXPECT_FALSE(P().AddReward("GOLD", -(gold + 12), AnalyticEnum::Action::Other, false, false));
+    EXPECT_EQ(P().GetResouces(RESOURCE::GOLD), gold + 11);
+}
+
+// Merges and supply boxes grant every few seconds: once warm they build no lists.
+TEST_F(GrantTest, GrantsAllocateNothingOnceWarm) {
+    if (!testing_support::MainThreadAllocations::kCounting)
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    RewardList list;
+    list.Add("GOLD", 3);
+    list.Add("ACADEMY_COIN", 2);
+    const auto grantAll = [&] {
+        EXPECT_TRUE(P().AddReward("ACADEMY_COIN", 5, AnalyticEnum::Action::MergeNovice, false, true));
+        EXPECT_TRUE(P().AddReward(Reward("GOLD", 4), AnalyticEnum::Action::SupplyBox, false, true));
+        EXPECT_TRUE(P().AddReward(list, AnalyticEnum::Action::Other, false, true));
+    };
+    grantAll();  // warm
+    const std::int64_t gold = P().GetResouces(RESOURCE::GOLD);
+    testing_support::MainThreadAllocations::Arm();
+    grantAll();
+    EXPECT_EQ(testing_support::MainThreadAllocations::Disarm(), 0);
+    EXPECT_EQ(P().GetResouces(RESOURCE::GOLD), gold + 7);
 }
 
 TEST_F(GrantTest, APackIsPaidAndCountedOnlyAsAWhole) {
