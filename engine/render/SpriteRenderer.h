@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -18,8 +19,9 @@ class SpriteRenderer : public Renderer {
     SpriteRenderer() = default;
 
     const std::string& sprite() const { return sprite_; }
-    // An empty name draws nothing.
-    void SetSprite(std::string name) { sprite_ = std::move(name); }
+    // An empty name draws nothing. Copied into the kept name, so a pooled
+    // renderer's next sprite allocates nothing.
+    void SetSprite(std::string_view name) { sprite_.assign(name.data(), name.size()); }
 
     const Color& color() const { return color_; }
     void SetColor(Color c) { color_ = c; }

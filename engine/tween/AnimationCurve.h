@@ -32,6 +32,8 @@ class AnimationCurve {
     int AddKey(Keyframe k);
     int AddKey(float time, float value);
     const std::vector<Keyframe>& keys() const { return keys_; }
+    // Room for that many keys, so copying a curve of up to that many in allocates nothing.
+    void Reserve(std::size_t keys) { keys_.reserve(keys); }
     int length() const { return static_cast<int>(keys_.size()); }
     // Sets every key's tangents to the slope between its neighbours.
     void SmoothTangents();

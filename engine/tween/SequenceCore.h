@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenPool.h"
 
 namespace engine::detail {
 
@@ -23,8 +24,11 @@ class SequenceCore : public TweenCore {
     void AddInterval(float seconds);
     void Prepend(float seconds);
 
+    // Recycled with the sequence, so building one allocates nothing once warm.
+    using Items = std::vector<Item, TweenPool::Allocator<Item>>;
+
     float lastPlacedAt = 0.0f;
-    const std::vector<Item>& items() const { return items_; }
+    const Items& items() const { return items_; }
     void ClearCallbacks() override;
     // Kills the members too (quietly).
     void Kill(bool quiet = false) override;
@@ -37,7 +41,7 @@ class SequenceCore : public TweenCore {
     // Moves a member to its local time lt; false when the sequence died.
     bool Goto(TweenCore& c, float lt);
 
-    std::vector<Item> items_;
+    Items items_;
     double lastTime_ = -1.0;
     int lastLoop_ = -1;
 };

@@ -1,10 +1,12 @@
 #include "game/battle/EnemyPool.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "game/battle/AbsEnemyController.h"
 #include "game/battle/EnemyTemplate.h"
 
 namespace {
@@ -34,6 +36,25 @@ void EnemyPool::Despawn(engine::GameObject* go) {
     if (!go || !go->activeSelf()) return;
     go->SetActive(false);
     Idle()[go->name()].push_back(engine::Ref<engine::GameObject>(go));
+}
+
+bool EnemyPool::Reserve(std::string_view templateName, int count, int enemyId, std::size_t pathPoints,
+                        std::size_t curveKeys) {
+    const EnemyTemplate* t = EnemyTemplate::Get(templateName);
+    if (!t) return false;
+    auto& list = Idle()[t->Name];
+    list.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int idle = CountIdle(templateName); idle < count; ++idle) {
+        engine::GameObject* go = t->Create();
+        go->SetActive(false);
+        // Its parts and state machine are bound now, not on its first spawn.
+        if (auto* unit = go->GetComponent<AbsEnemyController>()) {
+            unit->InitFirst(enemyId);
+            unit->pathData.Reserve(pathPoints, curveKeys);
+        }
+        list.emplace_back(go);
+    }
+    return true;
 }
 
 int EnemyPool::CountIdle(std::string_view templateName) {

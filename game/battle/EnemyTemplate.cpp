@@ -126,6 +126,8 @@ engine::GameObject* EnemyTemplate::Create() const {
     view->renderEnemy = body->AddComponent<engine::SpriteRenderer>();
     view->renderEnemy->SetSize(Size);
     view->animator = body->AddComponent<engine::Animator>();
+    // Its own material for the hit blink, made with the enemy rather than on its first hit.
+    view->SetBlink(0.0f);
     // One sprite per element from THUNDER to WATER; the mini-boss has its own.
     for (const char* element : {"THUNDER", "WOOD", "FIRE", "WATER"})
         view->texture.push_back(Name + "_" + element);
@@ -133,6 +135,9 @@ engine::GameObject* EnemyTemplate::Create() const {
         view->texture.push_back(Name);
         view->indexTextureUse = static_cast<int>(view->texture.size()) - 1;
     }
+    // The longest name first: setting the element's sprite on a spawn allocates nothing.
+    for (const std::string& sprite : view->texture)
+        if (sprite.size() > view->renderEnemy->sprite().size()) view->renderEnemy->SetSprite(sprite);
     for (std::size_t i = 0; i < Muzzles.size(); ++i)
         view->positionAttack.push_back(Child(*root, "Muzzle" + std::to_string(i), Muzzles[i])->transform());
     engine::GameObject* bar = Child(*root, "HealthBar", HealthBar);

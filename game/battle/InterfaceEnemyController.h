@@ -49,12 +49,13 @@ class InterfaceEnemyController : public engine::Behaviour {
     void SetStateVisable(bool visible);
     // The flash strength on the renderer's material (0 or 1).
     float BlinkStrength() const;
+    // Sets it on the renderer's own material (made on first use).
+    void SetBlink(float strength);
 
   protected:
     void Update() override;
 
   private:
-    void SetBlink(float strength);
     // The boss bar of the current screen; nullptr when that screen is not there.
     static AbsHealthBar* ScreenBossBar();
 };

@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/UnitTemplate.h"
 #include "game/config/ConfigReader.h"
+#include "game/config/HeroSystemConfig.h"
 
 namespace {
 std::map<std::string, std::unique_ptr<UnitTemplate>, std::less<>>& Loaded() {
@@ -43,6 +44,16 @@ bool UnitTemplates::Ensure(std::string_view name) {
     if (!t) return false;
     engine::Template::Register(t->Name, [t](engine::GameObject& root) { t->Build(root); });
     return true;
+}
+
+bool UnitTemplates::EnsurePrefab(const std::string& prefab) {
+    if (prefab.empty()) return false;
+    if (engine::Template::Has(prefab)) return true;
+    return engine::Resources::Exists("units/" + prefab + ".json") && Ensure(prefab);
+}
+
+void UnitTemplates::EnsureAll(const HeroSystemConfig& heroes) {
+    for (const HeroConfig& row : heroes.ListHeroes) EnsurePrefab(row.Prefab);
 }
 
 void UnitTemplates::Clear() {

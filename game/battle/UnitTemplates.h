@@ -5,6 +5,7 @@
 #include <string_view>
 
 class UnitTemplate;
+class HeroSystemConfig;
 
 // The unit templates of assets/units/, registered as engine templates under
 // their names (HeroConfig's Prefab) the first time they are asked for.
@@ -15,6 +16,13 @@ class UnitTemplates {
     static const UnitTemplate* Get(std::string_view name);
     // Reads and registers the template; false when it cannot be read.
     static bool Ensure(std::string_view name);
+    // Reads and registers the template of every hero and novice row whose
+    // file exists, so a unit's first appearance parses nothing; faults are
+    // logged as Get logs them.
+    static void EnsureAll(const HeroSystemConfig& heroes);
+    // The row's template is registered: at once when read before, else read
+    // now when its file exists.
+    static bool EnsurePrefab(const std::string& prefab);
     // Forgets what was read (tests).
     static void Clear();
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/EnemyConfigManager.h"
@@ -15,6 +17,43 @@ const LevelSave* LevelPatterns::Get(const std::string& name) const {
 
 const LevelSave* LevelPatterns::ForStage(const LevelConfigManager& levels, int stage) const {
     return Get(levels.GetLevelConfig(stage, stage <= LevelConfigManager::kLastUnder50Stage));
+}
+
+std::map<int, int> LevelPatterns::MostAlivePerEnemy() const {
+    std::map<int, int> most;
+    for (const auto& [name, pattern] : patterns) {
+        if (!pattern) continue;
+        std::map<int, int> before;
+        for (const HouseEnemySave& wave : pattern->lsHouseEnemySave) {
+            std::map<int, int> here;
+            for (const EnemyMoveSave& group : wave.enemyMove)
+                for (const EnemyConfig& enemy : group.enemyConfig) ++here[enemy.enemyID];
+            for (const auto& [id, count] : here) {
+                const int alive = count + (before.count(id) ? 1 : 0);
+                most[id] = std::max(most[id], alive);
+            }
+            before = std::move(here);
+        }
+    }
+    return most;
+}
+
+LevelPatterns::Extent LevelPatterns::Largest() const {
+    Extent most;
+    const auto grow = [](std::size_t& to, std::size_t n) { to = std::max(to, n); };
+    for (const auto& [name, pattern] : patterns) {
+        if (!pattern) continue;
+        for (const HouseEnemySave& wave : pattern->lsHouseEnemySave) {
+            grow(most.groups, wave.enemyMove.size());
+            grow(most.slots, wave.lsHouse.size());
+            for (const EnemyMoveSave& group : wave.enemyMove) {
+                grow(most.groupEnemies, group.enemyConfig.size());
+                grow(most.pathPoints, group.startMoveNodesData.pathArray.size());
+                grow(most.curveKeys, group.startMoveNodesData.easeCurve.keys().size());
+            }
+        }
+    }
+    return most;
 }
 
 std::shared_ptr<LevelPatterns> LevelPatterns::LoadAll(const std::filesystem::path& folder,

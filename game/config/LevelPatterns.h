@@ -23,6 +23,20 @@ class LevelPatterns {
     // up to stage 50); null when it was not loaded.
     const LevelSave* ForStage(const LevelConfigManager& levels, int stage) const;
 
+    // For every enemy id, the most enemies of it a stage of these patterns
+    // has alive at once: a wave's own, plus the last one of the wave before
+    // (when it had that id) still dying while the next wave flies in.
+    std::map<int, int> MostAlivePerEnemy() const;
+    // The largest wave parts of these patterns, each on its own.
+    struct Extent {
+        std::size_t groups = 0;        // groups of one wave
+        std::size_t slots = 0;         // home slots of one wave
+        std::size_t groupEnemies = 0;  // enemies of one group
+        std::size_t pathPoints = 0;    // way points of one path
+        std::size_t curveKeys = 0;     // keys of one path's ease curve
+    };
+    Extent Largest() const;
+
     // Reads every pattern of both lists; every enemyID must be the boss id
     // or an enemy of the enemy table. Faults name the file, row and field;
     // with any fault the result is null.

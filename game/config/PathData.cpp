@@ -96,6 +96,11 @@ engine::Vector3 ReadVector3(ConfigObject& o, const char* key) {
     return {};
 }
 
+void PathData::Reserve(std::size_t points, std::size_t curveKeys) {
+    pathArray.reserve(points);
+    easeCurve.Reserve(curveKeys);
+}
+
 engine::PathType PathData::GetPathType() const {
     return pathArray.size() > 1 ? pathType : engine::PathType::Linear;
 }

@@ -28,6 +28,9 @@ class PathData {
     // pathType with more than one point, else linear.
     engine::PathType GetPathType() const;
     PathData Clone() const { return *this; }
+    // Room for paths of up to `points` way points and `curveKeys` ease keys,
+    // so assigning such a path to this one allocates nothing.
+    void Reserve(std::size_t points, std::size_t curveKeys);
 
     // Reads one path object; faults go to the object's reader.
     static PathData Read(ConfigObject& o);

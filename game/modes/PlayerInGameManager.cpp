@@ -7,7 +7,6 @@
 #include "engine/objects/Transform.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Input.h"
@@ -191,8 +190,7 @@ AbsPlayerController* PlayerInGameManager::MakeUnit(HERO codeName, engine::Vector
     ShotTemplates::RegisterAll();
     const ConfigManager* cfg = ConfigManager::Peek();
     const HeroConfig* row = cfg && cfg->HeroSystemCfg ? cfg->HeroSystemCfg->GetHeroByName(codeName) : nullptr;
-    if (row && !row->Prefab.empty() && engine::Resources::Exists("units/" + row->Prefab + ".json") &&
-        UnitTemplates::Ensure(row->Prefab))
+    if (row && UnitTemplates::EnsurePrefab(row->Prefab))
         if (engine::GameObject* go = engine::Object::Instantiate(row->Prefab, nullptr, position))
             if (auto* unit = go->GetComponent<AbsPlayerController>()) return unit;
     engine::GameObject* go = engine::GameObject::Create(std::string(EnumName(codeName)));

@@ -11,4 +11,8 @@ class CampaignFieldSetup {
     // World position of the rush viewpoint the camera glides to.
     static constexpr float kRushViewY = 1.5f;
     static void Build();
+    // Reads every enemy template the level patterns use and fills the enemy
+    // pool with as many of each as a stage can have alive at once, so a
+    // bigger wave later in the campaign builds nothing.
+    static void ReserveEnemies();
 };

@@ -6,18 +6,24 @@ void EnemyHouseSpawner::Init(WaveSpawner* waves, const HouseEnemySave& wave, con
     houseInfor = wave.lsHouse;
     houseMoveData = wave.houseMoveData;
     levelBaseConfig = config;
-    // A group routine must not outlive its spawner.
+    // The last wave's group routines end before their spawners take the new groups.
     StopSpawnEnemy();
-    lsEnemyMoveSpawner.clear();
-    for (const EnemyMoveSave& group : wave.enemyMove) {
-        auto spawner = std::make_unique<EnemyMoveSpawner>();
-        spawner->Init(this, waves, group);
-        lsEnemyMoveSpawner.push_back(std::move(spawner));
-    }
+    groups_ = wave.enemyMove.size();
+    while (lsEnemyMoveSpawner.size() < groups_)
+        lsEnemyMoveSpawner.push_back(std::make_unique<EnemyMoveSpawner>());
+    for (std::size_t i = 0; i < groups_; ++i) lsEnemyMoveSpawner[i]->Init(this, waves, wave.enemyMove[i]);
+}
+
+void EnemyHouseSpawner::Reserve(const LevelPatterns::Extent& most) {
+    houseInfor.reserve(most.slots);
+    while (lsEnemyMoveSpawner.size() < most.groups)
+        lsEnemyMoveSpawner.push_back(std::make_unique<EnemyMoveSpawner>());
+    for (auto& s : lsEnemyMoveSpawner) s->Reserve(most);
 }
 
 void EnemyHouseSpawner::SpawnEnemy() {
-    for (auto& s : lsEnemyMoveSpawner) s->SpawnEnemy(levelBaseConfig);
+    for (std::size_t i = 0; i < groups_ && i < lsEnemyMoveSpawner.size(); ++i)
+        lsEnemyMoveSpawner[i]->SpawnEnemy(levelBaseConfig);
 }
 
 void EnemyHouseSpawner::StopSpawnEnemy() {

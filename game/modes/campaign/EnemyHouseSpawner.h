@@ -10,7 +10,9 @@
 
 class WaveSpawner;
 
-// The current wave's set-up: its home slots and move, and one spawner per group.
+// The current wave's set-up: its home slots and move, and one spawner per
+// group. Spawners are kept from wave to wave (the first GroupCount belong to
+// the current one), so a wave's set-up allocates nothing once warm.
 class EnemyHouseSpawner {
   public:
     WaveSpawner* waveSpawner = nullptr;
@@ -26,4 +28,11 @@ class EnemyHouseSpawner {
     void SpawnEnemy();
     void StopSpawnEnemy();
     int GetTotalEnemy() const;
+    // The current wave's groups.
+    std::size_t GroupCount() const { return groups_; }
+    // Room for the largest wave the level patterns hold.
+    void Reserve(const LevelPatterns::Extent& most);
+
+  private:
+    std::size_t groups_ = 0;
 };

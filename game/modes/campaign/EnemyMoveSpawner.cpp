@@ -27,6 +27,12 @@ void EnemyMoveSpawner::Init(EnemyHouseSpawner* house, WaveSpawner* waves, const 
     startMoveNodesData = group.startMoveNodesData;
 }
 
+void EnemyMoveSpawner::Reserve(const LevelPatterns::Extent& most) {
+    enemyConfig.reserve(most.groupEnemies);
+    startMoveNodesData.Reserve(most.pathPoints, most.curveKeys);
+    spawnPath_.Reserve(most.pathPoints, most.curveKeys);
+}
+
 void EnemyMoveSpawner::SpawnEnemy(const LevelBaseConfig& config) {
     if (waveSpawner) corSpawnEnemy = waveSpawner->StartRoutine(SpawnRoutine(config));
 }

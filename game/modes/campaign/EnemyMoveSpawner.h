@@ -5,6 +5,7 @@
 #include "engine/routines/Routine.h"
 #include "game/config/EnemyMoveSave.h"
 #include "game/config/LevelDesign.h"
+#include "game/config/LevelPatterns.h"
 
 class EnemyHouseSpawner;
 class WaveSpawner;
@@ -30,6 +31,8 @@ class EnemyMoveSpawner {
     // Starts the group's routine on the wave player.
     void SpawnEnemy(const LevelBaseConfig& config);
     void StopSpawnEnemy();
+    // Room for the largest group and path the level patterns hold.
+    void Reserve(const LevelPatterns::Extent& most);
 
   private:
     engine::Routine SpawnRoutine(LevelBaseConfig config);

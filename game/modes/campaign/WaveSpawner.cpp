@@ -1,6 +1,8 @@
 #include "game/modes/campaign/WaveSpawner.h"
 
 #include "engine/time/Time.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/LevelPatterns.h"
 #include "game/config/LevelSave.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
@@ -11,6 +13,10 @@
 
 void WaveSpawner::InitFirst(LevelSpawnManager* owner) {
     levelSpawnManager = owner;
+    // One wave set-up for every stage, sized for the largest wave the patterns hold.
+    if (!enemyHouseSpawner) enemyHouseSpawner = std::make_unique<EnemyHouseSpawner>();
+    if (const ConfigManager* cfg = ConfigManager::Peek(); cfg && cfg->levelPatterns)
+        enemyHouseSpawner->Reserve(cfg->levelPatterns->Largest());
 }
 
 int WaveSpawner::FirstWaveIndex(int stage) {
@@ -25,7 +31,7 @@ void WaveSpawner::Init(const LevelSave* pattern, const LevelBaseConfig& config, 
     level = stage;
     // Groups of the last stage still spawning belong to it: stop them first.
     StopSpawnEnemy();
-    enemyHouseSpawner = std::make_unique<EnemyHouseSpawner>();
+    if (!enemyHouseSpawner) enemyHouseSpawner = std::make_unique<EnemyHouseSpawner>();
     if (auto* hub = EventGlobalManager::Peek()) {
         hub->OnEnemyDie.AddListener(this, &WaveSpawner::OnEnemyDie);
         hub->OnEnemyGoneHome.AddListener(this, &WaveSpawner::OnEnemyGoneHome);

@@ -5,6 +5,9 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "game/battle/GetPositionPlayer.h"
+#include "game/battle/UnitTemplates.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/HeroSystemConfig.h"
 #include "game/modes/PlayerInGameManager.h"
 #include "game/modes/field/BulletInitUpdateInGame.h"
 #include "game/modes/production/ShipController.h"
@@ -14,6 +17,9 @@ MainField MainField::Build(engine::Camera* camera) {
     if (!camera) camera = engine::Camera::main();
     GetPositionPlayer::Instance()->InitFindEmptyPosition(camera);
     MainField built;
+    // Every unit's template is read here: a tier's first merge parses nothing.
+    if (const ConfigManager* cfg = ConfigManager::Peek(); cfg && cfg->HeroSystemCfg)
+        UnitTemplates::EnsureAll(*cfg->HeroSystemCfg);
     built.field = PlayerInGameManager::Instance();
     built.field->gameObject()->AddComponent<BulletInitUpdateInGame>();
     // The ship hovers over the upper left of the field; a tap on its box opens it.
