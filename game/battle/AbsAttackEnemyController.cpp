@@ -7,6 +7,7 @@
 
 void AbsAttackEnemyController::InitFirst(IObject* controller) {
     enemyController = dynamic_cast<AbsEnemyController*>(controller);
+    tempFireRates.reserve(lsWave.size());
 }
 
 void AbsAttackEnemyController::Init() {

@@ -17,6 +17,7 @@
 #include "game/battle/TextDamage.h"
 #include "game/battle/fsm/enemy/AbsEnemyStateController.h"
 #include "game/battle/fsm/enemy/DieEnemyAction.h"
+#include "game/battle/fsm/enemy/MovingEnemyAction.h"
 #include "game/core/Context.h"
 #include "game/data/CampaignData.h"
 #include "game/data/UserProfile.h"
@@ -62,6 +63,11 @@ void AbsEnemyController::InitFirst(int enemyId) {
     if (musicController) musicController->InitFirst(this);
     InitState();
     isInitFirst = true;
+}
+
+void AbsEnemyController::ReservePaths(std::size_t points, std::size_t curveKeys) {
+    pathData.Reserve(points, curveKeys);
+    if (auto* move = GetComponent<Tolvane::FSM::Enemy::MovingEnemyAction>()) move->Reserve(points, curveKeys);
 }
 
 void AbsEnemyController::InitState() {

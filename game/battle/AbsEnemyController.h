@@ -62,6 +62,9 @@ class AbsEnemyController : public IObject, public IEnemyShotOwner {
 
     // Once per object: caches, parts, the state machine.
     virtual void InitFirst(int enemyId);
+    // Room for paths of up to that many way points and ease keys in its own
+    // copy and its flight's (after InitFirst), so no spawn allocates for them.
+    void ReservePaths(std::size_t points, std::size_t curveKeys);
     virtual void InitState();
     // Every life: the state machine from the moving state, stats (element
     // NONE takes the campaign zone's), view and attacks; a mini-boss stays

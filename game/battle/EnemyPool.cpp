@@ -50,7 +50,7 @@ bool EnemyPool::Reserve(std::string_view templateName, int count, int enemyId, s
         // Its parts and state machine are bound now, not on its first spawn.
         if (auto* unit = go->GetComponent<AbsEnemyController>()) {
             unit->InitFirst(enemyId);
-            unit->pathData.Reserve(pathPoints, curveKeys);
+            unit->ReservePaths(pathPoints, curveKeys);
         }
         list.emplace_back(go);
     }

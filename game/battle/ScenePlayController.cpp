@@ -47,6 +47,12 @@ void ScenePlayController::InitBoundGame() {
     boundsSet_ = true;
 }
 
+void ScenePlayController::ReserveEnemies(int count) {
+    const auto n = static_cast<std::size_t>(std::max(count, 0));
+    listEnemyController.reserve(n);
+    competitors->reserve(n);
+}
+
 void ScenePlayController::AddEnemy(IObject* enemy) {
     if (!enemy) return;
     listEnemyController.push_back(enemy);

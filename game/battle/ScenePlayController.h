@@ -42,6 +42,8 @@ class ScenePlayController : public engine::Behaviour {
     // A live enemy joins both lists; leaving takes it off both (the others keep their order).
     void AddEnemy(IObject* enemy);
     void RemoveEnemy(IObject* enemy);
+    // Room in both lists for that many enemies alive at once.
+    void ReserveEnemies(int count);
 
   protected:
     void Awake() override;

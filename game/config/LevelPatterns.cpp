@@ -19,8 +19,8 @@ const LevelSave* LevelPatterns::ForStage(const LevelConfigManager& levels, int s
     return Get(levels.GetLevelConfig(stage, stage <= LevelConfigManager::kLastUnder50Stage));
 }
 
-std::map<int, int> LevelPatterns::MostAlivePerEnemy() const {
-    std::map<int, int> most;
+LevelPatterns::Alive LevelPatterns::MostAlive() const {
+    Alive most;
     for (const auto& [name, pattern] : patterns) {
         if (!pattern) continue;
         std::map<int, int> before;
@@ -30,8 +30,9 @@ std::map<int, int> LevelPatterns::MostAlivePerEnemy() const {
                 for (const EnemyConfig& enemy : group.enemyConfig) ++here[enemy.enemyID];
             for (const auto& [id, count] : here) {
                 const int alive = count + (before.count(id) ? 1 : 0);
-                most[id] = std::max(most[id], alive);
+                most.perEnemy[id] = std::max(most.perEnemy[id], alive);
             }
+            most.total = std::max(most.total, wave.GetTotalEnemy() + (before.empty() ? 0 : 1));
             before = std::move(here);
         }
     }

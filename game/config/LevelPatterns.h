@@ -23,10 +23,14 @@ class LevelPatterns {
     // up to stage 50); null when it was not loaded.
     const LevelSave* ForStage(const LevelConfigManager& levels, int stage) const;
 
-    // For every enemy id, the most enemies of it a stage of these patterns
-    // has alive at once: a wave's own, plus the last one of the wave before
-    // (when it had that id) still dying while the next wave flies in.
-    std::map<int, int> MostAlivePerEnemy() const;
+    // The most enemies a stage of these patterns has alive at once, in all
+    // and for every enemy id: a wave's own, plus the last one of the wave
+    // before (of that id) still dying while the next wave flies in.
+    struct Alive {
+        std::map<int, int> perEnemy;
+        int total = 0;
+    };
+    Alive MostAlive() const;
     // The largest wave parts of these patterns, each on its own.
     struct Extent {
         std::size_t groups = 0;        // groups of one wave

@@ -184,6 +184,10 @@ void Read(ConfigObject& o, SalvixNwayEnemyShot& s) {
         o.Error("bullet_Enemy", "expected one bullet per element: THUNDER, WOOD, FIRE, WATER");
     for (std::size_t e = 0; e < byElement.size() && e < s.bullet_Enemy.size(); ++e)
         s.bullet_Enemy[e] = engine::Template(byElement[e]);
+    // Room for the longest of them (the pattern's bullet is copied in after):
+    // taking the zone's bullet on a spawn allocates nothing.
+    for (const engine::Template& b : s.bullet_Enemy)
+        if (b.name().size() > s.m_bulletTemplate.name().size()) s.m_bulletTemplate = b;
     ReadFan(o, s);
     ReadLines(o, s);
     ReadHoming(o, s);
@@ -363,7 +367,8 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
                 ConfigReader quiet(pattern->id);
                 ConfigObject f(quiet, pattern->fields.get(), "");
                 SalvixBaseShot* s = (*pattern->applier)(unit, f);
-                s->m_bulletTemplate = engine::Template(pattern->bullet);
+                const engine::Template bullet(pattern->bullet);
+                s->m_bulletTemplate = bullet;  // a copy keeps the room the reader made
                 s->audioShoot = pattern->sound;
                 return s;
             });

@@ -3,6 +3,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "game/battle/EnemyPool.h"
+#include "game/battle/ScenePlayController.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/EnemyConfigManager.h"
 #include "game/config/LevelPatterns.h"
@@ -16,7 +17,9 @@ void CampaignFieldSetup::ReserveEnemies() {
     if (!cfg || !cfg->levelPatterns || !cfg->enemyConfigManager) return;
     const EnemyConfigManager& enemies = *cfg->enemyConfigManager;
     const LevelPatterns::Extent most = cfg->levelPatterns->Largest();
-    for (const auto& [id, count] : cfg->levelPatterns->MostAlivePerEnemy()) {
+    const LevelPatterns::Alive alive = cfg->levelPatterns->MostAlive();
+    if (ScenePlayController* scene = ScenePlayController::Instance()) scene->ReserveEnemies(alive.total);
+    for (const auto& [id, count] : alive.perEnemy) {
         if (id == EnemyConfigManager::kBossId) {
             // Which boss a stage fields depends on the stage: each may come.
             for (const auto& [k, name] : enemies.dictBoss)

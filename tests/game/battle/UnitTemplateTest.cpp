@@ -10,6 +10,7 @@
 #include "game/battle/ShotPatternCatalog.h"
 #include "game/battle/UnitTemplate.h"
 #include "game/battle/UnitTemplates.h"
+#include "game/bullets/shots/ShotTemplates.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/HeroSystemConfig.h"
@@ -129,6 +130,37 @@ TEST_F(UnitTemplateTest, BrokenTemplatesAreRefusedNamingFileAndField) {
     EXPECT_FALSE(UnitTemplates::Ensure("Other"));
     EXPECT_FALSE(UnitTemplates::Ensure("Missing"));
     EXPECT_FALSE(engine::Template::Has("Bad"));
+}
+
+// The field's set-up reads every template the hero table names; a unit's
+// first appearance later reads and parses nothing (its file may be gone).
+TEST_F(UnitTemplateTest, TheFieldsSetUpReadsEveryTemplateBeforeAnyUnitAppears) {
+    ShotTemplates::RegisterAll();  // the shot catalog from the shipped assets
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir / "units");
+    std::filesystem::copy_file(SourceDir() / "assets/units/Hero_LISA.json", dir / "units/Hero_LISA.json");
+    std::ofstream(dir / "units/Bad.json") << R"({"Name": "Bad", "CodeName": "LISA", "Attacks": []})";
+    ASSERT_TRUE(engine::Resources::SetRoot(dir.Path()));
+    auto* config = engine::GameObject::Create("Config")->AddComponent<ConfigManager>();
+    config->HeroSystemCfg = std::make_shared<HeroSystemConfig>();
+    for (auto [code, prefab] :
+         {std::pair{HERO::LISA, "Hero_LISA"}, {HERO::NOVICE3, "Bad"}, {HERO::GON, "Missing"}}) {
+        HeroConfig& row = config->HeroSystemCfg->ListHeroes.emplace_back();
+        row.CodeName = code;
+        row.Prefab = prefab;
+    }
+    testing_support::LogCapture log;
+    UnitTemplates::EnsureAll(*config->HeroSystemCfg);
+    EXPECT_TRUE(engine::Template::Has("Hero_LISA"));
+    EXPECT_FALSE(engine::Template::Has("Bad"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "units/Bad.json"));
+    EXPECT_FALSE(log.Contains("Missing"));  // a row without a file is a bare unit, as before
+
+    std::filesystem::remove(dir / "units/Hero_LISA.json");
+    auto* field = engine::GameObject::Create("Field")->AddComponent<PlayerInGameManager>();
+    AbsPlayerController* unit = field->Spawn(HERO::LISA, {1, 2, 0}, false, false);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->gameObject()->templateName(), "Hero_LISA");
 }
 
 }  // namespace

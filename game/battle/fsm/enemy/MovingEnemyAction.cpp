@@ -57,6 +57,11 @@ engine::Tween MovingEnemyAction::MakePathTween(const std::vector<engine::Vector3
     return t;
 }
 
+void MovingEnemyAction::Reserve(std::size_t points, std::size_t curveKeys) {
+    pathSimple.Reserve(points, curveKeys);
+    points_.reserve(points);
+}
+
 void MovingEnemyAction::MoveByPath(const PathData& path, bool flipX) {
     if (pathMoveTweener.IsActive()) pathMoveTweener.Kill();
     std::vector<engine::Vector3>& points = points_;

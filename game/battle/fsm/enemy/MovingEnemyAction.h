@@ -23,6 +23,8 @@ class MovingEnemyAction : public AbsEnemyAction {
     // Puts the enemy on the first point and tweens it through the rest at
     // speedMove; nothing without points.
     virtual void MoveByPath(const PathData& path, bool flipX);
+    // Room for flights of up to that many way points and ease keys.
+    void Reserve(std::size_t points, std::size_t curveKeys);
 
   protected:
     virtual void OnPathCompleted();
