@@ -170,14 +170,31 @@ Tween Tweens::ToColor(std::function<Color()> getter, std::function<void(Color)> 
     return MakeValue<Color>(std::move(getter), std::move(setter), end, duration);
 }
 
+namespace {
+
+// Tweens::Float's core: the value and the callback live in the tween, so its
+// reader and writer fit the callables' inline room and a float tween
+// allocates nothing once warm.
+class FloatTween : public detail::ValueTween<float> {
+  public:
+    FloatTween(float from, float to, std::function<void(float)> onValue)
+        : ValueTween<float>([this] { return value_; }, [this](float v) { Write(v); }, to),
+          value_(from),
+          onValue_(std::move(onValue)) {}
+
+  private:
+    void Write(float v) {
+        value_ = v;
+        if (onValue_) onValue_(v);
+    }
+    float value_;
+    std::function<void(float)> onValue_;
+};
+
+}  // namespace
+
 Tween Tweens::Float(float from, float to, float duration, std::function<void(float)> onValue) {
-    auto value = detail::TweenPool::Make<float>(from);
-    return MakeValue<float>([value] { return *value; },
-                            [value, onValue = std::move(onValue)](float v) {
-                                *value = v;
-                                if (onValue) onValue(v);
-                            },
-                            to, duration);
+    return Register(detail::TweenPool::Make<FloatTween>(from, to, std::move(onValue)), duration);
 }
 
 Tween Tweens::DelayedCall(float seconds, std::function<void()> fn, bool unscaled) {

@@ -31,6 +31,7 @@
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
 #include "game/features/ScreenMain.h"
+#include "game/modes/BuffManager.h"
 #include "game/modes/field/InfoHero.h"
 #include "game/modes/field/MergeController.h"
 #include "game/ui/GUIManager.h"
@@ -147,7 +148,12 @@ const std::vector<AbsPlayerController*>& PlayerInGameManager::UnitsOf(HERO code)
 std::vector<AbsPlayerController*>& PlayerInGameManager::ListOf(HERO code) {
     for (auto& [c, units] : players)
         if (c == code) return units;
-    players.emplace_back(code, std::vector<AbsPlayerController*>{});
+    if (spareLists_.empty()) {
+        players.emplace_back(code, std::vector<AbsPlayerController*>{});
+    } else {
+        players.emplace_back(code, std::move(spareLists_.back()));
+        spareLists_.pop_back();
+    }
     return players.back().second;
 }
 
@@ -186,6 +192,10 @@ AbsPlayerController* PlayerInGameManager::MakeUnit(HERO codeName, engine::Vector
             return unit;
         }
     }
+    return BuildUnit(codeName, position);
+}
+
+AbsPlayerController* PlayerInGameManager::BuildUnit(HERO codeName, engine::Vector3 position) {
     // The hero's authored template when there is one; else a bare unit.
     ShotTemplates::RegisterAll();
     const ConfigManager* cfg = ConfigManager::Peek();
@@ -267,13 +277,49 @@ void PlayerInGameManager::Despawn(std::initializer_list<AbsPlayerController*> un
         // Kept for the next unit of its code: no object tree is built per merge or drop.
         engine::Tweens::Kill(unit->gameObject());
         unit->gameObject()->SetActive(false);
-        bool pooled = false;
-        for (auto& [code, spare] : pool_)
-            if (code == unit->codeName) {
-                spare.emplace_back(unit);
-                pooled = true;
-            }
-        if (!pooled) pool_.emplace_back(unit->codeName, std::vector<engine::Ref<AbsPlayerController>>{unit});
+        Keep(unit);
+    }
+}
+
+void PlayerInGameManager::Keep(AbsPlayerController* unit) {
+    for (auto& [code, spare] : pool_)
+        if (code == unit->codeName) {
+            spare.emplace_back(unit);
+            return;
+        }
+    pool_.emplace_back(unit->codeName, std::vector<engine::Ref<AbsPlayerController>>{unit});
+}
+
+void PlayerInGameManager::ReserveUnits() {
+    const ConfigManager* cfg = ConfigManager::Peek();
+    if (!cfg || !cfg->HeroSystemCfg) return;
+    // Room for a list per code, each for as many units as the field holds
+    // now: a first appearance moves or grows no list.
+    const BuffManager* buffs = BuffManager::Peek();
+    const auto novices = static_cast<std::size_t>(std::max(buffs ? buffs->MaxNoviceInBattle : 0, 1));
+    const auto heroes = static_cast<std::size_t>(std::max(buffs ? buffs->MaxHeroInBattle : 0, 1));
+    ListNovices.reserve(novices);
+    ListHeroes.reserve(heroes);
+    players.reserve(cfg->HeroSystemCfg->ListHeroes.size());
+    spareLists_.resize(cfg->HeroSystemCfg->ListHeroes.size());
+    for (auto& list : spareLists_) list.reserve(std::max(novices, heroes));
+    for (const HeroConfig& row : cfg->HeroSystemCfg->ListHeroes) {
+        if (!UnitTemplates::EnsurePrefab(row.Prefab)) continue;
+        const auto waiting = std::find_if(pool_.begin(), pool_.end(), [&](const auto& entry) {
+            return entry.first == row.CodeName && !entry.second.empty();
+        });
+        if (waiting != pool_.end()) continue;
+        AbsPlayerController* unit = BuildUnit(row.CodeName, engine::Vector3::zero());
+        // Bound and set up once now, as its first spawn would, then waiting
+        // like a unit that left the field.
+        if (unit->GetComponent<InterfacePlayerController>()) {
+            unit->SetTypeAppear(0);
+            unit->InitFirst(EnumToInt(row.CodeName));
+            unit->Init(this, false);
+        }
+        engine::Tweens::Kill(unit->gameObject());
+        unit->gameObject()->SetActive(false);
+        Keep(unit);
     }
 }
 

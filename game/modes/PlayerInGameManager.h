@@ -68,6 +68,10 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
                                bool isDoubleCombine = false, bool isDoubleSpawn = false);
     // Takes the units off the field and its lists; each waits, inactive, for the next spawn of its code.
     void Despawn(std::initializer_list<AbsPlayerController*> units);
+    // Builds one waiting unit (first-initialised) of every code the hero
+    // table gives a template, unless one waits already: a tier's or hero's
+    // first appearance on the field then builds nothing.
+    void ReserveUnits();
     // Rebuilds the saved campaign novices and formation from the field and saves them.
     void SaveFormation(bool isPush);
     // After a formation edit: heroes that left it leave the field, new ones take free spots.
@@ -105,6 +109,10 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
 
   private:
     AbsPlayerController* MakeUnit(HERO codeName, engine::Vector3 position);
+    // A new unit of the code from its template (a bare unit without one).
+    static AbsPlayerController* BuildUnit(HERO codeName, engine::Vector3 position);
+    // Waits, inactive, for the next spawn of its code.
+    void Keep(AbsPlayerController* unit);
     std::vector<AbsPlayerController*>& ListOf(HERO code);
     void AddListeners();
     void RemoveListeners();
@@ -112,6 +120,9 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
     static bool TutorialLetsFieldBeTouched();
 
     UnitsByCode players;
+    // Emptied code lists with room for a full field, taken by ListOf for a
+    // code's first unit (ReserveUnits makes them).
+    std::vector<std::vector<AbsPlayerController*>> spareLists_;
     // Units off the field, by code, waiting for their next spawn.
     std::vector<std::pair<HERO, std::vector<engine::Ref<AbsPlayerController>>>> pool_;
     // No enemies: the competitors of units spawned without a play field.

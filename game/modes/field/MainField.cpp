@@ -17,11 +17,13 @@ MainField MainField::Build(engine::Camera* camera) {
     if (!camera) camera = engine::Camera::main();
     GetPositionPlayer::Instance()->InitFindEmptyPosition(camera);
     MainField built;
-    // Every unit's template is read here: a tier's first merge parses nothing.
+    // Every unit's template is read, and one unit of each built, here: a
+    // tier's or hero's first appearance parses and builds nothing.
     if (const ConfigManager* cfg = ConfigManager::Peek(); cfg && cfg->HeroSystemCfg)
         UnitTemplates::EnsureAll(*cfg->HeroSystemCfg);
     built.field = PlayerInGameManager::Instance();
     built.field->gameObject()->AddComponent<BulletInitUpdateInGame>();
+    built.field->ReserveUnits();
     // The ship hovers over the upper left of the field; a tap on its box opens it.
     engine::Vector3 shipAt{-8.0f, 3.0f, 0.0f};
     if (camera) shipAt = camera->ViewportToWorldPoint({0.1f, 0.8f, 0.0f});

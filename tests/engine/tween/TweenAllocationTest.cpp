@@ -40,7 +40,9 @@ TEST_F(TweenAllocationTest, StartingAndFinishingTweensAllocatesNothingOnceWarm) 
         GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     GameObject* go = GameObject::Create("Unit");
     Transform* t = go->transform();
+    Transform* idle = GameObject::Create("Idle")->transform();
     int done = 0;
+    float faded = 0.0f;
     const auto play = [&] {
         PathOptions path;
         path.type = PathType::CatmullRom;
@@ -53,6 +55,10 @@ TEST_F(TweenAllocationTest, StartingAndFinishingTweensAllocatesNothingOnceWarm) 
             .OnUpdate([&done] {})
             .OnComplete([&done] { ++done; });
         Tweens::DelayedCall(0.1f, [&done] { ++done; });
+        // A unit's fade and an enemy's sway at its home slot.
+        Tweens::Float(0.5f, 1.0f, 0.5f, [&faded](float v) { faded = v; });
+        Sequence sway = Tweens::MakeSequence();
+        for (float x : {1.0f, 0.0f, -1.0f, 0.0f}) sway.Append(Tweens::MoveX(idle, x, 0.2f));
         for (int i = 0; i < 10; ++i) app.Step(0.1f);
     };
     play();  // warm
@@ -61,6 +67,8 @@ TEST_F(TweenAllocationTest, StartingAndFinishingTweensAllocatesNothingOnceWarm) 
     play();
     const long made = MainThreadAllocations::Disarm();
     EXPECT_EQ(done, 9);
+    EXPECT_EQ(faded, 1.0f);
+    EXPECT_EQ(idle->position().x, 0.0f);
     EXPECT_EQ(Vector3::Distance(t->position(), {4, 4, 0}), 0.0f);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
     EXPECT_EQ(made, 0);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FieldFixture.h"
+#include "engine/objects/ObjectWorld.h"
 #include "game/data/OtherData.h"
 
 namespace {
@@ -101,6 +104,34 @@ TEST_F(MainFieldTest, AUnitThatLeftTheFieldComesBackAsTheNextOfItsCodeWithANewEn
     EXPECT_FALSE(again->CanMerge());  // entering again
     EXPECT_FLOAT_EQ(again->transform()->position().x, -5);
     EXPECT_NE(field->Spawn(HERO::NOVICE2, {-6, 1, 0}), first);  // the pool is empty again
+}
+
+// The field's set-up builds (and sets up) a unit of every code ahead: a tier
+// or hero first seen mid-game is one of them, and its entry builds nothing.
+TEST_F(MainFieldTest, ATierOrHeroFirstSeenAfterSetUpIsOneBuiltAhead) {
+    field->ReserveUnits();
+    const std::vector<AbsPlayerController*> ahead =
+        engine::Object::FindObjectsOfType<AbsPlayerController>(true);
+    const std::size_t objects = engine::ObjectWorld::Current()->objects().size();
+    AbsPlayerController* novice = field->Spawn(HERO::NOVICE6, {-5, 1, 0});
+    AbsPlayerController* hero = field->Spawn(HERO::LISA, {-7, 1, 0});
+    EXPECT_EQ(engine::ObjectWorld::Current()->objects().size(), objects);
+    for (AbsPlayerController* unit : {novice, hero}) {
+        ASSERT_NE(unit, nullptr);
+        EXPECT_NE(std::find(ahead.begin(), ahead.end(), unit), ahead.end());
+        EXPECT_TRUE(unit->isInit);
+        EXPECT_TRUE(unit->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(novice->gameObject()->templateName(), "Novice_6");
+    EXPECT_EQ(hero->gameObject()->templateName(), "Hero_LISA");
+    EXPECT_EQ(field->ListNovices, (std::vector<AbsPlayerController*>{novice}));
+    EXPECT_EQ(field->UnitsOf(HERO::LISA).size(), 1u);
+    // Waiting units are off the field: nothing of them is fought or saved.
+    EXPECT_EQ(field->ListHeroes.size(), 1u);
+    field->SaveFormation(false);
+    EXPECT_EQ(profile->Formation->CampaignNovices.size(), 1u);
+    app.StepSeconds(1.5);
+    EXPECT_TRUE(novice->CanMerge());  // its entry ran as a fresh unit's would
 }
 
 }  // namespace
