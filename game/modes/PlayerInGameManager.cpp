@@ -281,13 +281,14 @@ void PlayerInGameManager::Despawn(std::initializer_list<AbsPlayerController*> un
     }
 }
 
-void PlayerInGameManager::Keep(AbsPlayerController* unit) {
+std::vector<engine::Ref<AbsPlayerController>>& PlayerInGameManager::Keep(AbsPlayerController* unit) {
     for (auto& [code, spare] : pool_)
         if (code == unit->codeName) {
             spare.emplace_back(unit);
-            return;
+            return spare;
         }
     pool_.emplace_back(unit->codeName, std::vector<engine::Ref<AbsPlayerController>>{unit});
+    return pool_.back().second;
 }
 
 void PlayerInGameManager::ReserveUnits() {
@@ -301,6 +302,7 @@ void PlayerInGameManager::ReserveUnits() {
     ListNovices.reserve(novices);
     ListHeroes.reserve(heroes);
     players.reserve(cfg->HeroSystemCfg->ListHeroes.size());
+    pool_.reserve(cfg->HeroSystemCfg->ListHeroes.size());
     spareLists_.resize(cfg->HeroSystemCfg->ListHeroes.size());
     for (auto& list : spareLists_) list.reserve(std::max(novices, heroes));
     for (const HeroConfig& row : cfg->HeroSystemCfg->ListHeroes) {
@@ -319,7 +321,7 @@ void PlayerInGameManager::ReserveUnits() {
         }
         engine::Tweens::Kill(unit->gameObject());
         unit->gameObject()->SetActive(false);
-        Keep(unit);
+        Keep(unit).reserve(std::max(novices, heroes));
     }
 }
 

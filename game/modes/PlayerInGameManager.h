@@ -111,8 +111,8 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
     AbsPlayerController* MakeUnit(HERO codeName, engine::Vector3 position);
     // A new unit of the code from its template (a bare unit without one).
     static AbsPlayerController* BuildUnit(HERO codeName, engine::Vector3 position);
-    // Waits, inactive, for the next spawn of its code.
-    void Keep(AbsPlayerController* unit);
+    // Waits, inactive, for the next spawn of its code; the code's waiting list.
+    std::vector<engine::Ref<AbsPlayerController>>& Keep(AbsPlayerController* unit);
     std::vector<AbsPlayerController*>& ListOf(HERO code);
     void AddListeners();
     void RemoveListeners();
