@@ -121,20 +121,29 @@ def own_class(name, kind, cls, fields):
     return cls, fields
 
 
-def bullet(name, side, sprite_size, hit, novice=False, piercing=False):
+# Bullets made ahead when the field is set up, above the most of each a busy
+# stage keeps in flight (a seeded hour of the campaign peaks at about 10 of a
+# novice tier and 25 of a zone's enemy bullet), so a battle never builds one.
+POOL_NOVICE = 16
+POOL_HERO = 12
+POOL_ENEMY = 48
+
+
+def bullet(name, side, sprite_size, hit, pool, novice=False, piercing=False):
     return {'Name': name, 'Side': side, 'Sprite': name, 'Size': sprite_size, 'HitBox': hit,
-            'Piercing': piercing, 'Novice': novice}
+            'Piercing': piercing, 'Novice': novice, 'Pool': pool}
 
 
 def bullets():
-    out = [bullet('Bullet_Novice_%d' % t, 'PLAYER', [0.25, 0.12], [0.22, 0.12], novice=True) for t in range(1, 12)]
+    out = [bullet('Bullet_Novice_%d' % t, 'PLAYER', [0.25, 0.12], [0.22, 0.12], POOL_NOVICE, novice=True)
+           for t in range(1, 12)]
     for name, _rarity, _element, _role, _buff, kind in ROSTER:
-        out.append(bullet('Bullet_' + name, 'PLAYER', [0.35, 0.16], [0.3, 0.16], piercing=kind in (
+        out.append(bullet('Bullet_' + name, 'PLAYER', [0.35, 0.16], [0.3, 0.16], POOL_HERO, piercing=kind in (
             'Laser', 'Tidal beam', 'Sun ray', 'Prism', 'Sniper')))
-    out.append(bullet('Bullet_Support', 'PLAYER', [0.2, 0.2], [0.18, 0.18]))
-    out.append(bullet('BulletEnemy_NONE', 'ENEMY', [0.22, 0.22], [0.18, 0.18]))
+    out.append(bullet('Bullet_Support', 'PLAYER', [0.2, 0.2], [0.18, 0.18], POOL_HERO))
+    out.append(bullet('BulletEnemy_NONE', 'ENEMY', [0.22, 0.22], [0.18, 0.18], POOL_ENEMY))
     for e in ELEMENTS:
-        out.append(bullet('BulletEnemy_' + e, 'ENEMY', [0.22, 0.22], [0.18, 0.18]))
+        out.append(bullet('BulletEnemy_' + e, 'ENEMY', [0.22, 0.22], [0.18, 0.18], POOL_ENEMY))
     return {'Bullets': out}
 
 

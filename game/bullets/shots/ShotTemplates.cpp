@@ -233,7 +233,11 @@ struct BulletSpec {
     engine::Vector2 hitBox{0.2f, 0.2f};
     bool piercing = false;
     bool novice = false;
+    int pool = 0;  // made ahead when the field is set up
 };
+
+// The most bullets of one template the field makes ahead.
+constexpr int kMaxPool = 4096;
 
 struct PatternSpec {
     std::string id;
@@ -248,6 +252,7 @@ struct Registry {
     bool clean = true;
     std::vector<std::string> bullets;
     std::vector<std::string> patterns;
+    std::vector<InitializePool> pools;
 };
 Registry& State() {
     static Registry r;
@@ -309,6 +314,11 @@ void LoadBullets(Registry& r) {
             b.hitBox = Pair(o, "HitBox", b.hitBox);
             b.piercing = o.Get<bool>("Piercing", false);
             b.novice = o.Get<bool>("Novice", false);
+            b.pool = o.Get<int>("Pool", 0);
+            if (b.pool < 0 || b.pool > kMaxPool) {
+                o.Warning("Pool", "expected 0 to " + std::to_string(kMaxPool) + "; none are made ahead");
+                b.pool = 0;
+            }
             if (b.name.empty()) o.Error("Name", "must not be empty");
             return b;
         });
@@ -317,6 +327,7 @@ void LoadBullets(Registry& r) {
             if (b.name.empty()) continue;
             r.bullets.push_back(b.name);
             engine::Template::Register(b.name, [b](engine::GameObject& go) { BuildBullet(b, go); });
+            if (b.pool > 0) r.pools.push_back({engine::Template(b.name), b.pool});
         }
     }
     r.clean = Report(reader) && r.clean;
@@ -402,6 +413,11 @@ const std::vector<std::string>& ShotTemplates::ClassNames() {
         return n;
     }();
     return names;
+}
+
+const std::vector<InitializePool>& ShotTemplates::InitialPools() {
+    RegisterAll();
+    return State().pools;
 }
 
 void ShotTemplates::Clear() {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/bullets/pipeline/InitializePool.h"
+
 // The authored shot patterns and bullet templates of assets/shots/: the shot
 // effects (Effects.json, ShotEffects) and the bullets (Bullets.json) become
 // engine templates under their names, and every
@@ -15,6 +17,8 @@ class ShotTemplates {
   public:
     // Reads and registers everything once; true when it all loaded cleanly.
     static bool RegisterAll();
+    // The bullets to make ahead, as Bullets.json's "Pool" counts say.
+    static const std::vector<InitializePool>& InitialPools();
     // The class names a pattern may name.
     static const std::vector<std::string>& ClassNames();
     // Forgets what was registered (tests).

@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "game/battle/GetPositionPlayer.h"
 #include "game/battle/UnitTemplates.h"
+#include "game/bullets/pipeline/SalvixObjectPool.h"
+#include "game/bullets/shots/ShotTemplates.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/modes/PlayerInGameManager.h"
@@ -24,6 +26,9 @@ MainField MainField::Build(engine::Camera* camera) {
     built.field = PlayerInGameManager::Instance();
     built.field->gameObject()->AddComponent<BulletInitUpdateInGame>();
     built.field->ReserveUnits();
+    // And the bullets the authored pools ask for: a busy stage builds none.
+    for (const InitializePool& pool : ShotTemplates::InitialPools())
+        SalvixObjectPool::Instance()->CreatePool(pool.m_bulletTemplate, pool.m_initialPoolNum);
     // The ship hovers over the upper left of the field; a tap on its box opens it.
     engine::Vector3 shipAt{-8.0f, 3.0f, 0.0f};
     if (camera) shipAt = camera->ViewportToWorldPoint({0.1f, 0.8f, 0.0f});

@@ -78,7 +78,8 @@ TEST_F(ShotTemplatesTest, FaultyPatternsAreNamedAndLeftOutWhileTheRestLoad) {
         std::ofstream(dir.Path() / "shots" / file) << text;
     };
     write("Bullets.json",
-          R"({"Bullets": [{"Name": "B", "Side": "ENEMY"}, {"Name": "C", "Side": "SIDEWAYS"}]})");
+          R"({"Bullets": [{"Name": "B", "Side": "ENEMY", "Pool": -3}, {"Name": "C", "Side": "SIDEWAYS"},
+                          {"Name": "P", "Pool": 2}]})");
     write("PlayerShots.json", R"({"Patterns": [
         {"Id": "GOOD", "Class": "SalvixNwayPlayerShot", "Bullet": "B", "Fields": {"m_wayNum": 3}},
         {"Id": "NOCLASS", "Class": "SalvixNoShot", "Bullet": "B"},
@@ -96,8 +97,14 @@ TEST_F(ShotTemplatesTest, FaultyPatternsAreNamedAndLeftOutWhileTheRestLoad) {
     EXPECT_FALSE(ShotPatternCatalog::Has("NOCLASS"));
     EXPECT_FALSE(log.Contains("RAZE"));  // its effect is in the file
     for (const char* fault : {"SIDEWAYS", "SalvixNoShot", "m_wayNum", "m_extra", "Nope", "named twice",
-                              "bullet_Enemy", "NoFx", "objEffectShoot", "Effects[1]"})
+                              "bullet_Enemy", "NoFx", "objEffectShoot", "Effects[1]", "Pool"})
         EXPECT_TRUE(log.Contains(fault)) << fault;
+    // A bad count makes none ahead; the bullet itself stands.
+    EXPECT_TRUE(engine::Template::Has("B"));
+    const std::vector<InitializePool>& pools = ShotTemplates::InitialPools();
+    ASSERT_EQ(pools.size(), 1u);
+    EXPECT_EQ(pools[0].m_bulletTemplate.name(), "P");
+    EXPECT_EQ(pools[0].m_initialPoolNum, 2);
 }
 
 }  // namespace

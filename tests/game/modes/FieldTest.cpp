@@ -4,7 +4,10 @@
 
 #include "FieldFixture.h"
 #include "engine/objects/ObjectWorld.h"
+#include "game/bullets/pipeline/SalvixObjectPool.h"
+#include "game/bullets/shots/ShotTemplates.h"
 #include "game/data/OtherData.h"
+#include "game/modes/field/MainField.h"
 
 namespace {
 
@@ -108,6 +111,18 @@ TEST_F(MainFieldTest, AUnitThatLeftTheFieldComesBackAsTheNextOfItsCodeWithANewEn
 
 // The field's set-up builds (and sets up) a unit of every code ahead: a tier
 // or hero first seen mid-game is one of them, and its entry builds nothing.
+// So do the bullets the authored pools ask for.
+TEST_F(MainFieldTest, TheSetUpMakesTheAuthoredBulletsAhead) {
+    MainField::Build(nullptr);
+    for (const InitializePool& pool : ShotTemplates::InitialPools()) {
+        const BulletPoolList* list = SalvixObjectPool::Instance()->ListOf(pool.m_bulletTemplate);
+        ASSERT_NE(list, nullptr) << pool.m_bulletTemplate.name();
+        EXPECT_EQ(list->bullets.size(), static_cast<std::size_t>(pool.m_initialPoolNum));
+        EXPECT_EQ(list->freeHeap.size(), list->bullets.size());
+    }
+    EXPECT_GE(ShotTemplates::InitialPools().size(), 11u);  // every novice tier at least
+}
+
 TEST_F(MainFieldTest, ATierOrHeroFirstSeenAfterSetUpIsOneBuiltAhead) {
     field->ReserveUnits();
     const std::vector<AbsPlayerController*> ahead =
