@@ -307,22 +307,30 @@ void PlayerInGameManager::ReserveUnits() {
     for (auto& list : spareLists_) list.reserve(std::max(novices, heroes));
     for (const HeroConfig& row : cfg->HeroSystemCfg->ListHeroes) {
         if (!UnitTemplates::EnsurePrefab(row.Prefab)) continue;
-        const auto waiting = std::find_if(pool_.begin(), pool_.end(), [&](const auto& entry) {
-            return entry.first == row.CodeName && !entry.second.empty();
-        });
-        if (waiting != pool_.end()) continue;
-        AbsPlayerController* unit = BuildUnit(row.CodeName, engine::Vector3::zero());
-        // Bound and set up once now, as its first spawn would, then waiting
-        // like a unit that left the field.
-        if (unit->GetComponent<InterfacePlayerController>()) {
-            unit->SetTypeAppear(0);
-            unit->InitFirst(EnumToInt(row.CodeName));
-            unit->Init(this, false);
-        }
-        engine::Tweens::Kill(unit->gameObject());
-        unit->gameObject()->SetActive(false);
-        Keep(unit).reserve(std::max(novices, heroes));
+        // A merge takes two novices of one tier, so a tier's pair is built;
+        // a hero stands once at most.
+        const int code = EnumToInt(row.CodeName);
+        const std::size_t wanted =
+            code >= EnumToInt(HERO::NOVICE1) && code <= EnumToInt(HERO::NOVICE11) ? 2 : 1;
+        const auto waiting = std::find_if(pool_.begin(), pool_.end(),
+                                          [&](const auto& entry) { return entry.first == row.CodeName; });
+        for (std::size_t n = waiting == pool_.end() ? 0 : waiting->second.size(); n < wanted; ++n)
+            ReserveUnit(row.CodeName, std::max(novices, heroes));
     }
+}
+
+void PlayerInGameManager::ReserveUnit(HERO code, std::size_t room) {
+    AbsPlayerController* unit = BuildUnit(code, engine::Vector3::zero());
+    // Bound and set up once now, as its first spawn would, then waiting
+    // like a unit that left the field.
+    if (unit->GetComponent<InterfacePlayerController>()) {
+        unit->SetTypeAppear(0);
+        unit->InitFirst(EnumToInt(code));
+        unit->Init(this, false);
+    }
+    engine::Tweens::Kill(unit->gameObject());
+    unit->gameObject()->SetActive(false);
+    Keep(unit).reserve(room);
 }
 
 void PlayerInGameManager::SaveFormation(bool isPush) {

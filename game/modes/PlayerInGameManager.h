@@ -68,9 +68,10 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
                                bool isDoubleCombine = false, bool isDoubleSpawn = false);
     // Takes the units off the field and its lists; each waits, inactive, for the next spawn of its code.
     void Despawn(std::initializer_list<AbsPlayerController*> units);
-    // Builds one waiting unit (first-initialised) of every code the hero
-    // table gives a template, unless one waits already: a tier's or hero's
-    // first appearance on the field then builds nothing.
+    // Builds waiting units (first-initialised) of every code the hero table
+    // gives a template, two of a novice tier and one of a hero, less those
+    // waiting already: a tier's first pair or a hero's first appearance on
+    // the field then builds nothing.
     void ReserveUnits();
     // Rebuilds the saved campaign novices and formation from the field and saves them.
     void SaveFormation(bool isPush);
@@ -111,6 +112,9 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
     AbsPlayerController* MakeUnit(HERO codeName, engine::Vector3 position);
     // A new unit of the code from its template (a bare unit without one).
     static AbsPlayerController* BuildUnit(HERO codeName, engine::Vector3 position);
+    // One waiting unit of a code, set up as its first spawn would set it up,
+    // its code's waiting list with room for `room` units.
+    void ReserveUnit(HERO code, std::size_t room);
     // Waits, inactive, for the next spawn of its code; the code's waiting list.
     std::vector<engine::Ref<AbsPlayerController>>& Keep(AbsPlayerController* unit);
     std::vector<AbsPlayerController*>& ListOf(HERO code);
