@@ -18,6 +18,8 @@
 #include "game/core/EventGlobalManager.h"
 
 namespace {
+
+constexpr std::size_t kHitRoom = 8;
 constexpr int kFirstHeroCode = 12;
 constexpr float kSelectedDepth = 5.0f;
 
@@ -42,6 +44,12 @@ void ForEachListening(F&& f) {
         if (auto* b = dynamic_cast<SalvixBulletPlayer*>(list[i])) f(*b);
 }
 }  // namespace
+
+SalvixBulletPlayer::SalvixBulletPlayer() {
+    // Room for the targets of a flight, so a bullet's first hits (it is
+    // made ahead, before any battle) add nothing.
+    cacheObjectColliders.reserve(kHitRoom);
+}
 
 // A listener per bullet would cost an allocation at every shot and a search
 // of the channel at every release; one relay per channel walks the enabled

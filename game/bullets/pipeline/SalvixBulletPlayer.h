@@ -20,6 +20,8 @@ class BulletHideController;
 // and homes on its target or along its side's direction.
 class SalvixBulletPlayer : public SalvixBullet {
   public:
+    SalvixBulletPlayer();
+
     BulletHideController* bulletHideController = nullptr;  // the object's, taken at the first Init
     engine::Template fx;                                   // template: the effect SpawnFx shows
     engine::Template fxHide;                               // template: for hero bullets
