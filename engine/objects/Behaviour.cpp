@@ -23,10 +23,6 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    return StartRoutineKeeping(std::move(routine), nullptr);
-}
-
-RoutineHandle Behaviour::StartRoutineKeeping(Routine routine, std::shared_ptr<void> keepAlive) {
     RoutineScheduler* rs = RoutineScheduler::Current();
     if (!rs || !routine.valid()) return {};
     if (!IsAlive() || !gameObject()->activeInHierarchy()) {
@@ -34,7 +30,7 @@ RoutineHandle Behaviour::StartRoutineKeeping(Routine routine, std::shared_ptr<vo
              name());
         return {};
     }
-    return rs->Start(this, std::move(routine), std::move(keepAlive));
+    return rs->Start(this, std::move(routine));
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) {

@@ -43,7 +43,8 @@ class Behaviour : public Component {
     // loop. Refused (warning, empty handle) on an inactive or destroyed object.
     RoutineHandle StartRoutine(Routine routine);
     // Same for a callable returning a Routine (a lambda coroutine): the callable
-    // is kept alive while the routine runs, so its captures stay valid.
+    // is kept in the routine's own frame while it runs, so its captures stay
+    // valid and starting one allocates nothing once a frame of its size was freed.
     template <typename F, typename = std::enable_if_t<std::is_invocable_r_v<Routine, F&>>>
     RoutineHandle StartRoutine(F&& fn);
     // Stops one routine of this behaviour; the pending step never runs.
@@ -94,7 +95,8 @@ class Behaviour : public Component {
     friend class ObjectWorld;
     friend class Application;
     friend class RoutineScheduler;
-    RoutineHandle StartRoutineKeeping(Routine routine, std::shared_ptr<void> keepAlive);
+    template <typename F>
+    static Routine RunKept(F fn);
 
     bool enabled_ = true;
     bool enableNotified_ = false;  // OnEnable ran and OnDisable has not
@@ -121,11 +123,16 @@ constexpr std::uint8_t Behaviour::OverrideMask() {
     return m;
 }
 
+// The parameter lives in the outer frame, which outlives the nested routine
+// the lambda's body runs as.
+template <typename F>
+Routine Behaviour::RunKept(F fn) {
+    co_await fn();
+}
+
 template <typename F, typename>
 RoutineHandle Behaviour::StartRoutine(F&& fn) {
-    auto holder = std::make_shared<std::decay_t<F>>(std::forward<F>(fn));
-    Routine r = (*holder)();
-    return StartRoutineKeeping(std::move(r), std::move(holder));
+    return StartRoutine(RunKept<std::decay_t<F>>(std::forward<F>(fn)));
 }
 
 }  // namespace engine

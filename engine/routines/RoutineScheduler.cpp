@@ -31,7 +31,7 @@ RoutineScheduler* RoutineScheduler::Current() {
     return app ? &app->routines() : nullptr;
 }
 
-RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine, std::shared_ptr<void> keepAlive) {
+RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     std::unique_ptr<detail::RoutineTask> task;
     if (freeTasks_.empty()) {
         task = std::make_unique<detail::RoutineTask>();
@@ -45,7 +45,6 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine, std::sh
     task->root = routine.Release();
     task->root.promise().task = task.get();
     task->current = task->root;
-    task->keepAlive = std::move(keepAlive);
     detail::RoutineTask* t = task.get();
     tasks_.push_back(std::move(task));
     ++owner->routineCount_;
@@ -96,7 +95,6 @@ void RoutineScheduler::Retire(detail::RoutineTask* task) {
     // Destroying the root frame destroys the nested routines it holds.
     if (task->root) task->root.destroy();
     task->root = {};
-    task->keepAlive.reset();
     ++retired_;
 }
 

@@ -30,7 +30,6 @@ struct RoutineTask {
     bool stopped = false;
     bool finished = false;
     bool retired = false;
-    std::shared_ptr<void> keepAlive;
 };
 }  // namespace detail
 
@@ -43,7 +42,7 @@ class RoutineScheduler {
 
     static RoutineScheduler* Current();
 
-    RoutineHandle Start(Behaviour* owner, Routine routine, std::shared_ptr<void> keepAlive);
+    RoutineHandle Start(Behaviour* owner, Routine routine);
     void Stop(Behaviour* owner, RoutineHandle handle);
     void StopAll(Behaviour* owner);
     bool IsRunning(const Behaviour* owner, RoutineHandle handle) const;

@@ -1,5 +1,7 @@
 #include "game/ui/UIPanel.h"
 
+#include <utility>
+
 #include "engine/objects/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Builder.h"
@@ -213,20 +215,22 @@ void UIPanel::Schedule(const std::string& name, float seconds, std::function<voi
             co_await engine::Wait(seconds);
         fn();
     });
-    scheduled_[name] = h;
+    // A panel schedules the same few names again and again: their entries stay.
+    auto it = scheduled_.find(name);
+    if (it == scheduled_.end())
+        scheduled_.emplace(name, h);
+    else
+        it->second = h;
 }
 
 void UIPanel::CancelScheduled(std::string_view name) {
     auto it = scheduled_.find(name);
     if (it == scheduled_.end()) return;
-    StopRoutine(it->second);
-    scheduled_.erase(it);
+    StopRoutine(std::exchange(it->second, {}));
 }
 
 void UIPanel::CancelAllScheduled() {
-    auto pending = std::move(scheduled_);
-    scheduled_.clear();
-    for (auto& [name, h] : pending) StopRoutine(h);
+    for (auto& [name, h] : scheduled_) StopRoutine(std::exchange(h, {}));
 }
 
 bool UIPanel::IsScheduled(std::string_view name) const {

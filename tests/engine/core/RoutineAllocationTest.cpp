@@ -63,4 +63,44 @@ TEST_F(RoutineAllocationTest, ARoutineStartedAfterALikeOneEndedAllocatesNothing)
     EXPECT_EQ(made, 0);
 }
 
+// A lambda coroutine keeps its captures in the routine's own frame: they
+// outlive the lambda passed in, go when the routine is stopped, and a warm
+// start takes nothing from the heap.
+TEST_F(RoutineAllocationTest, ALambdaRoutineKeepsItsCapturesInItsFrame) {
+    auto* shooter = GameObject::Create("Shooter")->AddComponent<Shooter>();
+    auto token = std::make_shared<int>(7);
+    auto start = [&](int lines) {
+        return shooter->StartRoutine([shooter, token, lines]() -> Routine {
+            for (int i = 0; i < lines; ++i) {
+                co_await Wait(0.05);
+                shooter->volleys += *token;
+            }
+        });
+    };
+    start(2);
+    EXPECT_EQ(token.use_count(), 2);  // the lambda passed in is gone, its copy runs
+    app.StepSeconds(0.5);
+    EXPECT_EQ(shooter->volleys, 14);
+    EXPECT_EQ(token.use_count(), 1);
+
+    RoutineHandle stopped = start(100);
+    app.StepSeconds(0.1);
+    shooter->StopRoutine(stopped);
+    EXPECT_EQ(token.use_count(), 1);  // a stopped routine lets go of its captures
+
+    for (int round = 0; round < 3; ++round) {
+        start(3);
+        app.StepSeconds(0.5);
+    }
+    const int before = shooter->volleys;
+    const long made = MainThreadAllocations::During([&] {
+        for (int round = 0; round < 5; ++round) {
+            start(3);
+            app.StepSeconds(0.5);
+        }
+    });
+    EXPECT_EQ(shooter->volleys - before, 5 * 3 * 7);
+    EXPECT_EQ(made, 0);
+}
+
 }  // namespace
