@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace engine::detail {
 // TweenRunner (engine-internal).
 class TweenManager {
   public:
+    // Room for the tweens of a busy field, so a crowd of them adds nothing.
+    static constexpr std::size_t kRoom = 512;
+
+    TweenManager() { tweens_.reserve(kRoom); }
     static TweenManager& Get();
 
     // Adds a fresh tween (default ease and auto-kill applied) and makes sure a runner exists.

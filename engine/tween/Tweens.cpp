@@ -109,9 +109,11 @@ template <typename F>
 void ForMatching(F&& fn, const std::function<bool(const TweenCore&)>& match) {
     // A copy: kills and completions may run callbacks that make tweens.
     ListCopies& copies = Copies();
-    if (copies.levels.size() <= copies.depth) copies.levels.emplace_back();
+    if (copies.levels.size() <= copies.depth) copies.levels.emplace_back().reserve(TweenManager::kRoom);
     std::vector<std::shared_ptr<TweenCore>>& all = copies.levels[copies.depth];
-    all.assign(TweenManager::Get().tweens().begin(), TweenManager::Get().tweens().end());
+    const auto& tweens = TweenManager::Get().tweens();
+    if (all.capacity() < tweens.capacity()) all.reserve(tweens.capacity());
+    all.assign(tweens.begin(), tweens.end());
     struct Level {
         ListCopies& copies;
         std::vector<std::shared_ptr<TweenCore>>& all;

@@ -14,7 +14,9 @@ void CampaignData::Fields(SavedFields& f) {
     f.Field("CurrentZone", CurrentZone, ZONE::THUNDER);
     f.Field("HighestStageAllZone", HighestStageAllZone, 1);
     f.Field("AlphabetClaimedCount", AlphabetClaimedCount, 0);
-    f.Field("AlphabetCharacterIndexes", AlphabetCharacterIndexes, std::vector<bool>(kAlphabetLetters, false));
+    // Defaults that build a list are made only when the key is loaded, not at every save.
+    f.Field("AlphabetCharacterIndexes", AlphabetCharacterIndexes,
+            [] { return std::vector<bool>(kAlphabetLetters, false); });
     f.Field("TimeEndRanking", TimeEndRanking,
             [] { return engine::Clock::Current()->UtcNow().AddMonths(-1); });
     f.Field("MaxStageRanking", MaxStageRanking, 0);

@@ -1,6 +1,7 @@
 #include "game/bullets/pipeline/SalvixBulletEnemy.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/objects/GameObject.h"
 #include "game/battle/AbsPlayerController.h"
@@ -13,15 +14,22 @@ namespace {
 // Straight along -x, toward the squad's side.
 constexpr engine::Vector3 kNoPlayerFound{-100.0f, 0.0f, 0.0f};
 
+constexpr std::size_t kHitRoom = 8;
+
 IObject* UnitOn(engine::Transform* t) {
     return t && t->gameObject() ? t->gameObject()->GetComponent<IObject>() : nullptr;
 }
 }  // namespace
 
+SalvixBulletEnemy::SalvixBulletEnemy()
+    : findPlayer(FindPlayerFactory::Instance().GetAlgori(TYPE_FIND_PLAYER::NEAREST)) {
+    cacheObjectColliders.reserve(kHitRoom);
+}
+
 void SalvixBulletEnemy::Init(engine::GameObject* shooter, std::int32_t side) {
     SalvixBullet::Init(shooter, side);
     cacheObjectColliders.clear();
-    // A reused bullet keeps its finder: it is set to the shooter before every search.
+    // The finder is set to the shooter before every search, so a reused bullet keeps it.
     if (!findPlayer) findPlayer = FindPlayerFactory::Instance().GetAlgori(TYPE_FIND_PLAYER::NEAREST);
 }
 

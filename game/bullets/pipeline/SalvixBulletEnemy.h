@@ -14,13 +14,16 @@ class IFindPlayer;
 // player unit.
 class SalvixBulletEnemy : public SalvixBullet {
   public:
+    // Takes its finder and room for its targets when made: bullets are made
+    // ahead, so a first shot adds nothing.
+    SalvixBulletEnemy();
+
     std::shared_ptr<IFindPlayer> findPlayer;         // the nearest-player finder
     engine::Vector3 posTarget;                       // the point it steers toward
     std::vector<std::int32_t> cacheObjectColliders;  // objects hit this flight
 
     engine::Vector3 PosHommingTarget() override;
-    // Forgets the targets of its last flight and takes a nearest-player finder
-    // of its own.
+    // Forgets the targets of its last flight.
     void Init(engine::GameObject* shooter, std::int32_t side) override;
     // Piercing: once per unit and flight, flying on; otherwise hits and goes
     // back to the pool. Units without hit points left are ignored.

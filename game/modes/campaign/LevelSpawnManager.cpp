@@ -1,7 +1,8 @@
 #include "game/modes/campaign/LevelSpawnManager.h"
 
 #include <cmath>
-#include <map>
+#include <span>
+#include <utility>
 
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Clock.h"
@@ -272,10 +273,13 @@ void LevelSpawnManager::UpdateLevel() {
         buffs && buffs->GetMaxHeroInBattle() > buffs->MaxHeroInBattle)
         buffs->UpdateBuff();
     if (profile->QuestData) {
-        std::map<QUEST_ACTION, int> actions{{QUEST_ACTION::STAGE_COMPLETE, s}};
-        if (QUEST_ACTION pass = PassActionOf(campaign.CurrentZone); pass != QUEST_ACTION::NONE)
-            actions[pass] = s;
-        profile->QuestData->DoQuestAction(actions, false);
+        std::pair<QUEST_ACTION, int> actions[2] = {{QUEST_ACTION::STAGE_COMPLETE, s},
+                                                   {QUEST_ACTION::NONE, s}};
+        const QUEST_ACTION pass = PassActionOf(campaign.CurrentZone);
+        actions[1].first = pass;
+        profile->QuestData->DoQuestAction(
+            std::span<const std::pair<QUEST_ACTION, int>>(actions, pass == QUEST_ACTION::NONE ? 1 : 2),
+            false);
     }
 }
 
