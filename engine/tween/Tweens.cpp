@@ -94,8 +94,8 @@ Tween TransformTween(Transform* t, float duration, F make) {
     return Targeted(make(), t);
 }
 
-// The copies ForMatching walks, one per nesting level (a callback may kill
-// tweens again), kept so a kill allocates nothing once warm.
+// The matches ForMatching collects, one list per nesting level (a callback
+// may kill tweens again), kept so a kill allocates nothing once warm.
 struct ListCopies {
     std::deque<std::vector<std::shared_ptr<TweenCore>>> levels;  // stable while it grows
     std::size_t depth = 0;
@@ -107,32 +107,33 @@ ListCopies& Copies() {
 
 template <typename F>
 void ForMatching(F&& fn, const std::function<bool(const TweenCore&)>& match) {
-    // A copy: kills and completions may run callbacks that make tweens.
+    // The matches first, held: kills and completions may run callbacks that
+    // make or kill tweens, and only the live list's matches are copied.
     ListCopies& copies = Copies();
     if (copies.levels.size() <= copies.depth) copies.levels.emplace_back().reserve(TweenManager::kRoom);
-    std::vector<std::shared_ptr<TweenCore>>& all = copies.levels[copies.depth];
-    const auto& tweens = TweenManager::Get().tweens();
-    if (all.capacity() < tweens.capacity()) all.reserve(tweens.capacity());
-    all.assign(tweens.begin(), tweens.end());
+    std::vector<std::shared_ptr<TweenCore>>& found = copies.levels[copies.depth];
     struct Level {
         ListCopies& copies;
-        std::vector<std::shared_ptr<TweenCore>>& all;
+        std::vector<std::shared_ptr<TweenCore>>& found;
         ~Level() {
-            all.clear();
+            found.clear();
             --copies.depth;
         }
-    } level{copies, all};
+    } level{copies, found};
     ++copies.depth;
-    for (auto& t : all) {
+    for (const auto& t : TweenManager::Get().tweens()) {
         if (!t->active || t->owner) continue;
         if (match(*t)) {
-            fn(*t);
+            found.push_back(t);
             continue;
         }
         if (auto* s = dynamic_cast<detail::SequenceCore*>(t.get()))
             for (const auto& item : s->items())
-                if (item.tween && item.tween->active && match(*item.tween)) fn(*item.tween);
+                if (item.tween && item.tween->active && match(*item.tween)) found.push_back(item.tween);
     }
+    // An earlier callback may have ended or moved a later match.
+    for (const auto& t : found)
+        if (t->active && match(*t)) fn(*t);
 }
 
 int CountMatching(const std::function<void(TweenCore&)>& fn,

@@ -371,6 +371,27 @@ TEST_F(TweenTest, CallbacksMayKillAndCreateTweens) {
     EXPECT_NEAR(x, 5.0f, 1e-4f);
 }
 
+// Completing a target's tweens runs their callbacks, which may end a later
+// tween of the same target or start a new one: the ended one is not killed
+// twice, the new one lives on.
+TEST_F(TweenTest, AKillsCallbacksMayEndAndStartTweensOfItsTarget) {
+    GameObject* a = GameObject::Create("A");
+    Tween later;
+    Tween fresh;
+    int laterKills = 0;
+    Tweens::LocalMoveX(a->transform(), 5.0f, 1.0f).OnComplete([&] {
+        later.Kill();
+        fresh = Tweens::LocalMoveY(a->transform(), 3.0f, 1.0f);
+    });
+    later = Tweens::Scale(a->transform(), 2.0f, 1.0f).OnKill([&] { ++laterKills; });
+    Steps(1);
+    EXPECT_EQ(Tweens::Kill(a->transform(), /*complete=*/true), 1);
+    EXPECT_EQ(laterKills, 1);
+    EXPECT_FALSE(later.IsActive());
+    EXPECT_TRUE(fresh.IsActive());
+    EXPECT_EQ(a->transform()->localPosition().x, 5.0f);
+}
+
 TEST_F(TweenTest, DelayedCall) {
     int n = 0;
     Tweens::DelayedCall(0.3f, [&] { ++n; });
