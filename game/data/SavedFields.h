@@ -312,10 +312,8 @@ class SavedFields {
             // Compared as it is: an unchanged field costs a lookup and a compare.
             auto* shadow = FindShadow<T>(key);
             if (shadow && shadow->value == value && !HasRule(rule, SaveRule::EverySave)) return;
-            // Texts are encoded in the part's kept buffer; numbers need none.
             StoredForm number;
-            StoredForm& form = saved_fields_detail::kTextForm<T> ? owner_.formBuffer_ : number;
-            saved_fields_detail::EncodeInto(form, value);
+            const StoredForm& form = Encoded(value, number);
             saved_fields_detail::Write(key, value, form, push_ || HasRule(rule, SaveRule::Upload));
             if (shadow)
                 shadow->value = value;
@@ -324,8 +322,7 @@ class SavedFields {
             Written(*shadow);
         } else {
             StoredForm number;
-            StoredForm& form = saved_fields_detail::kTextForm<T> ? owner_.formBuffer_ : number;
-            saved_fields_detail::EncodeInto(form, value);
+            const StoredForm& form = Encoded(value, number);
             auto* shadow = FindShadow<StoredForm>(key);
             const bool write = HasRule(rule, SaveRule::EverySave) || !shadow || shadow->value != form;
             if (write) saved_fields_detail::Write(key, value, form, push_ || HasRule(rule, SaveRule::Upload));
@@ -347,6 +344,13 @@ class SavedFields {
     Shadow<T>* FindShadow(const std::string& key) const {
         auto it = owner_.shadows_.find(key);
         return it == owner_.shadows_.end() ? nullptr : dynamic_cast<Shadow<T>*>(it->second.get());
+    }
+    // The stored form of value: a text in the part's kept buffer, a number in `number`.
+    template <typename T>
+    StoredForm& Encoded(const T& value, StoredForm& number) {
+        StoredForm& form = saved_fields_detail::kTextForm<T> ? owner_.formBuffer_ : number;
+        saved_fields_detail::EncodeInto(form, value);
+        return form;
     }
     template <typename T>
     Shadow<T>* SetShadow(const std::string& key, T value) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Template.h"
 #include "engine/objects/Transform.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Camera.h"
@@ -305,8 +306,9 @@ void PlayerInGameManager::ReserveUnits() {
     pool_.reserve(cfg->HeroSystemCfg->ListHeroes.size());
     spareLists_.resize(cfg->HeroSystemCfg->ListHeroes.size());
     for (auto& list : spareLists_) list.reserve(std::max(novices, heroes));
+    UnitTemplates::EnsureAll(*cfg->HeroSystemCfg);
     for (const HeroConfig& row : cfg->HeroSystemCfg->ListHeroes) {
-        if (!UnitTemplates::EnsurePrefab(row.Prefab)) continue;
+        if (!engine::Template::Has(row.Prefab)) continue;
         // A merge takes two novices of one tier, so a tier's pair is built;
         // a hero stands once at most.
         const int code = EnumToInt(row.CodeName);

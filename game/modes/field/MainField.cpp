@@ -5,11 +5,8 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "game/battle/GetPositionPlayer.h"
-#include "game/battle/UnitTemplates.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
 #include "game/bullets/shots/ShotTemplates.h"
-#include "game/config/ConfigManager.h"
-#include "game/config/HeroSystemConfig.h"
 #include "game/modes/PlayerInGameManager.h"
 #include "game/modes/field/BulletInitUpdateInGame.h"
 #include "game/modes/production/ShipController.h"
@@ -19,12 +16,10 @@ MainField MainField::Build(engine::Camera* camera) {
     if (!camera) camera = engine::Camera::main();
     GetPositionPlayer::Instance()->InitFindEmptyPosition(camera);
     MainField built;
-    // Every unit's template is read, and one unit of each built, here: a
-    // tier's or hero's first appearance parses and builds nothing.
-    if (const ConfigManager* cfg = ConfigManager::Peek(); cfg && cfg->HeroSystemCfg)
-        UnitTemplates::EnsureAll(*cfg->HeroSystemCfg);
     built.field = PlayerInGameManager::Instance();
     built.field->gameObject()->AddComponent<BulletInitUpdateInGame>();
+    // Every unit's template is read, and units of each built, here: a tier's
+    // or hero's first appearance parses and builds nothing.
     built.field->ReserveUnits();
     // And the bullets the authored pools ask for: a busy stage builds none.
     for (const InitializePool& pool : ShotTemplates::InitialPools())
