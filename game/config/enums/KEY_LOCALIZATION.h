@@ -1191,30 +1191,30 @@
     X(NewBestLb) \
     X(StageLoseTitle) \
     X(LinkAccountLb) \
-    X(Reserved45) \
-    X(Reserved46) \
-    X(Reserved47) \
-    X(Reserved48) \
-    X(Reserved49) \
-    X(Reserved50) \
-    X(Reserved51) \
-    X(Reserved52) \
-    X(Reserved53) \
-    X(Reserved54) \
-    X(Reserved55) \
-    X(Reserved56) \
-    X(Reserved57) \
-    X(Reserved58) \
-    X(Reserved59) \
-    X(Reserved60) \
-    X(Reserved61) \
-    X(Reserved62) \
-    X(Reserved63) \
-    X(Reserved64) \
-    X(Reserved65) \
-    X(Reserved66) \
-    X(Reserved67) \
-    X(Reserved68) \
+    X(Mission_AcademyEscort) \
+    X(Mission_DroneSalvage) \
+    X(Mission_ExpertDrill) \
+    X(Mission_GemVault) \
+    X(Mission_GoldConvoy) \
+    X(Mission_HeroRescue) \
+    X(Mission_LegendHunt) \
+    X(Mission_MojoRitual) \
+    X(Mission_Recruiting) \
+    X(Mission_StarWatch) \
+    X(Mission_StoneQuarry) \
+    X(Mission_TrainingCamp) \
+    X(Mission_UnionAid) \
+    X(MissionClaimLb) \
+    X(MissionViewLb) \
+    X(MissionDiscardLb) \
+    X(MissionBoostLb) \
+    X(MissionAutoLb) \
+    X(WatchAdLb) \
+    X(DroneChancesLb) \
+    X(DroneSearchLb) \
+    X(DroneDoneLb) \
+    X(SlotLockedLb) \
+    X(HeroAwayLb) \
     X(Notify_MissionComplete) \
     X(Notify_DroneComplete) \
     X(Notify_FullDailyBossTries, 1208) \
