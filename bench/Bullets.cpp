@@ -239,7 +239,9 @@ void Compare(benchmark::State& state, BulletUpdateList Field::*base) {
 }
 
 // Against the game's own step testing all pairs.
-void BM_BulletStep(benchmark::State& state) { Compare(state, &Field::allPairs); }
+void BM_BulletStep(benchmark::State& state) {
+    Compare(state, &Field::allPairs);
+}
 BENCHMARK(BM_BulletStep)
     ->Arg(1000)
     ->Arg(5000)
@@ -250,7 +252,9 @@ BENCHMARK(BM_BulletStep)
     ->Unit(benchmark::kMillisecond);
 
 // Against Box2D's dynamic tree as the broad phase.
-void BM_BulletStepTree(benchmark::State& state) { Compare(state, &Field::tree); }
+void BM_BulletStepTree(benchmark::State& state) {
+    Compare(state, &Field::tree);
+}
 BENCHMARK(BM_BulletStepTree)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The game's step on one thread over the same step on every core.
