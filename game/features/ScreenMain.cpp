@@ -31,6 +31,7 @@
 #include "game/data/Buff.h"
 #include "game/data/BuffData.h"
 #include "game/data/CampaignData.h"
+#include "game/data/ClaimActions.h"
 #include "game/data/DataManager.h"
 #include "game/data/FormationData.h"
 #include "game/data/OtherData.h"
@@ -779,15 +780,7 @@ void ScreenMain::UpdateDispatchInfo() {
 }
 
 void ScreenMain::ClaimExpert() {
-    UserProfile* user = User();
-    ConfigManager* cfg = Cfg();
-    if (!user || !user->Production || !cfg || !cfg->ProductCfg) return;
-    const int q = cfg->ProductCfg->ProductBonusRequire;
-    ProductData& product = *user->Production;
-    if (q <= 0 || product.NoviceProductedForExpert < q) return;
-    product.NoviceProductedForExpert -= q;
-    product.Save(true);
-    user->AddReward(Reward("NOVICE11", 1, 0), AnalyticEnum::Action::Other, true, true);
+    if (UserProfile* user = User()) ClaimActions::ExpertBonus(*user);
 }
 
 // ---- The one-second tick ----
