@@ -2,6 +2,7 @@
 
 #include "engine/objects/Object.h"
 #include "game/features/ProgressionLinks.h"
+#include "game/features/ScreenDroneSearch.h"
 #include "game/modes/field/PlayerInGameManager.h"
 #include "game/modes/production/BuffManager.h"
 #include "game/modes/production/ShipController.h"
@@ -19,6 +20,9 @@ void ScreenLinks::Connect() {
     ProgressionLinks::NovicesOnField = [] {
         PlayerInGameManager* field = PlayerInGameManager::Peek();
         return field ? static_cast<int>(field->GetPlayerNormal().size()) : 0;
+    };
+    ProgressionLinks::LoadDroneSearch = [](UIPanel& droneScreen) {
+        if (auto* screen = dynamic_cast<ScreenDroneSearch*>(&droneScreen)) screen->LoadUI();
     };
     ProgressionLinks::SetShipTierInfo = [](bool on) {
         if (auto* ship = engine::Object::FindObjectOfType<ShipController>()) ship->SetTierInfoActive(on);
