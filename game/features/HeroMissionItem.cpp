@@ -28,7 +28,7 @@ void HeroMissionItem::RegisterTemplate() {
     if (engine::Template::Has(kTemplate)) return;
     engine::ui::Builder::RegisterTemplate(kTemplate, [](engine::ui::Builder& b) {
         HeroMissionItem* item = b.node().AddComponent<HeroMissionItem>();
-        b.Size(kSize, kSize);
+        b.Anchor(engine::ui::Center).Size(kSize, kSize);
         b.Node("Avatar").Stretch().AddGroup(&item->groupAvatar).Children([&] {
             b.Image("ColorBG", &item->heroColorBG).Stretch().Color(0x3A4660FF).RaycastTarget(false);
             b.Image("Portrait", &item->uiAvatar).Stretch(10).RaycastTarget(false);

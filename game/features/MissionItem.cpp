@@ -20,9 +20,9 @@ namespace {
 
 constexpr int kMaxStars = 7;
 
-void Button(engine::ui::Builder& b, const char* name, engine::Ref<engine::ui::Button>* out, float x,
+void Button(engine::ui::Builder& b, const char* name, engine::Ref<engine::ui::Button>* out, float x, float y,
             std::uint32_t colour, KEY_LOCALIZATION key) {
-    b.Button(name, out).Size(150, 70).Pos(x, -30).Color(colour).Children([&] {
+    b.Button(name, out).Size(150, 62).Pos(x, y).Color(colour).Children([&] {
         b.Text("Label")
             .Stretch(4)
             .FontSize(26)
@@ -44,10 +44,10 @@ void MissionItem::RegisterTemplate() {
     RewardItem::RegisterTemplate();
     engine::ui::Builder::RegisterTemplate(kTemplate, [](engine::ui::Builder& b) {
         MissionItem* row = b.node().AddComponent<MissionItem>();
-        b.Size(kWidth, kHeight);
+        b.Anchor(engine::ui::Center).Size(kWidth, kHeight);
         b.Image("Bg", &row->imgBg).Stretch().Color(kBgIdle).RaycastTarget(false);
         engine::GameObject* cell = nullptr;
-        b.Instance(RewardItem::kTemplate, &cell).Size(140, 140).Anchor(engine::ui::Left).Pos(90, 0);
+        b.Instance(RewardItem::kTemplate, &cell).Size(120, 120).Anchor(engine::ui::Left).Pos(80, 0);
         if (cell) row->rewardItem = cell->GetComponent<RewardItem>();
         b.Text("Name", &row->txtNameMission)
             .Size(520, 50)
@@ -92,12 +92,13 @@ void MissionItem::RegisterTemplate() {
             .TextColor(0xE6ECF5FF)
             .RaycastTarget(false);
         b.Node("Buttons").Size(420, kHeight).Anchor(engine::ui::Right).Pos(-220, 0).Children([&] {
-            Button(b, "Start", &row->btnStartMission, 110, 0x3A8F4BFF, KEY_LOCALIZATION::Start);
-            Button(b, "Complete", &row->btnComplete, 110, 0xE0A030FF, KEY_LOCALIZATION::MissionClaimLb);
-            Button(b, "View", &row->btnView, -50, 0x3F6FD8FF, KEY_LOCALIZATION::MissionViewLb);
-            Button(b, "TimeBoost", &row->btnTimeBoost, 110, 0x3A8F4BFF, KEY_LOCALIZATION::MissionBoostLb);
-            Button(b, "Discard", &row->btnDiscard, -50, 0xB33A3AFF, KEY_LOCALIZATION::MissionDiscardLb);
-            b.Button("Lock", &row->btnLock).Size(64, 64).Pos(-170, 40).Color(0x00000000);
+            Button(b, "Start", &row->btnStartMission, 110, -32, 0x3A8F4BFF, KEY_LOCALIZATION::Start);
+            Button(b, "Complete", &row->btnComplete, 110, -32, 0xE0A030FF, KEY_LOCALIZATION::MissionClaimLb);
+            Button(b, "View", &row->btnView, 110, 36, 0x3F6FD8FF, KEY_LOCALIZATION::MissionViewLb);
+            Button(b, "TimeBoost", &row->btnTimeBoost, 110, -32, 0x3A8F4BFF,
+                   KEY_LOCALIZATION::MissionBoostLb);
+            Button(b, "Discard", &row->btnDiscard, -50, -32, 0xB33A3AFF, KEY_LOCALIZATION::MissionDiscardLb);
+            b.Button("Lock", &row->btnLock).Size(64, 64).Pos(-50, 36).Color(0x1E2638FF);
             b.Children(
                 [&] { b.Image("Icon", &row->imgLock).Stretch(6).Color(kLockOff).RaycastTarget(false); });
         });

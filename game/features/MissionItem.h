@@ -20,7 +20,7 @@ class RewardItem;
 class MissionItem : public engine::Behaviour {
   public:
     static constexpr const char* kTemplate = "Features.MissionItem";
-    static constexpr float kWidth = 1120.0f, kHeight = 170.0f;
+    static constexpr float kWidth = 1120.0f, kHeight = 136.0f;
     // The background colours of sprBg: idle or running, finished.
     static constexpr std::uint32_t kBgIdle = 0x2E3B55FF, kBgFinished = 0x2F6B3AFF;
     static constexpr std::uint32_t kLockOff = 0x5A6478FF, kLockOn = 0xE0A030FF;

@@ -4,6 +4,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/data/Reward.h"
 #include "game/features/PopupFrame.h"
@@ -21,10 +22,10 @@ PopupDroneSearchChance* PopupDroneSearchChance::Show(const DroneSearch& row) {
 void PopupDroneSearchChance::Build(engine::ui::Builder& b) {
     SearchChanceItem::RegisterTemplate();
     PopupFrame::Build(b, *this, 900, 900, &txtTitle, &btnClose, &btnClose2, [&] {
-        b.ScrollView("List").Size(800, 740).Pos(0, -40).Child();
-        b.Column(8, {10, 10, 10, 10}).FitContent();
-        tfListItem = &b.rect();
-        b.Up();
+        engine::ui::ScrollRect* list = nullptr;
+        b.ScrollView("List", &list).Size(800, 740).Pos(0, -40);
+        tfListItem = list->content();
+        engine::ui::Builder(*tfListItem->gameObject()).Column(8, {10, 10, 10, 10}).FitContent();
     });
 }
 

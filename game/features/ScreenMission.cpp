@@ -7,6 +7,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/StringExtensions.h"
@@ -129,14 +130,16 @@ void ScreenMission::Build(engine::ui::Builder& b) {
         .Align(engine::ui::Right)
         .TextColor(0xC8D2E6FF)
         .RaycastTarget(false);
-    b.ScrollView("Missions").Size(MissionItem::kWidth + 20, 760).Pos(-370, 0).Child();
-    b.Column(12, {10, 10, 10, 10}).FitContent();
-    missionContainer = &b.rect();
-    b.Up();
-    b.ScrollView("Heroes").Size(700, 760).Pos(560, 0).Child();
-    b.Grid({HeroMissionItem::kSize, HeroMissionItem::kSize}, {16, 16}).FitContent();
-    heroContainer = &b.rect();
-    b.Up();
+    engine::ui::ScrollRect* missions = nullptr;
+    b.ScrollView("Missions", &missions).Size(MissionItem::kWidth + 20, 760).Pos(-370, 0);
+    missionContainer = missions->content();
+    engine::ui::Builder(*missionContainer->gameObject()).Column(12, {10, 10, 10, 10}).FitContent();
+    engine::ui::ScrollRect* heroes = nullptr;
+    b.ScrollView("Heroes", &heroes).Size(700, 760).Pos(560, 0);
+    heroContainer = heroes->content();
+    engine::ui::Builder(*heroContainer->gameObject())
+        .Grid({HeroMissionItem::kSize, HeroMissionItem::kSize}, {16, 16})
+        .FitContent();
     CardButton(b, 1, &btnCard1, &txtCountCard1);
     CardButton(b, 2, &btnCard2, &txtCountCard2);
     CardButton(b, 3, &btnCard3, &txtCountCard3);

@@ -16,7 +16,7 @@ void SearchChanceItem::RegisterTemplate() {
     RewardItem::RegisterTemplate();
     engine::ui::Builder::RegisterTemplate(kTemplate, [](engine::ui::Builder& b) {
         SearchChanceItem* row = b.node().AddComponent<SearchChanceItem>();
-        b.Size(760, kHeight);
+        b.Anchor(engine::ui::Center).Size(760, kHeight);
         b.Image("Bg").Stretch().Color(0x2E3B55FF).RaycastTarget(false);
         engine::GameObject* cell = nullptr;
         b.Instance(RewardItem::kTemplate, &cell).Size(100, 100).Anchor(engine::ui::Left).Pos(60, 0);

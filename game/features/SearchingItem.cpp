@@ -38,7 +38,7 @@ void SearchingItem::RegisterTemplate() {
     if (engine::Template::Has(kTemplate)) return;
     engine::ui::Builder::RegisterTemplate(kTemplate, [](engine::ui::Builder& b) {
         SearchingItem* cell = b.node().AddComponent<SearchingItem>();
-        b.Size(360, 560);
+        b.Anchor(engine::ui::Center).Size(360, 560);
         b.Image("Bg").Stretch().Color(0x1E2638FF).RaycastTarget(false);
         b.Button("ViewInfo", &cell->btnViewInfo).Size(240, 240).Pos(0, 120).Color(0x00000000).Children([&] {
             b.Image("Drone").Size(200, 200).RaycastTarget(false);
