@@ -42,17 +42,18 @@ void Show(engine::Component* c, bool on) {
 void MissionItem::RegisterTemplate() {
     if (engine::Template::Has(kTemplate)) return;
     RewardItem::RegisterTemplate();
+    // Anchored pieces take their anchor as pivot: positions are of that corner.
     engine::ui::Builder::RegisterTemplate(kTemplate, [](engine::ui::Builder& b) {
         MissionItem* row = b.node().AddComponent<MissionItem>();
         b.Anchor(engine::ui::Center).Size(kWidth, kHeight);
         b.Image("Bg", &row->imgBg).Stretch().Color(kBgIdle).RaycastTarget(false);
         engine::GameObject* cell = nullptr;
-        b.Instance(RewardItem::kTemplate, &cell).Size(120, 120).Anchor(engine::ui::Left).Pos(80, 0);
+        b.Instance(RewardItem::kTemplate, &cell).Size(120, 120).Anchor(engine::ui::Left).Pos(20, 0);
         if (cell) row->rewardItem = cell->GetComponent<RewardItem>();
         b.Text("Name", &row->txtNameMission)
-            .Size(520, 50)
+            .Size(560, 50)
             .Anchor(engine::ui::TopLeft)
-            .Pos(440, -36)
+            .Pos(160, -14)
             .FontSize(34)
             .Bold()
             .Align(engine::ui::Left)
@@ -61,7 +62,7 @@ void MissionItem::RegisterTemplate() {
         b.Node("Stars")
             .Size(kMaxStars * 30, 30)
             .Anchor(engine::ui::TopLeft)
-            .Pos(290, -80)
+            .Pos(160, -66)
             .Row(2)
             .Children([&] {
                 for (int k = 0; k < kMaxStars; ++k) {
@@ -75,30 +76,29 @@ void MissionItem::RegisterTemplate() {
             });
         row->groupStar = &b.node();
         b.Image("ProgressBack")
-            .Size(420, 26)
+            .Size(360, 22)
             .Anchor(engine::ui::BottomLeft)
-            .Pos(390, 40)
+            .Pos(390, 22)
             .Color(0x151B28FF)
             .RaycastTarget(false)
             .Children([&] {
                 b.Image("Fill", &row->imgProgess).Stretch(3).Color(0x48C0FFFF).Fill(0).RaycastTarget(false);
             });
         b.Text("Time", &row->txtTime)
-            .Size(200, 40)
+            .Size(200, 36)
             .Anchor(engine::ui::BottomLeft)
-            .Pos(700, 80)
+            .Pos(550, 48)
             .FontSize(30)
             .Align(engine::ui::Right)
             .TextColor(0xE6ECF5FF)
             .RaycastTarget(false);
-        b.Node("Buttons").Size(420, kHeight).Anchor(engine::ui::Right).Pos(-220, 0).Children([&] {
-            Button(b, "Start", &row->btnStartMission, 110, -32, 0x3A8F4BFF, KEY_LOCALIZATION::Start);
-            Button(b, "Complete", &row->btnComplete, 110, -32, 0xE0A030FF, KEY_LOCALIZATION::MissionClaimLb);
-            Button(b, "View", &row->btnView, 110, 36, 0x3F6FD8FF, KEY_LOCALIZATION::MissionViewLb);
-            Button(b, "TimeBoost", &row->btnTimeBoost, 110, -32, 0x3A8F4BFF,
-                   KEY_LOCALIZATION::MissionBoostLb);
-            Button(b, "Discard", &row->btnDiscard, -50, -32, 0xB33A3AFF, KEY_LOCALIZATION::MissionDiscardLb);
-            b.Button("Lock", &row->btnLock).Size(64, 64).Pos(-50, 36).Color(0x1E2638FF);
+        b.Node("Buttons").Size(340, kHeight).Anchor(engine::ui::Right).Pos(-20, 0).Children([&] {
+            Button(b, "Start", &row->btnStartMission, 85, -32, 0x3A8F4BFF, KEY_LOCALIZATION::Start);
+            Button(b, "Complete", &row->btnComplete, 85, -32, 0xE0A030FF, KEY_LOCALIZATION::MissionClaimLb);
+            Button(b, "View", &row->btnView, 85, 36, 0x3F6FD8FF, KEY_LOCALIZATION::MissionViewLb);
+            Button(b, "TimeBoost", &row->btnTimeBoost, 85, -32, 0x3A8F4BFF, KEY_LOCALIZATION::MissionBoostLb);
+            Button(b, "Discard", &row->btnDiscard, -85, -32, 0xB33A3AFF, KEY_LOCALIZATION::MissionDiscardLb);
+            b.Button("Lock", &row->btnLock).Size(64, 64).Pos(-85, 36).Color(0x1E2638FF);
             b.Children(
                 [&] { b.Image("Icon", &row->imgLock).Stretch(6).Color(kLockOff).RaycastTarget(false); });
         });

@@ -116,7 +116,7 @@ void ScreenMission::Build(engine::ui::Builder& b) {
     b.Button("Close", &btnClose).Size(100, 100).Pos(880, 470).Color(0xB33A3AFF).Label("X").FontSize(50);
     b.Text("Count", &txtCountMission)
         .Size(300, 60)
-        .Pos(-820, 420)
+        .Pos(-760, 420)
         .FontSize(40)
         .Bold()
         .Align(engine::ui::Left)
