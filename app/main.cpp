@@ -121,10 +121,16 @@ int RunGame(int argc, char** argv) {
     if (!engine::SceneManager::LoadScene(0)) return Fail("the first scene (build index 0) cannot be loaded");
     if (!GameStartup::LoadConfiguration(&error)) return Fail(error);
 
-    if (!opt.screenshot.empty()) return TakeScreenshot(app, opt);
-
     KorvaIO::SetServerOverride(opt.server);
     ApplicationStart::RegisterServices();
+    // A screenshot shows the game as a headless run of the same flags has it
+    // at --at: the same services, the same tap on the splash screen.
+    if (!opt.screenshot.empty()) {
+        SplashAutoTap::Install(app);
+        const int code = TakeScreenshot(app, opt);
+        KorvaIO::Instance().Disconnect();
+        return code;
+    }
 
     engine::RunOptions run;
     run.seconds = opt.seconds;
