@@ -7,8 +7,8 @@
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/PoolObjectManager.h"
 #include "game/features/ProgressionLinks.h"
-#include "game/modes/BuffManager.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
+#include "game/modes/production/BuffManager.h"
 #include "game/modes/production/ShipController.h"
 #include "game/ui/TutorialHelper.h"
 

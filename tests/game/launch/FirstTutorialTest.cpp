@@ -4,7 +4,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/battle/AbsPlayerController.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
 #include "game/modes/production/ShipController.h"
 #include "game/ui/PopupTutorial.h"
 
