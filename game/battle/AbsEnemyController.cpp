@@ -3,6 +3,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "game/battle/UnitLayers.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/AbsEnemyAniController.h"
@@ -51,6 +52,8 @@ void AbsEnemyController::InitFirst(int enemyId) {
     mGameObj = gameObject();
     mTrans = transform();
     mBoxs = mGameObj->GetComponent<engine::BoxCollider2D>();
+    UnitLayers::Name();
+    mGameObj->SetLayer(UnitLayers::Enemy);
     interfaceController = mGameObj->GetComponent<InterfaceEnemyController>();
     if (interfaceController) interfaceController->InitFirst(this);
     aniController = mGameObj->GetComponent<AbsEnemyAniController>();

@@ -2,6 +2,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "game/battle/UnitLayers.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/AbsPlayerAniController.h"
@@ -103,6 +104,8 @@ void AbsPlayerController::InitFirst(int heroId) {
     mGameObj = gameObject();
     mTrans = transform();
     mBoxs = GetComponent<engine::BoxCollider2D>();
+    UnitLayers::Name();
+    mGameObj->SetLayer(UnitLayers::ForPlayer(static_cast<HERO>(heroId)));
     playerParameter = std::make_unique<PlayerParameter>();
     playerParameter->controller = this;
     statePlayerParameter = std::make_unique<StateParameterPlayer>();
