@@ -54,7 +54,7 @@ float RayCircle(Vector2 o, Vector2 d, float len, Vector2 c, float r) {
 }
 
 struct Shape {
-    Vector2 half;        // half size of a swept box (zero for a ray or circle)
+    Vector2 half;         // half size of a swept box (zero for a ray or circle)
     float radius = 0.0f;  // of a swept circle
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
-#include "game/battle/UnitLayers.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/AbsPlayerAniController.h"
@@ -14,6 +13,7 @@
 #include "game/battle/MovePlayerController.h"
 #include "game/battle/PlayerParameter.h"
 #include "game/battle/StateParameterPlayer.h"
+#include "game/battle/UnitLayers.h"
 #include "game/battle/fsm/player/AbsPlayerStateController.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"

@@ -9,5 +9,6 @@ void SalvixAheadEnemyShot::Init(IObject* unit, int index) {
 }
 
 void SalvixAheadEnemyShot::Shoot() {
-    if (enemyController && enemyController->mTrans) m_angle = enemyController->mTrans->eulerAngles().z - 90.0f;
+    if (enemyController && enemyController->mTrans)
+        m_angle = enemyController->mTrans->eulerAngles().z - 90.0f;
 }

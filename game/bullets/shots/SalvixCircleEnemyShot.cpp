@@ -18,7 +18,8 @@ void SalvixCircleEnemyShot::Shoot() {
         if (isBreak2TopBullet && (i == 0 || i == 1 || i == 6 || i == 7)) continue;
         SalvixBullet* b = TakeMuzzleBullet(MuzzleRotation());
         if (!b) break;
-        ShotBullet(b, m_bulletSpeed, step * static_cast<float>(i) + m_angle, false, 100, nullptr, 0, false, 0, 0, 0);
+        ShotBullet(b, m_bulletSpeed, step * static_cast<float>(i) + m_angle, false, 100, nullptr, 0, false, 0,
+                   0, 0);
         AutoReleaseBullet(b);
     }
     m_shooting = false;

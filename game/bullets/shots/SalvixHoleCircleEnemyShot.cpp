@@ -41,7 +41,8 @@ engine::Routine SalvixHoleCircleEnemyShot::ShotRoutine() {
         },
         [this] {
             if (m_randomAngle)
-                m_holeCenterAngle = SalvixUtil::Get360Angle(static_cast<float>(engine::Random::Range(0, 360)));
+                m_holeCenterAngle =
+                    SalvixUtil::Get360Angle(static_cast<float>(engine::Random::Range(0, 360)));
         });
     m_shooting = false;
 }

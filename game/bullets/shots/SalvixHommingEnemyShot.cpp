@@ -30,8 +30,9 @@ engine::Routine SalvixHommingEnemyShot::ShotRoutine() {
         if (!target) {
             b->gameObject()->SetActive(false);  // back to the pool unfired
         } else {
-            const float ownX = enemyController && enemyController->mTrans ? enemyController->mTrans->position().x
-                                                                           : m_TransShoot->position().x;
+            const float ownX = enemyController && enemyController->mTrans
+                                   ? enemyController->mTrans->position().x
+                                   : m_TransShoot->position().x;
             const float angle = target->position().x < ownX ? 90.0f + m_angle : 90.0f - m_angle;
             ShotBullet(b, m_bulletSpeed, angle, true, m_timeHomming, target, 240, false, 0, 0, 0);
             AutoReleaseBullet(b);

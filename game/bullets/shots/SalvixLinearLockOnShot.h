@@ -4,4 +4,5 @@
 #include "game/bullets/shots/SalvixLockOn.h"
 
 // The stream aimed at its target (m_angle), optionally re-aimed every frame.
-class SalvixLinearLockOnShot : public SalvixLockOn<SalvixLinearShot, &SalvixLinearShot::m_angle, true, true> {};
+class SalvixLinearLockOnShot : public SalvixLockOn<SalvixLinearShot, &SalvixLinearShot::m_angle, true, true> {
+};

@@ -16,6 +16,7 @@
 template <typename Base, auto Field, bool EndWhenBusy, bool Aiming>
 class SalvixLockOn : public Base {
   public:
+    using LockedBase = Base;
     bool m_setTargetFromTag = true;
     std::string m_targetTagName = "Player";
     engine::Ref<engine::Transform> m_targetTransform;

@@ -30,8 +30,8 @@ engine::Routine SalvixOutsideEnemyShot::IShoot() {
             LineWaited(clock, wait, false);
             wait = engine::Random::Range(timeBetween.x, timeBetween.y);
         }
-        const engine::Vector3 at{engine::Random::Range(RangeX.x, RangeX.y), engine::Random::Range(RangeY.x, RangeY.y),
-                                 0.0f};
+        const engine::Vector3 at{engine::Random::Range(RangeX.x, RangeX.y),
+                                 engine::Random::Range(RangeY.x, RangeY.y), 0.0f};
         SalvixBullet* b = GetBullet(at, engine::Quaternion::identity(), false);
         if (!b) break;
         b->damage = m_Damage;

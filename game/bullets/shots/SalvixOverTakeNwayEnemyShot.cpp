@@ -31,9 +31,10 @@ engine::Routine SalvixOverTakeNwayEnemyShot::ShotRoutine() {
                            if (!b) return false;
                            const float n = static_cast<float>(line);
                            const float centre = ParentAngle(isUseParentAngle, angleAnim, m_centerAngle);
-                           const float angle = FanAngle(w, centre, m_wayNum, m_betweenAngle) + m_shiftAngle * n;
-                           ShotBullet(b, m_bulletSpeed + m_diffSpeed * n, angle, false, 100, nullptr, 0, false, 0,
-                                      0, offset);
+                           const float angle =
+                               FanAngle(w, centre, m_wayNum, m_betweenAngle) + m_shiftAngle * n;
+                           ShotBullet(b, m_bulletSpeed + m_diffSpeed * n, angle, false, 100, nullptr, 0,
+                                      false, 0, 0, offset);
                            AutoReleaseBullet(b);
                            return true;
                        });

@@ -51,8 +51,8 @@ engine::Routine SalvixPaintEnemyShot::ShotRoutine() {
             if (!m_paint.marked(row, c)) continue;
             SalvixBullet* b = TakeMuzzleBullet(MuzzleRotation());
             if (!b) break;  // the rest of this row is dropped
-            ShotBullet(b, m_bulletSpeed, base + m_betweenAngle * static_cast<float>(c), false, 100, nullptr, 0,
-                       false, 0, 0, clock.offset);
+            ShotBullet(b, m_bulletSpeed, base + m_betweenAngle * static_cast<float>(c), false, 100, nullptr,
+                       0, false, 0, 0, clock.offset);
             AutoReleaseBullet(b);
         }
     }

@@ -34,10 +34,11 @@ engine::Routine SalvixRandomNwayEnemyShot::ShotRoutine() {
                            const float centre = ParentAngle(isUseParentAngle, angleAnim, drawn);
                            const float angle = FanAngle(w, centre, m_wayNum, m_betweenAngle);
                            if (isHomming)
-                               ShotBullet(b, m_bulletSpeed, angle, true, m_timeHomming, targetTrans(), speedHomming,
-                                          false, 0, 0, offset);
+                               ShotBullet(b, m_bulletSpeed, angle, true, m_timeHomming, targetTrans(),
+                                          speedHomming, false, 0, 0, offset);
                            else
-                               ShotBullet(b, m_bulletSpeed, angle, false, 100, nullptr, 0, false, 0, 0, offset);
+                               ShotBullet(b, m_bulletSpeed, angle, false, 100, nullptr, 0, false, 0, 0,
+                                          offset);
                            AutoReleaseBullet(b);
                            return true;
                        });

@@ -19,7 +19,8 @@ engine::Routine SalvixRandomSpiralShot::ShotRoutine(int arms) {
     for (int i = 0, arm = 0, step = 0; i < m_bulletNum; ++i) {
         SalvixBullet* b = TakeOwnBullet();
         if (!b) break;
-        const float base = m_startAngle + armStep * static_cast<float>(arm) + m_shiftAngle * static_cast<float>(step);
+        const float base =
+            m_startAngle + armStep * static_cast<float>(arm) + m_shiftAngle * static_cast<float>(step);
         const float half = m_randomRangeSize / 2.0f;
         const float speed = engine::Random::Range(m_randomSpeedMin, m_randomSpeedMax);
         FireStraight(b, speed, engine::Random::Range(base - half, base + half), 0.0f);

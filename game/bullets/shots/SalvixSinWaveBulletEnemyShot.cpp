@@ -31,8 +31,8 @@ engine::Routine SalvixSinWaveBulletEnemyShot::ShotRoutine() {
             SalvixBullet* b = TakeMuzzleBullet(MuzzleRotation());
             if (!b) return false;
             const float centre = isUseParentAngle ? ParentAngle(true, angleAnim, m_centerAngle) : first;
-            ShotBullet(b, m_bulletSpeed, FanAngle(w, centre, m_wayNum, m_betweenAngle), false, 100, nullptr, 0,
-                       true, m_waveSpeed, m_waveRangeSize, offset);
+            ShotBullet(b, m_bulletSpeed, FanAngle(w, centre, m_wayNum, m_betweenAngle), false, 100, nullptr,
+                       0, true, m_waveSpeed, m_waveRangeSize, offset);
             AutoReleaseBullet(b);
             return true;
         },

@@ -23,8 +23,8 @@ engine::Routine SalvixSinWaveBulletNwayShot::ShotRoutine() {
         SalvixBullet* b = GetBullet(at, cachedTransform()->rotation(), false);
         if (!b) return false;
         b->damage = m_Damage;
-        ShotBullet(b, m_bulletSpeed, FanAngle(w, m_centerAngle, m_wayNum, m_betweenAngle), false, 100, nullptr,
-                   0, true, m_waveSpeed, m_waveRangeSize, offset);
+        ShotBullet(b, m_bulletSpeed, FanAngle(w, m_centerAngle, m_wayNum, m_betweenAngle), false, 100,
+                   nullptr, 0, true, m_waveSpeed, m_waveRangeSize, offset);
         AutoReleaseBullet(b);
         return true;
     });

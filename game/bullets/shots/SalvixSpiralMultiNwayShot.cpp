@@ -8,7 +8,8 @@ void SalvixSpiralMultiNwayShot::Shoot() {
 
 engine::Routine SalvixSpiralMultiNwayShot::ShotRoutine() {
     if (m_bulletNum <= 0 || m_bulletSpeed <= 0.0f || m_wayNum <= 0 || m_spiralWayNum <= 0) {
-        engine::LogWarning("Cannot shot because BulletNum or BulletSpeed or WayNum or SpiralWayNum is not set.");
+        engine::LogWarning(
+            "Cannot shot because BulletNum or BulletSpeed or WayNum or SpiralWayNum is not set.");
         co_return;
     }
     if (m_shooting) co_return;

@@ -29,8 +29,8 @@ engine::Routine SalvixSpiralNwayEnemyShoot::ShotRoutine() {
                            if (!b) return false;
                            const float base = ParentAngle(isUseParentAngle, angleAnim, m_startAngle) +
                                               m_shiftAngle * static_cast<float>(line);
-                           ShotBullet(b, m_bulletSpeed, FanAngle(w, base, m_wayNum, m_betweenAngle), false, 100,
-                                      nullptr, 0, false, 0, 0, offset);
+                           ShotBullet(b, m_bulletSpeed, FanAngle(w, base, m_wayNum, m_betweenAngle), false,
+                                      100, nullptr, 0, false, 0, 0, offset);
                            AutoReleaseBullet(b);
                            return true;
                        });

@@ -33,12 +33,13 @@ engine::Routine SalvixWavingNwaveEnemyShot::ShotRoutine() {
                            SalvixBullet* b = TakeMuzzleBullet(MuzzleRotation());
                            if (!b) return false;
                            tmp_angle = m_waveCenterAngle;
-                           if (isRotatitonFollowObj && m_TransShoot) tmp_angle += m_TransShoot->eulerAngles().z;
+                           if (isRotatitonFollowObj && m_TransShoot)
+                               tmp_angle += m_TransShoot->eulerAngles().z;
                            const float frames = SalvixTimer::Instance()->frameCount();
                            const float base =
                                tmp_angle + m_waveRangeSize / 2.0f * std::sin(frames * m_waveSpeed / 100.0f);
-                           ShotBullet(b, m_bulletSpeed, FanAngle(w, base, m_wayNum, m_betweenAngle), false, 100,
-                                      nullptr, 0, false, 0, 0, offset);
+                           ShotBullet(b, m_bulletSpeed, FanAngle(w, base, m_wayNum, m_betweenAngle), false,
+                                      100, nullptr, 0, false, 0, 0, offset);
                            AutoReleaseBullet(b);
                            return true;
                        });

@@ -70,7 +70,8 @@ TEST_F(Physics2DTest, MasksAndDisabledCollidersAreLeftOut) {
     hidden->gameObject()->SetActive(false);
     EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0}, {1, 0}, 15, 4608)),
               (std::vector<std::string>{"squad", "novice"}));
-    EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0}, {1, 0}, 15, 1u << 10)), (std::vector<std::string>{"enemy"}));
+    EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0}, {1, 0}, 15, 1u << 10)),
+              (std::vector<std::string>{"enemy"}));
     hidden->gameObject()->SetActive(true);
     Object::DestroyImmediate(enemy->gameObject());
     EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0}, {1, 0}, 15, 1u << 10)),

@@ -17,6 +17,7 @@
 #include "game/battle/DirectionObject.h"
 #include "game/battle/InterfacePlayerController.h"
 #include "game/battle/StateParameterPlayer.h"
+#include "game/battle/UnitLayers.h"
 #include "game/bullets/pipeline/BulletCheckBoundManager.h"
 #include "game/bullets/pipeline/BulletMoveManager.h"
 #include "game/bullets/pipeline/OverLapSalvixEnemyWithPlayerManager.h"
@@ -44,6 +45,23 @@ inline std::vector<SalvixBullet*>& Fired() {
     return fired;
 }
 
+// One launch as its shot made it: the bullet, its heading, speed, place and
+// time offset at that moment, and the game time.
+struct Launch {
+    SalvixBullet* bullet = nullptr;
+    float angle = 0.0f;
+    float speed = 0.0f;
+    engine::Vector3 start;
+    float timeOffset = 0.0f;
+    double time = 0.0;
+    bool wave = false;
+    bool homing = false;
+};
+inline std::vector<Launch>& Launches() {
+    static std::vector<Launch> launches;
+    return launches;
+}
+
 template <typename Base>
 class Recording : public Base {
   public:
@@ -57,6 +75,8 @@ class Recording : public Base {
                    canSpeedTurnBack, speedBulletWhenStop, timeDelayHomming, timeOffset, canReflect,
                    canChangeAngle, timeStartChangeAngle, angleChange);
         Fired().push_back(this);
+        Launches().push_back({this, angle, speed, this->transform()->position(), timeOffset,
+                              engine::Time::timeSinceLevelLoad(), wave, homing});
     }
 };
 
@@ -109,6 +129,7 @@ class ShotTest : public UnitTest {
     void SetUp() override {
         UnitTest::SetUp();
         Fired().clear();
+        Launches().clear();
         engine::Template::Register("ShotBullet", [](engine::GameObject& root) {
             auto* b = root.AddComponent<Recording<SalvixBulletPlayer>>();
             b->typeBullet = TYPE_BULLET::PLAYER;
@@ -157,6 +178,7 @@ class ShotTest : public UnitTest {
         engine::GameObject* go = engine::GameObject::Create("Enemy");
         go->transform()->SetPosition(at);
         go->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+        go->SetLayer(UnitLayers::Enemy);
         auto* e = go->AddComponent<TestEnemy>();
         e->IdGroup = 1;
         e->hp = hp;
