@@ -18,6 +18,8 @@
 #include "game/bullets/pipeline/SalvixBulletPlayer.h"
 #include "game/bullets/pipeline/ShotEffects.h"
 #include "game/bullets/shots/BulletColorNovice.h"
+#include "game/bullets/shots/LaserEnemy.h"
+#include "game/bullets/shots/LaserPlayer.h"
 #include "game/bullets/shots/SalvixAgentKShot.h"
 #include "game/bullets/shots/SalvixAheadEnemyShot.h"
 #include "game/bullets/shots/SalvixBladeDancerShoot.h"
@@ -30,6 +32,7 @@
 #include "game/bullets/shots/SalvixHommingEnemyShot.h"
 #include "game/bullets/shots/SalvixHommingPlayerShot.h"
 #include "game/bullets/shots/SalvixJeenShot.h"
+#include "game/bullets/shots/SalvixLaserPlayerShot.h"
 #include "game/bullets/shots/SalvixLinearEnemyLockOnShot.h"
 #include "game/bullets/shots/SalvixLinearEnemyShot.h"
 #include "game/bullets/shots/SalvixLinearLockOnShot.h"
@@ -523,6 +526,43 @@ void Read(ConfigObject& o, SalvixRandomPositionEnemyShot& s) {
     F(o, "m_delayFirstWave", s.m_delayFirstWave);
 }
 
+// Layer masks by side, as numbers.
+void ReadMasks(ConfigObject& o, std::vector<std::uint32_t>& field) {
+    std::vector<int> fallback(field.begin(), field.end());
+    std::vector<int> v = o.GetArray<int>("layerMask", fallback);
+    if (v.size() != 2) {
+        o.Error("layerMask", "expected one layer mask per side [side 0, side 1]");
+        return;
+    }
+    field.assign(v.begin(), v.end());
+}
+
+void Read(ConfigObject& o, LaserPlayer& s) {
+    using S = LaserPlayer;
+    Effect(o, "MuzzleTemplate", s.MuzzleTemplate);
+    ReadMasks(o, s.layerMask);
+    Fields(o, s, "timeShot", &S::timeShot, "sizeLazer", &S::sizeLazer, "angle", &S::angle, "isRotate",
+           &S::isRotate, "angleLast", &S::angleLast, "timeRotate", &S::timeRotate, "timeDelayRotate",
+           &S::timeDelayRotate, "isAlert", &S::isAlert, "timeShowAlert", &S::timeShowAlert,
+           "timeDelayAlertShot", &S::timeDelayAlertShot, "sizeAlert", &S::sizeAlert, "fireRate", &S::fireRate,
+           "isPiercing", &S::isPiercing, "timeDelay", &S::timeDelay);
+}
+void Read(ConfigObject& o, SalvixLaserPlayerShot& s) {
+    ReadMasks(o, s.layerMask);
+    ReadPair(o, "rangeBullet", s.rangeBullet, false);
+    Fields(o, s, "timeDelayTakeDamage", &SalvixLaserPlayerShot::timeDelayTakeDamage, "isFollow",
+           &SalvixLaserPlayerShot::isFollow);
+}
+void Read(ConfigObject& o, LaserEnemy& s) {
+    using S = LaserEnemy;
+    ReadEnemyBase(o, s);
+    s.layerMask = static_cast<std::uint32_t>(o.Get<int>("layerMask", static_cast<int>(s.layerMask)));
+    Fields(o, s, "timeShot", &S::timeShot, "angle", &S::angle, "isRotate", &S::isRotate, "angleLast",
+           &S::angleLast, "timeRotate", &S::timeRotate, "timeDelayRotate", &S::timeDelayRotate, "fireRate",
+           &S::fireRate, "isPiercing", &S::isPiercing, "timeDelay", &S::timeDelay, "lrDemo",
+           &S::withDemoLine);
+}
+
 void Read(ConfigObject& o, SalvixNwayEnemyShot& s) {
     ReadEnemyBase(o, s);
     ReadFan(o, s);
@@ -558,6 +598,9 @@ const std::map<std::string, Applier, std::less<>>& Appliers() {
         {"SalvixBladeDancerShoot", MakeApplier<SalvixBladeDancerShoot>()},
         {"SalvixRazeShot", MakeApplier<SalvixRazeShot>()},
         {"SalvixNwayEnemyShot", MakeApplier<SalvixNwayEnemyShot>()},
+        {"LaserPlayer", MakeApplier<LaserPlayer>()},
+        {"SalvixLaserPlayerShot", MakeApplier<SalvixLaserPlayerShot>()},
+        {"LaserEnemy", MakeApplier<LaserEnemy>()},
         {"SalvixCircleShot", MakeApplier<SalvixCircleShot>()},
         {"SalvixHoleCircleShot", MakeApplier<SalvixHoleCircleShot>()},
         {"SalvixLinearShot", MakeApplier<SalvixLinearShot>()},
