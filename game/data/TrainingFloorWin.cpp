@@ -27,8 +27,8 @@ TrainingFloorWin::Outcome TrainingFloorWin::Apply(UserProfile& profile, int floo
     TrainingTeamData* team = profile.Training.get();
     if (!team) return out;
     if (team->Floor != floor) {
-        engine::LogWarning("[Training] floor " + std::to_string(floor + 1) + " was already paid (now on floor " +
-                           std::to_string(team->Floor + 1) + ")");
+        engine::LogWarning("[Training] floor " + std::to_string(floor + 1) +
+                           " was already paid (now on floor " + std::to_string(team->Floor + 1) + ")");
         return out;
     }
     // Each entry on its own: one the grant refuses must not hold back the rest.

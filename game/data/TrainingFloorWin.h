@@ -22,8 +22,8 @@ class TrainingFloorWin {
     // Pays `row` when it is the player's current floor `floor` and opens the
     // next one. Refused (nothing changes) without the training part, or when
     // the saved floor is not `floor` (a second claim of the same win).
-    static Outcome Apply(UserProfile& profile, int floor, const TrainingData& row, const std::string& mailTitle,
-                         const std::string& mailContent);
+    static Outcome Apply(UserProfile& profile, int floor, const TrainingData& row,
+                         const std::string& mailTitle, const std::string& mailContent);
     // The floor's rewards in order: (RewardName[i], RewardQuality[i]) for
     // every i both arrays have.
     static RewardList RewardsOf(const TrainingData& row);

@@ -2,11 +2,16 @@
 
 #include "engine/objects/Object.h"
 #include "game/features/ProgressionLinks.h"
-#include "game/modes/BuffManager.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/launch/GameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
+#include "game/modes/production/BuffManager.h"
 #include "game/modes/production/ShipController.h"
 
 void ScreenLinks::Connect() {
+    // The side modes' screens leave through it.
+    ProgressionLinks::BackToMainScene = [](std::function<void()> onLoaded) {
+        if (GameManager* manager = GameManager::Peek()) manager->BackToMainScene(std::move(onLoaded));
+    };
     ProgressionLinks::ProductLimit = [] {
         return BuffManager::Peek() ? BuffManager::Peek()->ProductLimit : 0;
     };

@@ -54,7 +54,8 @@ bool TeamSide::Remove(AbsPlayerController* unit) {
 
 bool TeamSide::OnUnitDied(AbsPlayerController* unit, std::vector<DamageInTraining>& tallies, bool byId,
                           engine::Vector3 front, float frontSeconds, float elapsed) {
-    if (!unit || unit->IdGroup != side_ || std::find(lsPlayer.begin(), lsPlayer.end(), unit) == lsPlayer.end())
+    if (!unit || unit->IdGroup != side_ ||
+        std::find(lsPlayer.begin(), lsPlayer.end(), unit) == lsPlayer.end())
         return false;
     if (DamageInTraining* row = TallyOf(tallies, *unit, byId)) row->time = elapsed;
     if (PoolObjectManager* pool = PoolObjectManager::Peek())

@@ -23,7 +23,8 @@ std::vector<FormationUnit>* Team() {
 
 PopupTrainingSelectSlotHero* PopupTrainingSelectSlotHero::Show(int slot) {
     GUIManager* gui = GUIManager::Instance();
-    auto* popup = gui ? gui->NewPanel<PopupTrainingSelectSlotHero>(UI_PANEL::PopupTrainingSelectSlotHero) : nullptr;
+    auto* popup =
+        gui ? gui->NewPanel<PopupTrainingSelectSlotHero>(UI_PANEL::PopupTrainingSelectSlotHero) : nullptr;
     if (popup) popup->OnAppear(slot);
     return popup;
 }
@@ -35,7 +36,11 @@ void PopupTrainingSelectSlotHero::Build(engine::ui::Builder& b) {
     sprButton = {engine::Color::FromRGBA(0xF2B33DFF), engine::Color::FromRGBA(0x3A4A66FF)};
     b.Image("Dim").Stretch().Color(0x00000099);
     b.Image("Box").Size(760, 520).Color(0x141B2BF5).Children([&] {
-        b.Button("Close", &btnClose).Size(72, 72).Anchor(engine::ui::TopRight).Pos(-16, -16).Color(0xC0392BFF);
+        b.Button("Close", &btnClose)
+            .Size(72, 72)
+            .Anchor(engine::ui::TopRight)
+            .Pos(-16, -16)
+            .Color(0xC0392BFF);
         b.Label("X").FontSize(36).Bold();
         // The six slots as they stand on the field: front on the right.
         for (std::size_t i = 0; i < listButton.size(); ++i) {
@@ -54,7 +59,8 @@ void PopupTrainingSelectSlotHero::OnAppear(int slot) {
     index = slot;
     std::vector<FormationUnit>* team = Team();
     const std::size_t n = team ? team->size() : 0;
-    codeName = static_cast<std::size_t>(slot) < n ? (*team)[static_cast<std::size_t>(slot)].CodeName : HERO::NONE;
+    codeName =
+        static_cast<std::size_t>(slot) < n ? (*team)[static_cast<std::size_t>(slot)].CodeName : HERO::NONE;
     for (std::size_t i = 0; i < listButton.size(); ++i) {
         engine::ui::Button* button = listButton[i].get();
         if (!button) continue;

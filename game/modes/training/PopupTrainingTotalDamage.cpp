@@ -60,12 +60,17 @@ void PopupTrainingTotalDamage::Build(engine::ui::Builder& b) {
     animInTime = 0.2f;
     b.Image("Dim").Stretch().Color(0x000000B0);
     b.Image("Box").Size(1600, 900).Color(0x141B2BF8).Children([&] {
-        b.Button("Close", &btnClose).Size(80, 80).Anchor(engine::ui::TopRight).Pos(-20, -20).Color(0xC0392BFF);
+        b.Button("Close", &btnClose)
+            .Size(80, 80)
+            .Anchor(engine::ui::TopRight)
+            .Pos(-20, -20)
+            .Color(0xC0392BFF);
         b.Label("X").FontSize(40).Bold();
         b.Node("Tabs").Size(900, 90).Anchor(engine::ui::Top).Pos(0, -40).AddTo<engine::ui::ToggleGroup>({});
         engine::ui::ToggleGroup* group = b.Get<engine::ui::ToggleGroup>();
         b.Children([&] {
-            const KEY_LOCALIZATION captions[3] = {KEY_LOCALIZATION::DamageBoardLb, KEY_LOCALIZATION::TrainingTabDps,
+            const KEY_LOCALIZATION captions[3] = {KEY_LOCALIZATION::DamageBoardLb,
+                                                  KEY_LOCALIZATION::TrainingTabDps,
                                                   KEY_LOCALIZATION::TrainingTabTaken};
             for (std::size_t i = 0; i < listToogle.size(); ++i) {
                 b.Toggle("Tab" + std::to_string(i), &listToogle[i])
@@ -78,13 +83,15 @@ void PopupTrainingTotalDamage::Build(engine::ui::Builder& b) {
         });
         b.Node("Player").Size(740, 680).Pos(-390, -60).Children([&] {
             for (std::size_t i = 0; i < listPlayerInfo.size(); ++i) {
-                listPlayerInfo[i] = TrainingHeroItemTotalDamage::Make(b, "Row" + std::to_string(i), 720, false);
+                listPlayerInfo[i] =
+                    TrainingHeroItemTotalDamage::Make(b, "Row" + std::to_string(i), 720, false);
                 b.Anchor(engine::ui::Top).Pos(0, -60.0f - 108.0f * static_cast<float>(i));
             }
         });
         b.Node("Competitor").Size(740, 680).Pos(390, -60).Children([&] {
             for (std::size_t i = 0; i < listCompetitorInfo.size(); ++i) {
-                listCompetitorInfo[i] = TrainingHeroItemTotalDamage::Make(b, "Row" + std::to_string(i), 720, true);
+                listCompetitorInfo[i] =
+                    TrainingHeroItemTotalDamage::Make(b, "Row" + std::to_string(i), 720, true);
                 b.Anchor(engine::ui::Top).Pos(0, -60.0f - 108.0f * static_cast<float>(i));
             }
         });
@@ -140,8 +147,10 @@ void PopupTrainingTotalDamage::LoadDPS() {
     }
     TrainingTally::SortByDps(Context::listDmgPlayer);
     TrainingTally::SortByDps(Context::listDmgCompetitor);
-    Draw(listPlayerInfo, Context::listDmgPlayer, false, &DamageInTraining::dpsPercent, &DamageInTraining::dps);
-    Draw(listCompetitorInfo, Context::listDmgCompetitor, true, &DamageInTraining::dpsPercent, &DamageInTraining::dps);
+    Draw(listPlayerInfo, Context::listDmgPlayer, false, &DamageInTraining::dpsPercent,
+         &DamageInTraining::dps);
+    Draw(listCompetitorInfo, Context::listDmgCompetitor, true, &DamageInTraining::dpsPercent,
+         &DamageInTraining::dps);
 }
 
 void PopupTrainingTotalDamage::LoadHPTaken() {
@@ -152,7 +161,8 @@ void PopupTrainingTotalDamage::LoadHPTaken() {
     }
     TrainingTally::SortByHp(Context::listDmgPlayer);
     TrainingTally::SortByHp(Context::listDmgCompetitor);
-    Draw(listPlayerInfo, Context::listDmgPlayer, false, &DamageInTraining::hpPercent, &DamageInTraining::totalHP);
+    Draw(listPlayerInfo, Context::listDmgPlayer, false, &DamageInTraining::hpPercent,
+         &DamageInTraining::totalHP);
     Draw(listCompetitorInfo, Context::listDmgCompetitor, true, &DamageInTraining::hpPercent,
          &DamageInTraining::totalHP);
 }

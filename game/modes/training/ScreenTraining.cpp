@@ -25,8 +25,8 @@
 #include "game/data/UserProfile.h"
 #include "game/features/PopupShowReward.h"
 #include "game/features/ProgressionLinks.h"
-#include "game/modes/BuffManager.h"
 #include "game/modes/DamageInTraining.h"
+#include "game/modes/production/BuffManager.h"
 #include "game/modes/training/PopupTrainingLose.h"
 #include "game/modes/training/PopupTrainingWin.h"
 #include "game/modes/training/TrainingFormation.h"
@@ -83,8 +83,9 @@ void BuildDefaultTeam(UserProfile& p) {
     p.Training->TrainingFormation = TrainingFormation::BuildDefault(campaign, owned);
 }
 
-engine::ui::Button* TextButton(engine::ui::Builder& b, const std::string& name, engine::Ref<engine::ui::Button>* out,
-                               float w, float h, std::uint32_t color, const std::string& caption) {
+engine::ui::Button* TextButton(engine::ui::Builder& b, const std::string& name,
+                               engine::Ref<engine::ui::Button>* out, float w, float h, std::uint32_t color,
+                               const std::string& caption) {
     b.Button(name, out).Size(w, h).Color(color);
     b.Label(caption).FontSize(38).Bold();
     return out->get();
@@ -181,12 +182,21 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
             .TextColor(0xFF9A8FFF)
             .RaycastTarget(false)
             .AddTo<UILabel>(&txtCPCompetitor);
-        b.Button("Tactic", &btnTactic).Size(110, 110).Anchor(Align::Top).Pos(-860, -170).Color(0x2B3346FF).Children(
-            [&] {
+        b.Button("Tactic", &btnTactic)
+            .Size(110, 110)
+            .Anchor(Align::Top)
+            .Pos(-860, -170)
+            .Color(0x2B3346FF)
+            .Children([&] {
                 b.Image("Icon").Stretch(8).RaycastTarget(false).AddTo<UISprite>(&teamTacticIcon);
                 teamTacticIcon->Atlas = "elements";
-                b.Text("Off").Stretch().Label("-").FontSize(50).Align(Align::Center).RaycastTarget(false).Bind(
-                    &teamTacticOff);
+                b.Text("Off")
+                    .Stretch()
+                    .Label("-")
+                    .FontSize(50)
+                    .Align(Align::Center)
+                    .RaycastTarget(false)
+                    .Bind(&teamTacticOff);
             });
         b.Node("Buttons").Size(1920, 140).Anchor(Align::Bottom).Pos(0, 90).Children([&] {
             TextButton(b, "EditDeck", &btnEditDeck, 300, 110, 0x3A6FD8FF,
@@ -207,8 +217,13 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
     b.Node("UIFighting").Stretch().Bind(&UIFighting).Children([&] {
         auto bar = [&](const char* name, float x, std::uint32_t color, engine::Ref<engine::ui::Image>* fill,
                        engine::Ref<engine::ui::RectTransform>* mark) {
-            b.Image(name).Size(400, 40).Anchor(Align::Top).Pos(x, -170).Color(0x1B2233FF).RaycastTarget(false).Children(
-                [&] {
+            b.Image(name)
+                .Size(400, 40)
+                .Anchor(Align::Top)
+                .Pos(x, -170)
+                .Color(0x1B2233FF)
+                .RaycastTarget(false)
+                .Children([&] {
                     b.Image("Fill", fill).Stretch().Color(color).Fill(1.0f).RaycastTarget(false);
                     b.Image("Mark").Size(12, 52).Color(0xFFFFFFFF).RaycastTarget(false).Bind(mark);
                 });
@@ -225,7 +240,11 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
             .Align(Align::Center)
             .RaycastTarget(false)
             .AddTo<UILabel>(&txtTime);
-        b.Button("Speed", &btnSpeed).Size(140, 100).Anchor(Align::BottomRight).Pos(-120, 90).Color(0x2B3346FF);
+        b.Button("Speed", &btnSpeed)
+            .Size(140, 100)
+            .Anchor(Align::BottomRight)
+            .Pos(-120, 90)
+            .Color(0x2B3346FF);
         engine::ui::Text* speed = PanelLayout::LabelOf(b, sprBtnSpeed[0]);
         b.FontSize(44).Bold();
         txtSpeed = b.node().AddComponent<UILabel>();
@@ -293,7 +312,8 @@ void ScreenTraining::UnregisterEvent() {
 
 void ScreenTraining::ShowState() {
     const STATE_TRAINING s = Context::stateTraining;
-    if (UISelectFloor) UISelectFloor->SetActive(s == STATE_TRAINING::CHOOSE_LEVEL || s == STATE_TRAINING::END_BATTLE);
+    if (UISelectFloor)
+        UISelectFloor->SetActive(s == STATE_TRAINING::CHOOSE_LEVEL || s == STATE_TRAINING::END_BATTLE);
     if (UIBeginFight) UIBeginFight->SetActive(s == STATE_TRAINING::BEGIN_BATTLE);
     if (UIFighting) UIFighting->SetActive(s == STATE_TRAINING::START_BATTLE);
     // The close control is not offered while a battle is prepared or fought.
@@ -444,8 +464,9 @@ void ScreenTraining::OnClickBack() {
     // Only a running battle can be quit; the floor choice and a shown result have nothing to lose.
     if (s != STATE_TRAINING::START_BATTLE) return;
     engine::Time::SetTimeScale(0.0f);
-    PopupConfirm::Show(Localization::Get(KEY_LOCALIZATION::QuitTit), Localization::Get(KEY_LOCALIZATION::QuitDes), "",
-                       [this] { OnBack(); }, true, "", [this] { OnNoBack(); });
+    PopupConfirm::Show(
+        Localization::Get(KEY_LOCALIZATION::QuitTit), Localization::Get(KEY_LOCALIZATION::QuitDes), "",
+        [this] { OnBack(); }, true, "", [this] { OnNoBack(); });
 }
 
 void ScreenTraining::OnBack() {
@@ -530,7 +551,8 @@ void ScreenTraining::ShowTeamTactic() {
 void ScreenTraining::OnClickElenemt() {
     Click();
     if (TrainingLinks::ShowTypeEffectiveInfo)
-        TrainingLinks::ShowTypeEffectiveInfo(Localization::Get(std::string_view("TypeEffectiveDes")), nullptr, "");
+        TrainingLinks::ShowTypeEffectiveInfo(Localization::Get(std::string_view("TypeEffectiveDes")), nullptr,
+                                             "");
     else
         TrainingLinks::Warn("the element chart popup");
 }

@@ -39,10 +39,19 @@ SlotHeroTraining* SlotHeroTraining::Make(engine::GameObject& unit) {
     slot->cvRoot = canvas;
     slot->sprBg = {engine::Color::FromRGBA(0x2F7DE1FF), engine::Color::FromRGBA(0xD6453DFF)};
     slot->font = {engine::Color::white(), engine::Color::FromRGBA(0xFFF1C9FF)};
-    b.Button("Slot", &slot->button).Size(56, 56).Pos(-kButtonOffset, 60).Bind(&slot->buttonImage).Children([&] {
-        b.Text("Number").Stretch().FontSize(34).Bold().Align(engine::ui::Center).RaycastTarget(false).AddTo<UILabel>(
-            &slot->txtLevel);
-    });
+    b.Button("Slot", &slot->button)
+        .Size(56, 56)
+        .Pos(-kButtonOffset, 60)
+        .Bind(&slot->buttonImage)
+        .Children([&] {
+            b.Text("Number")
+                .Stretch()
+                .FontSize(34)
+                .Bold()
+                .Align(engine::ui::Center)
+                .RaycastTarget(false)
+                .AddTo<UILabel>(&slot->txtLevel);
+        });
     b.Image("Element").Size(40, 40).Pos(0, 60).RaycastTarget(false).AddTo<UISprite>(&slot->uiElement);
     slot->uiElement->Atlas = "elements";
     slot->starBar = StarBar::Make(b, "Stars", 22);
@@ -96,5 +105,6 @@ void SlotHeroTraining::OnEnable() {
 void SlotHeroTraining::OnDisable() {
     if (!listening_) return;
     listening_ = false;
-    if (EventGlobalManager* hub = EventGlobalManager::Peek()) hub->OnTrainingStartBattle.RemoveListener(this, kStart);
+    if (EventGlobalManager* hub = EventGlobalManager::Peek())
+        hub->OnTrainingStartBattle.RemoveListener(this, kStart);
 }

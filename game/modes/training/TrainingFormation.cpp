@@ -51,7 +51,8 @@ std::vector<FormationUnit> TrainingFormation::BuildDefault(const std::vector<For
     return out;
 }
 
-void TrainingFormation::WriteBack(std::vector<FormationUnit>& saved, const std::vector<FormationUnit>& edited) {
+void TrainingFormation::WriteBack(std::vector<FormationUnit>& saved,
+                                  const std::vector<FormationUnit>& edited) {
     const std::size_t n = std::min(edited.size(), kMaxSlots);
     for (std::size_t i = 0; i < n; ++i) {
         if (i < saved.size()) {

@@ -36,11 +36,22 @@ TrainingGroup* TrainingGroup::Make(engine::ui::Builder& b) {
                 .Bold()
                 .Align(engine::ui::Center)
                 .Label(Localization::Get(KEY_LOCALIZATION::Formation));
-            b.Button("Close", &group->btnClose).Size(80, 80).Anchor(engine::ui::TopRight).Pos(-20, -20).Color(
-                0xC0392BFF);
+            b.Button("Close", &group->btnClose)
+                .Size(80, 80)
+                .Anchor(engine::ui::TopRight)
+                .Pos(-20, -20)
+                .Color(0xC0392BFF);
             b.Label("X").FontSize(40).Bold();
-            b.Node("ListHero").Size(1300, 600).Pos(0, 10).Grid({kRowSize, kRowSize}, {14, 14}).Bind(&group->listHero);
-            b.Button("Save", &group->btnSave).Size(360, 96).Anchor(engine::ui::Bottom).Pos(0, 30).Color(0x27AE60FF);
+            b.Node("ListHero")
+                .Size(1300, 600)
+                .Pos(0, 10)
+                .Grid({kRowSize, kRowSize}, {14, 14})
+                .Bind(&group->listHero);
+            b.Button("Save", &group->btnSave)
+                .Size(360, 96)
+                .Anchor(engine::ui::Bottom)
+                .Pos(0, 30)
+                .Color(0x27AE60FF);
             engine::ui::Text* caption = PanelLayout::LabelOf(b, "");
             b.FontSize(40).Bold();
             group->txtSave = b.node().AddComponent<UILabel>();
@@ -111,7 +122,8 @@ bool TrainingGroup::AddHeroToFormation(HERO code) {
 
 bool TrainingGroup::RemoveHeroFromFormation(HERO code) {
     if (IsLess()) return false;
-    auto it = std::find_if(Data.begin(), Data.end(), [code](const FormationUnit& u) { return u.CodeName == code; });
+    auto it =
+        std::find_if(Data.begin(), Data.end(), [code](const FormationUnit& u) { return u.CodeName == code; });
     if (it == Data.end()) return false;
     Data.erase(it);
     DrawSave();
@@ -119,17 +131,20 @@ bool TrainingGroup::RemoveHeroFromFormation(HERO code) {
 }
 
 const FormationUnit* TrainingGroup::GetHero(HERO code) const {
-    auto it = std::find_if(Data.rbegin(), Data.rend(), [code](const FormationUnit& u) { return u.CodeName == code; });
+    auto it = std::find_if(Data.rbegin(), Data.rend(),
+                           [code](const FormationUnit& u) { return u.CodeName == code; });
     return it == Data.rend() ? nullptr : &*it;
 }
 
 const FormationUnit* TrainingGroup::GetSlot(HERO code) const {
-    auto it = std::find_if(Data.begin(), Data.end(), [code](const FormationUnit& u) { return u.CodeName == code; });
+    auto it =
+        std::find_if(Data.begin(), Data.end(), [code](const FormationUnit& u) { return u.CodeName == code; });
     return it == Data.end() ? nullptr : &*it;
 }
 
 const FormationUnit* TrainingGroup::GetSlot(int slot) const {
-    return slot >= 1 && slot <= static_cast<int>(Data.size()) ? &Data[static_cast<std::size_t>(slot - 1)] : nullptr;
+    return slot >= 1 && slot <= static_cast<int>(Data.size()) ? &Data[static_cast<std::size_t>(slot - 1)]
+                                                              : nullptr;
 }
 
 TrainingSelectSlot* TrainingGroup::GetSlotItem(HERO code) const {

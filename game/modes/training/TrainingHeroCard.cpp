@@ -26,8 +26,11 @@ TrainingHeroCard* TrainingHeroCard::Make(engine::ui::Builder& b, const std::stri
     b.Children([&] {
         b.Image("Avatar").Stretch(size * 0.08f).RaycastTarget(false).AddTo<UISprite>(&card->uiAvatar);
         card->uiAvatar->Atlas = "heroes";
-        b.Image("Element").Size(size * 0.28f, size * 0.28f).Anchor(engine::ui::TopLeft).RaycastTarget(false).AddTo<UISprite>(
-            &card->uiElement);
+        b.Image("Element")
+            .Size(size * 0.28f, size * 0.28f)
+            .Anchor(engine::ui::TopLeft)
+            .RaycastTarget(false)
+            .AddTo<UISprite>(&card->uiElement);
         card->uiElement->Atlas = "elements";
         card->starBar = StarBar::Make(b, "Stars", size * 0.16f);
         b.Anchor(engine::ui::Bottom).Pos(0, size * 0.1f);
@@ -39,9 +42,9 @@ engine::Color TrainingHeroCard::RarityColor(RARITY rarity) {
     const ConfigManager* cfg = ConfigManager::Peek();
     const int index = EnumToInt(rarity) - 1;
     if (cfg && cfg->HeroSystemCfg && index >= 0 &&
-        index < static_cast<int>(cfg->HeroSystemCfg->HeroBackgroundColorByRarity.size()))
-    {
-        const ConfigColor& c = cfg->HeroSystemCfg->HeroBackgroundColorByRarity[static_cast<std::size_t>(index)];
+        index < static_cast<int>(cfg->HeroSystemCfg->HeroBackgroundColorByRarity.size())) {
+        const ConfigColor& c =
+            cfg->HeroSystemCfg->HeroBackgroundColorByRarity[static_cast<std::size_t>(index)];
         return {c.r, c.g, c.b, c.a};
     }
     return engine::Color::FromRGBA(0x394150FF);
@@ -50,7 +53,8 @@ engine::Color TrainingHeroCard::RarityColor(RARITY rarity) {
 void TrainingHeroCard::Init(HERO code, ELEMENT element, RARITY rarity, int star) {
     codeName = code;
     gameObject()->SetActive(true);
-    if (TrainingLinks::InitHeroCard && TrainingLinks::InitHeroCard(*gameObject(), code, element, rarity, star))
+    if (TrainingLinks::InitHeroCard &&
+        TrainingLinks::InitHeroCard(*gameObject(), code, element, rarity, star))
         return;
     if (imgBg) imgBg->SetColor(RarityColor(rarity));
     if (uiAvatar) uiAvatar->SetSprite(std::string(EnumName(code)));

@@ -33,8 +33,9 @@ double ShownNumber(const UILabel* label) {
 }
 }  // namespace
 
-TrainingHeroItemTotalDamage* TrainingHeroItemTotalDamage::Make(engine::ui::Builder& b, const std::string& name,
-                                                               float width, bool mirrored) {
+TrainingHeroItemTotalDamage* TrainingHeroItemTotalDamage::Make(engine::ui::Builder& b,
+                                                               const std::string& name, float width,
+                                                               bool mirrored) {
     const float side = mirrored ? -1.0f : 1.0f;
     b.Node(name).Size(width, 96);
     auto* row = b.node().AddComponent<TrainingHeroItemTotalDamage>();
@@ -48,8 +49,12 @@ TrainingHeroItemTotalDamage* TrainingHeroItemTotalDamage::Make(engine::ui::Build
             .Children([&] {
                 b.Image("Avatar").Stretch(6).RaycastTarget(false).AddTo<UISprite>(&row->uiAvatar);
                 row->uiAvatar->Atlas = "heroes";
-                b.Image("Element").Size(28, 28).Anchor(engine::ui::TopLeft).Pos(14, -14).RaycastTarget(false).AddTo<UISprite>(
-                    &row->uiElement);
+                b.Image("Element")
+                    .Size(28, 28)
+                    .Anchor(engine::ui::TopLeft)
+                    .Pos(14, -14)
+                    .RaycastTarget(false)
+                    .AddTo<UISprite>(&row->uiElement);
                 row->uiElement->Atlas = "elements";
                 row->starBar = StarBar::Make(b, "Stars", 16);
                 b.Anchor(engine::ui::Bottom).Pos(0, 10);
@@ -105,14 +110,17 @@ void TrainingHeroItemTotalDamage::Init(HERO code, float progess, double total, i
     if (starBar) starBar->Setup(star, rarity, false);
     for (engine::Tween* t : {&fillTween_, &totalTween_, &percentTween_})
         if (t->IsActive()) t->Kill();
-    if (imgProgess) fillTween_ = Utils::ChangeImageFill(imgProgess.get(), imgProgess->fillAmount(), progess / 100.0f, kRollSeconds);
+    if (imgProgess)
+        fillTween_ = Utils::ChangeImageFill(imgProgess.get(), imgProgess->fillAmount(), progess / 100.0f,
+                                            kRollSeconds);
     const int totalTo = static_cast<int>(total);
     if (txtTotal)
-        totalTween_ = Utils::ChangeText(txtTotal->plainText.get(), static_cast<int>(ShownNumber(txtTotal.get())), totalTo,
-                          kRollSeconds);
+        totalTween_ = Utils::ChangeText(txtTotal->plainText.get(),
+                                        static_cast<int>(ShownNumber(txtTotal.get())), totalTo, kRollSeconds);
     if (txtTotalPercent)
-        percentTween_ = Utils::ChangeText(txtTotalPercent->plainText.get(), static_cast<float>(ShownNumber(txtTotalPercent.get())),
-                          progess, kRollSeconds, "{0}%");
+        percentTween_ = Utils::ChangeText(txtTotalPercent->plainText.get(),
+                                          static_cast<float>(ShownNumber(txtTotalPercent.get())), progess,
+                                          kRollSeconds, "{0}%");
     shownPercent = progess;
     shownTotal = total;
 }

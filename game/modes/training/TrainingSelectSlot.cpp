@@ -25,7 +25,11 @@ TrainingSelectSlot* TrainingSelectSlot::Make(engine::ui::Builder& b, TrainingGro
     row->ItemIcon->Atlas = "ui";
     b.Children([&] {
         row->MyHero = TrainingHeroCard::Make(b, "Hero", size - 12.0f);
-        b.Toggle("Picked", &row->toggle).Size(44, 44).Anchor(engine::ui::TopRight).Pos(-6, -6).Interactable(false);
+        b.Toggle("Picked", &row->toggle)
+            .Size(44, 44)
+            .Anchor(engine::ui::TopRight)
+            .Pos(-6, -6)
+            .Interactable(false);
     });
     return row;
 }
@@ -40,7 +44,8 @@ void TrainingSelectSlot::Init(const Hero* hero) {
     gameObject()->SetActive(true);
     if (MyHero) MyHero->InitHero(hero->CodeName);
     const ConfigManager* cfg = ConfigManager::Peek();
-    const HeroConfig* row = cfg && cfg->HeroSystemCfg ? cfg->HeroSystemCfg->GetHeroByName(hero->CodeName) : nullptr;
+    const HeroConfig* row =
+        cfg && cfg->HeroSystemCfg ? cfg->HeroSystemCfg->GetHeroByName(hero->CodeName) : nullptr;
     if (ItemIcon) ItemIcon->SetSprite("BG_Hero_" + std::string(EnumName(row ? row->Rarity : RARITY::NONE)));
     if (toggle) toggle->SetIsOn(Group && Group->GetHero(hero->CodeName) != nullptr);
     if (Interaction) {

@@ -42,8 +42,8 @@ void TrainingSpawnCompetitor::OnTrainingEnd(bool isWin) {
 void TrainingSpawnCompetitor::OnPlayerDie(AbsPlayerController* unit) {
     const float elapsed =
         static_cast<float>(engine::Time::realtimeSinceStartup()) - Context::timeStartFightTraining;
-    if (!OnUnitDied(unit, Context::listDmgCompetitor, true, GameConst::posDefaultCompetitor, kFrontMoveSeconds,
-                    elapsed))
+    if (!OnUnitDied(unit, Context::listDmgCompetitor, true, GameConst::posDefaultCompetitor,
+                    kFrontMoveSeconds, elapsed))
         return;
     if (Context::stateTraining != STATE_TRAINING::START_BATTLE) return;
     Context::stateTraining = STATE_TRAINING::END_BATTLE;

@@ -14,8 +14,8 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/data/TrainingTeamData.h"
 #include "game/data/UserProfile.h"
-#include "game/modes/BuffManager.h"
 #include "game/modes/field/TeamSpawner.h"
+#include "game/modes/production/BuffManager.h"
 #include "game/modes/training/BulletUpdateInTraining.h"
 #include "game/modes/training/SlotHeroTraining.h"
 #include "game/modes/training/TrainingFormation.h"
@@ -86,8 +86,8 @@ AbsPlayerController* TrainingSpawner::Spawn(HERO codeName, engine::Vector3 posit
                                             IPlayerManager* playerManager, int idGroup) {
     // Each side aims at the other side's list.
     std::shared_ptr<IObjectList> other = idGroup == 0 ? spawnCompetitor->lsObject : spawnPlayer->lsObject;
-    return TeamSpawner::Spawn(codeName, position, engine::Quaternion::identity(), playerManager, other, idGroup,
-                              idGroup == 0);
+    return TeamSpawner::Spawn(codeName, position, engine::Quaternion::identity(), playerManager, other,
+                              idGroup, idGroup == 0);
 }
 
 void TrainingSpawner::AddBadge(AbsPlayerController& unit, int slot, int type, int star) {
@@ -131,14 +131,16 @@ void TrainingSpawner::LoadCompetitor() {
         posCompetitor.push_back(TrainingFormation::OpponentPosition(row.Slot[i]));
     spawnCompetitor->DestroyAll();
     // The floor's records as the floor view made them; made here when that view did not run.
-    if (Context::listDataCompetitor.size() < row.CodeName.size()) Context::listDataCompetitor = CompetitorStats(row);
+    if (Context::listDataCompetitor.size() < row.CodeName.size())
+        Context::listDataCompetitor = CompetitorStats(row);
     for (std::size_t i = 0; i < posCompetitor.size(); ++i) {
         AbsPlayerController* unit = Spawn(row.CodeName[i], posCompetitor[i], spawnCompetitor, 1);
         if (!unit) continue;
         const int star = i < row.Star.size() ? row.Star[i] : 4;
         if (unit->playerParameter) {
             // A copy per unit: its hit points are its own.
-            unit->playerParameter->Init(std::make_shared<HeroBaseStat>(*Context::listDataCompetitor[i]), star);
+            unit->playerParameter->Init(std::make_shared<HeroBaseStat>(*Context::listDataCompetitor[i]),
+                                        star);
             if (unit->attackController) unit->attackController->Init();
             if (unit->interfaceController) unit->interfaceController->Init();
         }

@@ -28,7 +28,8 @@ class TrainintFloorItem : public engine::Behaviour {
     engine::Ref<engine::GameObject> objActive;
 
     // A row of width x height under the builder's parent; the row node becomes current.
-    static TrainintFloorItem* Make(engine::ui::Builder& b, const std::string& name, float width, float height);
+    static TrainintFloorItem* Make(engine::ui::Builder& b, const std::string& name, float width,
+                                   float height);
     // floor from 0 (shown from 1). A cleared row is drawn as not active; a
     // row without rewards past the floors shows its coming-soon mark.
     void Init(int floor, const std::vector<Reward>& rewards, bool isActive, bool isClear);
