@@ -1153,44 +1153,6 @@
     X(Reserved4) \
     X(Reserved5) \
     X(Reserved6) \
-    X(Reserved7) \
-    X(Reserved8) \
-    X(Reserved9) \
-    X(Reserved10) \
-    X(Reserved11) \
-    X(Reserved12) \
-    X(Reserved13) \
-    X(Reserved14) \
-    X(Reserved15) \
-    X(Reserved16) \
-    X(Reserved17) \
-    X(Reserved18) \
-    X(Reserved19) \
-    X(ShareLb) \
-    X(Reserved21) \
-    X(Reserved22) \
-    X(Reserved23) \
-    X(Reserved24) \
-    X(Reserved25) \
-    X(Reserved26) \
-    X(Reserved27) \
-    X(Reserved28) \
-    X(Reserved29) \
-    X(Reserved30) \
-    X(Reserved31) \
-    X(Reserved32) \
-    X(Reserved33) \
-    X(Reserved34) \
-    X(Reserved35) \
-    X(Reserved36) \
-    X(MenuLb) \
-    X(DamageBoardLb) \
-    X(NoviceLeftLb) \
-    X(ExpertBonusLb) \
-    X(StageWinTitle) \
-    X(NewBestLb) \
-    X(StageLoseTitle) \
-    X(LinkAccountLb) \
     X(Mission_AcademyEscort) \
     X(Mission_DroneSalvage) \
     X(Mission_ExpertDrill) \
@@ -1204,6 +1166,7 @@
     X(Mission_StoneQuarry) \
     X(Mission_TrainingCamp) \
     X(Mission_UnionAid) \
+    X(ShareLb) \
     X(MissionClaimLb) \
     X(MissionViewLb) \
     X(MissionDiscardLb) \
@@ -1215,6 +1178,43 @@
     X(DroneDoneLb) \
     X(SlotLockedLb) \
     X(HeroAwayLb) \
+    X(Reserved32) \
+    X(Reserved33) \
+    X(Reserved34) \
+    X(Reserved35) \
+    X(Reserved36) \
+    X(MenuLb) \
+    X(DamageBoardLb) \
+    X(NoviceLeftLb) \
+    X(ExpertBonusLb) \
+    X(StageWinTitle) \
+    X(NewBestLb) \
+    X(StageLoseTitle) \
+    X(LinkAccountLb) \
+    X(Reserved45) \
+    X(Reserved46) \
+    X(Reserved47) \
+    X(Reserved48) \
+    X(Reserved49) \
+    X(Reserved50) \
+    X(Reserved51) \
+    X(Reserved52) \
+    X(Reserved53) \
+    X(Reserved54) \
+    X(Reserved55) \
+    X(Reserved56) \
+    X(TrainingComingSoon) \
+    X(TrainingChallenge) \
+    X(TrainingFight) \
+    X(TrainingEditDeck) \
+    X(TrainingWinTitle) \
+    X(TrainingLoseTitle) \
+    X(TrainingTotalDamage) \
+    X(TrainingViewDetail) \
+    X(TrainingTabDps) \
+    X(TrainingTabTaken) \
+    X(TrainingMailTitle) \
+    X(TrainingMailContent) \
     X(Notify_MissionComplete) \
     X(Notify_DroneComplete) \
     X(Notify_FullDailyBossTries, 1208) \
