@@ -12,6 +12,11 @@
 #include "game/modes/return/PopupReturn.h"
 #include "game/modes/return/PopupSelectMap.h"
 #include "game/modes/rush/PopupRush.h"
+#include "game/modes/training/PopupTrainingLose.h"
+#include "game/modes/training/PopupTrainingSelectSlotHero.h"
+#include "game/modes/training/PopupTrainingTotalDamage.h"
+#include "game/modes/training/PopupTrainingWin.h"
+#include "game/modes/training/ScreenTraining.h"
 #include "game/shop/PopupSaleHero.h"
 #include "game/shop/PopupSaleLevelUp.h"
 #include "game/ui/BottomNotification.h"
@@ -62,6 +67,11 @@ void GamePanels::Register() {
     PanelInstance::Register<PopupReturn>(P::PopupReturn);
     PanelInstance::Register<PopupRush>(P::PopupRush);
     PanelInstance::Register<PopupSelectMap>(P::PopupSelectMap);
+    PanelInstance::Register<PopupTrainingLose>(P::PopupTrainingLose);
+    PanelInstance::Register<PopupTrainingSelectSlotHero>(P::PopupTrainingSelectSlotHero);
+    PanelInstance::Register<PopupTrainingTotalDamage>(P::PopupTrainingTotalDamage);
+    PanelInstance::Register<PopupTrainingWin>(P::PopupTrainingWin);
+    PanelInstance::Register<ScreenTraining>(P::TrainingScreen);
     // shop/
     PanelInstance::Register<PopupSaleHero>(P::PopupSaleHero);
     PanelInstance::Register<PopupSaleLevelUp>(P::PopupSaleLevelUp);
