@@ -115,6 +115,12 @@ void KorvaIO::Init() {
     if (transport_) return;
     int index = engine::Prefs::Protected().GetInt(kServerIndexKey, 0);
     std::string url = EndpointFor(index == 1 ? Server::Test : Server::Publish);
+    if (IsPlaceholder(url)) {
+        // No backend is set up for this build: offline at once, so the start waits on no network.
+        engine::Log("Backend: no server is configured; the game runs offline");
+        TapToStart(true);
+        return;
+    }
     if (url.empty() || !Connect(url)) {
         engine::LogWarning("The backend is not reachable from this build; the game runs offline");
         TapToStart(true);
@@ -140,6 +146,16 @@ std::string KorvaIO::EndpointFor(Server server) {
     int port = e.value("port", 1945);
     return fmt::format("{}://{}:{}{}", text("scheme", "wss"), text("host", ""), port,
                        text("path", "/socket.io/"));
+}
+
+bool KorvaIO::IsPlaceholder(const std::string& url) {
+    auto ep = engine::net::SocketIoEndpoint::Parse(url);
+    if (!ep) return false;
+    constexpr std::string_view kReserved = ".example";
+    const std::string& host = ep->host;
+    return host == kReserved.substr(1) ||
+           (host.size() > kReserved.size() &&
+            host.compare(host.size() - kReserved.size(), kReserved.size(), kReserved) == 0);
 }
 
 bool KorvaIO::EndpointAllowed(const std::string& url, bool releaseBuild, std::string* why) {
