@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Template.h"
+#include "engine/objects/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -699,7 +700,11 @@ void BuildBullet(const BulletSpec& b, engine::GameObject& root) {
     bullet->typeBullet = b.player ? TYPE_BULLET::PLAYER : TYPE_BULLET::ENEMY;
     bullet->boundObject.size = b.hitBox;
     bullet->isPiercing = b.piercing;
-    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    // A bullet flies along its up axis; its picture points right: turned a
+    // quarter so it lies along the flight.
+    engine::GameObject* picture = engine::GameObject::Create("Sprite", root.transform());
+    picture->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
     sprite->SetSprite(b.sprite);
     sprite->SetSize(b.size);
     sprite->SetSortingOrder(b.player ? 10 : 11);
