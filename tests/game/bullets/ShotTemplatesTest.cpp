@@ -11,6 +11,7 @@
 #include "game/battle/UnitTemplate.h"
 #include "game/battle/UnitTemplates.h"
 #include "game/bullets/shots/SalvixNwayEnemyShot.h"
+#include "game/bullets/shots/SalvixPaintEnemyShot.h"
 #include "game/bullets/shots/ShotTemplates.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -89,16 +90,32 @@ TEST_F(ShotTemplatesTest, FaultyPatternsAreNamedAndLeftOutWhileTheRestLoad) {
         {"Id": "RAZE", "Class": "SalvixRazeShot", "Bullet": "B", "Fields": {"objEffect": "Fx"}}]})");
     write("Effects.json", R"({"Effects": [{"Name": "Fx", "Sprite": "Fx"}, {"Sprite": "Nameless"}]})");
     write("EnemyShots.json", R"({"Patterns": [
-        {"Id": "GOOD", "Class": "SalvixNwayEnemyShot", "Bullet": "B", "Fields": {"bullet_Enemy": ["B"]}}]})");
+        {"Id": "GOOD", "Class": "SalvixNwayEnemyShot", "Bullet": "B", "Fields": {"bullet_Enemy": ["B"]}},
+        {"Id": "PICTURE", "Class": "SalvixPaintEnemyShot", "Bullet": "B", "Fields": {"m_paintDataText": "shots/P.txt"}},
+        {"Id": "NOPICTURE", "Class": "SalvixPaintEnemyShot", "Bullet": "B",
+         "Fields": {"m_paintDataText": "shots/Missing.txt"}},
+        {"Id": "PLACES", "Class": "SalvixRandomPositionEnemyShot", "Bullet": "B", "Fields": {"listPosition": [[1]]}},
+        {"Id": "OUTSIDE", "Class": "SalvixOutsideEnemyShot", "Bullet": "B", "Fields": {"RangeX": [4, 2]}},
+        {"Id": "BEAM", "Class": "LaserPlayer", "Bullet": "B", "Fields": {"layerMask": [1, 2, 3]}}]})");
+    write("P.txt", "# one row\n*.*\n");
     ASSERT_TRUE(engine::Resources::SetRoot(dir.Path()));
     testing_support::LogCapture log;
     EXPECT_FALSE(ShotTemplates::RegisterAll());
     EXPECT_TRUE(ShotPatternCatalog::Has("GOOD"));
     EXPECT_FALSE(ShotPatternCatalog::Has("NOCLASS"));
     EXPECT_FALSE(log.Contains("RAZE"));  // its effect is in the file
-    for (const char* fault : {"SIDEWAYS", "SalvixNoShot", "m_wayNum", "m_extra", "Nope", "named twice",
-                              "bullet_Enemy", "NoFx", "objEffectShoot", "Effects[1]", "Pool"})
+    for (const char* fault :
+         {"SIDEWAYS", "SalvixNoShot", "m_wayNum", "m_extra", "Nope", "named twice", "bullet_Enemy", "NoFx",
+          "objEffectShoot", "Effects[1]", "Pool", "shots/Missing.txt", "listPosition", "RangeX", "layerMask"})
         EXPECT_TRUE(log.Contains(fault)) << fault;
+    // A picture is read as a text asset beside the tables.
+    engine::GameObject* unit = engine::GameObject::Create("Unit");
+    auto* picture = dynamic_cast<SalvixPaintEnemyShot*>(ShotPatternCatalog::Make("PICTURE", *unit));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->m_paintDataText);
+    EXPECT_TRUE(picture->LoadPaintData());
+    ASSERT_EQ(picture->paintData().rowCount(), 1u);
+    EXPECT_EQ(picture->paintData().width(0), 3u);
     // A bad count makes none ahead; the bullet itself stands.
     EXPECT_TRUE(engine::Template::Has("B"));
     const std::vector<InitializePool>& pools = ShotTemplates::InitialPools();
