@@ -10,6 +10,8 @@
 #include "game/battle/ShotPatternCatalog.h"
 #include "game/battle/UnitTemplate.h"
 #include "game/battle/UnitTemplates.h"
+#include "game/bullets/shots/LaserPlayer.h"
+#include "game/bullets/shots/SalvixLaserPlayerShot.h"
 #include "game/bullets/shots/SalvixNwayEnemyShot.h"
 #include "game/bullets/shots/SalvixPaintEnemyShot.h"
 #include "game/bullets/shots/ShotTemplates.h"
@@ -70,6 +72,31 @@ TEST_F(ShotTemplatesTest, AHeroBuiltFromItsTemplateFiresItsAuthoredBullets) {
     const std::size_t before = manager->Count();
     shot->Shoot();
     EXPECT_EQ(manager->Count(), before + static_cast<std::size_t>(shot->m_bulletNum));
+}
+
+TEST_F(ShotTemplatesTest, TheBeamHeroesStrikeAnEnemyInFrontOfThemWithTheirAuthoredBeams) {
+    ASSERT_TRUE(ShotTemplates::RegisterAll());
+    for (HERO code : {HERO::REDEYES, HERO::AKASHA, HERO::IRIS}) {
+        const std::string name = "Hero_" + std::string(EnumName(code));
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(UnitTemplates::Ensure(name));
+        auto* unit = engine::Object::InstantiateAs<AbsPlayerController>(engine::Template(name));
+        unit->InitFirst(EnumToInt(code));
+        unit->Init(&side, false);
+        EXPECT_EQ(unit->gameObject()->layer(), UnitLayers::Hero);
+        TestEnemy* enemy =
+            MakeEnemy({5, unit->interfaceController->PositionAttack()[0]->position().y, 0}, 1e9);
+        unit->Competitor = opponents;
+        auto* attack = static_cast<AbsAttackPlayerController*>(unit->attackController);
+        ASSERT_FALSE(attack->lsWave.empty());
+        SalvixBaseShot* beam = attack->lsWave[0].wave;
+        EXPECT_TRUE(dynamic_cast<LaserPlayer*>(beam) || dynamic_cast<SalvixLaserPlayerShot*>(beam));
+        beam->Shoot();
+        app.StepSeconds(0.5);
+        EXPECT_GE(enemy->hits, 2);
+        engine::Object::DestroyImmediate(unit->gameObject());
+        engine::Object::DestroyImmediate(enemy->gameObject());
+    }
 }
 
 TEST_F(ShotTemplatesTest, FaultyPatternsAreNamedAndLeftOutWhileTheRestLoad) {
