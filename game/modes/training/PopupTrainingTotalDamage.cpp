@@ -99,7 +99,7 @@ void PopupTrainingTotalDamage::Build(engine::ui::Builder& b) {
 }
 
 void PopupTrainingTotalDamage::OnAppear(float dismissTimer) {
-    if (isInited) return;
+    if (IsOpen()) return;
     UIPanel::OnAppear(dismissTimer);
     isCalculateTotalDmg = isCalculateDPS = isCalculateHP = false;
     if (listToogle[0]) listToogle[0]->SetIsOnWithoutNotify(true);

@@ -259,7 +259,7 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
 }
 
 void ScreenTraining::OnAppear(float dismissTimer) {
-    if (isInited) return;
+    if (IsOpen()) return;
     UIPanel::OnAppear(dismissTimer);
     Context::modePlay = MODE_PLAY::TRAINING_MODE;
     LoadUIFloor();

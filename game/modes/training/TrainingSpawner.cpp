@@ -2,6 +2,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/HeroBaseStat.h"
 #include "game/battle/IShootWave.h"
@@ -80,6 +81,8 @@ void TrainingSpawner::OnDisable() {
 
 void TrainingSpawner::OnDestroy() {
     if (current_.get() == this) current_ = nullptr;
+    // However the scene is left, time runs normally again.
+    engine::Time::SetTimeScale(1.0f);
 }
 
 AbsPlayerController* TrainingSpawner::Spawn(HERO codeName, engine::Vector3 position,
