@@ -351,7 +351,7 @@ void ScreenTraining::LoadUIFloor() {
         }
         const TrainingData* data = floors ? floors->GetFloor(f) : nullptr;
         const std::vector<Reward> rewards =
-            data ? TrainingFloorWin::RewardsOf(*data).AllRewards() : std::vector<Reward>{};
+            data ? TrainingFloorWin::RewardsOf(*data) : std::vector<Reward>{};
         row->Init(f, rewards, k == 1, k == 0);
         if (k == 1 && rewardFloor) rewardFloor->Init(f, rewards, true, false);
     }
