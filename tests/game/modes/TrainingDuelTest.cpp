@@ -102,7 +102,8 @@ TEST_F(TrainingTest, TheClockEndsTheBattleOnScaledTime) {
         OpenScene();
         Fight();
         EXPECT_EQ(engine::Time::timeScale(), static_cast<float>(c.speed));
-        const double took = RunToEnd(60.0);
+        RunToEnd(60.0);
+        const double took = engine::Time::realtimeSinceStartup() - Context::timeStartFightTraining;
         EXPECT_EQ(Context::stateTraining, STATE_TRAINING::END_BATTLE);
         // Each counted second lasts a little over one: the dropped remainders.
         EXPECT_GT(took, c.realSeconds);

@@ -121,11 +121,13 @@ class TrainingTest : public ProfileTest {
     engine::Vector2 CenterOf(const engine::Component* c) const {
         return engine::ui::RectTransform::Of(c->gameObject()->transform())->worldRect().center();
     }
-    // A finger's tap on the widget: down and up over two frames.
+    // A finger's tap on the widget: down and up over two frames, and a
+    // frame for what it opened to be laid out.
     void Tap(const engine::Component* c) {
         ASSERT_NE(c, nullptr);
         ASSERT_TRUE(c->gameObject()->activeInHierarchy()) << c->gameObject()->name() << " is not shown";
         engine::ui::Input::InjectTap(CenterOf(c));
+        app.Step();
         app.Step();
         app.Step();
     }
