@@ -350,8 +350,7 @@ void ScreenTraining::LoadUIFloor() {
             continue;
         }
         const TrainingData* data = floors ? floors->GetFloor(f) : nullptr;
-        const std::vector<Reward> rewards =
-            data ? TrainingFloorWin::RewardsOf(*data) : std::vector<Reward>{};
+        const std::vector<Reward> rewards = data ? TrainingFloorWin::RewardsOf(*data) : std::vector<Reward>{};
         row->Init(f, rewards, k == 1, k == 0);
         if (k == 1 && rewardFloor) rewardFloor->Init(f, rewards, true, false);
     }
