@@ -104,10 +104,12 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
     using engine::ui::Align;
     // The top bar: the close control and the title.
     b.Node("Top").Size(1920, 120).Anchor(Align::Top).Children([&] {
-        b.Button("Close", &btnClose).Size(100, 100).Anchor(Align::Left).Pos(70, 0).Color(0xC0392BFF);
+        b.Button("Close", &btnClose).Size(100, 100).Anchor(Align::Left).Pos(40, 0).Color(0xC0392BFF);
         b.Label("X").FontSize(50).Bold();
         b.Text("Title")
             .Size(600, 100)
+            .Anchor(Align::Top)
+            .Pos(0, -10)
             .FontSize(56)
             .Bold()
             .Align(Align::Center)
@@ -230,7 +232,8 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
         };
         bar("HealthPlayer", -300, 0x4F8FE0FF, &imgHealthPlayer, &tfEffectHealthPlayer);
         bar("HealthCompetitor", 300, 0xE05A4FFF, &imgHealthCompetitor, &tfEffectHealthCompetitor);
-        if (imgHealthCompetitor) imgHealthCompetitor->SetFillOrigin(1);
+        // The bars drain toward the clock in the middle: the player's from its left end.
+        if (imgHealthPlayer) imgHealthPlayer->SetFillOrigin(1);
         b.Text("Time")
             .Size(160, 90)
             .Anchor(Align::Top)
