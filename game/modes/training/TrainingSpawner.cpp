@@ -94,7 +94,6 @@ AbsPlayerController* TrainingSpawner::Spawn(HERO codeName, engine::Vector3 posit
 }
 
 void TrainingSpawner::AddBadge(AbsPlayerController& unit, int slot, int type, int star) {
-    if (!withBadges) return;
     const HeroConfig* row = RowOf(unit.codeName);
     SlotHeroTraining* badge = SlotHeroTraining::Make(*unit.gameObject());
     badge->Init(slot, type, star, row ? row->Rarity : RARITY::NONE,

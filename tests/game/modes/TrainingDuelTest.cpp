@@ -239,6 +239,19 @@ TEST_F(TrainingTest, EveryHitIsTalliedOnBothSides) {
         EXPECT_GT(dealtByCompetitor, 0.0);
         EXPECT_NEAR(dealtByPlayer, takenByCompetitor, 1e-6 * dealtByPlayer);
         EXPECT_NEAR(dealtByCompetitor, takenByPlayer, 1e-6 * dealtByCompetitor);
+        // Every hit a unit took is in its record (a duel hit costs twice its
+        // damage): the beams' strikes as much as the bullets'.
+        auto lost = [](const AbsPlayerController* u) { return u->HpMax() - u->HpCurrent(); };
+        for (const TeamSide* side :
+             {static_cast<const TeamSide*>(Player()), static_cast<const TeamSide*>(Competitor())})
+            for (const AbsPlayerController* u : side->lsPlayer) {
+                const auto& rows = side == Player() ? Context::listDmgPlayer : Context::listDmgCompetitor;
+                const int id = side == Player() ? 0 : u->gameObject()->GetInstanceID();
+                for (const DamageInTraining& r : rows)
+                    if (r.codeName == u->codeName && r.id == id) {
+                        EXPECT_NEAR(lost(u), 2.0 * r.totalHP, 1e-5 * lost(u) + 1e-3) << EnumName(u->codeName);
+                    }
+            }
         // Each hero's shots land from one side or the other (a slow volley
         // or an arc may miss from one slot in the time given).
         for (HERO h : batch) {
