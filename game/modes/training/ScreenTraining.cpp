@@ -42,6 +42,7 @@
 #include "game/ui/PanelLayout.h"
 #include "game/ui/PopupConfirm.h"
 #include "game/ui/PopupTutorial.h"
+#include "game/ui/TutObjective.h"
 #include "game/ui/TutorialHelper.h"
 #include "game/ui/UILabel.h"
 #include "game/ui/UISprite.h"
@@ -85,9 +86,11 @@ void BuildDefaultTeam(UserProfile& p) {
 
 engine::ui::Button* TextButton(engine::ui::Builder& b, const std::string& name,
                                engine::Ref<engine::ui::Button>* out, float w, float h, std::uint32_t color,
-                               const std::string& caption) {
+                               const std::string& caption, TutObj target = TutObj::NONE) {
     b.Button(name, out).Size(w, h).Color(color);
     b.Label(caption).FontSize(38).Bold();
+    // What the training tutorial points at.
+    if (target != TutObj::NONE) b.node().AddComponent<TutObjective>()->Type = target;
     return out->get();
 }
 }  // namespace
@@ -147,7 +150,7 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
                     }
                 });
                 TextButton(b, "Challenge", &btnChallenge, 420, 110, 0xE67E22FF,
-                           Localization::Get(KEY_LOCALIZATION::TrainingChallenge));
+                           Localization::Get(KEY_LOCALIZATION::TrainingChallenge), TutObj::ChallengeBtn);
                 b.Anchor(Align::Bottom).Pos(0, 90);
             });
             b.Text("ComingSoon")
@@ -202,7 +205,7 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
             });
         b.Node("Buttons").Size(1920, 140).Anchor(Align::Bottom).Pos(0, 90).Children([&] {
             TextButton(b, "EditDeck", &btnEditDeck, 300, 110, 0x3A6FD8FF,
-                       Localization::Get(KEY_LOCALIZATION::TrainingEditDeck));
+                       Localization::Get(KEY_LOCALIZATION::TrainingEditDeck), TutObj::EditDeckBtn);
             b.Pos(-560, 0);
             TextButton(b, "RestartDeck", &btnRestartDeck, 240, 110, 0x566178FF,
                        Localization::Get(KEY_LOCALIZATION::Reset));
@@ -210,7 +213,7 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
             TextButton(b, "Element", &btnElement, 110, 110, 0x8E44ADFF, "?");
             b.Pos(-80, 0);
             TextButton(b, "StartFight", &btnStartFight, 380, 120, 0xE67E22FF,
-                       Localization::Get(KEY_LOCALIZATION::TrainingFight));
+                       Localization::Get(KEY_LOCALIZATION::TrainingFight), TutObj::StartChallengeBtn);
             b.Pos(560, 0);
         });
     });

@@ -4,8 +4,12 @@
 #include <numeric>
 
 #include "TrainingFixture.h"
+#include "engine/ui/Toggle.h"
+#include "game/heroes/StarBar.h"
 #include "game/modes/training/PopupTrainingLose.h"
+#include "game/modes/training/PopupTrainingTotalDamage.h"
 #include "game/modes/training/PopupTrainingWin.h"
+#include "game/modes/training/TrainingHeroItemTotalDamage.h"
 
 namespace {
 
@@ -266,6 +270,50 @@ TEST_F(TrainingTest, EveryHitIsTalliedOnBothSides) {
         if (auto* lose = Top<PopupTrainingLose>(UI_PANEL::PopupTrainingLose)) Tap(lose->btnClose.get());
         app.StepSeconds(1.0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The detail popup computes each tab once per opening; opponents show the
+// floor's star, not the player's own copy of the hero.
+TEST_F(TrainingTest, TheDetailTabsComputeOncePerOpeningAndShowTheFloorsStars) {
+    Own({HERO::LISA, HERO::AKASHA, HERO::SAKURA});
+    Team({HERO::LISA, HERO::AKASHA, HERO::SAKURA});
+    TrainingData& row = Floor(0, 3000.0f, 30000.0f, 360.0f);
+    row.Star = {7};
+    OpenScene();
+    Fight();
+    RunToEnd();
+    auto* win = Top<PopupTrainingWin>(UI_PANEL::PopupTrainingWin);
+    ASSERT_NE(win, nullptr);
+    Tap(win->btnViewDetail.get());
+    auto* detail = Top<PopupTrainingTotalDamage>(UI_PANEL::PopupTrainingTotalDamage);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->isCalculateTotalDmg);
+    EXPECT_EQ(detail->listCompetitorInfo[0]->starBar->Star, 7);  // the player's LISA has 4
+    EXPECT_EQ(detail->listPlayerInfo[0]->codeName, Context::listDmgPlayer[0].codeName);
+
+    Tap(detail->listToogle[1].get());
+    EXPECT_TRUE(detail->isCalculateDPS);
+    const DamageInTraining top = Context::listDmgPlayer[0];
+    EXPECT_GT(top.dps, 0.0);
+    EXPECT_NEAR(top.dps, top.totalDamage / top.time, 1e-6 * top.dps);
+    app.StepSeconds(1.0);
+    EXPECT_EQ(detail->listPlayerInfo[0]->shownTotal, top.dps);
+    // Back and forth: nothing is computed again, the rows only redraw.
+    Context::listDmgPlayer[0].totalDamage *= 2.0;
+    Tap(detail->listToogle[0].get());
+    Tap(detail->listToogle[1].get());
+    EXPECT_EQ(Context::listDmgPlayer[0].dps, top.dps);
+    Tap(detail->listToogle[2].get());
+    EXPECT_TRUE(detail->isCalculateHP);
+    // A new opening computes afresh.
+    Tap(detail->btnClose.get());
+    app.StepSeconds(1.0);
+    Tap(win->btnViewDetail.get());
+    EXPECT_FALSE(detail->isCalculateDPS);
 }
 
 }  // namespace

@@ -134,6 +134,24 @@ TEST_F(TrainingSceneTest, AFirstVisitBuildsTheTeamFromTheCampaignAndSavesIt) {
     EXPECT_EQ(Relaunch().Training->TrainingFormation.size(), 5u);
 }
 
+TEST_F(TrainingSceneTest, TheResetControlRebuildsTheDefaultTeamAndKeepsFloorAndSpeed) {
+    Own({HERO::LISA, HERO::GON, HERO::JOY});
+    Team({HERO::JOY});
+    profile->Training->Floor = 3;
+    profile->Training->Speed = 2;
+    FormationUnit g(HERO::GON);
+    profile->Formation->CampaignFormation = {g};
+    OpenScene();
+    Tap(screen->btnChallenge.get());
+    ASSERT_EQ(Player()->lsPlayer.size(), 1u);
+    Tap(screen->btnRestartDeck.get());
+    EXPECT_EQ(SavedTeam(), (std::vector<HERO>{HERO::GON, HERO::LISA, HERO::JOY}));
+    EXPECT_EQ(Player()->lsPlayer.size(), 3u);
+    EXPECT_EQ(profile->Training->Floor, 3);
+    EXPECT_EQ(profile->Training->Speed, 2);
+    EXPECT_EQ(Relaunch().Training->TrainingFormation.size(), 3u);
+}
+
 TEST_F(TrainingSceneTest, TheEditorAddsRemovesKeepsTheLastAndSavesBySlot) {
     Own({HERO::LISA, HERO::GON, HERO::JOY, HERO::MAKI, HERO::PIKA, HERO::KLARA, HERO::LEE});
     Team({HERO::LISA, HERO::GON, HERO::JOY});
