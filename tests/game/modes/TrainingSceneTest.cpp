@@ -8,6 +8,9 @@
 #include "game/modes/training/SlotHeroTraining.h"
 #include "game/modes/training/TrainingGroup.h"
 #include "game/modes/training/TrainingSelectSlot.h"
+#include "game/ui/PanelInstance.h"
+#include "game/ui/PopupTutorial.h"
+#include "game/ui/TutorialHelper.h"
 #include "game/ui/UILabel.h"
 
 namespace {
@@ -267,6 +270,45 @@ TEST_F(TrainingSceneTest, WhenABackRowHeroDiesTheFirstMovesToTheFront) {
     EXPECT_NEAR(At(Player()->lsPlayer.front()).y, 0.0f, 1e-3f);
     EXPECT_GT(Context::listDmgPlayer[1].time, 0.0f);  // its fight ended at its death
     EXPECT_EQ(Context::stateTraining, STATE_TRAINING::START_BATTLE);
+}
+
+}  // namespace
+
+namespace {
+
+// The training tutorial's arrow steps point at the screen's controls, and
+// each control moves the tutorial on as the player taps it.
+TEST_F(TrainingSceneTest, TheTrainingTutorialWalksThroughChallengeEditSaveAndFight) {
+    Own({HERO::LISA, HERO::GON});
+    Team({HERO::LISA});
+    OpenScene();
+    PanelInstance::Register<PopupTutorial>(UI_PANEL::PopupTutorial);
+    profile->TutData->Data.erase(Tutorial::TrainingTut);
+    ASSERT_NE(PopupTutorial::Show(Tutorial::TrainingTut, 5), nullptr);
+    app.StepFrames(3);
+    auto step = [] { return TutorialHelper::ShowingStep(); };
+    ASSERT_EQ(step(), 5);
+    EXPECT_EQ(TutorialHelper::Instance()->Target(TutObj::ChallengeBtn), screen->btnChallenge->gameObject());
+    Tap(screen->btnChallenge.get());
+    EXPECT_EQ(Context::stateTraining, STATE_TRAINING::BEGIN_BATTLE);
+    EXPECT_EQ(step(), 6);
+    PopupTutorial::NextStep();  // a talking step
+    app.StepFrames(3);
+    Tap(screen->btnEditDeck.get());
+    EXPECT_EQ(step(), 8);
+    PopupTutorial::NextStep();
+    app.StepFrames(3);
+    // The first row of the editor is the step's target.
+    TrainingGroup* editor = screen->trainingSelectHero.get();
+    EXPECT_EQ(TutorialHelper::Instance()->Target(TutObj::FirstHeroInFormation),
+              editor->listSlots[0]->gameObject());
+    Tap(editor->GetSlotItem(HERO::GON)->Interaction.get());
+    EXPECT_EQ(step(), 10);
+    Tap(editor->btnSave.get());
+    EXPECT_EQ(step(), 11);
+    Tap(screen->btnStartFight.get());
+    EXPECT_EQ(Context::stateTraining, STATE_TRAINING::START_BATTLE);
+    EXPECT_EQ(step(), 12);
 }
 
 }  // namespace
