@@ -15,8 +15,8 @@
 #include "game/battle/StateParameterPlayer.h"
 #include "game/battle/fsm/player/AbsPlayerStateController.h"
 #include "game/core/Context.h"
+#include "game/core/DamageInTraining.h"
 #include "game/core/EventGlobalManager.h"
-#include "game/modes/DamageInTraining.h"
 
 using Tolvane::FSM::Player::AbsPlayerStateController;
 
