@@ -30,7 +30,6 @@
 #include "game/data/ProductData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
-#include "game/features/ScreenMain.h"
 #include "game/modes/UnitFactory.h"
 #include "game/modes/field/InfoHero.h"
 #include "game/modes/field/MergeController.h"
@@ -332,9 +331,7 @@ void PlayerInGameManager::SaveFormation(bool isPush) {
         }
     f.Save(isPush);
     // The main screen's novice slots redraw.
-    if (GUIManager* gui = GUIManager::Peek())
-        if (auto* screen = dynamic_cast<ScreenMain*>(gui->GetPanel(UI_PANEL::MainScreen)))
-            screen->UpdateNoviceSlot();
+    if (auto* hub = EventGlobalManager::Peek()) hub->OnRefreshNoviceSlots.Raise();
 }
 
 void PlayerInGameManager::ReloadHero() {
