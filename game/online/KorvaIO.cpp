@@ -24,6 +24,7 @@
 #include "game/data/UserProfile.h"
 #include "game/online/GrivelErrorCodes.h"
 #include "game/online/KorvaObservable.h"
+#include "game/online/KorvaPlayerRequests.h"
 #include "game/online/KorvaRemoteConfig.h"
 #include "game/online/KorvaSession.h"
 #include "game/online/KorvaSocketTransport.h"
@@ -98,7 +99,9 @@ ServerData KorvaIO::ToServerData(const json& data, const KorvaTextList& allKey,
     return sd;
 }
 
-KorvaIO::KorvaIO() = default;
+KorvaIO::KorvaIO() {
+    KorvaPlayerRequests::Register();
+}
 KorvaIO::~KorvaIO() {
     if (transport_) transport_->SetEventHandler({});
 }
