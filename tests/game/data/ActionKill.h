@@ -8,6 +8,7 @@
 // action, or exactly what the whole action left: never a part of it.
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -134,6 +135,7 @@ inline Result KillAtEveryCommit(testing_support::PrefsFixture& prefs, const std:
             std::optional<KillAtCommit> kill;
             if (boundary >= 0) kill.emplace(*store, boundary);
             action();
+            if (::testing::Test::HasFailure()) _exit(102);  // the action's own checks
             _exit(boundary >= 0 ? 100
                                 : static_cast<int>(std::min<std::uint64_t>(store->Commits() - before, 99)));
         }
@@ -143,6 +145,10 @@ inline Result KillAtEveryCommit(testing_support::PrefsFixture& prefs, const std:
     };
 
     const int whole = run(-1);
+    if (WIFEXITED(whole) && WEXITSTATUS(whole) == 102) {
+        fail("the action's own checks failed (their messages are above)");
+        return r;
+    }
     if (!WIFEXITED(whole) || WEXITSTATUS(whole) > 99) {
         fail(fmt::format("the whole action did not finish (status {})", whole));
         return r;

@@ -10,6 +10,8 @@
 #include "game/config/ProductConfig.h"
 #include "game/config/QuestSystemConfig.h"
 #include "game/config/SubsystemConfig.h"
+#include "game/data/CampaignActions.h"
+#include "game/data/CampaignData.h"
 #include "game/data/ClaimActions.h"
 #include "game/data/HeroesData.h"
 #include "game/data/IAPData.h"
@@ -17,6 +19,7 @@
 #include "game/data/ProductData.h"
 #include "game/data/Quest.h"
 #include "game/data/QuestData.h"
+#include "game/data/ZoneData.h"
 #include "support/LogCapture.h"
 #include "tests/game/data/ActionKill.h"
 
@@ -78,6 +81,17 @@ TEST_F(ActionKillTest, AKillAtAnyCommitLeavesTheWholeActionOrNone) {
          }},
         {"expert bonus", [this] { return ExpertBonus(); }},
         {"quest claim", [this] { return QuestClaim(); }},
+        {"stage pass to a new highest stage and its sale",
+         [this] {
+             ZoneData* zone = profile->Campaign->GetCurrentZone();
+             zone->SetCurrentStage(349);
+             profile->Campaign->Save(true);
+             return std::function<void()>([this, zone] {
+                 const CampaignActions::Pass pass = CampaignActions::PassStage(
+                     *profile, *zone, 100, 7, SHOP_PACK::Sale_Levelup40, QUEST_ACTION::PASS_THUNDER_STAGE);
+                 EXPECT_TRUE(pass.newBest && pass.saleFrom);
+             });
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
