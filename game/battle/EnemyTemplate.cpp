@@ -43,9 +43,9 @@ engine::GameObject* Child(engine::GameObject& parent, const std::string& name, e
 
 EnemyTemplate::Attack ReadAttack(ConfigObject& a) {
     EnemyTemplate::Attack out;
-    out.pattern = a.Get<std::string>("pattern");
-    out.fireRate = a.Get<float>("fireRate");
-    out.damageRate = a.Get<float>("damageRate", 1.0f);
+    a.Field("pattern", out.pattern);
+    a.Field("fireRate", out.fireRate);
+    a.Field("damageRate", out.damageRate, 1.0f);
     return out;
 }
 
@@ -70,8 +70,8 @@ std::vector<WaveEnemyParameter> MakeWaves(const std::vector<EnemyTemplate::Attac
 
 std::unique_ptr<EnemyTemplate> EnemyTemplate::Load(ConfigObject& root) {
     auto t = std::make_unique<EnemyTemplate>();
-    t->Name = root.Get<std::string>("Name");
-    t->isMiniBoss = root.Get<bool>("isMiniBoss", false);
+    root.Field("Name", t->Name);
+    root.Field("isMiniBoss", t->isMiniBoss, false);
     t->Size = ReadVec2(root, "Size");
     t->HitBox = ReadVec2(root, "HitBox");
     t->HealthBar = ReadVec2(root, "HealthBar");
@@ -82,10 +82,10 @@ std::unique_ptr<EnemyTemplate> EnemyTemplate::Load(ConfigObject& root) {
         "AttackSets", [](ConfigObject& set) { return set.GetRows("Attacks", ReadAttack); });
     t->Animations = root.GetRowsOptional("Animations", [](ConfigObject& c) {
         Clip out;
-        out.name = c.Get<std::string>("name");
-        out.length = c.Get<float>("length");
-        out.loop = c.Get<bool>("loop", false);
-        out.next = c.Get<std::string>("next", std::string());
+        c.Field("name", out.name);
+        c.Field("length", out.length);
+        c.Field("loop", out.loop, false);
+        c.Field("next", out.next, std::string());
         out.events = c.GetRowsOptional("events", [](ConfigObject& e) {
             return std::pair<float, std::string>(e.Get<float>("time"), e.Get<std::string>("function"));
         });
