@@ -275,7 +275,11 @@ void KorvaIO::OnDisconnect() {
     ++uploadRun_;
     KorvaError lost = KorvaError::Of(KorvaErrorCode::CheckInternet,
                                      NoInternetText(GrivelErrorCodes::ButtonTeamFunctionInMainHome));
-    if (wasLogining && !connectWait_) FinishLogin(lost);
+    if (wasLogining && !connectWait_) {
+        // A login the backend dropped has failed: the game plays offline.
+        FinishLogin(lost);
+        TapToStart(true);
+    }
     FailPending(lost);
     AllowUpload(false, "OnDisconnect");
 }
