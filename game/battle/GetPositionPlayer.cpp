@@ -6,7 +6,7 @@
 #include "game/battle/AbsPlayerController.h"
 #include "game/core/Context.h"
 #include "game/data/UserDataLinks.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
 
 void GetPositionPlayer::OnCreated() {
     Singleton<GetPositionPlayer>::OnCreated();

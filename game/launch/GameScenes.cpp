@@ -13,9 +13,9 @@
 #include "game/launch/GameManager.h"
 #include "game/launch/MainSceneManager.h"
 #include "game/launch/ScreenLinks.h"
-#include "game/modes/BuffManager.h"
 #include "game/modes/campaign/CampaignFieldSetup.h"
 #include "game/modes/field/MainField.h"
+#include "game/modes/production/BuffManager.h"
 #include "game/ui/GUIManager.h"
 
 void GameScenes::Register() {

@@ -2,8 +2,8 @@
 
 #include "engine/objects/Object.h"
 #include "game/features/ProgressionLinks.h"
-#include "game/modes/BuffManager.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
+#include "game/modes/production/BuffManager.h"
 #include "game/modes/production/ShipController.h"
 
 void ScreenLinks::Connect() {

@@ -7,8 +7,8 @@
 #include "game/battle/GetPositionPlayer.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
 #include "game/bullets/shots/ShotTemplates.h"
-#include "game/modes/PlayerInGameManager.h"
 #include "game/modes/field/BulletInitUpdateInGame.h"
+#include "game/modes/field/PlayerInGameManager.h"
 #include "game/modes/production/ShipController.h"
 #include "game/modes/production/SuppliesController.h"
 

@@ -11,7 +11,7 @@
 #include "game/battle/GetPositionPlayer.h"
 #include "game/battle/ScenePlayController.h"
 #include "game/core/Context.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
 #include "support/HeadlessApp.h"
 
 namespace {
