@@ -87,7 +87,8 @@ TEST_F(ShotTemplatesTest, FaultyPatternsAreNamedAndLeftOutWhileTheRestLoad) {
         {"Id": "SLICE", "Class": "SalvixBladeDancerShoot", "Bullet": "B", "Fields": {"sliceFxTemplate": "NoFx"}},
         {"Id": "FLASH", "Class": "SalvixLinearPlayerShot", "Bullet": "B", "Fields": {"isUseEffectShoot": true}},
         {"Id": "RAZE", "Class": "SalvixRazeShot", "Bullet": "B", "Fields": {"objEffect": "Fx"}}]})");
-    write("Effects.json", R"({"Effects": [{"Name": "Fx", "Sprite": "Fx"}, {"Sprite": "Nameless"}]})");
+    write("Effects.json",
+          R"({"Effects": [{"Name": "Fx", "Sprite": "Fx", "Prewarm": 1e9}, {"Sprite": "Nameless"}]})");
     write("EnemyShots.json", R"({"Patterns": [
         {"Id": "GOOD", "Class": "SalvixNwayEnemyShot", "Bullet": "B", "Fields": {"bullet_Enemy": ["B"]}}]})");
     ASSERT_TRUE(engine::Resources::SetRoot(dir.Path()));
@@ -96,8 +97,9 @@ TEST_F(ShotTemplatesTest, FaultyPatternsAreNamedAndLeftOutWhileTheRestLoad) {
     EXPECT_TRUE(ShotPatternCatalog::Has("GOOD"));
     EXPECT_FALSE(ShotPatternCatalog::Has("NOCLASS"));
     EXPECT_FALSE(log.Contains("RAZE"));  // its effect is in the file
-    for (const char* fault : {"SIDEWAYS", "SalvixNoShot", "m_wayNum", "m_extra", "Nope", "named twice",
-                              "bullet_Enemy", "NoFx", "objEffectShoot", "Effects[1]", "Pool"})
+    for (const char* fault :
+         {"SIDEWAYS", "SalvixNoShot", "m_wayNum", "m_extra", "Nope", "named twice", "bullet_Enemy", "NoFx",
+          "objEffectShoot", "Effects[1]", "Pool", "Effects[0].Prewarm"})
         EXPECT_TRUE(log.Contains(fault)) << fault;
     // A bad count makes none ahead; the bullet itself stands.
     EXPECT_TRUE(engine::Template::Has("B"));
