@@ -138,7 +138,19 @@ std::string KorvaIO::EndpointFor(Server server) {
         auto v = e.find(key);
         return v != e.end() && v->is_string() ? v->get<std::string>() : std::string(dflt);
     };
-    int port = e.value("port", 1945);
+    long long port = 1945;
+    if (auto p = e.find("port"); p != e.end()) {
+        // A whole number of 1 to 65535, nothing the JSON reader would round or wrap.
+        bool whole = p->is_number_integer() ||
+                     (p->is_number_float() && std::trunc(p->get<double>()) == p->get<double>());
+        double value = p->is_number() ? p->get<double>() : 0.0;
+        if (!whole || value < 1 || value > 65535) {
+            engine::LogError(fmt::format("{}: {}.port: {} is not a port number (1 to 65535)", kSettingsAsset,
+                                         name, Cut(*p)));
+            return {};
+        }
+        port = static_cast<long long>(value);
+    }
     return fmt::format("{}://{}:{}{}", text("scheme", "wss"), text("host", ""), port,
                        text("path", "/socket.io/"));
 }
@@ -155,6 +167,10 @@ bool KorvaIO::EndpointAllowed(const std::string& url, bool releaseBuild, std::st
         return false;
     }
     return true;
+}
+
+bool KorvaIO::CheckServerFlag(const std::string& url, std::string* why) {
+    return EndpointAllowed(url, kReleaseBuild, why);
 }
 
 void KorvaIO::ChangeServer() {
