@@ -57,8 +57,11 @@ void TapToStart(bool on) {
 std::string Cut(const json& value) {
     std::string raw = value.is_string() ? value.get<std::string>()
                                         : value.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (raw.size() > kLogCut) raw = raw.substr(0, kLogCut) + fmt::format("... ({} characters)", raw.size());
-    return raw;
+    return engine::Logger::Cut(raw, kLogCut);
+}
+
+void BadPush(const std::string& line) {
+    engine::LogLimited(engine::LogLevel::Error, "backend-bad-push", line);
 }
 
 std::string NoInternetText(int function) {
@@ -254,7 +257,8 @@ void KorvaIO::OnServerEvent(const std::string& event, const json& argument) {
     if (event == "connect") {
         OnConnect();
     } else if (event == "disconnect") {
-        engine::Log("Backend: disconnected (" + Cut(argument) + ")");
+        engine::LogLimited(engine::LogLevel::Info, "backend-disconnected",
+                           "Backend: disconnected (" + Cut(argument) + ")");
         OnDisconnect();
     } else if (event == "reconnecting") {
         connectState_ = ConnectState::ACTION_RESCONNECTING;
@@ -265,7 +269,8 @@ void KorvaIO::OnServerEvent(const std::string& event, const json& argument) {
     } else if (event == "msgAsync") {
         HandlePush(argument);
     } else {
-        engine::LogWarning("Backend: unknown server event " + Cut(event));
+        engine::LogLimited(engine::LogLevel::Warning, "backend-unknown-event",
+                           "Backend: unknown server event " + Cut(event));
     }
 }
 
@@ -323,7 +328,8 @@ void KorvaIO::SendMsg(const json& envelope, SuccessHandler onSuccess, ErrorHandl
         if (it == pending_.end()) return;
         auto p = std::move(it->second);
         pending_.erase(it);
-        engine::LogWarning(fmt::format("Backend: no reply to {} in time", envelope.value("Name", "?")));
+        engine::LogLimited(engine::LogLevel::Warning, "backend-no-reply",
+                           fmt::format("Backend: no reply to {} in time", envelope.value("Name", "?")));
         if (p->onTimeout)
             p->onTimeout();
         else if (p->onError)
@@ -341,7 +347,8 @@ void KorvaIO::SendMsg(const json& envelope, SuccessHandler onSuccess, ErrorHandl
         if (frame.is_string()) frame = json::parse(frame.get<std::string>(), nullptr, false);
         auto response = MessageResponse::FromJson(frame);
         if (!response) {
-            engine::LogWarning("Backend: a reply that is not an object was dropped: " + Cut(reply));
+            engine::LogLimited(engine::LogLevel::Warning, "backend-bad-reply",
+                               "Backend: a reply that is not an object was dropped: " + Cut(reply));
             if (p->onError) p->onError(KorvaError{});
         } else if (response->IsSuccess()) {
             if (p->onSuccess) p->onSuccess(*response);
@@ -868,24 +875,24 @@ void KorvaIO::HandlePush(const json& argument) {
     if (frame.is_string()) frame = json::parse(frame.get<std::string>(), nullptr, false);
     auto push = MessageResponse::FromJson(frame);
     if (!push) {
-        engine::LogError("Error when handler for message: " + Cut(argument));
+        BadPush("Error when handler for message: " + Cut(argument));
         return;
     }
     std::string fault;
     if (push->Name == "REMOTECONFIG_RESPONSE") {
         auto config = KorvaFromJson<RemoteConfigResponse>(push->Body, &fault);
-        if (!config)
-            return engine::LogError("Error when handler for message: " + fault + ": " + Cut(argument));
+        if (!config) return BadPush("Error when handler for message: " + fault + ": " + Cut(argument));
         KorvaRemoteConfig::OnLoadConfig(config->Data);
     } else if (push->Name == "DATA_CHANGED_RESPONSE") {
         HandleDataChanged(*push);
     } else if (push->Name == "ON_USER_LOGIN") {
         auto login = KorvaFromJson<::OnUserLogin>(push->Body, &fault);
-        if (!login)
-            return engine::LogError("Error when handler for message: " + fault + ": " + Cut(argument));
+        if (!login) return BadPush("Error when handler for message: " + fault + ": " + Cut(argument));
         KorvaObservable::OnUserLogin().Emit(*login);
     } else {
-        engine::Log("Could not find handler for message: " + Cut(argument));
+        // A flood of unknown pushes must not fill the disk with log.
+        engine::LogLimited(engine::LogLevel::Info, "backend-unknown-push",
+                           "Could not find handler for message: " + Cut(argument));
     }
 }
 
@@ -895,7 +902,7 @@ void KorvaIO::HandleDataChanged(const MessageResponse& push) {
     auto changed = KorvaFromJson<DataChangedResponse>(push.Body, &fault);
     if (changed && !changed->Data.is_null() && !changed->Data.is_object()) fault = "Data is not an object";
     if (!changed || !fault.empty()) {
-        engine::LogError("Error when handler for message: " + fault + ": " + Cut(push.Body));
+        BadPush("Error when handler for message: " + fault + ": " + Cut(push.Body));
         // The splash screen must not wait for data that never comes.
         TapToStart(true);
         return;
