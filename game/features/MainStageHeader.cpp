@@ -136,10 +136,16 @@ void MainStageHeader::UpdateCampaignInfo() {
     if (!zone) return;
     const int stage = zone->CurrentStage();
     S::SetText(CurrentStageLb, S::Fill(K::CurrentStage, std::to_string(stage)));
+    // On the zone's first stage with nothing passed there is no record to break or to measure against.
+    if (stage <= 1 && zone->MaxStage <= 1) {
+        S::SetText(StageRecordLb, "");
+        S::SetText(StagePercentLb, "");
+        return;
+    }
     S::SetText(StageRecordLb, stage < zone->MaxStage
                                   ? S::Fill(K::HighestStage, std::to_string(zone->MaxStage))
                                   : S::Text(K::BreakingRecord));
-    // An unplayed zone (record 0) reads 0 %, never a division by zero.
+    // A record of 0 (a damaged save) reads 0 %, never a division by zero.
     const float percent =
         zone->MaxStage > 0 ? static_cast<float>(stage) / static_cast<float>(zone->MaxStage) * 100.0f : 0.0f;
     S::SetText(StagePercentLb,

@@ -270,7 +270,7 @@ void GameManager::UpdatePerSecond() {
 
 void GameManager::ResetNewDay() {
     if (auto* hub = EventGlobalManager::Instance()) hub->OnResetNewDay.Raise();
-    engine::Log("<color=orange>[SYSTEM] Reset New Day</color>");
+    engine::Log("[SYSTEM] Reset New Day");
 }
 
 void GameManager::CheckPremiumDailyReward() {

@@ -147,6 +147,15 @@ TEST(KorvaEndpoints, AReleaseBuildDemandsEncryptionAwayFromThisMachine) {
     }
 }
 
+TEST(KorvaEndpoints, OnlyHostsUnderTheReservedExampleDomainArePlaceholders) {
+    EXPECT_TRUE(KorvaIO::IsPlaceholder("wss://backend.mergesquad.example:1945/socket.io/"));
+    EXPECT_TRUE(KorvaIO::IsPlaceholder("ws://example:1945/socket.io/"));
+    EXPECT_FALSE(KorvaIO::IsPlaceholder("ws://backend.example.net:1945/socket.io/"));
+    EXPECT_FALSE(KorvaIO::IsPlaceholder("ws://myexample:1945/socket.io/"));
+    EXPECT_FALSE(KorvaIO::IsPlaceholder("ws://127.0.0.1:1945/socket.io/"));
+    EXPECT_FALSE(KorvaIO::IsPlaceholder("nonsense"));
+}
+
 TEST(KorvaEndpoints, ServerIndexAndOverride) {
     testing_support::PrefsFixture prefs;
     KorvaIO::ChangeServer();
