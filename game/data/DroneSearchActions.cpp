@@ -5,13 +5,13 @@
 #include <string>
 #include <utility>
 
-#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/storage/PrefsTransaction.h"
 #include "game/config/ConfigDroneSearchManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/enums/EnumTraits.h"
+#include "game/core/GameClock.h"
 #include "game/data/DroneSearchData.h"
 #include "game/data/QuestData.h"
 #include "game/data/Reminders.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kReminderKey = "Notify_DroneComplete";
 
 engine::DateTime Now() {
-    return engine::Clock::Current()->Now();
+    return GameClock::Now();
 }
 
 TimedResult Result(TimedOutcome outcome, std::string missing = {}) {

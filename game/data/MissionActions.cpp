@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/PrefsTransaction.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/ConfigMissionManager.h"
 #include "game/config/enums/EnumTraits.h"
+#include "game/core/GameClock.h"
 #include "game/data/HeroesData.h"
 #include "game/data/MissionData.h"
 #include "game/data/QuestData.h"
@@ -25,7 +25,7 @@ constexpr int kRandomRewardList = 3;
 constexpr const char* kReminderKey = "Notify_MissionComplete";
 
 engine::DateTime Now() {
-    return engine::Clock::Current()->Now();
+    return GameClock::Now();
 }
 
 const ConfigMissionManager* Config() {

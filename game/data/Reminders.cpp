@@ -1,6 +1,6 @@
 #include "game/data/Reminders.h"
 
-#include "engine/platform/Clock.h"
+#include "game/core/GameClock.h"
 #include "game/data/PushNotiData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
@@ -24,7 +24,7 @@ void Reminders::MoveEarlier(PushNotificationType type, const std::string& param,
                             int minutes) {
     PushNotification* n = Find(type, param, end);
     if (!n) return;
-    if (n->FireTime.AddMinutes(-minutes) <= engine::Clock::Current()->Now()) {
+    if (n->FireTime.AddMinutes(-minutes) <= GameClock::Now()) {
         if (UserDataLinks::CancelReminder) UserDataLinks::CancelReminder(*n);
     } else if (UserDataLinks::MoveReminder) {
         UserDataLinks::MoveReminder(*n, -minutes);

@@ -4,12 +4,12 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Template.h"
-#include "engine/platform/Clock.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/GameClock.h"
 #include "game/data/MissionActions.h"
 #include "game/features/RewardItem.h"
 #include "game/features/TimedText.h"
@@ -135,7 +135,7 @@ void MissionItem::Init(const MissionActive& mission) {
 }
 
 void MissionItem::UpdateTime() {
-    tp = data.timeOpen - engine::Clock::Current()->Now();
+    tp = data.timeOpen - GameClock::Now();
     if (tp.TotalSeconds() < 0) {
         Listen(false);
         Init(data);

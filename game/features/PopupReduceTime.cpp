@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/platform/Clock.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/GameClock.h"
 #include "game/features/PopupFrame.h"
 #include "game/features/TimedText.h"
 #include "game/ui/Localization.h"
@@ -67,7 +67,7 @@ void PopupReduceTime::UnregisterEvent() {
 
 void PopupReduceTime::UpdateTime() {
     if (!HasData()) return;
-    tp = EndTime() - engine::Clock::Current()->Now();
+    tp = EndTime() - GameClock::Now();
     if (tp.TotalSeconds() <= 0) {
         Close();
         return;

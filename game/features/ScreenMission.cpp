@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/platform/Clock.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/GameClock.h"
 #include "game/core/StringExtensions.h"
 #include "game/data/HeroesData.h"
 #include "game/data/MissionActions.h"
@@ -265,7 +265,7 @@ void ScreenMission::LoadUI() {
 }
 
 void ScreenMission::UpdateTime() {
-    const engine::DateTime now = engine::Clock::Current()->Now();
+    const engine::DateTime now = GameClock::Now();
     tp = now.Date().AddDays(1) - now;
     if (tp.TotalSeconds() <= 0 || tp.TotalDays() >= 1) {
         Close();

@@ -4,12 +4,12 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Template.h"
-#include "engine/platform/Clock.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/GameClock.h"
 #include "game/core/StringExtensions.h"
 #include "game/features/DroneAnim.h"
 #include "game/features/TimedText.h"
@@ -139,7 +139,7 @@ void SearchingItem::LoadData(int state, const DroneData& drone) {
 
 void SearchingItem::UpdateData() {
     if (isDone || !isSearching) return;
-    tp = data.timeOpen - engine::Clock::Current()->Now();
+    tp = data.timeOpen - GameClock::Now();
     const std::string progress = Localization::Get(KEY_LOCALIZATION::Searching);
     const std::string opened = std::to_string(data.countOpen), max = std::to_string(data.countMax);
     if (tp.TotalSeconds() > 0) {
