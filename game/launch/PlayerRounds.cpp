@@ -99,10 +99,12 @@ std::vector<PlayerRound> Rounds() {
                          return PlayerGesture::Drag(under->at, twin->at);
              return PlayerGesture::Tap(under ? under->at : tip);
          }},
-        // The tutorial's words: read on.
+        // The tutorial's words over a dimmed or blocked field: read on. Words
+        // beside an open field ask for play there (the field rounds below).
         {"tutorial text",
          [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
              if (const Seen* t = s.ButtonIn("Full", "Text")) return PlayerGesture::Tap(t->at);
+             if (s.fieldCover.find("PopupTutorial") == std::string::npos) return {};
              return TapOn(s.ButtonIn("Expanded", "Text"));
          }},
         // Two equal novices on the field: drag one onto the other.

@@ -46,18 +46,24 @@ bool OnScreen(engine::Vector2 p) {
 
 PlayerSight PlayerSight::Look() {
     PlayerSight sight;
-    // A button counts when a tap at its centre reaches it: drawn, on top.
+    // A button counts when a tap on it reaches it: drawn, on top.
     for (engine::ui::Button* button : engine::Object::FindObjectsOfType<engine::ui::Button>()) {
         if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
         auto* rect = button->gameObject()->GetComponent<engine::ui::RectTransform>();
         if (!rect) continue;
+        // Its centre, else the first of a few points near its edges where it shows
+        // (a full-screen background behind a popup's box).
         const engine::ui::Rect r = rect->worldRect();
-        const engine::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
-        if (!OnScreen(centre)) continue;
-        engine::GameObject* top = engine::ui::EventSystem::RaycastTop(centre);
-        if (!top || !(top == button->gameObject() || top->transform()->IsChildOf(button->transform())))
-            continue;
-        sight.buttons.push_back({PathOf(button->gameObject()), centre});
+        constexpr float kAt[][2] = {{0.5f, 0.5f}, {0.1f, 0.1f}, {0.9f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}};
+        for (const auto& k : kAt) {
+            const engine::Vector2 p{r.x + r.width * k[0], r.y + r.height * k[1]};
+            if (!OnScreen(p)) continue;
+            engine::GameObject* top = engine::ui::EventSystem::RaycastTop(p);
+            if (!top || !(top == button->gameObject() || top->transform()->IsChildOf(button->transform())))
+                continue;
+            sight.buttons.push_back({PathOf(button->gameObject()), p});
+            break;
+        }
     }
     if (engine::Camera* cam = engine::Camera::main()) {
         for (engine::SpriteRenderer* sprite : engine::Object::FindObjectsOfType<engine::SpriteRenderer>()) {
@@ -71,6 +77,9 @@ PlayerSight PlayerSight::Look() {
             if (OnScreen({s.x, s.y})) sight.field.push_back({name, {s.x, s.y}});
         }
     }
+    const engine::Vector2 size = engine::ui::Screen::size();
+    if (engine::GameObject* cover = engine::ui::EventSystem::RaycastTop({size.x * 0.35f, size.y * 0.45f}))
+        sight.fieldCover = PathOf(cover);
     for (TutArrow* arrow : engine::Object::FindObjectsOfType<TutArrow>()) {
         auto* rect = arrow->gameObject()->GetComponent<engine::ui::RectTransform>();
         if (!rect || !arrow->isActiveAndEnabled()) continue;

@@ -21,6 +21,9 @@ class PlayerSight {
     std::vector<Seen> buttons;
     std::vector<Seen> field;
     std::optional<engine::Vector2> arrowTip;
+    // The path of what lies on top at the middle of the field's left half (where
+    // the squad stands), "" when nothing covers it: a dimmed or blocked field.
+    std::string fieldCover;
 
     static PlayerSight Look();
 

@@ -45,6 +45,10 @@ ScriptedPlayer* ScriptedPlayer::Current() {
     return gCurrent;
 }
 
+void ScriptedPlayer::Stop() {
+    gCurrent = nullptr;
+}
+
 double ScriptedPlayer::Now() const {
     return engine::Time::unscaledTime() - startedAt_;
 }

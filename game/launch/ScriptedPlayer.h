@@ -31,6 +31,8 @@ class ScriptedPlayer {
     // Plays every frame of app from now on; the last installed is Current.
     static ScriptedPlayer* Install(engine::Application& app, std::uint64_t seed);
     static ScriptedPlayer* Current();
+    // The player gets up: no more looks or gestures from any player.
+    static void Stop();
 
     engine::RandomSource& random() { return random_; }
     // Game seconds (unscaled) since the player sat down.

@@ -23,7 +23,7 @@ namespace {
 engine::ui::Text* WorldLabel(engine::GameObject& parent, const char* name, engine::Vector2 at, int fontSize) {
     engine::GameObject* go = engine::GameObject::Create(name, parent.transform());
     go->transform()->SetLocalPosition({at.x, at.y, 0.0f});
-    go->transform()->SetLocalScale({0.12f, 0.12f, 1.0f});
+    go->transform()->SetLocalScale({0.08f, 0.08f, 1.0f});
     go->AddComponent<engine::ui::RectTransform>()->SetSizeDelta({16.0f, 4.0f});
     auto* canvas = go->AddComponent<engine::ui::Canvas>();
     canvas->SetRenderMode(engine::ui::RenderMode::WorldSpace);
@@ -63,7 +63,7 @@ MainField MainField::Build(engine::Camera* camera) {
     sprite->SetSize({1.6f, 1.2f});
     sprite->SetSortingOrder(5);
     built.ship = ship->AddComponent<ShipController>();
-    built.ship->shipInfo = WorldLabel(*ship, "Stored", {0.0f, -0.8f}, 3);
+    built.ship->shipInfo = WorldLabel(*ship, "Stored", {1.5f, 0.0f}, 3);
     built.ship->shipTierLb = WorldLabel(*ship, "Tier", {0.0f, 0.85f}, 3);
     ship->AddComponent<TutObjective>()->Type = TutObj::Ship;
     engine::GameObject* box = engine::GameObject::Create("SuppliesBox");

@@ -5,7 +5,11 @@
 #include "LaunchFixture.h"
 #include "engine/platform/Random.h"
 #include "engine/time/SimulatedWallClock.h"
+#include "game/config/CampaignConfig.h"
+#include "game/config/ConfigManager.h"
+#include "game/data/CampaignData.h"
 #include "game/data/ResourceData.h"
+#include "game/data/ZoneData.h"
 #include "game/launch/ScriptedPlayer.h"
 #include "support/LogCapture.h"
 
@@ -78,6 +82,36 @@ TEST_F(ScriptedPlayerTest, ANewPlayersFirstTenMinutesGetPastTheFirstTutorial) {
     EXPECT_TRUE(r.firstTutorialDone);
     EXPECT_GT(r.counts.merges, 5);
     EXPECT_GT(r.gold, 0);
+}
+
+// The squad the first tutorial leaves, never moved again, clears the stage
+// it stands on within the stage's timer: every lane it fires along is
+// crossed by enemies.
+TEST_F(ScriptedPlayerTest, TheFirstTutorialsSquadLeftAloneClearsItsStage) {
+    testing_support::PrefsFixture fresh;
+    Context::isInit = false;
+    UserDataLinks::Reset();
+    engine::ui::Input::Reset();
+    app = std::make_unique<testing_support::HeadlessApp>();
+    engine::SimulatedWallClock::Install(app->app(), engine::DateTime(2024, 3, 5, 10, 0, 0));
+    GameScenes::Register();
+    ASSERT_TRUE(engine::SceneManager::LoadScene(0));
+    std::string error;
+    ASSERT_TRUE(GameStartup::LoadConfiguration(&error)) << error;
+    ScriptedPlayer::Install(app->app(), 1);
+    ASSERT_TRUE(StepUntil([] { return TutorialHelper::IsDone(Tutorial::DispatchAndMerge); }, 300.0));
+    ScriptedPlayer::Stop();
+    FinishAllTutorials();  // the stage timer runs
+    const int stage = UserProfile::Peek()->Campaign->GetCurrentZone()->CurrentStage();
+    const int CampaignStageTime = ConfigManager::Peek()->CampaignCfg->StageTime;
+    EXPECT_TRUE(
+        StepUntil([&] { return UserProfile::Peek()->Campaign->GetCurrentZone()->CurrentStage() > stage; },
+                  CampaignStageTime))
+        << "stage " << stage << " still stands after " << CampaignStageTime << " s";
+    engine::Application::Quit();
+    app->Step();
+    app.reset();
+    ResetSingletonQuitFlags();
 }
 
 // Two scripted hours of the same seeds and start end with equal stores.
