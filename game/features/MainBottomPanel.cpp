@@ -10,8 +10,8 @@
 #include "game/config/ConfigManager.h"
 #include "game/config/ProductConfig.h"
 #include "game/core/Utils.h"
+#include "game/data/ClaimActions.h"
 #include "game/data/ProductData.h"
-#include "game/data/Reward.h"
 #include "game/data/UserProfile.h"
 #include "game/features/MainScreenStyle.h"
 #include "game/features/NoviceCountItem.h"
@@ -125,15 +125,7 @@ void MainBottomPanel::UpdateDispatchInfo() {
 }
 
 void MainBottomPanel::ClaimExpert() {
-    UserProfile* user = UserProfile::Instance();
-    ConfigManager* cfg = ConfigManager::Instance();
-    if (!user || !user->Production || !cfg || !cfg->ProductCfg) return;
-    const int q = cfg->ProductCfg->ProductBonusRequire;
-    ProductData& product = *user->Production;
-    if (q <= 0 || product.NoviceProductedForExpert < q) return;
-    product.NoviceProductedForExpert -= q;
-    product.Save(true);
-    user->AddReward(Reward("NOVICE11", 1, 0), AnalyticEnum::Action::Other, true, true);
+    if (UserProfile* user = UserProfile::Instance()) ClaimActions::ExpertBonus(*user);
 }
 
 void MainBottomPanel::UpdateNoviceSlot() {

@@ -8,6 +8,11 @@
 #include "game/heroes/PopupMiniTooltip.h"
 #include "game/heroes/PopupTooltip.h"
 #include "game/modes/field/PopupMergeHero.h"
+#include "game/modes/training/PopupTrainingLose.h"
+#include "game/modes/training/PopupTrainingSelectSlotHero.h"
+#include "game/modes/training/PopupTrainingTotalDamage.h"
+#include "game/modes/training/PopupTrainingWin.h"
+#include "game/modes/training/ScreenTraining.h"
 #include "game/shop/PopupSaleHero.h"
 #include "game/shop/PopupSaleLevelUp.h"
 #include "game/ui/BottomNotification.h"
@@ -54,6 +59,11 @@ void GamePanels::Register() {
     PanelInstance::Register<PopupTooltip>(P::PopupTooltip);
     // modes/
     PanelInstance::Register<PopupMergeHero>(P::PopupMergeHero);
+    PanelInstance::Register<PopupTrainingLose>(P::PopupTrainingLose);
+    PanelInstance::Register<PopupTrainingSelectSlotHero>(P::PopupTrainingSelectSlotHero);
+    PanelInstance::Register<PopupTrainingTotalDamage>(P::PopupTrainingTotalDamage);
+    PanelInstance::Register<PopupTrainingWin>(P::PopupTrainingWin);
+    PanelInstance::Register<ScreenTraining>(P::TrainingScreen);
     // shop/
     PanelInstance::Register<PopupSaleHero>(P::PopupSaleHero);
     PanelInstance::Register<PopupSaleLevelUp>(P::PopupSaleLevelUp);

@@ -16,6 +16,7 @@
 #include "game/modes/campaign/CampaignFieldSetup.h"
 #include "game/modes/field/MainField.h"
 #include "game/modes/production/BuffManager.h"
+#include "game/modes/training/TrainingScene.h"
 #include "game/ui/GUIManager.h"
 
 void GameScenes::Register() {
@@ -59,6 +60,7 @@ void GameScenes::BuildMain() {
 
 void GameScenes::BuildTraining() {
     engine::GameObject::Create("TRAINING");
+    TrainingScene::Build();
 }
 
 void GameScenes::BuildElement() {

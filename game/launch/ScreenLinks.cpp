@@ -7,12 +7,17 @@
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/PoolObjectManager.h"
 #include "game/features/ProgressionLinks.h"
+#include "game/launch/GameManager.h"
 #include "game/modes/field/PlayerInGameManager.h"
 #include "game/modes/production/BuffManager.h"
 #include "game/modes/production/ShipController.h"
 #include "game/ui/TutorialHelper.h"
 
 void ScreenLinks::Connect() {
+    // The side modes' screens leave through it.
+    ProgressionLinks::BackToMainScene = [](std::function<void()> onLoaded) {
+        if (GameManager* manager = GameManager::Peek()) manager->BackToMainScene(std::move(onLoaded));
+    };
     ProgressionLinks::ProductLimit = [] {
         return BuffManager::Peek() ? BuffManager::Peek()->ProductLimit : 0;
     };

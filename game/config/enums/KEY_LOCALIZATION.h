@@ -1203,18 +1203,18 @@
     X(Reserved54) \
     X(Reserved55) \
     X(Reserved56) \
-    X(Reserved57) \
-    X(Reserved58) \
-    X(Reserved59) \
-    X(Reserved60) \
-    X(Reserved61) \
-    X(Reserved62) \
-    X(Reserved63) \
-    X(Reserved64) \
-    X(Reserved65) \
-    X(Reserved66) \
-    X(Reserved67) \
-    X(Reserved68) \
+    X(TrainingComingSoon) \
+    X(TrainingChallenge) \
+    X(TrainingFight) \
+    X(TrainingEditDeck) \
+    X(TrainingWinTitle) \
+    X(TrainingLoseTitle) \
+    X(TrainingTotalDamage) \
+    X(TrainingViewDetail) \
+    X(TrainingTabDps) \
+    X(TrainingTabTaken) \
+    X(TrainingMailTitle) \
+    X(TrainingMailContent) \
     X(Notify_MissionComplete) \
     X(Notify_DroneComplete) \
     X(Notify_FullDailyBossTries, 1208) \
