@@ -75,7 +75,7 @@ std::vector<PlayerRound> Rounds() {
                  p.Memory("tutorial look since") = p.Now();
                  return {};
              }
-             if (p.Now() - p.Memory("tutorial look since") < 45.0) return {};
+             if (p.Now() - p.Memory("tutorial look since") < 20.0) return {};
              p.Memory("tutorial look since") = p.Now();
              p.Memory("skipping") = 1;
              return PlayerGesture::Tap(skip->at);
@@ -152,11 +152,11 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("menu open") = 1;
              return PlayerGesture::Tap(menu->at);
          }},
-        // The ship: tap it for more novices while the field has room to see.
+        // The ship: tap it for more novices while a novice slot is dark.
         {"ship",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const std::vector<const Seen*> ship = s.Field("ProductionShip");
-             if (ship.empty() || s.Field("Novice_").size() >= 10 || p.random().Value() > 0.6f) return {};
+             if (ship.empty() || s.slotsLit >= s.slotsShown || p.random().Value() > 0.6f) return {};
              return PlayerGesture::Tap(ship.front()->at);
          }},
     };

@@ -74,9 +74,32 @@ PlayerSight PlayerSight::Look() {
             const engine::Vector3 scale = sprite->transform()->lossyScale();
             if (std::abs(scale.x) < 0.05f) continue;  // not shown yet
             const engine::Vector3 s = cam->WorldToScreenPoint(sprite->transform()->position());
-            if (OnScreen({s.x, s.y})) sight.field.push_back({name, {s.x, s.y}});
+            if (!OnScreen({s.x, s.y})) continue;
+            // Under a panel or popup a picture is not seen (nor reached by a finger).
+            if (engine::GameObject* over = engine::ui::EventSystem::RaycastTop({s.x, s.y});
+                over && PathOf(over).find("PopupTutorial") == std::string::npos)
+                continue;
+            sight.field.push_back({name, {s.x, s.y}});
         }
     }
+    if (engine::GameObject* slots = engine::GameObject::Find("NoviceSlots");
+        slots && slots->activeInHierarchy())
+        for (int i = 0; i < slots->transform()->childCount(); ++i) {
+            engine::GameObject* slot = slots->transform()->GetChild(i)->gameObject();
+            if (!slot->activeInHierarchy()) continue;
+            ++sight.slotsShown;
+            engine::Transform* on = slot->transform()->Find("On");
+            if (on && on->gameObject()->activeInHierarchy()) ++sight.slotsLit;
+        }
+    if (engine::GameObject* slots = engine::GameObject::Find("NoviceSlots");
+        slots && slots->activeInHierarchy())
+        for (int i = 0; i < slots->transform()->childCount(); ++i) {
+            engine::GameObject* slot = slots->transform()->GetChild(i)->gameObject();
+            if (!slot->activeInHierarchy()) continue;
+            ++sight.slotsShown;
+            engine::Transform* on = slot->transform()->Find("On");
+            if (on && on->gameObject()->activeInHierarchy()) ++sight.slotsLit;
+        }
     const engine::Vector2 size = engine::ui::Screen::size();
     if (engine::GameObject* cover = engine::ui::EventSystem::RaycastTop({size.x * 0.35f, size.y * 0.45f}))
         sight.fieldCover = PathOf(cover);

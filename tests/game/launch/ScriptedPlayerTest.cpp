@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "game/data/ZoneData.h"
 #include "game/launch/ScriptedPlayer.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace launch_test;
 
@@ -114,20 +117,46 @@ TEST_F(ScriptedPlayerTest, TheFirstTutorialsSquadLeftAloneClearsItsStage) {
     ResetSingletonQuitFlags();
 }
 
-// Two scripted hours of the same seeds and start end with equal stores.
+#ifdef MS_GAME_EXE
+// Runs the game executable headless with the scripted player; true when it exits 0.
+bool RunGame(const std::filesystem::path& dataDir, const std::string& flags) {
+    const std::string command = std::string("'") + MS_GAME_EXE + "' --headless --data-dir '" +
+                                dataDir.string() + "' " + flags + " > '" + (dataDir / "run.log").string() +
+                                "' 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// Two runs of the executable with the same seeds, start time and length
+// (a scripted hour that crosses midnight) end with stores equal value for value.
 TEST_F(ScriptedPlayerTest, TwoScriptedHoursOfTheSameSeedsSaveTheSameValues) {
-    const engine::DateTime start(2024, 3, 5, 23, 30, 0);  // the hour crosses midnight
-    engine::Random::Seed(3);
-    const Store a = Play(3600.0, 1, start).store;
-    engine::Random::Seed(3);
-    const Store b = Play(3600.0, 1, start).store;
-    ASSERT_FALSE(a.empty());
+    testing_support::TempDir dir;
+    const std::string flags = "--seconds 3600 --player 1 --seed 3 --start-time 2024-03-05T23:30:00Z";
+    Store stores[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::filesystem::path data = dir / ("run" + std::to_string(i));
+        std::filesystem::create_directories(data);
+        ASSERT_TRUE(RunGame(data, flags)) << "see " << (data / "run.log").string();
+        std::string error;
+        std::shared_ptr<engine::PrefsStore> store =
+            engine::PrefsStore::Open(engine::PrefsStore::FileIn(data), &error);
+        ASSERT_TRUE(store) << error;
+        stores[i] = ReadAll(*store);
+    }
+    const Store& a = stores[0];
+    const Store& b = stores[1];
+    ASSERT_GT(a.size(), 50u);
     for (const auto& [key, value] : a) {
         auto other = b.find(key);
         ASSERT_NE(other, b.end()) << "the second run has no " << key;
         ASSERT_EQ(value, other->second) << "first difference at " << key;
     }
     EXPECT_EQ(a.size(), b.size());
+    // The wall clock followed the game: the logoff an hour after the start.
+    const auto login = engine::DateTime::ParseExact(a.at("protected/OtherData_LastTimeLogin").substr(2));
+    const auto logoff = engine::DateTime::ParseExact(a.at("protected/OtherData_LastTimeLogoff").substr(2));
+    ASSERT_TRUE(login && logoff);
+    EXPECT_NEAR((*logoff - *login).TotalSeconds(), 3600.0, 10.0);
 }
+#endif
 
 }  // namespace
