@@ -28,7 +28,7 @@ Gesture TapOn(const Seen* b) {
 }
 
 // Every `seconds` (give or take a third), by the round's own clock.
-bool Due(ScriptedPlayer& p, const std::string& key, double seconds) {
+bool Due(ScriptedPlayer& p, std::string_view key, double seconds) {
     double& next = p.Memory(key);
     if (p.Now() < next) return false;
     next = p.Now() + seconds * p.random().Range(0.67f, 1.33f);
