@@ -1,8 +1,16 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "LaunchFixture.h"
 #include "engine/platform/Random.h"
@@ -115,6 +123,89 @@ TEST_F(ScriptedPlayerTest, TheFirstTutorialsSquadLeftAloneClearsItsStage) {
     app->Step();
     app.reset();
     ResetSingletonQuitFlags();
+}
+
+// Values that only grow while a game is played: one that was saved and then
+// lost would read lower after a crash.
+constexpr const char* kGrowing[][2] = {{"plain", "DATA_CHANGE_COUNT"},
+                                       {"protected", "CampaignData_HighestStageAllZone"},
+                                       {"protected", "TutorialData_DispatchAndMerge"},
+                                       {"protected", "TutorialData_LevelUpAcademy"}};
+
+std::int64_t Growing(engine::PrefsStore& store, int i) {
+    engine::Prefs& prefs = std::string_view(kGrowing[i][0]) == "plain" ? store.Plain() : store.Protected();
+    return prefs.FindInt(kGrowing[i][1]).value_or(0);
+}
+
+// A scripted hour in a child process is killed (SIGKILL) at a seeded moment;
+// every value the child had reported saved (its store said the writes were
+// durable) is still there, and the store opens whole. A plain test: the
+// parent holds no store or engine (and so no thread) when it forks.
+TEST(ScriptedPlayerCrashTest, ASigkillInAScriptedHourLosesNothingReportedSaved) {
+    testing_support::TempDir dir;
+    const std::filesystem::path file = dir / "prefs.db";
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        std::shared_ptr<engine::PrefsStore> store = engine::PrefsStore::Open(file);
+        if (!store) ::_exit(2);
+        engine::PrefsStore::SetCurrent(store);
+        auto app = std::make_unique<testing_support::HeadlessApp>();
+        engine::SimulatedWallClock::Install(app->app(), engine::DateTime(2024, 3, 5, 10, 0, 0));
+        GameScenes::Register();
+        std::string error;
+        if (!engine::SceneManager::LoadScene(0) || !GameStartup::LoadConfiguration(&error)) ::_exit(3);
+        ScriptedPlayer::Install(app->app(), 1);
+        for (int frame = 0; frame < 3600 * 60; ++frame) {
+            app->Step();
+            // Now and then: what the store holds as durable, reported.
+            if (frame % 30 == 0 && store->Plain().Flush() && store->Protected().Flush()) {
+                std::string line;
+                for (int i = 0; i < static_cast<int>(std::size(kGrowing)); ++i)
+                    line += std::to_string(Growing(*store, i)) + " ";
+                line += "\n";
+                if (::write(fds[1], line.data(), line.size()) < 0) ::_exit(4);
+            }
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    // The seeded moment: half a second to two seconds of real time after the child's first report.
+    std::string reported, buffer(4096, '\0');
+    while (reported.find('\n') == std::string::npos) {
+        const ssize_t n = ::read(fds[0], buffer.data(), buffer.size());
+        if (n <= 0) break;
+        reported.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    engine::RandomSource seed(29);
+    std::this_thread::sleep_for(std::chrono::duration<double>(seed.Range(0.5f, 2.0f)));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before the kill (status " << status << ")";
+    for (ssize_t n; (n = ::read(fds[0], buffer.data(), buffer.size())) > 0;)
+        reported.append(buffer.data(), static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    // The last whole line the child reported.
+    const std::size_t end = reported.rfind('\n');
+    ASSERT_NE(end, std::string::npos) << "nothing was reported saved before the kill";
+    const std::size_t begin = reported.rfind('\n', end - 1);
+    const std::size_t from = begin == std::string::npos ? 0 : begin + 1;
+    std::istringstream last(reported.substr(from, end - from));
+    testing_support::LogCapture log;
+    std::string error;
+    std::shared_ptr<engine::PrefsStore> store = engine::PrefsStore::Open(file, &error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_TRUE(store->RecoveryNote().empty()) << store->RecoveryNote();
+    for (int i = 0; i < static_cast<int>(std::size(kGrowing)); ++i) {
+        std::int64_t saved = 0;
+        last >> saved;
+        EXPECT_GE(Growing(*store, i), saved) << kGrowing[i][1] << " lost what was reported saved";
+    }
+    EXPECT_GT(Growing(*store, 0), 0) << "the hour saved nothing before the kill";
 }
 
 #ifdef MS_GAME_EXE
