@@ -65,20 +65,20 @@ HOUSE_MOVES = [
 
 # Entry paths: waypoints before the home slot (the spawner replaces the
 # last point by each enemy's slot). All come in from the right, below the
-# stage bar.
+# stage bar and the buttons at the top right.
 ENTRIES = [
-    [[11, 2.0, 0], [7, 1.5, 0], [0, 0]],
+    [[11, 0.8, 0], [7, 0.8, 0], [0, 0]],
     [[11, -2.5, 0], [7, -2, 0], [0, 0]],
-    [[11, 0, 0], [8, 1.5, 0], [6, -1.5, 0], [0, 0]],
-    [[11, 1.0, 0], [6, 2.0, 0], [0, 0]],
+    [[11, 0, 0], [8, 0.8, 0], [6, -1.5, 0], [0, 0]],
+    [[11, 0.5, 0], [6, 0.8, 0], [0, 0]],
     [[11, -1.0, 0], [6, -2.5, 0], [0, 0]],
-    [[11, 2.0, 0], [1, 2.0, 0], [3, -1, 0], [0, 0]],
+    [[11, 0.8, 0], [5, 2.0, 0], [3, -1, 0], [0, 0]],
     [[11, -2.5, 0], [1, -2.5, 0], [3, 1, 0], [0, 0]],
 ]
 # Fly-through paths of AUTO_DIE groups: across the screen and out on the left.
 # They leave between the damage board and the production panel.
 PASSES = [
-    [[11, 2.0, 0], [3, 0.5, 0], [-3, -2.4, 0], [-12, -2.4, 0]],
+    [[11, 0.8, 0], [3, 0.5, 0], [-3, -2.4, 0], [-12, -2.4, 0]],
     [[11, -2.5, 0], [3, -0.5, 0], [-3, -2.4, 0], [-12, -2.4, 0]],
 ]
 
