@@ -131,7 +131,8 @@ std::vector<PlayerRound> Rounds() {
         {"auto play",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const Seen* off = s.ButtonIn("AutoPlay", "Off");
-             return off && Due(p, "auto play", 120.0) ? TapOn(off) : Gesture{};
+             return off && Due(p, "auto play", 600.0) ? TapOn(off)
+                                                      : Gesture{};  // now and then: it may be declined
          }},
         // The training screen: one duel a visit (its result popup closes as any popup does), then back.
         {"training",
