@@ -98,6 +98,15 @@ TEST_F(FieldClearOfPanelsTest, NewAndDraggedUnitsStayOffTheMainScreensPanels) {
         ASSERT_NE(boss, nullptr) << "BossBar";
         rects.emplace_back("BossBar",
                            boss->gameObject()->GetComponent<engine::ui::RectTransform>()->worldRect());
+        // The side buttons stand below the buff rows, the premium row included.
+        {
+            engine::Transform* premium = screen->transform()->Find("Buffs/Premium");
+            ASSERT_NE(premium, nullptr);
+            const engine::ui::Rect side = rects[4].second;
+            EXPECT_FALSE(
+                side.Overlaps(premium->gameObject()->GetComponent<engine::ui::RectTransform>()->worldRect()))
+                << "the side buttons cover the premium row";
+        }
         const GetPositionPlayer* grid = GetPositionPlayer::Peek();
         ASSERT_NE(grid, nullptr);
         std::vector<engine::Vector3> spots;
