@@ -151,8 +151,9 @@ int RunGame(int argc, char** argv) {
     // A screenshot shows the game as a headless run of the same flags has it
     // at --at: the same services, the same tap on the splash screen.
     // On simulated time a run is repeatable: its game time starts once the
-    // backend has answered (in real time), the same moment every run.
-    if (simulated && !SplashAutoTap::WaitUntilTappable(app, 10.0))
+    // backend has answered (in real time), the same moment every run; offline
+    // there is nothing to wait for.
+    if (simulated && KorvaIO::Instance().HasTransport() && !SplashAutoTap::WaitUntilTappable(app, 10.0))
         engine::LogWarning("the splash screen took no taps within 10 s; the run goes on regardless");
     ScriptedPlayer* player = nullptr;
     if (opt.player) player = ScriptedPlayer::Install(app, *opt.player);
