@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/config/enums/ShortcutType.h"
 #include "game/core/Singleton.h"
 #include "game/data/RewardList.h"
+#include "game/data/RushAction.h"
 #include "game/data/ShopPurchase.h"
 #include "game/online/AnalyticEnum.h"
 
@@ -151,8 +153,11 @@ class UserProfile : public Singleton<UserProfile> {
     ShopPurchase& Purchases() { return purchases_; }
     // The not-enough-currency sound and warning.
     static void WarnNotEnough();
-    // Spends one rush charge (true), or offers to buy one for gems (false).
+    // Spends one rush charge and pays its skip in one commit (true), or
+    // offers to buy a charge for gems (false).
     bool CheckRushCondition();
+    // The rush skips paid that the rush popup has not shown yet (added up).
+    std::optional<RushSkip> PendingRush;
     // The reminder that the rush charges are full again.
     void SetRushPushNotify();
 

@@ -55,6 +55,25 @@ std::vector<PlayerRound> Rounds() {
              if (ok) p.Memory("skipping") = 0;
              return TapOn(ok);
          }},
+        // The return, now and then, when its popup offers it: an open zone, then confirm.
+        {"return",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* confirm = s.ButtonIn("PopupConfirmSelectMap", "Confirm")) return TapOn(confirm);
+             if (s.ButtonIn("PopupSelectMap", "Close")) {
+                 std::vector<const Seen*> open;
+                 for (const char* zone : {"THUNDER", "WOOD", "FIRE", "WATER"})
+                     if (const Seen* z = s.ButtonIn("PopupSelectMap", zone)) open.push_back(z);
+                 if (!open.empty()) return TapOn(open[p.random().Index(open.size())]);
+             }
+             const Seen* go = s.ButtonIn("PopupReturn", "Return");
+             return go && Due(p, "return", 900.0) ? TapOn(go) : Gesture{};
+         }},
+        // The rush popup: now and then another charge while it holds.
+        {"rush again",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* again = s.ButtonIn("PopupRush", "Rush");
+             return again && p.random().Value() < 0.3f ? TapOn(again) : Gesture{};
+         }},
         // A popup over the game: its way out (claiming what it gives).
         {"popup",
          [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
@@ -120,16 +139,35 @@ std::vector<PlayerRound> Rounds() {
              if (b >= a) ++b;
              return PlayerGesture::Drag(units[a]->at, units[b]->at);
          }},
-        // Rush and auto play, when the main screen offers them.
+        // Rush, auto play and the return, when the main screen offers them.
         {"rush",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const Seen* rush = s.ButtonIn("Buffs", "Rush");
              return rush && Due(p, "rush", 90.0) ? TapOn(rush) : Gesture{};
          }},
+        {"open return",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* open = s.ButtonIn("Return", "Button");
+             return open && Due(p, "open return", 600.0) ? TapOn(open) : Gesture{};
+         }},
         {"auto play",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const Seen* off = s.ButtonIn("AutoPlay", "Off");
              return off && Due(p, "auto play", 120.0) ? TapOn(off) : Gesture{};
+         }},
+        // The training screen: one duel a visit (its result popup closes as any popup does), then back.
+        {"training",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* fight = s.ButtonIn("TrainingScreen", "StartFight")) return TapOn(fight);
+             const Seen* challenge = s.ButtonIn("TrainingScreen", "Challenge");
+             if (challenge && p.Memory("training fought") == 0) {
+                 p.Memory("training fought") = 1;
+                 return TapOn(challenge);
+             }
+             const Seen* close = s.ButtonIn("Top", "Close");
+             if (!close || close->name.find("TrainingScreen") == std::string::npos) return {};
+             p.Memory("training fought") = 0;
+             return TapOn(close);
          }},
         // Now and then a look at a feature of the menu, and the menu closed again.
         {"menu",

@@ -161,6 +161,11 @@ bool GUIManager::IsMainScreenFree() const {
     return screen && screen->GetID() == UI_PANEL::MainScreen && !GetTopPopup();
 }
 
+void GUIManager::ShowBallAndScreen(bool on) {
+    if (ballObj_) ballObj_->SetActive(on);
+    if (screen_) screen_->SetActive(on);
+}
+
 void GUIManager::SetPopupLoading(PopupLoading* popup) {
     popupLoading_ = popup;
 }

@@ -53,6 +53,8 @@ class GUIManager : public Singleton<GUIManager> {
     // The wait overlay last opened (set by the overlay itself); its caller closes it.
     const engine::Ref<PopupLoading>& popupLoading() const { return popupLoading_; }
     void SetPopupLoading(PopupLoading* popup);
+    // Shows or hides the ball and the screen object (hidden during a rush).
+    void ShowBallAndScreen(bool on);
 
     // Makes (first time) or reuses the panel, files it by kind, brings it to
     // the front of its layer and activates it; the caller then runs its
