@@ -37,7 +37,7 @@ std::optional<engine::DateTime> OpenLegendSale(UserProfile& p, HERO hero) {
 
 }  // namespace
 
-ActionResult MergeActions::NoviceMerge(UserProfile& p, HERO pair, const std::function<void()>& place) {
+ActionResult MergeActions::NoviceMerge(UserProfile& p, HERO pair, FunctionRef<void()> place) {
     return PlayerAction::Run("novice merge", [&] {
         place();
         // Saved with the merge: a merge reported done keeps its coins.
@@ -58,7 +58,7 @@ ActionResult MergeActions::NoviceMerge(UserProfile& p, HERO pair, const std::fun
 }
 
 MergeActions::HeroOutcome MergeActions::HeroMerge(UserProfile& p, HERO pair, HERO newHero,
-                                                  const std::function<void()>& place) {
+                                                  FunctionRef<void()> place) {
     HeroOutcome out;
     out.result = PlayerAction::Run("hero merge", [&] {
         if (pair == HERO::NOVICE10)

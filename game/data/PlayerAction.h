@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
+#include "engine/storage/PrefsTransaction.h"
 #include "game/data/ActionResult.h"
 
 // The shape of every player action that writes more than one saved part (a
@@ -23,5 +23,18 @@ class PlayerAction {
     PlayerAction() = delete;
     // apply returns false only for a refusal found before it changed
     // anything; the transaction is then rolled back.
-    static ActionResult Run(std::string_view name, const std::function<bool()>& apply);
+    template <typename Apply>
+    static ActionResult Run(std::string_view name, Apply&& apply) {
+        engine::PrefsTransaction tx;
+        if (!apply()) {
+            tx.Rollback();
+            return ActionResult::Refused;
+        }
+        if (tx.Commit()) return ActionResult::Done;
+        NotStored(name);
+        return ActionResult::NotStored;
+    }
+
+  private:
+    static void NotStored(std::string_view name);
 };
