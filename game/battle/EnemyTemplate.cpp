@@ -54,6 +54,7 @@ void ValidateAttacks(ConfigReader& reader, const std::string& table,
     for (std::size_t i = 0; i < attacks.size(); ++i) {
         std::string row = ConfigReader::RowName("", table, i);
         if (!(attacks[i].fireRate > 0)) reader.Error(row, "fireRate", "must be above 0");
+        if (attacks[i].pattern.empty()) reader.Error(row, "pattern", "must not be empty");
         if (i >= muzzles) reader.Error(row, "", "has no muzzle (Muzzles[" + std::to_string(i) + "])");
     }
 }
@@ -190,6 +191,20 @@ const EnemyTemplate* EnemyTemplate::Get(std::string_view name) {
     if (std::optional<std::string> text = engine::Resources::LoadText(file))
         if (std::optional<nlohmann::json> doc = reader.ParseText(*text))
             t = LoadConfigTable<EnemyTemplate>(*doc, reader);
+    // An enemy whose pattern is unknown would never fire.
+    bool named = true;
+    auto check = [&](const std::string& table, const std::vector<Attack>& attacks) {
+        for (std::size_t i = 0; i < attacks.size(); ++i)
+            named = ShotTemplates::CheckPatternName(reader, ConfigReader::RowName("", table, i), "pattern",
+                                                    attacks[i].pattern) &&
+                    named;
+    };
+    if (t) {
+        check("Attacks", t->Attacks);
+        for (std::size_t k = 0; k < t->AttackSets.size(); ++k)
+            check(ConfigReader::RowName("", "AttackSets", k) + ".Attacks", t->AttackSets[k]);
+        if (!named) t.reset();
+    }
     for (const ConfigError& e : reader.Errors()) engine::LogError(e.Message());
     if (!t) {
         if (reader.Errors().empty()) engine::LogError("enemy template " + file + " could not be read");

@@ -258,8 +258,14 @@ void Shortcut::OnAdsComplete() {
 void Shortcut::OpenLink(const char* key) {
     std::optional<std::string> text = engine::Resources::LoadText("links.json");
     nlohmann::json links = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!links.is_object() || !links.contains(key) || !links[key].is_string()) {
+    if (!links.is_object() || !links.contains(key)) {
         engine::LogWarning(std::string("[Shortcut] links.json has no link '") + key + "'");
+        return;
+    }
+    if (!links[key].is_string()) {
+        engine::LogWarning(std::string("[Shortcut] links.json: ") + key +
+                           ": expected a text (an address), got " +
+                           engine::Logger::Cut(links[key].dump(), 60) + "; nothing is opened");
         return;
     }
     engine::Browser::OpenURL(links[key].get<std::string>());

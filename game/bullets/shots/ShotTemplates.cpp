@@ -835,6 +835,15 @@ bool ShotTemplates::RegisterAll() {
     return r.clean;
 }
 
+bool ShotTemplates::CheckPatternName(ConfigReader& reader, const std::string& row, const std::string& field,
+                                     const std::string& id) {
+    RegisterAll();
+    if (id.empty() || ShotPatternCatalog::Has(id)) return true;
+    reader.Error(row, field,
+                 "\"" + id + "\" is not a shot pattern of shots/PlayerShots.json or shots/EnemyShots.json");
+    return false;
+}
+
 const std::vector<std::string>& ShotTemplates::ClassNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;

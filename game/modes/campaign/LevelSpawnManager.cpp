@@ -29,7 +29,6 @@
 #include "game/data/UserProfile.h"
 #include "game/features/PopupLose.h"
 #include "game/features/PopupWin.h"
-#include "game/features/ScreenMain.h"
 #include "game/modes/campaign/WaveSpawner.h"
 #include "game/modes/production/BuffManager.h"
 #include "game/online/AnalyticEnum.h"
@@ -193,12 +192,7 @@ void LevelSpawnManager::ClearAndSpawnNewLevel() {
 }
 
 void LevelSpawnManager::UpdateUILevel() {
-    GUIManager* gui = GUIManager::Peek();
-    auto* screen = gui ? dynamic_cast<ScreenMain*>(gui->GetPanel(UI_PANEL::MainScreen)) : nullptr;
-    if (!screen || !screen->gameObject()->activeInHierarchy()) return;
-    screen->UpdatePlayerInfo();
-    screen->UpdateCampaignInfo();
-    screen->UpdateStageInfo();
+    if (auto* hub = EventGlobalManager::Peek()) hub->OnRefreshStageHud.Raise();
 }
 
 void LevelSpawnManager::AutoFail() {

@@ -61,7 +61,7 @@ void PopupTrainingResult::Build(engine::ui::Builder& b) {
 }
 
 void PopupTrainingResult::OnAppear(float dismissTimer) {
-    if (isInited) return;
+    if (IsOpen()) return;
     UIPanel::OnAppear(dismissTimer);
     const double total = TrainingTally::ResultShares(Context::listDmgPlayer);
     if (txtTotalDamage) txtTotalDamage->SetText(Utils::ToFormatString(total));
