@@ -24,10 +24,11 @@ class ZoneData;
 // The return's first popup: the zone's progress, the reward percentage, the
 // gold and the four element-point rewards a return pays now, and the return
 // button once 20 minutes have passed since the last return (a countdown
-// until then). The rewards wait in Context::listRewardReturn for the
-// confirmation.
+// until then). The rewards wait in listRewardReturn for the confirmation.
 class PopupReturn : public UIPanel {
   public:
+    // The rewards of the return on offer, paid by the confirmation.
+    static RewardList listRewardReturn;
     static constexpr int kCooldownSeconds = 20 * 60;
     // From this many returns in a day on, each reward is a fifth.
     static constexpr int kFullRewardReturns = 20;
