@@ -12,10 +12,11 @@
 // stored or none of it; a nested action joins the caller's transaction.
 //
 //   ActionResult r = PlayerAction::Run("claim", [&] {
-//       if (!profile.CanGetReward(reward)) return false;  // refused: nothing written yet
+//       if (!profile.CanGetReward(reward)) return false;  // refused: nothing changed yet
 //       part.Counter += 1;
 //       part.Save(true);
-//       return profile.AddReward(reward, reason);
+//       profile.AddReward(reward, reason);
+//       return true;
 //   });
 //   if (Applied(r)) ShowTheReward();
 class PlayerAction {
