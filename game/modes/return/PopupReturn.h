@@ -24,11 +24,10 @@ class ZoneData;
 // The return's first popup: the zone's progress, the reward percentage, the
 // gold and the four element-point rewards a return pays now, and the return
 // button once 20 minutes have passed since the last return (a countdown
-// until then). The rewards wait in listRewardReturn for the confirmation.
+// until then). The rewards wait in PopupReturn::listRewardReturn for the
+// confirmation.
 class PopupReturn : public UIPanel {
   public:
-    // The rewards of the return on offer, paid by the confirmation.
-    static RewardList listRewardReturn;
     static constexpr int kCooldownSeconds = 20 * 60;
     // From this many returns in a day on, each reward is a fifth.
     static constexpr int kFullRewardReturns = 20;
@@ -42,6 +41,8 @@ class PopupReturn : public UIPanel {
     engine::TimeSpan tp;  // left of the cooldown
     ZoneData* Zone = nullptr;
     int count = 0;  // progress index
+    // The rewards shown, waiting for the confirmation to pay them.
+    static RewardList listRewardReturn;
 
     // What a return from a zone pays: the progress index and the five rewards.
     struct Rewards {
