@@ -1198,23 +1198,23 @@
     X(Reserved49) \
     X(Reserved50) \
     X(Reserved51) \
-    X(Reserved52) \
-    X(Reserved53) \
-    X(Reserved54) \
-    X(Reserved55) \
-    X(Reserved56) \
-    X(Reserved57) \
-    X(Reserved58) \
-    X(Reserved59) \
-    X(Reserved60) \
-    X(Reserved61) \
-    X(Reserved62) \
-    X(Reserved63) \
-    X(Reserved64) \
-    X(Reserved65) \
-    X(Reserved66) \
-    X(Reserved67) \
-    X(Reserved68) \
+    X(ALL) \
+    X(SuperEvolveNeeded) \
+    X(HeroStatLevel) \
+    X(HeroStatTactic) \
+    X(HeroStatSupport) \
+    X(HeroMainAttack) \
+    X(HeroSubAttack) \
+    X(HeroAtkRange) \
+    X(HeroAtkProjectile) \
+    X(HeroAtkArea) \
+    X(HeroAtkAutoAim) \
+    X(HeroAtkSpeed) \
+    X(HeroAtkPiercing) \
+    X(HeroStatsLb) \
+    X(HeroAttackPatternLb) \
+    X(HeroEvoRewardLb) \
+    X(HeroEvolveSuccessLb) \
     X(Notify_MissionComplete) \
     X(Notify_DroneComplete) \
     X(Notify_FullDailyBossTries, 1208) \
