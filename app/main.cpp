@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Application.h"
 #include "engine/time/CommandLine.h"
+#include "engine/time/SimulatedWallClock.h"
 #include "engine/time/Time.h"
 #if MS_HAS_SDL
 #include "engine/sdl/MixerBackend.h"
@@ -22,6 +24,8 @@
 #include "game/launch/ApplicationStart.h"
 #include "game/launch/GameScenes.h"
 #include "game/launch/GameStartup.h"
+#include "game/launch/RunSummary.h"
+#include "game/launch/ScriptedPlayer.h"
 #include "game/launch/SplashAutoTap.h"
 #include "game/online/KorvaIO.h"
 
@@ -78,6 +82,18 @@ int TakeScreenshot(engine::Application& app, const engine::LaunchOptions& opt) {
 #endif
 }
 
+// A window opens unless --headless is given or there is no display.
+bool WantsWindow(const engine::LaunchOptions& opt, std::string* why = nullptr) {
+#if MS_HAS_SDL
+    std::string ignored;
+    return !opt.headless && engine::sdl::SdlPlatform::HasDisplay(why ? why : &ignored);
+#else
+    (void)opt;
+    (void)why;
+    return false;
+#endif
+}
+
 int RunGame(int argc, char** argv) {
     engine::CommandLine::Result parsed = engine::CommandLine::Parse(argc, argv);
     if (!parsed.ok()) {
@@ -117,14 +133,30 @@ int RunGame(int argc, char** argv) {
     app.AddHook(engine::FramePhase::Input, [] {
         if (gStopRequested.exchange(false)) Context::ExitGame();
     });
+    // A headless run whose game time is not real time lives on that time: its
+    // wall clock starts at --start-time (default now) and moves with the game.
+    const bool headless = !opt.screenshot.empty() || !WantsWindow(opt);
+    if (headless && opt.speed != 1.0)
+        engine::SimulatedWallClock::Install(app, opt.startTime.value_or(engine::Clock::Current()->UtcNow()));
+    else if (opt.startTime)
+        engine::LogWarning(
+            "--start-time applies only to headless runs at a speed other than 1; the real clock runs");
     GameScenes::Register();
     if (!engine::SceneManager::LoadScene(0)) return Fail("the first scene (build index 0) cannot be loaded");
     if (!GameStartup::LoadConfiguration(&error)) return Fail(error);
 
-    if (!opt.screenshot.empty()) return TakeScreenshot(app, opt);
-
     KorvaIO::SetServerOverride(opt.server);
     ApplicationStart::RegisterServices();
+    // A screenshot shows the game as a headless run of the same flags has it
+    // at --at: the same services, the same tap on the splash screen.
+    ScriptedPlayer* player = nullptr;
+    if (opt.player) player = ScriptedPlayer::Install(app, *opt.player);
+    if (!opt.screenshot.empty()) {
+        SplashAutoTap::Install(app, !player);
+        const int code = TakeScreenshot(app, opt);
+        KorvaIO::Instance().Disconnect();
+        return code;
+    }
 
     engine::RunOptions run;
     run.seconds = opt.seconds;
@@ -136,7 +168,7 @@ int RunGame(int argc, char** argv) {
     engine::sdl::SdlPlatform::InstallCaptureFactory();
     std::unique_ptr<engine::sdl::WindowBackend> window;
     std::string why;
-    if (!opt.headless && engine::sdl::SdlPlatform::HasDisplay(&why)) {
+    if (WantsWindow(opt, &why)) {
         window = engine::sdl::WindowBackend::Open(app, "Merge Squad", 1280, 720, &error);
         if (!window)
             engine::LogWarning("no window (" + error + "); running headless");
@@ -157,11 +189,13 @@ int RunGame(int argc, char** argv) {
 #else
     const bool windowed = false;
 #endif
-    // In a window the player taps the splash screen; headless, a tap is injected.
-    if (!windowed) SplashAutoTap::Install(app);
+    // In a window the player taps the splash screen; headless, a tap is
+    // injected (the scripted player makes its own).
+    if (!windowed) SplashAutoTap::Install(app, !player);
     app.Run(run);
     // Quitting raises the quit notice, which records the logoff and saves.
     if (!engine::Application::isQuitting()) Context::ExitGame();
+    if (player) std::fputs(RunSummary::Text(player).c_str(), stdout);
     KorvaIO::Instance().Disconnect();
     return 0;
 }

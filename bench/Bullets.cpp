@@ -1,14 +1,13 @@
 // One fixed step of the bullet pipeline (movement, bounds, player bullets
-// against 500 enemies) at 1k, 5k, 20k and 50k bullets: the game's passes
-// against the plain form that the pipeline was first described in (step
-// columns made every step, the bullets copied out and back one by one,
-// every bullet box tested against every enemy box, pairs gathered in a
-// shared hash table). Both forms run on the same field in the same run and
-// must hand over the same hits in the same order; `ratio` is the plain
-// form's time over the game's.
+// against 500 enemies) from 1k to 200k bullets, against two baselines run
+// on the same field in the same run: the game's own step with the broad
+// phase off (all pairs), and Box2D's dynamic tree as the broad phase. Each
+// must hand over the same hits in the same order as ours; `ratio` is the
+// baseline's time over ours. A third compares one thread with every core.
 
 #include <benchmark/benchmark.h>
-#include <tbb/concurrent_unordered_map.h>
+#include <box2d/b2_dynamic_tree.h>
+#include <tbb/task_arena.h>
 
 #include <algorithm>
 #include <chrono>
@@ -28,9 +27,9 @@
 #include "game/bullets/pipeline/BulletCheckBoundManager.h"
 #include "game/bullets/pipeline/BulletMoveManager.h"
 #include "game/bullets/pipeline/BulletOverlapPass.h"
+#include "game/bullets/pipeline/CheckColliderWithObject.h"
 #include "game/bullets/pipeline/OverLapSalvixPlayerWithEnemyManager.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
-#include "game/bullets/pipeline/SalvixBulletJob.h"
 #include "game/bullets/pipeline/SalvixBulletManager.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
 #include "game/bullets/pipeline/SalvixTimer.h"
@@ -58,107 +57,74 @@ class BenchBullet : public SalvixBullet {
     }
 };
 
-// ---- The plain form -------------------------------------------------------
+// ---- The baselines --------------------------------------------------------
+// The game's own step with the grid switched off (every bullet box against
+// every target box) is the first; the second is what a user would pick for
+// the broad phase instead: Box2D's dynamic tree, the targets' proxies moved
+// every step and every bullet's box queried in parallel over the bullets.
 
-class PlainMove : public IUpdateBullet {
+class TreeOverlap : public IUpdateBullet {
   public:
+    TreeOverlap(const std::vector<IObject*>* enemies, BulletFieldBounds b) : enemies_(enemies), bounds_(b) {}
     void Init() override {}
     void OnDestroy() override {}
     void Update(BulletList& bullets) override {
-        const std::size_t n = bullets.size();
-        std::vector<BulletMotion> columns;
-        std::vector<engine::Transform*> transforms;
-        std::vector<SalvixBullet*> order;
-        for (std::size_t i = 0; i < n; ++i) {
-            SalvixBullet* b = bullets[i];
-            if (!b) continue;
-            const bool homing = b->IsHoming();
-            columns.push_back(SalvixBulletJob::Load(*b, homing, b->PosHommingTarget()));
-            transforms.push_back(b->transform());
-            order.push_back(b);
+        if (proxies_.empty())
+            for (IObject* e : *enemies_) proxies_.push_back(tree_.CreateProxy(Aabb(*e), e));
+        for (std::size_t j = 0; j < proxies_.size(); ++j) {
+            IObject* e = (*enemies_)[j];
+            tree_.MoveProxy(proxies_[j], Aabb(*e), b2Vec2(0.0f, 0.0f));
         }
-        SalvixTimer* timer = SalvixTimer::Instance();
-        const SalvixBulletJob job{timer->deltaTime(), timer->deltaFrameCount()};
-        engine::ParallelFor(
-            columns.size(), [&](std::size_t i) { job.Execute(columns[i], *transforms[i]); }, 64);
-        for (std::size_t i = order.size(); i-- > 0;) {
-            SalvixBullet* b = order[i];
-            SalvixBulletJob::Store(*b, columns[i]);
-            b->SetSpeed(columns[i].speed);
-            b->SetAngle(columns[i].angle);
-            b->UpdateDragon();
-        }
-    }
-};
-
-class PlainBounds : public IUpdateBullet {
-  public:
-    explicit PlainBounds(BulletFieldBounds b) : bounds_(b) {}
-    void Init() override {}
-    void OnDestroy() override {}
-    void Update(BulletList& bullets) override {
-        std::vector<std::uint8_t> out(bullets.size(), 0);
-        std::vector<engine::Transform*> transforms(bullets.size(), nullptr);
-        for (std::size_t i = 0; i < bullets.size(); ++i)
-            if (bullets[i]) transforms[i] = bullets[i]->transform();
-        engine::ParallelFor(
-            bullets.size(),
-            [&](std::size_t i) {
-                if (!transforms[i]) return;
-                const engine::Vector3 p = transforms[i]->position();
-                out[i] = BulletCheckBoundManager::IsOutBound(
-                    bounds_, p.x, p.y, bullets[i]->GetHozAutoDisable(), bullets[i]->GetVerAutodisable());
-            },
-            64);
-        for (std::size_t i = bullets.size(); i-- > 0;)
-            if (out[i] && bullets[i]) SalvixObjectPool::Instance()->ReleaseBullet(bullets[i], false);
-    }
-
-  private:
-    BulletFieldBounds bounds_;
-};
-
-class PlainOverlap : public IUpdateBullet {
-  public:
-    PlainOverlap(const std::vector<IObject*>* enemies, BulletFieldBounds b) : enemies_(enemies), bounds_(b) {}
-    void Init() override {}
-    void OnDestroy() override {}
-    void Update(BulletList& bullets) override {
         const std::size_t n = bullets.size();
-        targets_.clear();
-        for (IObject* e : *enemies_) targets_.push_back(BulletOverlapPass::EnemyBox(*e));
-        std::vector<OverlapBox> boxes(n);
-        for (std::size_t i = 0; i < n; ++i)
-            if (bullets[i]) boxes[i] = BulletOverlapPass::BulletBox(*bullets[i]);
-        tbb::concurrent_unordered_multimap<int, int> pairs;
+        if (hits_.size() < n) hits_.resize(n);
         engine::ParallelFor(
             n,
             [&](std::size_t i) {
-                if (!bullets[i]) return;
-                for (std::size_t j = 0; j < targets_.size(); ++j)
-                    if (BoxesOverlap(boxes[i], targets_[j]))
-                        pairs.emplace(static_cast<int>(i), static_cast<int>(j));
+                std::vector<int>& out = hits_[i];
+                out.clear();
+                const SalvixBullet* b = bullets[i];
+                if (!b || b->typeBullet != TYPE_BULLET::PLAYER) return;
+                const engine::Vector3 p = b->transform()->position();
+                if (!(bounds_.boundDamageL < p.x && p.x < bounds_.boundDamageR && p.y < bounds_.boundDamageT))
+                    return;
+                const OverlapBox box = BulletOverlapPass::BulletBox(*b, p);
+                Query q{this, box, &out};
+                tree_.Query(&q, Aabb(box));
+                std::sort(out.begin(), out.end());
             },
-            64);
-        std::vector<int> hits;
+            256);
         for (std::size_t i = n; i-- > 0;) {
             SalvixBullet* b = bullets[i];
-            if (!b || b->typeBullet != TYPE_BULLET::PLAYER) continue;
-            const engine::Vector3 p = b->transform()->position();
-            if (!(bounds_.boundDamageL < p.x && p.x < bounds_.boundDamageR && p.y < bounds_.boundDamageT))
-                continue;
-            hits.clear();
-            auto range = pairs.equal_range(static_cast<int>(i));
-            for (auto it = range.first; it != range.second; ++it) hits.push_back(it->second);
-            std::sort(hits.begin(), hits.end());
-            for (int j : hits) b->OnCollider((*enemies_)[static_cast<std::size_t>(j)]);
+            if (!b) continue;
+            for (int j : hits_[i]) b->OnCollider((*enemies_)[static_cast<std::size_t>(j)]);
         }
     }
 
   private:
+    struct Query {
+        const TreeOverlap* self;
+        OverlapBox box;
+        std::vector<int>* out;
+        // The tree's boxes are fattened: the exact test picks the real pairs.
+        bool QueryCallback(int proxy) {
+            const IObject* e = static_cast<const IObject*>(self->tree_.GetUserData(proxy));
+            if (BoxesOverlap(box, BulletOverlapPass::EnemyBox(*e))) out->push_back(e->id);
+            return true;
+        }
+    };
+    static b2AABB Aabb(const OverlapBox& b) {
+        b2AABB a;
+        a.lowerBound = b2Vec2(b.cx - b.hx, b.cy - b.hy);
+        a.upperBound = b2Vec2(b.cx + b.hx, b.cy + b.hy);
+        return a;
+    }
+    static b2AABB Aabb(const IObject& e) { return Aabb(BulletOverlapPass::EnemyBox(e)); }
+
     const std::vector<IObject*>* enemies_;
     BulletFieldBounds bounds_;
-    std::vector<OverlapBox> targets_;
+    b2DynamicTree tree_;
+    std::vector<int> proxies_;
+    std::vector<std::vector<int>> hits_;
 };
 
 // ---- The field ------------------------------------------------------------
@@ -202,14 +168,21 @@ struct Field {
         }
         live = SalvixBulletManager::Instance()->bulletList();
         SalvixTimer::Instance()->Tick(0.02f);  // records the step (no list installed)
+        game = Passes(CheckColliderWithObject::Search::Auto);
+        allPairs = Passes(CheckColliderWithObject::Search::AllPairs);
+        tree = {std::make_shared<BulletMoveManager>(),
+                std::make_shared<BulletCheckBoundManager>([this] { return bounds; }),
+                std::make_shared<TreeOverlap>(&enemies, bounds)};
+        gameHits.reserve(static_cast<std::size_t>(bulletCount) * 4);
+        baseHits.reserve(static_cast<std::size_t>(bulletCount) * 4);
+    }
+    // The game's passes, the overlap test searching as told.
+    BulletUpdateList Passes(CheckColliderWithObject::Search search) {
         auto overlap = std::make_shared<OverLapSalvixPlayerWithEnemyManager>([this] { return &enemies; },
                                                                              [this] { return bounds; });
-        game = {std::make_shared<BulletMoveManager>(),
+        overlap->SetSearch(search);
+        return {std::make_shared<BulletMoveManager>(),
                 std::make_shared<BulletCheckBoundManager>([this] { return bounds; }), overlap};
-        plain = {std::make_shared<PlainMove>(), std::make_shared<PlainBounds>(bounds),
-                 std::make_shared<PlainOverlap>(&enemies, bounds)};
-        gameHits.reserve(static_cast<std::size_t>(bulletCount) * 4);
-        plainHits.reserve(static_cast<std::size_t>(bulletCount) * 4);
     }
     ~Field() {
         app.reset();
@@ -230,42 +203,78 @@ struct Field {
     BulletFieldBounds bounds;
     std::vector<IObject*> enemies;
     BulletList live;
-    BulletUpdateList game, plain;
-    std::vector<Hit> gameHits, plainHits;
+    BulletUpdateList game, allPairs, tree;
+    std::vector<Hit> gameHits, baseHits;
 };
 
-void BM_BulletStep(benchmark::State& state) {
+// Times the baseline's step and ours in turn over the same field; both must
+// hand over the same hits in the same order. `ratio` is the baseline's time
+// over ours.
+void Compare(benchmark::State& state, BulletUpdateList Field::*base) {
     Field field(static_cast<int>(state.range(0)));
-    // Warm both forms, then check that they agree.
-    field.Step(field.game, field.gameHits);
-    field.Step(field.plain, field.plainHits);
-    field.Step(field.game, field.gameHits);
-    field.Step(field.plain, field.plainHits);
-    if (field.gameHits != field.plainHits || field.gameHits.empty())
+    BulletUpdateList& baseline = field.*base;
+    for (int warm = 0; warm < 2; ++warm) {
+        field.Step(field.game, field.gameHits);
+        field.Step(baseline, field.baseHits);
+    }
+    if (field.gameHits != field.baseHits || field.gameHits.empty())
         return state.SkipWithError("the two forms handed over different hits");
     const std::size_t hitsPerStep = field.gameHits.size();
-    double plainTotal = 0.0, gameTotal = 0.0;
+    double baseTotal = 0.0, gameTotal = 0.0;
     for (auto _ : state) {
-        plainTotal += field.Step(field.plain, field.plainHits);
+        baseTotal += field.Step(baseline, field.baseHits);
         const double g = field.Step(field.game, field.gameHits);
         gameTotal += g;
         state.SetIterationTime(g);
     }
-    if (field.gameHits != field.plainHits)
+    if (field.gameHits != field.baseHits)
         return state.SkipWithError("the two forms handed over different hits");
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["plain_ms"] = plainTotal / iterations * 1e3;
+    state.counters["base_ms"] = baseTotal / iterations * 1e3;
     state.counters["game_ms"] = gameTotal / iterations * 1e3;
-    state.counters["ratio"] = gameTotal > 0.0 ? plainTotal / gameTotal : 0.0;
+    state.counters["ns_per_bullet"] = gameTotal / iterations * 1e9 / static_cast<double>(state.range(0));
+    state.counters["ratio"] = gameTotal > 0.0 ? baseTotal / gameTotal : 0.0;
     state.counters["hits"] = static_cast<double>(hitsPerStep);
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Against the game's own step testing all pairs.
+void BM_BulletStep(benchmark::State& state) {
+    Compare(state, &Field::allPairs);
 }
 BENCHMARK(BM_BulletStep)
     ->Arg(1000)
     ->Arg(5000)
     ->Arg(20000)
     ->Arg(50000)
+    ->Arg(200000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Against Box2D's dynamic tree as the broad phase.
+void BM_BulletStepTree(benchmark::State& state) {
+    Compare(state, &Field::tree);
+}
+BENCHMARK(BM_BulletStepTree)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The game's step on one thread over the same step on every core.
+void BM_BulletStepThreads(benchmark::State& state) {
+    Field field(static_cast<int>(state.range(0)));
+    tbb::task_arena one(1);
+    field.Step(field.game, field.gameHits);
+    one.execute([&] { field.Step(field.game, field.baseHits); });
+    if (field.gameHits != field.baseHits || field.gameHits.empty())
+        return state.SkipWithError("one thread and all cores handed over different hits");
+    double oneTotal = 0.0, allTotal = 0.0;
+    for (auto _ : state) {
+        one.execute([&] { oneTotal += field.Step(field.game, field.baseHits); });
+        const double g = field.Step(field.game, field.gameHits);
+        allTotal += g;
+        state.SetIterationTime(g);
+    }
+    state.counters["threads"] = engine::JobWorkerCount();
+    state.counters["ratio"] = allTotal > 0.0 ? oneTotal / allTotal : 0.0;
+}
+BENCHMARK(BM_BulletStepThreads)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -34,10 +34,10 @@
 #include "game/data/ProductData.h"
 #include "game/data/UserDataServices.h"
 #include "game/data/UserProfile.h"
-#include "game/modes/BuffManager.h"
-#include "game/modes/PlayerInGameManager.h"
 #include "game/modes/campaign/CampaignFieldSetup.h"
 #include "game/modes/field/MainField.h"
+#include "game/modes/field/PlayerInGameManager.h"
+#include "game/modes/production/BuffManager.h"
 
 namespace {
 

@@ -1,12 +1,10 @@
-// Goal: 1,000 objects spawned and 1,000 destroyed per frame among 20,000
-// updating ones, against a plain loop of the same work; ratio at least 0.33.
-// The plain program keeps what ours keeps per object: a named object with
-// its transform (position, rotation, scale, parent, children) and one heap
-// behaviour with a virtual update, in a list, swap-removed and appended.
+// 1,000 objects spawned and 1,000 destroyed per frame among 2,000 or 20,000
+// updating ones, against a pool of the same fields kept by value: a named
+// object with its transform (position, rotation, scale, parent, children)
+// and one behaviour with a virtual update, swap-removed and appended.
 // Adding or removing one object must cost the same however many live.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,11 +44,10 @@ struct PlainObject {
     explicit PlainObject(std::string n) : name(std::move(n)) {}
     std::string name;
     PlainTransform transform;
-    std::unique_ptr<PlainBehaviour> behaviour;
+    PlainSpinner behaviour;
 };
 
-// The argument is the number of live objects: the goal is stated at 20,000;
-// the run at 2,000 shows what the churn costs does not grow with the count.
+// The argument is the number of live objects.
 void BM_GoalObjectChurn(benchmark::State& state) {
     const int kLive = static_cast<int>(state.range(0));
     engine::Application app;
@@ -64,12 +61,9 @@ void BM_GoalObjectChurn(benchmark::State& state) {
     for (int i = 0; i < kLive; ++i) spawn();
     app.Step(1.0f / 60.0f);
 
-    std::vector<std::unique_ptr<PlainObject>> plain;
-    auto plainSpawn = [&] {
-        auto o = std::make_unique<PlainObject>("Unit");
-        o->behaviour = std::make_unique<PlainSpinner>();
-        plain.push_back(std::move(o));
-    };
+    std::vector<PlainObject> plain;
+    plain.reserve(kLive);
+    auto plainSpawn = [&] { plain.emplace_back("Unit"); };
     for (int i = 0; i < kLive; ++i) plainSpawn();
 
     std::mt19937 rng(5);
@@ -82,7 +76,7 @@ void BM_GoalObjectChurn(benchmark::State& state) {
                 plain.pop_back();
             }
             for (int i = 0; i < kChurn; ++i) plainSpawn();
-            for (auto& p : plain) p->behaviour->Update();
+            for (auto& p : plain) static_cast<PlainBehaviour&>(p.behaviour).Update();
         });
         timer.Ours([&] {
             for (int i = 0; i < kChurn; ++i) {

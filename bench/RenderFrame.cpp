@@ -3,16 +3,21 @@
 // texts on a 1920 x 1080 screen canvas; and one frame of a busy field:
 // three tiled background layers, a squad of 30 heroes and novices with their
 // glows, 40 enemies, a boss, 800 bullets and 30 effects, all with pictures
-// from the shipped atlas, each frame timed beside the same field drawn as
-// labelled shapes (no atlas); its `ratio` is the shapes' time over the atlas
-// frame's (larger is better).
+// from the shipped atlas, each frame timed beside a bare SDL loop drawing the
+// same draw list from the same atlas pages (one SDL_RenderCopyF per sprite or
+// background tile, the list sorted once); its `ratio` is the bare loop's time
+// over ours (larger is better).
 #include <benchmark/benchmark.h>
 
 #if MS_HAS_SDL
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,6 +78,7 @@ std::filesystem::path Assets() {
 struct Field {
     engine::Application app;
     std::vector<engine::GameObject*> moving;
+    std::vector<engine::SpriteRenderer*> all;
 
     engine::SpriteRenderer* Add(const std::string& sprite, float x, float y, float w, float h, int order) {
         engine::GameObject* go = engine::GameObject::Create(sprite);
@@ -81,6 +87,7 @@ struct Field {
         sr->SetSprite(sprite);
         sr->SetSize({w, h});
         sr->SetSortingOrder(order);
+        all.push_back(sr);
         return sr;
     }
 
@@ -105,7 +112,7 @@ struct Field {
             moving.push_back(
                 Add(enemies[i % 5], 2.0f + (i % 8) * 0.8f, -4.0f + (i / 8) * 1.8f, 0.9f, 0.9f, 10)
                     ->gameObject());
-        Add("Boss_Phoenix_FIRE", 6.5f, 0, 3.0f, 3.0f, 10);
+        Add("Boss_Phoenix", 6.5f, 0, 3.0f, 3.0f, 10);
         for (int i = 0; i < 800; ++i)
             moving.push_back(Add(i % 7 ? "Bullet_FIRECAT" : "BulletEnemy_FIRE", -4.0f + (i % 40) * 0.3f,
                                  -4.5f + (i / 40) * 0.45f, 0.32f, 0.16f, 12)
@@ -128,6 +135,79 @@ struct Target {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
+};
+
+// The bare program: every sprite's page texture and source rectangle looked
+// up once, the list sorted by order once; each frame places every copy from
+// its object's position (camera of half height 5 over 1920 x 1080).
+class BareDraw {
+  public:
+    BareDraw(SDL_Renderer* renderer, const std::vector<engine::SpriteRenderer*>& sprites)
+        : renderer_(renderer) {
+        std::vector<engine::SpriteRenderer*> sorted(sprites);
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](auto* a, auto* b) { return a->sortingOrder() < b->sortingOrder(); });
+        for (engine::SpriteRenderer* sr : sorted) {
+            const engine::SpriteAtlas::Art* art = engine::SpriteAtlas::Find(sr->sprite());
+            if (!art) {
+                missing = sr->sprite();
+                continue;
+            }
+            SDL_Texture* page = Page(art->file);
+            const auto& f = art->frames.front();
+            const SDL_Rect src{f.x, f.y, f.w, f.h};
+            const engine::Vector2 size = sr->size();
+            if (!art->tiled) {
+                items_.push_back({page, src, sr->transform(), -size.x * 0.5f, size.y * 0.5f, size.x, size.y});
+                continue;
+            }
+            // Native-size tiles from the top-left corner, the last ones cut.
+            const float tw = f.w / engine::SpriteAtlas::kPixelsPerUnit,
+                        th = f.h / engine::SpriteAtlas::kPixelsPerUnit;
+            for (float top = size.y * 0.5f; top > -size.y * 0.5f + 1e-5f; top -= th)
+                for (float left = -size.x * 0.5f; left < size.x * 0.5f - 1e-5f; left += tw) {
+                    const float w = std::min(tw, size.x * 0.5f - left), h = std::min(th, top + size.y * 0.5f);
+                    const SDL_Rect cut{f.x, f.y, static_cast<int>(std::lround(f.w * w / tw)),
+                                       static_cast<int>(std::lround(f.h * h / th))};
+                    items_.push_back({page, cut, sr->transform(), left, top, w, h});
+                }
+        }
+    }
+    ~BareDraw() {
+        for (auto& [file, page] : pages_) SDL_DestroyTexture(page);
+    }
+    void Draw() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        constexpr float kPixels = 1080.0f / 10.0f;
+        for (const Item& it : items_) {
+            const engine::Vector3 p = it.transform->position();
+            const SDL_FRect dst{960.0f + (p.x + it.left) * kPixels, 540.0f - (p.y + it.top) * kPixels,
+                                it.w * kPixels, it.h * kPixels};
+            SDL_RenderCopyF(renderer_, it.page, &it.src, &dst);
+        }
+    }
+    std::size_t Count() const { return items_.size(); }
+    std::string missing;
+
+  private:
+    struct Item {
+        SDL_Texture* page;
+        SDL_Rect src;
+        const engine::Transform* transform;
+        float left, top, w, h;  // world units from the object's position
+    };
+    SDL_Texture* Page(const std::filesystem::path& file) {
+        auto it = pages_.find(file.string());
+        if (it != pages_.end()) return it->second;
+        SDL_Surface* image = IMG_Load(file.string().c_str());
+        SDL_Texture* page = image ? SDL_CreateTextureFromSurface(renderer_, image) : nullptr;
+        if (image) SDL_FreeSurface(image);
+        return pages_[file.string()] = page;
+    }
+    SDL_Renderer* renderer_;
+    std::map<std::string, SDL_Texture*> pages_;
+    std::vector<Item> items_;
 };
 
 void BM_RenderFrame(benchmark::State& state) {
@@ -168,16 +248,14 @@ BENCHMARK(BM_RenderFrameChangingTexts)->Unit(benchmark::kMillisecond);
 void BM_BusyFieldFrame(benchmark::State& state) {
     Field field;
     Target target;
-    // The atlas frame's renderer learns the pictures with the assets in place;
-    // the baseline's learns that there are none (labelled shapes).
     engine::Resources::SetRoot(Assets());
     engine::SpriteAtlas::Clear();
     engine::sdl::FrameRenderer atlas(target.renderer);
     atlas.Draw(1920, 1080);
+    BareDraw bare(target.renderer, field.all);
     engine::Resources::ClearRoot();
-    engine::SpriteAtlas::Clear();
-    engine::sdl::FrameRenderer shapes(target.renderer);
-    shapes.Draw(1920, 1080);
+    if (!bare.missing.empty()) return state.SkipWithError(("no picture for " + bare.missing).c_str());
+    bare.Draw();
     using Clock = std::chrono::steady_clock;
     double ours = 0, base = 0;
     int tick = 0;
@@ -188,7 +266,7 @@ void BM_BusyFieldFrame(benchmark::State& state) {
         atlas.Draw(1920, 1080);
         SDL_RenderFlush(target.renderer);
         const auto t1 = Clock::now();
-        shapes.Draw(1920, 1080);
+        bare.Draw();
         SDL_RenderFlush(target.renderer);
         const auto t2 = Clock::now();
         const double d = std::chrono::duration<double>(t1 - t0).count();
@@ -197,6 +275,7 @@ void BM_BusyFieldFrame(benchmark::State& state) {
         state.SetIterationTime(d);
     }
     state.counters["ratio"] = ours > 0 ? base / ours : 0.0;
+    state.counters["copies"] = static_cast<double>(bare.Count());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BusyFieldFrame)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/objects/Transform.h"
+#include "engine/physics2d/Physics2D.h"
 
 namespace engine {
 
@@ -13,6 +14,14 @@ Bounds BoxCollider2D::bounds() const {
     Vector3 centre{p.x + offset_.x * s.x, p.y + offset_.y * s.y, p.z};
     Vector3 size{size_.x * std::fabs(s.x), size_.y * std::fabs(s.y), 0.0f};
     return Bounds(centre, size);
+}
+
+void BoxCollider2D::OnEnable() {
+    Physics2D::Add(this);
+}
+
+void BoxCollider2D::OnDisable() {
+    Physics2D::Remove(this);
 }
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 // An upright 2D box on an object: size and offset in the object's local units.
 // The world box follows the object's position and lossy scale; rotation is
 // not applied (battle hit boxes stay axis-aligned). Disabled boxes still
-// answer bounds(); callers test enabled() themselves.
+// answer bounds(); callers test enabled() themselves. While enabled on an
+// active object the box is seen by the Physics2D casts.
 class BoxCollider2D : public Behaviour {
   public:
     Vector2 size() const { return size_; }
@@ -20,6 +21,10 @@ class BoxCollider2D : public Behaviour {
     // World-space box: centre = position + offset scaled, size = size scaled
     // (absolute scale), z of the object's position and size 0 in z.
     Bounds bounds() const;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     Vector2 size_ = Vector2::one();

@@ -113,6 +113,18 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             if (!ParseDouble(value, at) || at < 0)
                 return fail(fmt::format("--at: '{}' is not a number of seconds of 0 or more", value));
             r.options.at = at;
+        } else if (arg == "--start-time") {
+            if (!needValue(arg)) return r;
+            r.options.startTime = DateTime::ParseIso(value);
+            if (!r.options.startTime)
+                return fail(fmt::format("--start-time: '{}' is not a date and time like 2024-03-05T10:00:00Z",
+                                        value));
+        } else if (arg == "--player") {
+            if (!needValue(arg)) return r;
+            std::uint64_t seed = 0;
+            if (!ParseInt(value, seed))
+                return fail(fmt::format("--player: '{}' is not a whole number of 0 or more", value));
+            r.options.player = seed;
         } else {
             return fail(fmt::format("unknown option '{}' (see --help)", argv[i] ? argv[i] : ""));
         }
@@ -138,6 +150,9 @@ std::string CommandLine::Usage(std::string_view program) {
         "  --at SECONDS      with --screenshot: the game time of that frame (default: after the first "
         "frame)\n"
         "  --server URL      play online against this backend (ws://127.0.0.1:PORT for a local one)\n"
+        "  --start-time T    headless at a speed other than 1: the wall clock starts at T (ISO 8601,\n"
+        "                    default now) and moves with game time\n"
+        "  --player SEED     a scripted player, seeded with SEED, plays the run\n"
         "  --help            show this text\n",
         program);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/DateTime.h"
+
 namespace engine {
 
 // What the game executable was asked to do.
@@ -24,11 +26,16 @@ struct LaunchOptions {
     std::string screenshot;    // --screenshot FILE.png: draw one frame offscreen, write it, exit
     std::optional<double> at;  // --at SECONDS: game time of that frame (default: after the first frame)
     std::string server;        // --server URL: the backend for this run (empty = the settings)
+    // --start-time ISO8601: the wall clock's UTC reading when a headless run at a speed other
+    // than 1 starts (unset: now); such a run's wall clock then moves with game time.
+    std::optional<DateTime> startTime;
+    std::optional<std::uint64_t> player;  // --player SEED: a scripted player plays the run
 };
 
 // Parses the executable's flags: --headless, --seconds N, --frames N,
 // --speed X, --seed N, --data-dir DIR, --assets DIR, --screenshot FILE.png,
-// --at SECONDS (with --screenshot), --server URL, --help (also -h).
+// --at SECONDS (with --screenshot), --server URL, --start-time ISO8601,
+// --player SEED, --help (also -h).
 class CommandLine {
   public:
     struct Result {

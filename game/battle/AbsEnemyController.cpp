@@ -15,6 +15,7 @@
 #include "game/battle/PoolObjectManager.h"
 #include "game/battle/StateParameterEnemy.h"
 #include "game/battle/TextDamage.h"
+#include "game/battle/UnitLayers.h"
 #include "game/battle/fsm/enemy/AbsEnemyStateController.h"
 #include "game/battle/fsm/enemy/DieEnemyAction.h"
 #include "game/battle/fsm/enemy/MovingEnemyAction.h"
@@ -51,6 +52,8 @@ void AbsEnemyController::InitFirst(int enemyId) {
     mGameObj = gameObject();
     mTrans = transform();
     mBoxs = mGameObj->GetComponent<engine::BoxCollider2D>();
+    UnitLayers::Name();
+    mGameObj->SetLayer(UnitLayers::Enemy);
     interfaceController = mGameObj->GetComponent<InterfaceEnemyController>();
     if (interfaceController) interfaceController->InitFirst(this);
     aniController = mGameObj->GetComponent<AbsEnemyAniController>();

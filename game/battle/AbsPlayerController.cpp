@@ -13,6 +13,7 @@
 #include "game/battle/MovePlayerController.h"
 #include "game/battle/PlayerParameter.h"
 #include "game/battle/StateParameterPlayer.h"
+#include "game/battle/UnitLayers.h"
 #include "game/battle/fsm/player/AbsPlayerStateController.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
@@ -103,6 +104,8 @@ void AbsPlayerController::InitFirst(int heroId) {
     mGameObj = gameObject();
     mTrans = transform();
     mBoxs = GetComponent<engine::BoxCollider2D>();
+    UnitLayers::Name();
+    mGameObj->SetLayer(UnitLayers::ForPlayer(static_cast<HERO>(heroId)));
     playerParameter = std::make_unique<PlayerParameter>();
     playerParameter->controller = this;
     statePlayerParameter = std::make_unique<StateParameterPlayer>();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/objects/GameObject.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -69,8 +70,10 @@ EffectTemplate EffectTemplate::Read(ConfigObject& o, std::string name) {
         t.kind = Kind::DamageNumber;
     else if (kind == "Label")
         t.kind = Kind::Label;
+    else if (kind == "Beam")
+        t.kind = Kind::Beam;
     else if (kind != "Sprite")
-        o.Warning("Kind", "\"" + kind + "\" is not Sprite, DamageNumber or Label; Sprite is used");
+        o.Warning("Kind", "\"" + kind + "\" is not Sprite, DamageNumber, Label or Beam; Sprite is used");
     t.sprite = Soft<std::string>(o, "Sprite", "");
     if (t.kind == Kind::Sprite && t.sprite.empty())
         o.Warning("Sprite", "is missing: the effect draws nothing");
@@ -122,6 +125,17 @@ void EffectTemplate::Build(engine::GameObject& root) const {
         case Kind::Label:
             root.AddComponent<LabelCombine>()->txt = WorldText(root, *this);
             break;
+        case Kind::Beam: {
+            auto* line = root.AddComponent<engine::LineRenderer>();
+            line->SetUseWorldSpace(false);
+            line->SetPositions({{0, 0, 0}, {size.x, 0, 0}});
+            line->SetWidthMultiplier(size.y);
+            const engine::Color c{color.r, color.g, color.b, color.a};
+            line->SetColorGradient(engine::Gradient::TwoColors({1, 1, 1, c.a}, c));
+            line->SetSortingOrder(sortingOrder);
+            line->SetSortingLayerName(sortingLayer);
+            break;
+        }
     }
     root.transform()->SetLocalScale({scale, scale, 1});
     if (lifetime > 0) {

@@ -12,11 +12,12 @@ class GameObject;
 class ConfigObject;
 
 // One authored battle effect of assets/effects/ (a sprite effect, a damage
-// number or a text label) that the effect pool builds and spawns copies of.
+// number, a text label or a beam: a straight line Size.x long and Size.y
+// wide along its object's local +x) that the effect pool builds and spawns copies of.
 // A bad field is warned of, naming file, row and field, and takes its default.
 class EffectTemplate {
   public:
-    enum class Kind { Sprite, DamageNumber, Label };
+    enum class Kind { Sprite, DamageNumber, Label, Beam };
 
     std::string Name;  // the engine template it is registered under
     Kind kind = Kind::Sprite;

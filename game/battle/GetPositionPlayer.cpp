@@ -6,7 +6,7 @@
 #include "game/battle/AbsPlayerController.h"
 #include "game/core/Context.h"
 #include "game/data/UserDataLinks.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
 
 void GetPositionPlayer::OnCreated() {
     Singleton<GetPositionPlayer>::OnCreated();
@@ -27,14 +27,16 @@ void GetPositionPlayer::Start() {
 void GetPositionPlayer::InitFindEmptyPosition(engine::Camera* camera) {
     mainCamera = camera ? camera : engine::Camera::main();
     if (!mainCamera) return;
-    minNewPosition = mainCamera->ViewportToWorldPoint({0.05f, 0.2f, 0.0f});
-    maxNewPosition = mainCamera->ViewportToWorldPoint({0.5f, 0.75f, 0.0f});
+    // Clear of the main screen's panels (damage board on the left, production
+    // panel below, stage and boss bars above) with room for a unit's size.
+    minNewPosition = mainCamera->ViewportToWorldPoint({0.22f, 0.3f, 0.0f});
+    maxNewPosition = mainCamera->ViewportToWorldPoint({0.5f, 0.6f, 0.0f});
     minNewPosition.z = 0.0f;
     maxNewPosition.z = 0.0f;
     const float cells = static_cast<float>(kGrid - 1);
     xSize = (maxNewPosition.x - minNewPosition.x) / cells;
     ySize = (maxNewPosition.y - minNewPosition.y) / cells;
-    posXMoveMin = mainCamera->ViewportToWorldPoint({0.05f, 0.0f, 0.0f}).x;
+    posXMoveMin = mainCamera->ViewportToWorldPoint({0.2f, 0.0f, 0.0f}).x;
 }
 
 engine::Vector3 GetPositionPlayer::CellPosition(int i, int j) const {

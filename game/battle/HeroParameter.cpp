@@ -11,7 +11,7 @@
 #include "game/data/Hero.h"
 #include "game/data/HeroesData.h"
 #include "game/data/UserProfile.h"
-#include "game/modes/BuffManager.h"
+#include "game/modes/production/BuffManager.h"
 
 namespace {
 

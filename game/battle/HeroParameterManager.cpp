@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/platform/Log.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/core/EventGlobalManager.h"
@@ -81,11 +80,9 @@ void HeroParameterManager::Init() {
 }
 
 HeroParameter* HeroParameterManager::GetHeroParameterByID(int id) const {
-    if (id <= 0 || static_cast<std::size_t>(id) > listHero.size()) {
-        engine::Log("<color=red>listHero Count: " + std::to_string(listHero.size()) + "</color>");
-        engine::Log("<color=red>Null HeroParam ID: " + std::to_string(id) + "</color>");
-        return nullptr;
-    }
+    // No model (a unit built ahead of the first stats, an id outside the
+    // table) is an answer, not a fault: the caller uses base stats.
+    if (id <= 0 || static_cast<std::size_t>(id) > listHero.size()) return nullptr;
     return Find(static_cast<HERO>(id));
 }
 

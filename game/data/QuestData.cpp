@@ -12,6 +12,7 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/core/TypeName.h"
 #include "game/data/OtherData.h"
+#include "game/data/PlayerAction.h"
 #include "game/data/ProtectedPrefs.h"
 #include "game/data/SavedFields.h"
 #include "game/data/UserDataLinks.h"
@@ -413,6 +414,24 @@ void QuestData::ResetQuest(QUEST_TYPE type) {
 // ---- claims --------------------------------------------------------------------
 
 std::optional<Reward> QuestData::ClaimQuest(Quest& quest) {
+    std::optional<Reward> granted;
+    PlayerAction::Run("quest claim", [&] {
+        granted = ApplyClaim(quest);
+        return granted.has_value();
+    });
+    return granted;
+}
+
+std::optional<Reward> QuestData::FinishChainQuestTemplate() {
+    std::optional<Reward> granted;
+    PlayerAction::Run("chain finish", [&] {
+        granted = ApplyChainFinish();
+        return granted.has_value();
+    });
+    return granted;
+}
+
+std::optional<Reward> QuestData::ApplyClaim(Quest& quest) {
     const QuestConfig* cfg = quest.GetConfig();
     if (!cfg || !quest.Claimable()) return std::nullopt;
     const bool chain = cfg->Type == QUEST_TYPE::ChainQuest;
@@ -457,7 +476,7 @@ std::optional<Reward> QuestData::ClaimQuest(Quest& quest) {
     return reward;
 }
 
-std::optional<Reward> QuestData::FinishChainQuestTemplate() {
+std::optional<Reward> QuestData::ApplyChainFinish() {
     const QuestSystemConfig* table = Table();
     const ChainQuestTemplate* current = table ? table->GetChainQuestTemplate(ChainQuestIndex) : nullptr;
     if (!current || ChainQuestStage < 0 ||

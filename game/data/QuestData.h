@@ -83,12 +83,14 @@ class QuestData : public BaseUserData {
     // daily quest), raising OnUpdateQuest. A chain quest needs an open
     // step (ChainStepOpen). The granted reward, or nothing when the
     // quest cannot be claimed or the grant is refused. The battle-pass
-    // experience of a claim stays with the caller.
+    // experience of a claim stays with the caller. The grant, the record
+    // and the count are one store transaction.
     std::optional<Reward> ClaimQuest(Quest& quest);
     // Once every step of the current chain is claimed: grants the chain's
     // finish reward, moves to the next chain (its first step takes over the
     // held chain record; after the last chain the record is removed), saves
-    // with upload and raises OnUpdateQuest. The granted reward, or nothing.
+    // with upload and raises OnUpdateQuest, in one store transaction. The
+    // granted reward, or nothing.
     std::optional<Reward> FinishChainQuestTemplate();
 
     // The current chain has a step at ChainQuestStage (false once its last
@@ -99,6 +101,9 @@ class QuestData : public BaseUserData {
     void Fields(SavedFields& f) override;
 
   private:
+    // The claims' steps, inside the transaction their entry points open.
+    std::optional<Reward> ApplyClaim(Quest& quest);
+    std::optional<Reward> ApplyChainFinish();
     // Counts the open quests whose action amountOf(action) names (a pointer to the amount, or null).
     template <typename Find>
     void ApplyActions(const Find& amountOf, bool relative);

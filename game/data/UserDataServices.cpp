@@ -10,13 +10,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsStore.h"
 #include "engine/storage/PrefsTransaction.h"
-#include "engine/time/Application.h"
-#include "engine/time/FramePost.h"
-#include "engine/time/Time.h"
 #include "game/data/DeviceDataDump.h"
 #include "game/data/ProtectedPrefs.h"
-#include "game/data/ServerDataApplier.h"
-#include "game/data/ServerDataOutcome.h"
 #include "game/data/TrackedPrefs.h"
 #include "game/data/UserDataKorvaSide.h"
 #include "game/data/UserDataLinks.h"
@@ -28,7 +23,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr float kUploadTimeout = 5.0f;
 // Added entries kept beside a queue's whole text before it is written whole again.
 constexpr std::size_t kFoldAt = 64;
 
@@ -59,7 +53,7 @@ void UserDataServices::Init() {
     KorvaIO::Instance().UseDataSide(korvaSide_.get());
     EnsureLoaded();
     initialised_ = true;
-    if (onDataChange_.pending || onStreamEventChange_.pending) ScheduleTick();
+    uploader_.Start();
 }
 
 // ---- loading and resetting -------------------------------------------------
@@ -82,9 +76,7 @@ void UserDataServices::Reset() {
     privateCache_change = true;
     eventsChanged_ = true;
     allowUpload_ = false;
-    onDataChange_ = {};
-    onStreamEventChange_ = {};
-    tickPost_.Reset();
+    uploader_.Reset();
     mainJournal_.Forget();
     cacheJournal_.Forget();
     eventJournal_.Forget();
@@ -239,7 +231,7 @@ void UserDataServices::ChangePrivateNewValue(const std::string& key, const json&
         QueueUpload(key, value);
         tx.Commit();
     }
-    Raise(onDataChange_);
+    uploader_.RaiseDataChange();
     if (NonternetConnection()) AllowUpload(false, "ChangePrivateNewValue_NonternetConnection");
 }
 
@@ -342,87 +334,6 @@ void UserDataServices::SaveEventCached() {
     if (eventsChanged_ || eventJournal_.Added() >= kFoldAt) PersistEvents();
 }
 
-// ---- compaction and upload -------------------------------------------------
-
-void UserDataServices::Compact(bool main, bool cache) {
-    std::vector<CompactItem>& items = compactItems_;
-    items.clear();
-    for (auto [queue, inMain] : {std::pair{&mainQueue_, true}, std::pair{&cacheQueue_, false}}) {
-        if (inMain ? !main : !cache) continue;
-        for (const auto& [number, entry] : queue->Entries())
-            items.push_back({entry.field.Key, ChangeQueue::Number(number).value_or(0), &number, inMain});
-    }
-    // Per key, the highest number first: it survives, the rest of its run goes.
-    std::sort(items.begin(), items.end(), [](const CompactItem& a, const CompactItem& b) {
-        return a.key != b.key ? a.key < b.key : a.number > b.number;
-    });
-    std::string_view survivor;
-    bool any = false;
-    for (const CompactItem& item : items) {
-        if (any && item.key == survivor) {
-            // The item's key and number die with its entry; the survivor's stay.
-            if (item.inMain) {
-                mainQueue_.Remove(*item.numberText);
-                private_change = true;
-            } else {
-                cacheQueue_.Remove(*item.numberText);
-                privateCache_change = true;
-            }
-            continue;
-        }
-        survivor = item.key;
-        any = true;
-    }
-    items.clear();
-}
-
-void UserDataServices::UploadPrivateData() {
-    EnsureLoaded();
-    if (mainQueue_.Empty()) return;
-    if (!allowUpload_ || !KorvaIO::IsLogined()) {
-        // Each queue alone: unpushed changes travel with the next upload,
-        // and until then only their newest value per key is worth keeping.
-        if (mainQueue_.Size() > 1) Compact(true, false);
-        if (cacheQueue_.Size() > 1) Compact(false, true);
-        // The compacted queue joins the next commit: until then the store
-        // holds the same changes and older ones, which the next compaction
-        // after a restart drops again.
-        if (private_change || privateCache_change) JoinCommit();
-        return;
-    }
-    Compact(true, true);
-    if (private_change || privateCache_change) JoinCommit();
-
-    // What is left is one entry per key over both queues.
-    UpdatePrivateDataV1Request request;
-    request.Data.emplace();
-    for (const ChangeQueue* queue : {&mainQueue_, &cacheQueue_})
-        for (const auto& [number, entry] : queue->Entries()) request.Data->emplace(number, entry.field);
-    std::uint64_t epoch = epoch_;
-    auto sent = *request.Data;
-    KorvaIO::Instance().SendMessageT(
-        request, [this, epoch, sent](const MessageResponse&) { OnUploadSuccess(epoch, sent); },
-        [this](const std::optional<KorvaError>&) { SaveCachedData(); }, kUploadTimeout,
-        [this] { SaveCachedData(); });
-}
-
-void UserDataServices::OnUploadSuccess(std::uint64_t epoch, const std::map<std::string, DataField>& sent) {
-    EnsureLoaded();
-    // After a clear (or a new store) the numbers may belong to new changes.
-    if (epoch != epoch_) return;
-    for (const auto& [number, field] : sent) {
-        const DataField* inMain = mainQueue_.Find(number);
-        if (inMain && *inMain == field) {
-            mainQueue_.Remove(number);
-        } else if (const DataField* inCache = cacheQueue_.Find(number); inCache && *inCache == field) {
-            cacheQueue_.Remove(number);
-        }
-    }
-    private_change = true;
-    privateCache_change = true;
-    SaveCachedData();
-}
-
 void UserDataServices::AllowUpload(bool allow, const std::string& location) {
     EnsureLoaded();
     KorvaIO& korva = KorvaIO::Instance();
@@ -487,144 +398,7 @@ void UserDataServices::EventStream(const std::string& event_name, const json& di
         PersistAdded(engine::Prefs::Plain(), eventJournal_, eventsChanged_, key, Dump(json(event)));
         if (!tx.Commit()) eventsChanged_ = true;
     }
-    Raise(onStreamEventChange_);
-}
-
-void UserDataServices::UploadEventStream() {
-    EnsureLoaded();
-    if (eventQueue_.empty() || !allowUpload_ || !KorvaIO::IsLogined()) {
-        SaveEventCached();
-        return;
-    }
-    const auto& [number, event] = *eventQueue_.begin();
-    EventStreamRequest request;
-    request.Event_ID = number;
-    request.Event_Name = event.Event_Name;
-    request.Data = event.Data;
-    std::uint64_t epoch = eventEpoch_;
-    KorvaIO::Instance().SendMessageT(
-        request,
-        [this, epoch, number = number, sent = event](const MessageResponse&) {
-            EnsureLoaded();
-            if (epoch == eventEpoch_) {
-                auto it = eventQueue_.find(number);
-                if (it != eventQueue_.end() && it->second == sent) {
-                    eventQueue_.erase(it);
-                    eventsChanged_ = true;
-                }
-            }
-            SaveEventCached();
-            if (!eventQueue_.empty()) Raise(onStreamEventChange_);
-        },
-        [this](const std::optional<KorvaError>&) { SaveEventCached(); }, kUploadTimeout,
-        [this] { SaveEventCached(); });
-}
-
-// ---- one-frame debounce ----------------------------------------------------
-
-std::int64_t UserDataServices::Frame() const {
-    return engine::Application::Current() ? engine::Time::frameCount() : manualFrame_;
-}
-
-void UserDataServices::Raise(Debounce& debounce) {
-    debounce.pending = true;
-    debounce.frame = Frame();
-    if (initialised_) ScheduleTick();
-}
-
-void UserDataServices::ScheduleTick() {
-    tickPost_.Post([this] { RunDue(); });
-}
-
-void UserDataServices::Tick() {
-    if (!engine::Application::Current()) ++manualFrame_;
-    RunDue();
-}
-
-void UserDataServices::RunDue() {
-    EnsureLoaded();
-    if (!initialised_) return;
-    std::int64_t now = Frame();
-    if (onDataChange_.pending && now > onDataChange_.frame) {
-        onDataChange_.pending = false;
-        UploadPrivateData();
-    }
-    if (onStreamEventChange_.pending && now > onStreamEventChange_.frame) {
-        onStreamEventChange_.pending = false;
-        UploadEventStream();
-    }
-    if (onDataChange_.pending || onStreamEventChange_.pending) ScheduleTick();
-}
-
-// ---- server data -----------------------------------------------------------
-
-ServerDataResult UserDataServices::ProcessDataD(const KorvaSession& session, const ServerData& data) {
-    EnsureLoaded();
-    ServerDataResult result;
-    if (!KorvaIO::IsLogined()) {
-        result.error = "the backend client is not logged in";
-    } else {
-        // What waits for a commit lands first, so the download's commit
-        // carries nothing of the data it replaces.
-        CommitPending();
-        result = ServerDataApplier::Apply(session, data);
-    }
-    // Reads after a download go to the store again.
-    ProtectedPrefs::DeleteAll();
-    changeCount_ = engine::Prefs::Plain().GetInt(kChangeCountKey, 0);
-    countChanged_ = false;
-    if (result.applied) {
-        engine::Log(fmt::format("Server data applied: {} values, {} skipped, data version {}", result.written,
-                                result.skipped, data.DataVersion));
-    } else {
-        engine::LogError("Server data not applied, the store is unchanged: " + result.error);
-    }
-    return result;
-}
-
-ServerDataResult UserDataServices::HandlePrivateData(const KorvaSession& session, const ServerData& data,
-                                                     const std::string& localtion) {
-    if (UserDataLinks::CloseLoadingPopup) UserDataLinks::CloseLoadingPopup();
-    return ApplyDownload(session, data, localtion);
-}
-
-ServerDataResult UserDataServices::HandleDataChanged(const KorvaSession& session, const std::string& /*msg*/,
-                                                     const ServerData& data, const std::string& localtion) {
-    AllowUpload(false, "HandleDataChanged");
-    return ApplyDownload(session, data, localtion);
-}
-
-ServerDataResult UserDataServices::ReplaceWithServerData(const KorvaSession& session,
-                                                         const std::string& clearLocation,
-                                                         const ServerData& data, const std::string& localtion,
-                                                         bool pushed) {
-    EnsureLoaded();
-    ChangeQueue main = mainQueue_;
-    ChangeQueue cache = cacheQueue_;
-    auto events = eventQueue_;
-    ClearPrivateQueue(clearLocation);
-    ServerDataResult result = pushed ? HandleDataChanged(session, "", data, localtion)
-                                     : HandlePrivateData(session, data, localtion);
-    if (!result.applied) {
-        mainQueue_ = std::move(main);
-        cacheQueue_ = std::move(cache);
-        eventQueue_ = std::move(events);
-        private_change = privateCache_change = eventsChanged_ = true;
-        SaveCachedData();
-        SaveEventCached();
-        engine::LogWarning("The download did not land; the unsent local changes stay queued");
-    }
-    return result;
-}
-
-ServerDataResult UserDataServices::ApplyDownload(const KorvaSession& session, const ServerData& data,
-                                                 const std::string& localtion) {
-    ServerDataResult result = ProcessDataD(session, data);
-    if (result.applied) AllowUpload(true, "HandlePrivateData ProcessDataD");
-    KorvaIO::Instance().LogClient(ReasonUpdateData, "DownloadData", "HandlePrivateData" + localtion);
-    ServerDataOutcome::Show(result);
-    OnServerDataApplied.Emit(result);
-    return result;
+    uploader_.RaiseEventChange();
 }
 
 std::map<std::string, DataField> UserDataServices::AllDeviceData(
@@ -634,4 +408,44 @@ std::map<std::string, DataField> UserDataServices::AllDeviceData(
     if (countChanged_ && engine::Prefs::Plain().SetInt(kChangeCountKey, static_cast<int>(changeCount_)))
         countChanged_ = false;
     return DeviceDataDump::Build(allKey.empty() ? TrackedPrefs::AllKey : allKey, protectedKey);
+}
+
+// ---- the uploader and the download applier ---------------------------------
+
+void UserDataServices::UploadPrivateData() {
+    uploader_.UploadPrivateData();
+}
+
+void UserDataServices::UploadEventStream() {
+    uploader_.UploadEventStream();
+}
+
+void UserDataServices::Tick() {
+    uploader_.Tick();
+}
+
+ServerDataResult UserDataServices::HandlePrivateData(const KorvaSession& session, const ServerData& data,
+                                                     const std::string& localtion) {
+    return downloader_.HandlePrivateData(session, data, localtion);
+}
+
+ServerDataResult UserDataServices::HandleDataChanged(const KorvaSession& session, const std::string& msg,
+                                                     const ServerData& data, const std::string& localtion) {
+    return downloader_.HandleDataChanged(session, msg, data, localtion);
+}
+
+ServerDataResult UserDataServices::ReplaceWithServerData(const KorvaSession& session,
+                                                         const std::string& clearLocation,
+                                                         const ServerData& data, const std::string& localtion,
+                                                         bool pushed) {
+    return downloader_.ReplaceWithServerData(session, clearLocation, data, localtion, pushed);
+}
+
+ServerDataResult UserDataServices::ProcessDataD(const KorvaSession& session, const ServerData& data) {
+    return downloader_.ProcessDataD(session, data);
+}
+
+ServerDataResult UserDataServices::ApplyDownload(const KorvaSession& session, const ServerData& data,
+                                                 const std::string& localtion) {
+    return downloader_.ApplyDownload(session, data, localtion);
 }

@@ -18,6 +18,8 @@
 #include "game/data/QueueJournal.h"
 #include "game/data/ServerData.h"
 #include "game/data/ServerDataResult.h"
+#include "game/data/UserDataDownloader.h"
+#include "game/data/UserDataUploader.h"
 
 class KorvaSession;
 class UserDataKorvaSide;
@@ -31,7 +33,8 @@ class Prefs;
 // uploads are allowed and the backend client is logged in, the queue is
 // compacted to the newest value per key and sent as one
 // "UPDATE_PRIVATE_DATA_V1"; a successful reply removes exactly the sent
-// entries. Player events ride a second persisted queue, one at a time.
+// entries (UserDataUploader). Player events ride a second persisted queue,
+// one at a time. Downloads go through UserDataDownloader.
 // The change counter and both change queues are kept in memory and written
 // once per store commit, inside the commit of the values that changed them
 // (the counter, one row of the entries added, or the whole queue again
@@ -135,6 +138,9 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     const std::map<std::string, EventStreamData>& EventQueue();
 
   private:
+    friend class UserDataUploader;
+    friend class UserDataDownloader;
+
     // Writes the counter and the queues' rows inside the commit that changed them.
     struct CommitHook : engine::PrefsCommitHook {
         explicit CommitHook(UserDataServices* o) : owner(o) {}
@@ -143,11 +149,6 @@ class UserDataServices : public SingletonClass<UserDataServices> {
         void AfterCommit(engine::PrefsStore& store) override;
         void AfterRollback(engine::PrefsStore& store) override;
     };
-    struct Debounce {
-        bool pending = false;
-        std::int64_t frame = 0;
-    };
-
     void EnsureLoaded();
     void LoadQueues();
     void Reset();
@@ -163,14 +164,6 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     void JoinCommit();
     // Stores what waits for a commit now.
     void CommitPending();
-    // Keeps the newest entry per key (numbers compared as integers) over the
-    // given queues together; superseded entries leave the queue that holds them.
-    void Compact(bool main, bool cache);
-    void OnUploadSuccess(std::uint64_t epoch, const std::map<std::string, DataField>& sent);
-    void Raise(Debounce& debounce);
-    std::int64_t Frame() const;
-    void ScheduleTick();
-    void RunDue();
 
     CommitHook hook_{this};
     std::int64_t changeCount_ = 0;
@@ -192,19 +185,10 @@ class UserDataServices : public SingletonClass<UserDataServices> {
     QueueJournal cacheJournal_{kCacheQueueKey};
     QueueJournal eventJournal_{kEventQueueKey};
     std::map<std::string, EventStreamData> eventQueue_;
-    // Reused by every compaction and fold, so an offline save allocates nothing once warm.
-    struct CompactItem {
-        std::string_view key;
-        std::int64_t number;
-        const std::string* numberText;
-        bool inMain;
-    };
-    std::vector<CompactItem> compactItems_;
+    // Reused by every fold, so an offline save allocates nothing once warm.
     std::string foldText_;
-    Debounce onDataChange_;
-    Debounce onStreamEventChange_;
     std::uint64_t eventEpoch_ = 0;
-    std::int64_t manualFrame_ = 0;
-    engine::FramePost tickPost_;
     std::unique_ptr<UserDataKorvaSide> korvaSide_;
+    UserDataUploader uploader_{*this};
+    UserDataDownloader downloader_{*this};
 };

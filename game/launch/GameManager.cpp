@@ -37,6 +37,7 @@
 #include "game/data/ProductData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
+#include "game/launch/GamePanels.h"
 #include "game/online/AnalyticManager.h"
 #include "game/online/KorvaIO.h"
 #include "game/online/KorvaInterstitial.h"
@@ -111,6 +112,7 @@ void GameManager::Init() {
     };
     if (Gui) Gui->Init();
     UiServices::Register();
+    GamePanels::Register();
     UserDataLinks::ChangeName = &Context::ChangeName;
     UserDataLinks::DeviceShare = [](std::function<void()> action) {
         if (GameManager* gm = GameManager::Peek()) gm->DeviceShare(std::move(action));
@@ -268,7 +270,7 @@ void GameManager::UpdatePerSecond() {
 
 void GameManager::ResetNewDay() {
     if (auto* hub = EventGlobalManager::Instance()) hub->OnResetNewDay.Raise();
-    engine::Log("<color=orange>[SYSTEM] Reset New Day</color>");
+    engine::Log("[SYSTEM] Reset New Day");
 }
 
 void GameManager::CheckPremiumDailyReward() {

@@ -14,9 +14,10 @@
 #include "game/launch/HeroScreenLinks.h"
 #include "game/launch/MainSceneManager.h"
 #include "game/launch/ScreenLinks.h"
-#include "game/modes/BuffManager.h"
 #include "game/modes/campaign/CampaignFieldSetup.h"
 #include "game/modes/field/MainField.h"
+#include "game/modes/production/BuffManager.h"
+#include "game/modes/training/TrainingScene.h"
 #include "game/ui/GUIManager.h"
 
 void GameScenes::Register() {
@@ -61,6 +62,7 @@ void GameScenes::BuildMain() {
 
 void GameScenes::BuildTraining() {
     engine::GameObject::Create("TRAINING");
+    TrainingScene::Build();
 }
 
 void GameScenes::BuildElement() {

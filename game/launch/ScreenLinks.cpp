@@ -1,12 +1,23 @@
 #include "game/launch/ScreenLinks.h"
 
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "game/battle/AbsPlayerController.h"
+#include "game/battle/PoolObjectManager.h"
 #include "game/features/ProgressionLinks.h"
-#include "game/modes/BuffManager.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/launch/GameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
+#include "game/modes/production/BuffManager.h"
 #include "game/modes/production/ShipController.h"
+#include "game/ui/TutorialHelper.h"
 
 void ScreenLinks::Connect() {
+    // The side modes' screens leave through it.
+    ProgressionLinks::BackToMainScene = [](std::function<void()> onLoaded) {
+        if (GameManager* manager = GameManager::Peek()) manager->BackToMainScene(std::move(onLoaded));
+    };
     ProgressionLinks::ProductLimit = [] {
         return BuffManager::Peek() ? BuffManager::Peek()->ProductLimit : 0;
     };
@@ -22,5 +33,26 @@ void ScreenLinks::Connect() {
     };
     ProgressionLinks::SetShipTierInfo = [](bool on) {
         if (auto* ship = engine::Object::FindObjectOfType<ShipController>()) ship->SetTierInfoActive(on);
+    };
+    // The tutorial steps that point at units find them on the main field.
+    TutorialHelper::FieldNovices = [] {
+        std::vector<std::pair<HERO, engine::GameObject*>> novices;
+        if (PlayerInGameManager* field = PlayerInGameManager::Peek())
+            for (AbsPlayerController* unit : field->GetPlayerNormal())
+                if (unit) novices.emplace_back(unit->codeName, unit->gameObject());
+        return novices;
+    };
+    TutorialHelper::MarkNovice = [](engine::GameObject* novice) {
+        auto* unit = novice ? novice->GetComponent<AbsPlayerController>() : nullptr;
+        if (!unit || unit->effectTut) return;
+        engine::GameObject* fx =
+            PoolObjectManager::Spawn(&PoolObjectManager::fxTut, novice->transform()->position());
+        if (!fx) return;
+        fx->transform()->SetParent(novice->transform());
+        const auto* box = novice->GetComponent<engine::BoxCollider2D>();
+        const engine::Vector2 at = box ? box->offset() : engine::Vector2{};
+        fx->transform()->SetLocalPosition({at.x, at.y, 0.0f});
+        fx->transform()->SetLocalScale({0.6f, 0.6f, 0.6f});
+        unit->effectTut = fx;
     };
 }

@@ -10,9 +10,9 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/ScreenSplash.h"
 
-void SplashAutoTap::Install(engine::Application& app) {
+void SplashAutoTap::Install(engine::Application& app, bool tap) {
     auto tapped = std::make_shared<bool>(false);
-    app.AddHook(engine::FramePhase::Input, [tapped] {
+    app.AddHook(engine::FramePhase::Input, [tapped, tap] {
         if (*tapped) return;
         GUIManager* gui = GUIManager::Peek();
         auto* splash = gui ? dynamic_cast<ScreenSplash*>(gui->GetPanel(UI_PANEL::SplashScreen)) : nullptr;
@@ -22,7 +22,7 @@ void SplashAutoTap::Install(engine::Application& app) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             return;
         }
-        engine::ui::Input::InjectTap(engine::ui::Screen::size() * 0.5f);
+        if (tap) engine::ui::Input::InjectTap(engine::ui::Screen::size() * 0.5f);
         *tapped = true;
     });
 }

@@ -7,9 +7,10 @@ class Application;
 // Headless runs have no player to tap the splash screen: once the splash
 // screen accepts taps, one tap is injected at its centre (the same input
 // path a player's tap takes); later frames leave the splash alone. Until
-// then each frame yields a little real time to the backend's answer.
+// then each frame yields a little real time to the backend's answer. With
+// tap false only the wait is installed (a scripted player taps itself).
 class SplashAutoTap {
   public:
     SplashAutoTap() = delete;
-    static void Install(engine::Application& app);
+    static void Install(engine::Application& app, bool tap = true);
 };

@@ -49,34 +49,35 @@ constexpr bool kReleaseBuild = true;
 constexpr bool kReleaseBuild = false;
 #endif
 
-void TapToStart(bool on) {
+}  // namespace
+
+void KorvaIO::TapToStart(bool on) {
     if (auto* hub = EventGlobalManager::Instance()) hub->OnActiveTapToStart.Raise(on);
 }
 
-// A server text for a log line: at most a couple of hundred characters.
-std::string Cut(const json& value) {
+std::string KorvaIO::Cut(const json& value) {
     std::string raw = value.is_string() ? value.get<std::string>()
                                         : value.dump(-1, ' ', false, json::error_handler_t::replace);
     if (raw.size() > kLogCut) raw = raw.substr(0, kLogCut) + fmt::format("... ({} characters)", raw.size());
     return raw;
 }
 
-std::string NoInternetText(int function) {
+std::string KorvaIO::NoInternetText(int function) {
     return UserDataLinks::Text(EnumName(KEY_LOCALIZATION::AdsNoInternet)) +
            GrivelErrorCodes::GetErrorCode(function, GrivelErrorCodes::KorvaIO_NoInternet);
 }
 
-void ShowWarning(const std::string& text) {
+void KorvaIO::ShowWarning(const std::string& text) {
     if (UserDataLinks::ShowConfirm)
         UserDataLinks::ShowConfirm(UserDataLinks::Text(EnumName(KEY_LOCALIZATION::WarningTit)), text,
                                    nullptr);
 }
 
-double Backoff(int attempt) {
+double KorvaIO::Backoff(int attempt) {
     return std::min(kRetryMax, std::pow(2.0, std::min(attempt, 8)));
 }
 
-std::optional<json> Settings() {
+std::optional<json> KorvaIO::Settings() {
     auto text = engine::Resources::LoadText(kSettingsAsset);
     if (!text) return std::nullopt;
     json j = json::parse(*text, nullptr, false);
@@ -87,8 +88,8 @@ std::optional<json> Settings() {
     return j;
 }
 
-ServerData ToServerData(const json& data, const KorvaTextList& allKey, const KorvaTextList& protectedKey,
-                        int dataVersion) {
+ServerData KorvaIO::ToServerData(const json& data, const KorvaTextList& allKey,
+                                 const KorvaTextList& protectedKey, int dataVersion) {
     ServerData sd;
     sd.Data = data.is_object() ? data : json::object();
     sd.AllKey = allKey.value_or(std::vector<std::string>{});
@@ -96,8 +97,6 @@ ServerData ToServerData(const json& data, const KorvaTextList& allKey, const Kor
     sd.DataVersion = dataVersion;
     return sd;
 }
-
-}  // namespace
 
 KorvaIO::KorvaIO() = default;
 KorvaIO::~KorvaIO() {
@@ -107,11 +106,11 @@ KorvaIO::~KorvaIO() {
 // ---- start-up and endpoints ----------------------------------------------------
 
 void KorvaIO::Init() {
-    loginState_ = ELoginState::LOGOUT;
-    queueLoaded_ = false;
+    login_.SetState(ELoginState::LOGOUT);
+    queue_.Unload();
     if (!sceneHook_)
         sceneHook_ = static_cast<int>(engine::SceneManager::sceneLoaded().Connect([this](engine::Scene) {
-            if (multiDevice_) OnMultipleDevice();
+            if (login_.MultiDevice()) login_.OnMultipleDevice();
         }));
     if (transport_) return;
     int index = engine::Prefs::Protected().GetInt(kServerIndexKey, 0);
@@ -191,22 +190,12 @@ void KorvaIO::Disconnect() {
 void KorvaIO::Reset() {
     Disconnect();
     UseTransport(nullptr);
-    loginState_ = ELoginState::LOGOUT;
     connectState_ = ConnectState::INITIAL;
-    logining_ = false;
-    loginWaiters_.clear();
-    connectWait_ = 0;
-    lastBanned_.reset();
-    multiDevice_ = false;
-    allowQueue_ = false;
-    queueLoaded_ = false;
-    queueInFlight_ = false;
-    queueFailures_ = 0;
-    requestQueue_.clear();
+    login_.Reset();
+    queue_.Reset();
     ++uploadRun_;
     timers_ = KorvaTimers{};
     tickPost_.Reset();
-    dataChangePost_.Reset();
 }
 
 void KorvaIO::UseTransport(std::shared_ptr<KorvaTransport> transport) {
@@ -221,7 +210,7 @@ void KorvaIO::UseTransport(std::shared_ptr<KorvaTransport> transport) {
 }
 
 bool KorvaIO::IsLogined() {
-    return Instance().loginState_ == ELoginState::LOGINED;
+    return Instance().login_.State() == ELoginState::LOGINED;
 }
 
 bool KorvaIO::IntenetAvaiable() {
@@ -257,25 +246,16 @@ void KorvaIO::OnConnect() {
     connectState_ = ConnectState::ACTION_CONNECTED;
     connectErrors_ = 0;
     engine::Log("Backend: connected");
-    if (connectWait_) {
-        timers_.Cancel(connectWait_);
-        connectWait_ = 0;
-        StartLogin(loginShowLoading_);
-    } else {
-        SendLoginRequest(false);
-    }
+    login_.OnConnect();
     ConnectSubject.Emit();
 }
 
 void KorvaIO::OnDisconnect() {
-    bool wasLogining = logining_;
     connectState_ = ConnectState::ACTION_DISCONNECTED;
-    loginState_ = ELoginState::LOGOUT;
-    logining_ = false;
     ++uploadRun_;
     KorvaError lost = KorvaError::Of(KorvaErrorCode::CheckInternet,
                                      NoInternetText(GrivelErrorCodes::ButtonTeamFunctionInMainHome));
-    if (wasLogining && !connectWait_) FinishLogin(lost);
+    login_.OnDisconnect(lost);
     FailPending(lost);
     AllowUpload(false, "OnDisconnect");
 }
@@ -411,213 +391,7 @@ void KorvaIO::Tick() {
     if (!timers_.Empty()) Schedule();
 }
 
-// ---- login -----------------------------------------------------------------------
-
-bool KorvaIO::NerverConnectToServer() {
-    return engine::Prefs::Plain().GetInt(kFirstConnectKey, 0) == 0;
-}
-
-std::string KorvaIO::DeviceSecret() {
-    engine::Prefs& prefs = engine::Prefs::Protected();
-    std::string secret = prefs.GetString(kDeviceSecretKey);
-    if (secret.size() >= 32) return secret;
-    secret = engine::net::SecureRandom::Hex(32);
-    prefs.SetString(kDeviceSecretKey, secret);
-    prefs.Flush();
-    return secret;
-}
-
-MobileLoginRequest KorvaIO::LoginRequest() {
-    MobileLoginRequest request;
-    request.DeviceId = engine::DeviceInfo::UniqueIdentifier();
-    request.AppVersion = Config::versionCode;
-    struct utsname u {};
-    if (uname(&u) == 0) {
-        request.OS = std::string(u.sysname) + " " + u.release;
-        request.DeviceModel = u.machine;
-    }
-    request.Platform = 0;
-    request.FirstOpen = NerverConnectToServer();
-    if (request.FirstOpen && dataSide_) dataSide_->SetReasonUpdateData("ReInstall");
-    if (auto settings = Settings()) {
-        auto it = settings->find("package");
-        if (it != settings->end() && it->is_string()) request.PackageName = it->get<std::string>();
-    }
-    request.DataVersion = dataSide_ ? dataSide_->DataChangeCount() : 0;
-    request.DeviceSecret = DeviceSecret();
-    return request;
-}
-
-void KorvaIO::SendLoginRequest(bool showLoading, LoginHandler done) {
-    if (loginState_ == ELoginState::LOGINED) {
-        if (done) done(std::nullopt);
-        return;
-    }
-    if (showLoading) CloseLoading();
-    if (done) loginWaiters_.push_back(std::move(done));
-    if (!IntenetAvaiable()) {
-        KorvaError error = KorvaError::Of(KorvaErrorCode::CheckInternet,
-                                          NoInternetText(GrivelErrorCodes::ButtonTeamFunctionInMainHome));
-        OnLoginError(error, showLoading);
-        logining_ = false;
-        TapToStart(true);
-        FinishLogin(error);
-        return;
-    }
-    if (logining_) return;  // joins the attempt under way
-    logining_ = true;
-    loginShowLoading_ = showLoading;
-    if (connectState_ == ConnectState::ACTION_CONNECTED) {
-        StartLogin(showLoading);
-        return;
-    }
-    connectWait_ = timers_.After(kConnectWait, [this, showLoading] {
-        connectWait_ = 0;
-        KorvaError error = KorvaError::Of(KorvaErrorCode::ServerDown, "ServerDown");
-        OnLoginError(error, showLoading);
-        logining_ = false;
-        FinishLogin(error);
-        TapToStart(true);
-    });
-    Schedule();
-}
-
-void KorvaIO::StartLogin(bool showLoading) {
-    logining_ = true;
-    if (loginState_ == ELoginState::BANNED && lastBanned_) {
-        KorvaError banned = *lastBanned_;
-        OnLoginError(banned, showLoading);
-        logining_ = false;
-        FinishLogin(banned);
-        TapToStart(true);
-        return;
-    }
-    std::uint64_t run = uploadRun_;
-    auto failed = [this, showLoading, run](const std::optional<KorvaError>& error) {
-        if (run != uploadRun_) return;  // the connection dropped meanwhile; already reported
-        logining_ = false;
-        OnLoginError(error, showLoading);
-        FinishLogin(error.value_or(KorvaError{}));
-        TapToStart(true);
-    };
-    SendMessageP(
-        LoginRequest(),
-        [this, showLoading, failed](const MessageResponse& reply) {
-            std::string fault;
-            auto profile = KorvaFromJson<ProfileModel>(reply.Body, &fault);
-            if (!profile) {
-                engine::LogWarning("Backend: the login reply cannot be read: " + fault);
-                return failed(KorvaError::Of(KorvaErrorCode::Success, "unreadable login reply"));
-            }
-            OnLogin(*profile);
-            DoLoginAction(*profile);
-            OnLoginSuccess.Emit();
-            if (showLoading) CloseLoading();
-            logining_ = false;
-            FinishLogin(std::nullopt);
-        },
-        failed);
-}
-
-void KorvaIO::FinishLogin(const std::optional<KorvaError>& error) {
-    auto waiters = std::move(loginWaiters_);
-    loginWaiters_.clear();
-    OnLoginResult.Emit(error);
-    for (auto& w : waiters)
-        if (w) w(error);
-}
-
-void KorvaIO::OnLogin(const ProfileModel& profile) {
-    loginState_ = ELoginState::LOGINED;
-    Context::SetCurrentUserPlayfabProfile(std::make_shared<ProfileModel>(profile));
-    DataManager::FbName = profile.DisplayName.value_or("");
-    DataManager::AvatarLink = profile.AvatarUrl.value_or("");
-    DataManager::FacebookID = profile.FacebookId.value_or("");
-    // Only a profile not linked to Facebook (an empty id; an absent one does not count).
-    if (profile.FacebookId && profile.FacebookId->empty()) {
-        UserProfile* user = UserProfile::Peek();
-        std::string name = profile.DisplayName.value_or("");
-        if (user && user->Other && user->Other->Nickname != name) {
-            user->Other->Nickname = name;
-            if (UserDataLinks::ChangeName) UserDataLinks::ChangeName();
-        }
-    }
-    engine::Log("Backend: logged in as " + profile.KorvaId.value_or("?"));
-    KorvaObservable::KorvaLoginObservable().Emit(profile);
-}
-
-void KorvaIO::DoLoginAction(const ProfileModel& profile) {
-    if (NerverConnectToServer()) {
-        if (!profile.NewlyCreated) ClearDataSideQueue("DoLoginAction_NerverConnectToServer_!NewlyCreated");
-        engine::Prefs& plain = engine::Prefs::Plain();
-        plain.SetInt(kFirstConnectKey, 1);
-        plain.Flush();
-    }
-    if (profile.Data.is_object() && !profile.Data.empty()) {
-        if (!dataSide_)
-            return engine::LogWarning("Backend: server data arrived but no data layer is registered");
-        KorvaSession session;
-        dataSide_->ReplaceWithServerData(
-            session, "DoLoginAction profile.Data.Count > 0",
-            ToServerData(profile.Data, profile.AllKey, profile.ProtectedKey, profile.DataVersion),
-            "DoLoginAction", false);
-        return;
-    }
-    CloseLoading();
-    if (profile.UploadAll) {
-        ClearDataSideQueue("DoLoginAction UploadAll");
-        UploadAllData(profile.AllKey.value_or(std::vector<std::string>{}),
-                      profile.ProtectedKey.value_or(std::vector<std::string>{}), "LoginAction");
-    } else {
-        AllowUpload(true, "HandlePrivateData_(Data != null && Data.Count > 0)==false");
-    }
-    TapToStart(true);
-}
-
-void KorvaIO::OnLoginError(const std::optional<KorvaError>& error, bool showLoading) {
-    loginState_ = ELoginState::LOGOUT;
-    if (error) {
-        engine::LogWarning("Backend: login failed: " + error->ToString());
-        switch (error->Error) {
-            case KorvaErrorCode::AccountBanned:
-                loginState_ = ELoginState::BANNED;
-                if (error->ClearData) {
-                    engine::Prefs& plain = engine::Prefs::Plain();
-                    plain.DeleteAll();
-                    plain.Flush();
-                }
-                lastBanned_ = error;
-                if (showLoading) ShowWarning(error->ErrorMessage);
-                break;
-            case KorvaErrorCode::MultiDeviceOnline:
-                multiDevice_ = true;
-                OnMultipleDevice();
-                break;
-            case KorvaErrorCode::CheckInternet:
-                if (showLoading) ShowWarning(NoInternetText(GrivelErrorCodes::KorvaIO_OnLoginError));
-                break;
-            case KorvaErrorCode::UpdateRequire:
-                if (showLoading) ShowWarning(UserDataLinks::Text(EnumName(KEY_LOCALIZATION::UpdateRequire)));
-                break;
-            case KorvaErrorCode::ServerDown:
-                if (showLoading) ShowWarning(UserDataLinks::Text(EnumName(KEY_LOCALIZATION::ServerDown)));
-                break;
-            default:
-                break;
-        }
-    }
-    if (showLoading) CloseLoading();
-}
-
-void KorvaIO::OnMultipleDevice() {
-    if (!UserDataLinks::QueuePopup) return;
-    UserDataLinks::QueuePopup([] {
-        if (UserDataLinks::ShowConfirm)
-            UserDataLinks::ShowConfirm(UserDataLinks::Text(EnumName(KEY_LOCALIZATION::QuitTit)),
-                                       UserDataLinks::Text(EnumName(KEY_LOCALIZATION::MultiDevice)),
-                                       &Context::ExitGame);
-    });
-}
+// ---- full upload -----------------------------------------------------------------
 
 void KorvaIO::UploadAllData(const std::vector<std::string>& allKey,
                             const std::vector<std::string>& protectedKey, const std::string& location) {
@@ -665,11 +439,11 @@ void KorvaIO::SendLinkRequest(const MessageRequest& request, const std::string& 
         [this, errorLocation, alreadyLinkedText](const KorvaError& e) {
             switch (e.Error) {
                 case KorvaErrorCode::AccountBanned:
-                    OnLoginError(e, true);
+                    login_.OnLoginError(e, true);
                     break;
                 case KorvaErrorCode::MultiDeviceOnline:
-                    multiDevice_ = true;
-                    OnMultipleDevice();
+                    login_.SetMultiDevice();
+                    login_.OnMultipleDevice();
                     break;
                 case KorvaErrorCode::FACEBOOK_ALREADY_LINK:
                     if (UserDataLinks::ShowConfirm)
@@ -724,121 +498,8 @@ void KorvaIO::OnLinkFacebookSuccess(const LinkResponse& link) {
     }
 }
 
-// ---- guaranteed queue --------------------------------------------------------------
-
-void KorvaIO::LoadQueue() {
-    std::uint64_t generation = engine::PrefsStore::Generation();
-    if (queueLoaded_ && generation == queueGeneration_) return;
-    queueLoaded_ = true;
-    queueGeneration_ = generation;
-    requestQueue_.clear();
-    std::string text = engine::Prefs::Protected().GetString(kQueueKey);
-    if (text.empty()) return;
-    json all = json::parse(text, nullptr, false);
-    if (!all.is_object()) {
-        engine::LogError(
-            fmt::format("Saved {} is not a JSON object; it is kept as {}.unreadable", kQueueKey, kQueueKey));
-        engine::Prefs::Protected().SetString(std::string(kQueueKey) + ".unreadable", text);
-        return;
-    }
-    for (auto& [key, envelope] : all.items()) {
-        auto number = ChangeNumber(key);
-        if (!number || !envelope.is_object() || !envelope.contains("Name")) {
-            engine::LogWarning(
-                fmt::format("Saved {}: entry '{}' cannot be read and is left out", kQueueKey, Cut(key)));
-            continue;
-        }
-        requestQueue_[*number] = envelope;
-    }
-}
-
-std::optional<std::int64_t> KorvaIO::ChangeNumber(const std::string& key) {
-    if (key.empty() || key.size() > 18) return std::nullopt;
-    std::int64_t value = 0;
-    for (char c : key) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-void KorvaIO::SaveQueue() {
-    try {
-        json all = json::object();
-        for (const auto& [key, envelope] : requestQueue_) all[std::to_string(key)] = envelope;
-        engine::Prefs& prefs = engine::Prefs::Protected();
-        if (!prefs.SetString(kQueueKey, all.dump(-1, ' ', false, json::error_handler_t::replace)))
-            throw std::runtime_error("the store refused the write");
-        prefs.Flush();
-    } catch (const std::exception& e) {
-        engine::LogError(std::string("Save Error ") + e.what());
-    }
-}
-
-const std::map<std::int64_t, json>& KorvaIO::GuaranteedQueue() {
-    LoadQueue();
-    return requestQueue_;
-}
-
-void KorvaIO::Enqueue(const json& envelope) {
-    LoadQueue();
-    engine::Prefs& prefs = engine::Prefs::Protected();
-    // A counter behind the queue (its store entry lost) must not overwrite or drop an entry.
-    std::int64_t next = std::max<std::int64_t>(prefs.GetInt(kQueueCountKey, 0),
-                                               requestQueue_.empty() ? 0 : requestQueue_.rbegin()->first) +
-                        1;
-    prefs.SetInt(kQueueCountKey, static_cast<std::int32_t>(next));
-    prefs.Flush();
-    requestQueue_[next] = envelope;
-    SaveQueue();
-}
-
 void KorvaIO::SendMessageG(const MessageRequest& request) {
-    json envelope = Envelope(request);
-    if (!IsLogined()) return Enqueue(envelope);
-    SendMsg(envelope, {}, [this, envelope](const std::optional<KorvaError>& e) {
-        engine::LogWarning(fmt::format("Backend: {} kept for resending: {}", envelope.value("Name", "?"),
-                                       e ? e->ToString() : "no error"));
-        Enqueue(envelope);
-        if (allowQueue_) {
-            timers_.After(Backoff(queueFailures_++), [this] { RaiseDataChange(); });
-            Schedule();
-        }
-    });
-}
-
-void KorvaIO::QueueRequest(bool allowQueue) {
-    allowQueue_ = allowQueue;
-    RaiseDataChange();
-}
-
-void KorvaIO::RaiseDataChange() {
-    dataChangePost_.Post([this] { UploadQueue(); });
-}
-
-void KorvaIO::UploadQueue() {
-    LoadQueue();
-    if (!allowQueue_ || queueInFlight_ || requestQueue_.empty() || !IsLogined()) return;
-    auto [key, envelope] = *requestQueue_.begin();
-    queueInFlight_ = true;
-    std::uint64_t generation = queueGeneration_;
-    SendMsg(
-        envelope,
-        [this, key = key, generation](const MessageResponse&) {
-            queueInFlight_ = false;
-            queueFailures_ = 0;
-            if (generation == queueGeneration_) requestQueue_.erase(key);
-            SaveQueue();
-            if (!requestQueue_.empty()) RaiseDataChange();
-        },
-        [this](const std::optional<KorvaError>& e) {
-            queueInFlight_ = false;
-            engine::LogWarning("Backend: a queued request failed and waits: " +
-                               (e ? e->ToString() : "no error"));
-            SaveQueue();
-            timers_.After(Backoff(queueFailures_++), [this] { RaiseDataChange(); });
-            Schedule();
-        });
+    queue_.Send(Envelope(request));
 }
 
 // ---- pushes ------------------------------------------------------------------------

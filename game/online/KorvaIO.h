@@ -15,6 +15,8 @@
 #include "game/core/SingletonClass.h"
 #include "game/online/KorvaDataSide.h"
 #include "game/online/KorvaError.h"
+#include "game/online/KorvaGuaranteedQueue.h"
+#include "game/online/KorvaLogin.h"
 #include "game/online/KorvaMessages.h"
 #include "game/online/KorvaTimers.h"
 #include "game/online/KorvaTransport.h"
@@ -23,9 +25,10 @@
 #include "game/online/ProfileModel.h"
 
 // The game's one client of its backend: a socket.io connection (reconnected
-// by itself), the device login on every connect, the send operations with
-// the "msg" envelope {"Name", "Log": false, "Body"} and their replies, the
-// guaranteed request queue, and the server pushes. Every sender reports
+// by itself), the device login on every connect (KorvaLogin), the send
+// operations with the "msg" envelope {"Name", "Log": false, "Body"} and their
+// replies, the guaranteed request queue (KorvaGuaranteedQueue), and the
+// server pushes. Every sender reports
 // exactly once: success, the backend's error, or a failure when the reply
 // does not come within its time-out or the connection drops. The saved data
 // is reached only through the KorvaDataSide the data layer registers.
@@ -40,25 +43,23 @@ class KorvaIO : public SingletonClass<KorvaIO> {
         ACTION_RECONNECTED = 3,
         ACTION_RESCONNECTING = 4
     };
-    enum class ELoginState { LOGINED = 0, LOGOUT = 1, BANNED = 2 };
+    using ELoginState = KorvaLogin::ELoginState;
 
     using SuccessHandler = std::function<void(const MessageResponse&)>;
     // The error is absent when a failed reply carried none.
     using ErrorHandler = std::function<void(const std::optional<KorvaError>&)>;
-    // Outcome of a login: nullopt on success.
-    using LoginHandler = std::function<void(const std::optional<KorvaError>&)>;
+    using LoginHandler = KorvaLogin::LoginHandler;
 
     // Seconds a reply may take when the caller names no time-out.
     static constexpr double kReplyTimeout = 15.0;
-    // Seconds a login waits for the connection.
-    static constexpr double kConnectWait = 10.0;
+    static constexpr double kConnectWait = KorvaLogin::kConnectWait;
     // Protected store keys.
     static constexpr const char* kServerIndexKey = "SERVER_INDEX";
-    static constexpr const char* kQueueKey = "REQUEST_GUARANTEED_CACHED";
-    static constexpr const char* kQueueCountKey = "REQUEST_GUARANTEED_COUNT";
-    static constexpr const char* kDeviceSecretKey = "DEVICE_SECRET";
+    static constexpr const char* kQueueKey = KorvaGuaranteedQueue::kQueueKey;
+    static constexpr const char* kQueueCountKey = KorvaGuaranteedQueue::kQueueCountKey;
+    static constexpr const char* kDeviceSecretKey = KorvaLogin::kDeviceSecretKey;
     // Plain store key.
-    static constexpr const char* kFirstConnectKey = "FIRST_TIME_CONNECT_SERVER";
+    static constexpr const char* kFirstConnectKey = KorvaLogin::kFirstConnectKey;
 
     KorvaIO();
     ~KorvaIO();
@@ -90,11 +91,11 @@ class KorvaIO : public SingletonClass<KorvaIO> {
 
     static bool IsLogined();
     static bool IntenetAvaiable();
-    ELoginState LoginState() const { return loginState_; }
+    ELoginState LoginState() const { return login_.State(); }
     ConnectState connectState() const { return connectState_; }
-    bool Logining() const { return logining_; }
-    bool multi_device() const { return multiDevice_; }
-    const std::optional<KorvaError>& last_korvaException() const { return lastBanned_; }
+    bool Logining() const { return login_.Logining(); }
+    bool multi_device() const { return login_.MultiDevice(); }
+    const std::optional<KorvaError>& last_korvaException() const { return login_.LastBanned(); }
 
     // The envelope a request travels in.
     static nlohmann::json Envelope(const MessageRequest& request);
@@ -132,10 +133,10 @@ class KorvaIO : public SingletonClass<KorvaIO> {
     // once uploads are allowed.
     void SendMessageG(const MessageRequest& request);
     // Releases or holds the guaranteed queue, and triggers its upload.
-    void QueueRequest(bool allowQueue);
-    bool QueueAllowed() const { return allowQueue_; }
+    void QueueRequest(bool allowQueue) { queue_.Allow(allowQueue); }
+    bool QueueAllowed() const { return queue_.Allowed(); }
     // Key (number) -> envelope of the guaranteed queue.
-    const std::map<std::int64_t, nlohmann::json>& GuaranteedQueue();
+    const std::map<std::int64_t, nlohmann::json>& GuaranteedQueue() { return queue_.Entries(); }
     // A diagnostic line ("LOG_DONG_BO") while the remote switch
     // "log_client_data_handle" is on; only sent while logged in.
     void LogClient(const std::string& reason, const std::string& action, const std::string& note);
@@ -144,14 +145,16 @@ class KorvaIO : public SingletonClass<KorvaIO> {
 
     // Logs in (or joins the login under way, or reports at once when logged
     // in); done receives the outcome once.
-    void SendLoginRequest(bool showLoading, LoginHandler done = {});
+    void SendLoginRequest(bool showLoading, LoginHandler done = {}) {
+        login_.SendLoginRequest(showLoading, std::move(done));
+    }
     // "FIRST_TIME_CONNECT_SERVER" is absent or 0.
-    static bool NerverConnectToServer();
+    static bool NerverConnectToServer() { return KorvaLogin::NerverConnectToServer(); }
     // The login request of this device.
-    MobileLoginRequest LoginRequest();
+    MobileLoginRequest LoginRequest() { return login_.LoginRequest(); }
     // The device secret sent with every login; made once and kept in the
     // protected store.
-    static std::string DeviceSecret();
+    static std::string DeviceSecret() { return KorvaLogin::DeviceSecret(); }
     // Full upload of the device's keys; retried with back-off while
     // connected until it succeeds (uploads stay off meanwhile).
     void UploadAllData(const std::vector<std::string>& allKey, const std::vector<std::string>& protectedKey,
@@ -174,7 +177,7 @@ class KorvaIO : public SingletonClass<KorvaIO> {
     void UseDataSide(KorvaDataSide* side) { dataSide_ = side; }
     KorvaDataSide* DataSide() const { return dataSide_; }
     // Set the login state (tests that run without a backend).
-    void SetLoginState(ELoginState state) { loginState_ = state; }
+    void SetLoginState(ELoginState state) { login_.SetState(state); }
     // The clock of time-outs and retries (real seconds); tests may replace it.
     KorvaTimers& Timers() { return timers_; }
 
@@ -190,6 +193,10 @@ class KorvaIO : public SingletonClass<KorvaIO> {
     void Tick();
 
   private:
+    // The login and the queue are parts of the client: they send, time and
+    // report through it.
+    friend class KorvaLogin;
+    friend class KorvaGuaranteedQueue;
     struct Pending;
 
     template <class T>
@@ -197,49 +204,33 @@ class KorvaIO : public SingletonClass<KorvaIO> {
                    std::function<void(const T&)> onValue, std::function<void(const KorvaError&)> onError);
     static void ShowLoading(double seconds);
     static void CloseLoading();
+    static void TapToStart(bool on);
+    // A server text for a log line: at most a couple of hundred characters.
+    static std::string Cut(const nlohmann::json& value);
+    static std::string NoInternetText(int function);
+    static void ShowWarning(const std::string& text);
+    // Seconds before retry number attempt: doubling, at most half a minute.
+    static double Backoff(int attempt);
+    // The backend settings in assets, when they read.
+    static std::optional<nlohmann::json> Settings();
+    static ServerData ToServerData(const nlohmann::json& data, const KorvaTextList& allKey,
+                                   const KorvaTextList& protectedKey, int dataVersion);
 
     void OnServerEvent(const std::string& event, const nlohmann::json& argument);
     void OnConnect();
     void OnDisconnect();
     void HandlePush(const nlohmann::json& argument);
     void HandleDataChanged(const MessageResponse& push);
-    void OnLogin(const ProfileModel& profile);
-    void DoLoginAction(const ProfileModel& profile);
-    void OnLoginError(const std::optional<KorvaError>& error, bool showLoading);
-    void FinishLogin(const std::optional<KorvaError>& error);
-    void StartLogin(bool showLoading);
-    void OnMultipleDevice();
     void FailPending(const KorvaError& error);
     void SendUpload(const std::vector<std::string>& allKey, const std::vector<std::string>& protectedKey,
                     const std::string& location, int attempt);
-    // Guaranteed queue.
-    void LoadQueue();
-    void Enqueue(const nlohmann::json& envelope);
-    static std::optional<std::int64_t> ChangeNumber(const std::string& key);
-    void SaveQueue();
-    void RaiseDataChange();
-    void UploadQueue();
     void Schedule();
     void ClearDataSideQueue(const std::string& location);
     void AllowUpload(bool allow, const std::string& location);
 
     static inline std::string serverOverride_;
 
-    ELoginState loginState_ = ELoginState::LOGOUT;
     ConnectState connectState_ = ConnectState::INITIAL;
-    bool logining_ = false;
-    bool loginShowLoading_ = false;
-    std::vector<LoginHandler> loginWaiters_;
-    std::uint64_t connectWait_ = 0;
-    std::optional<KorvaError> lastBanned_;
-    bool multiDevice_ = false;
-    bool allowQueue_ = false;
-    bool queueLoaded_ = false;
-    std::uint64_t queueGeneration_ = 0;
-    bool queueInFlight_ = false;
-    int queueFailures_ = 0;
-    std::map<std::int64_t, nlohmann::json> requestQueue_;
-    engine::FramePost dataChangePost_;
     std::shared_ptr<KorvaTransport> transport_;
     KorvaDataSide* dataSide_ = nullptr;
     std::map<std::uint64_t, std::unique_ptr<Pending>> pending_;
@@ -249,6 +240,8 @@ class KorvaIO : public SingletonClass<KorvaIO> {
     int connectErrors_ = 0;
     KorvaTimers timers_;
     engine::FramePost tickPost_;
+    KorvaLogin login_{*this};
+    KorvaGuaranteedQueue queue_{*this};
 };
 
 template <class T>

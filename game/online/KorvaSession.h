@@ -1,7 +1,7 @@
 #pragma once
 
 // Proof that a call comes from the backend client's logged-in connection:
-// only KorvaIO can make one, so the paths that overwrite the local store with
+// only KorvaIO and its login can make one, so the paths that overwrite the local store with
 // server data cannot be reached from anywhere else.
 class KorvaSession {
   public:
@@ -10,5 +10,6 @@ class KorvaSession {
 
   private:
     friend class KorvaIO;
+    friend class KorvaLogin;
     KorvaSession() = default;
 };

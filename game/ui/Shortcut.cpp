@@ -14,6 +14,7 @@
 #include "game/config/enums/KEY_LOCALIZATION.h"
 #include "game/core/Context.h"
 #include "game/data/BuffData.h"
+#include "game/data/ClaimActions.h"
 #include "game/data/OtherData.h"
 #include "game/data/RewardList.h"
 #include "game/data/UserDataLinks.h"
@@ -250,13 +251,9 @@ void Shortcut::OnAdsComplete() {
             "[Shortcut] gem video completed without a video left or inside the cooldown: no reward");
         return;
     }
-    OtherData& other = *User->Other;
-    other.DiamonsAdsIndex -= 1;
-    other.DiamonsAdsTime = Now();
-    other.Save(true);
     RewardList reward;
     reward.Add(Reward("GEM", kAdsReward));
-    if (User->AddReward(reward, AnalyticEnum::Action::WatchAds) && UserDataLinks::ShowReward)
+    if (Applied(ClaimActions::VideoReward(*User, reward, Now())) && UserDataLinks::ShowReward)
         UserDataLinks::ShowReward(reward, "", 5.0f);
     LocalNotification::RefreshBadge(S::DiamonsAds);
 }

@@ -2,7 +2,9 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
 
 void TutArrow::Start() {
     myTransform = transform();
@@ -17,8 +19,22 @@ void TutArrow::OnEnable() {
 
 void TutArrow::Snap() {
     if (ListTargets.empty() || !ListTargets[targetIndex]) return;
-    engine::Vector3 to = ListTargets[targetIndex]->position();
-    to.y += Cfg.ArrowOffsetY;
+    engine::Transform* target = ListTargets[targetIndex].get();
+    // The offset is in the field's units; the arrow stands on the screen, so
+    // a target on the field (the ship, a unit) is seen through the camera.
+    engine::Camera* cam = engine::Camera::main();
+    const auto* canvas = target->gameObject()->GetComponentInParent<engine::ui::Canvas>();
+    const bool onScreen = canvas && canvas->renderMode() != engine::ui::RenderMode::WorldSpace;
+    engine::Vector3 to = target->position();
+    if (onScreen) {
+        const float pixelsPerUnit = cam && cam->orthographicSize() > 0
+                                        ? engine::ui::Screen::size().y / (2 * cam->orthographicSize())
+                                        : 1;
+        to.y += Cfg.ArrowOffsetY * pixelsPerUnit;
+    } else if (cam) {
+        to.y += Cfg.ArrowOffsetY;
+        to = cam->WorldToScreenPoint(to);
+    }
     to.z = transform()->position().z;
     transform()->SetPosition(to);
 }

@@ -4,11 +4,9 @@
 #include "game/core/Context.h"
 #include "game/data/UserDataLinks.h"
 #include "game/features/PopupShowReward.h"
-#include "game/features/ScreenMain.h"
 #include "game/ui/AudioAssistant.h"
 #include "game/ui/LocalNotification.h"
 #include "game/ui/MusicController.h"
-#include "game/ui/PanelInstance.h"
 #include "game/ui/Shortcut.h"
 #include "game/ui/TutorialHelper.h"
 
@@ -26,8 +24,6 @@ void UiServices::Register() {
     UserDataLinks::ShowReward = [](const RewardList& rewards, const std::string& title, float seconds) {
         PopupShowReward::Show(rewards, title, seconds);
     };
-    // The navigation's main-menu target opens the main screen by its id.
-    PanelInstance::Register<ScreenMain>(UI_PANEL::MainScreen);
     LocalNotification::Instance();
     Shortcut::Instance();
     TutorialHelper::Instance();

@@ -213,12 +213,13 @@ BOSS_ANIMATIONS = [
 
 
 def boss_attack_sets(name):
-    # Mini-bosses have three patterns, one per set; bosses two, both together in the third set.
+    # A set per band of 200 stages (the band's number mod 3). Mini-bosses have three patterns, one per
+    # set; bosses a fan first, then two richer patterns a set (rings, spirals, pictures, a beam).
     def attack(i):
         return {'pattern': '%s_SHOT_%d' % (name, i), 'fireRate': BOSS_SHOT_PERIOD, 'damageRate': 1.0}
     if name.startswith('MiniBoss_'):
         return [{'Attacks': [attack(i)]} for i in (1, 2, 3)]
-    return [{'Attacks': [attack(1)]}, {'Attacks': [attack(2)]}, {'Attacks': [attack(1), attack(2)]}]
+    return [{'Attacks': [attack(1)]}, {'Attacks': [attack(2), attack(3)]}, {'Attacks': [attack(4), attack(5)]}]
 
 
 def main(argv):

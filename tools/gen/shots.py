@@ -2,7 +2,9 @@
 """Generates the shot patterns, bullet templates and shot effects of every
 novice, hero and enemy: assets/shots/Bullets.json, PlayerShots.json,
 EnemyShots.json and Effects.json (in the battle effect format of
-assets/effects/; each effect is named after its sprite).
+assets/effects/; each sprite effect is named after its sprite, beam effects
+draw a line), and the text pictures some enemy patterns fire
+(assets/shots/paint/*.txt: '*' a bullet, '#' starts a comment line).
 
   tools/gen/shots.py           write the tables
   tools/gen/shots.py --check   exit 1 when a committed table differs
@@ -80,10 +82,31 @@ KINDS = {
 FALLBACK = {
     'GON': 'its steering bullet', 'JOY': 'its laser', 'BLACKHOLE': 'its growing bullet', 'MONK': 'its beam',
     'PIKA': 'its chain lightning', 'KLARA': 'its bouncing volley',
-    'NINA': 'its grouped volley', 'REDEYES': 'its beam', 'AKASHA': 'its beam', 'V': 'its striking bullet',
+    'NINA': 'its grouped volley', 'V': 'its striking bullet',
     'JUGGERNAUT': 'its paired volley', 'JOKER': 'its carrying bullet', 'HORUS': 'its carrying bullet',
-    'PENI': 'its aimed volley', 'IRIS': 'its beam',
+    'PENI': 'its aimed volley',
 }
+
+# Beam heroes: a drawn beam (LaserPlayer), piercing and sweeping for IRIS, or
+# a beam effect whose box strikes every opponent along it (AKASHA). A beam
+# lasts most of the attack's 0.5 s and strikes once per projectile of the
+# tier, so it deals what the tier's bullets would.
+BEAM_TIME = 0.45
+
+
+def beam_class(name, k, n):
+    if name == 'AKASHA':
+        return 'SalvixLaserPlayerShot', {'m_bulletNum': n, 'm_angle': 0, 'timeDelayTakeDamage': r4(BEAM_TIME / n),
+                                         'rangeBullet': [0.3, 0.2]}
+    fields = {'angle': 0, 'timeShot': BEAM_TIME, 'fireRate': r4(BEAM_TIME / n), 'sizeLazer': 0.18 + 0.02 * k,
+              'MuzzleTemplate': 'MuzzleFx_Fireball'}
+    if name == 'IRIS':
+        fields.update({'isPiercing': True, 'angle': -8, 'isRotate': True, 'angleLast': 8, 'timeRotate': 0.4,
+                       'timeDelayRotate': 0.0})
+    return 'LaserPlayer', fields
+
+
+BEAM_HEROES = {'REDEYES', 'AKASHA', 'IRIS'}
 
 
 def effect(name, size, lifetime, prewarm, order=25):
@@ -103,6 +126,9 @@ def effects():
         effect('MuzzleFx_Fireball', [0.7, 0.7], 0.2, 3),
         effect('SliceFx_BladeDancer', [3.0, 3.0], 0.25, 3, order=26),
         effect('MuzzleFx_Raze', [0.9, 0.6], 0.2, 3),
+        # AKASHA's beam: 15 units along the shot's heading, for the length of its strikes.
+        {'Name': 'BeamFx_AKASHA', 'Kind': 'Beam', 'Size': [15.0, 0.3], 'Color': [0.3, 0.75, 1.0, 0.9],
+         'Lifetime': BEAM_TIME, 'SortingOrder': 24, 'Prewarm': 2},
     ]}
 
 
@@ -166,8 +192,14 @@ def player_shots():
         ri = ['RARE', 'EPIC', 'LEGENDARY'].index(rarity)
         main = attack_pattern('', kind, ri, main=True)
         for k in range(HERO_TIERS):
-            cls, fields = own_class(name, kind, *KINDS[kind](k, main['ProjectileNumber'][k]))
-            out.append(pattern(pattern_id(name, kind) + '_%d' % (k + 1), cls, 'Bullet_' + name, HERO_SOUND, fields))
+            n = main['ProjectileNumber'][k]
+            bullet_name = 'Bullet_' + name
+            if name in BEAM_HEROES:
+                cls, fields = beam_class(name, k, n)
+                bullet_name = 'BeamFx_AKASHA' if name == 'AKASHA' else bullet_name
+            else:
+                cls, fields = own_class(name, kind, *KINDS[kind](k, n))
+            out.append(pattern(pattern_id(name, kind) + '_%d' % (k + 1), cls, bullet_name, HERO_SOUND, fields))
         if rarity != 'RARE' and HERO_TIERS > SUB_FROM_TIER:
             out.append(pattern(name + '_SUPPORT', 'SalvixHommingPlayerShot', 'Bullet_Support', HERO_SOUND, {
                 'm_bulletNum': 1, 'm_angle': 270, 'typeFindEnemy': 'NEAREST', 'm_timeHomming': 2,
@@ -194,25 +226,127 @@ BOSSES = ['Boss_Thunderbird', 'Boss_Treant', 'Boss_Salamander', 'Boss_Leviathan'
           'Boss_Hydra']
 
 
+# Enemy patterns beside the fan: class -> fields of each use.
+def enemy_pattern(pid, cls, speed, fields):
+    fields = dict(fields)
+    fields.update({'m_bulletSpeed': speed, 'isEnemyShootUseBulletByZone': True,
+                   'bullet_Enemy': ['BulletEnemy_' + e for e in ELEMENTS]})
+    return pattern(pid, cls, 'BulletEnemy_NONE', ENEMY_SOUND, fields)
+
+
+# The later, tougher kinds fire the other families; the first three keep the fan.
+OWN_ENEMY_SHOTS = {
+    'Enemy_Bomber': ('SalvixCircleEnemyShot', 3.0, {'m_bulletNum': 10, 'isBreak2TopBullet': True, 'm_angle': 18}),
+    'Enemy_Saucer': ('SalvixRandomEnemyShot', 3.5, {
+        'm_bulletNum': 6, 'm_randomCenterAngle': 90, 'm_randomRangeSize': 60, 'm_randomSpeedMin': 2.5,
+        'm_randomSpeedMax': 4.5, 'm_randomDelayMin': 0.05, 'm_randomDelayMax': 0.12, 'm_aiming': True}),
+    'Enemy_Wasp': ('SalvixLinearEnemyLockOnShot', 5.5, {'m_bulletNum': 3, 'm_betweenDelay': 0.15, 'm_aiming': True}),
+    'Enemy_Tank': ('SalvixOverTakeNwayEnemyShot', 3.0, {
+        'm_bulletNum': 9, 'm_wayNum': 3, 'm_centerAngle': 90, 'm_betweenAngle': 12, 'm_diffSpeed': 0.6,
+        'm_nextLineDelay': 0.15}),
+    'Enemy_Sniper': ('SalvixHommingEnemyShot', 6.0, {'m_bulletNum': 1, 'm_angle': 20, 'm_timeHomming': 1.0}),
+}
+
+# The pictures text patterns fire (their bottom row first).
+PAINTS = {
+    'Skull': ['# a skull, fired downwards: reads as written', ' ***** ', '* * * *', '*******', ' * * * '],
+    'Arrow': ['# an arrow head', '   *   ', '  ***  ', ' ** ** ', '**   **'],
+    'Cross': ['# a cross', '  *  ', '*****', '  *  ', '  *  '],
+}
+
+
+def paint_path(name):
+    return 'shots/paint/%s.txt' % name
+
+
+# Mini-bosses: their first list keeps the fan; the later stage bands fire these.
+MINI_BOSS_SHOTS = [
+    (('SalvixHoleCircleEnemyShot', 3.0, {'m_bulletNum': 36, 'm_wayNum': 18, 'm_holeSize': 50, 'm_aiming': True,
+                                          'm_nextLineDelay': 0.5}),
+     ('SalvixSinWaveBulletEnemyShot', 3.5, {'m_bulletNum': 12, 'm_wayNum': 3, 'm_centerAngle': 90,
+                                             'm_betweenAngle': 15, 'm_waveRangeSize': 30, 'm_waveSpeed': 8,
+                                             'm_nextLineDelay': 0.25})),
+    (('SalvixLinearEnemyShot', 5.0, {'m_bulletNum': 6, 'm_angle': 90, 'm_betweenDelay': 0.12}),
+     ('SalvixRandomNwayEnemyShot', 3.5, {'m_bulletNum': 15, 'm_wayNum': 5, 'm_randomCenterAngle': 90,
+                                          'm_randomRangeSize': 40, 'm_betweenAngle': 8, 'm_nextLineDelay': 0.2})),
+    (('SalvixWavingNwaveEnemyShot', 4.0, {'m_bulletNum': 20, 'm_wayNum': 4, 'm_waveCenterAngle': 90,
+                                           'm_waveRangeSize': 50, 'm_waveSpeed': 6, 'm_betweenAngle': 10,
+                                           'm_nextLineDelay': 0.1}),
+     ('SalvixRandomAngleBossShot', 4.5, {'m_bulletNum': 10, 'angleRangle': [-110, -70], 'm_betweenDelay': 0.12})),
+]
+
+# Bosses' richer lists for the later stage bands (two muzzles: two patterns a list).
+BOSS_SHOTS = [
+    ('SalvixHoleCircleEnemyShot', 3.0, {'m_bulletNum': 48, 'm_wayNum': 24, 'm_holeSize': 45, 'm_aiming': True,
+                                         'm_nextLineDelay': 0.6}),
+    ('SalvixSpiralNwayEnemyShoot', 3.5, {'m_bulletNum': 24, 'm_wayNum': 2, 'm_startAngle': 60, 'm_shiftAngle': 6,
+                                          'm_betweenAngle': 20, 'm_nextLineDelay': 0.08}),
+    ('SalvixPaintEnemyShot', 3.0, {'m_paintDataText': 'Skull', 'm_paintCenterAngle': 90, 'm_betweenAngle': 4,
+                                    'm_nextLineDelay': 0.15}),
+    ('LaserEnemy', 0, {'angle': 180, 'timeShot': 1.5, 'fireRate': 0.5, 'isPiercing': True, 'isRotate': True,
+                       'angleLast': 200, 'timeRotate': 1.2, 'timeDelayRotate': 0.2, 'lrDemo': True}),
+    ('SalvixSpiralMultiNwayEnemyShot', 3.0, {'m_bulletNum': 32, 'm_spiralWayNum': 4, 'm_wayNum': 2,
+                                              'm_startAngle': 0, 'm_shiftAngle': 4, 'm_betweenAngle': 8,
+                                              'm_nextLineDelay': 0.12}),
+    ('SalvixPaintEnemyShot', 3.5, {'m_paintDataText': 'Arrow', 'm_paintCenterAngle': 90, 'm_betweenAngle': 5,
+                                    'm_nextLineDelay': 0.12, 'm_aiming': True}),
+    ('SalvixRandomPositionEnemyShot', 4.0, {'m_bulletNum': 1, 'm_angle': 90, 'm_pauseTime': 0.5,
+                                             'listPosition': [[3, 3], [3, 1], [3, -1], [3, -3]],
+                                             'timeBetween': [0.15, 0.25]}),
+    ('SalvixOutsideEnemyShot', 3.0, {'m_bulletNum': 8, 'm_angle': 90, 'RangeX': [9, 10], 'RangeY': [-4, 4],
+                                      'timeBetween': [0.1, 0.2]}),
+    ('SalvixPaintEnemyShot', 3.0, {'m_paintDataText': 'Cross', 'm_paintCenterAngle': 90, 'm_betweenAngle': 5,
+                                    'm_nextLineDelay': 0.15}),
+]
+
+
+def boss_lists(i):
+    """The two later lists of boss i: two patterns each, by turns through BOSS_SHOTS."""
+    k = len(BOSS_SHOTS)
+    return [BOSS_SHOTS[(2 * i) % k], BOSS_SHOTS[(2 * i + 3) % k]], [BOSS_SHOTS[(2 * i + 1) % k],
+                                                                     BOSS_SHOTS[(2 * i + 5) % k]]
+
+
+def own_enemy(pid, spec):
+    cls, speed, fields = spec
+    fields = dict(fields)
+    if 'm_paintDataText' in fields:
+        fields['m_paintDataText'] = paint_path(fields['m_paintDataText'])
+    if cls == 'LaserEnemy':
+        p = enemy_pattern(pid, cls, 2, fields)
+        p['Fields'].pop('m_bulletSpeed')
+        return p
+    return enemy_pattern(pid, cls, speed, fields)
+
+
 def enemy_shots():
     out = []
     for prefab, ways, n, spread, speed in ENEMIES:
-        out.append(enemy(prefab + '_SHOT', ways, n, spread, speed, homing=prefab == 'Enemy_Sniper'))
+        if prefab in OWN_ENEMY_SHOTS:
+            out.append(own_enemy(prefab + '_SHOT', OWN_ENEMY_SHOTS[prefab]))
+        else:
+            out.append(enemy(prefab + '_SHOT', ways, n, spread, speed))
     for i, prefab in enumerate(MINI_BOSSES):
-        # Three lists by stage band: a fan, a stream of lines, a wide ring part.
         out.append(enemy(prefab + '_SHOT_1', 5 + i, 10 + 2 * i, 12, 4))
-        out.append(enemy(prefab + '_SHOT_2', 3, 12, 8, 5, line_delay=0.12))
-        out.append(enemy(prefab + '_SHOT_3', 9, 18, 18, 3.5, line_delay=0.3))
+        for j, spec in enumerate(MINI_BOSS_SHOTS[i]):
+            out.append(own_enemy(prefab + '_SHOT_%d' % (j + 2), spec))
     for i, prefab in enumerate(BOSSES):
+        # The first stage band's fan; the later bands' lists are _SHOT_2 and 3, then 4 and 5.
         out.append(enemy(prefab + '_SHOT_1', 7 + i % 3, 21 + 3 * (i % 3), 10, 4, line_delay=0.25))
-        out.append(enemy(prefab + '_SHOT_2', 3, 15, 6, 5.5, line_delay=0.1, homing=True))
+        later = boss_lists(i)
+        for j, spec in enumerate(later[0] + later[1]):
+            out.append(own_enemy(prefab + '_SHOT_%d' % (j + 2), spec))
     return {'Patterns': out}
+
+
+def paints():
+    return [(os.path.join(SHOTS, 'paint', name + '.txt'), '\n'.join(rows) + '\n') for name, rows in PAINTS.items()]
 
 
 def main(argv):
     outputs = [(os.path.join(SHOTS, name + '.json'), genout.json_text(build()))
                for name, build in (('Bullets', bullets), ('PlayerShots', player_shots), ('EnemyShots', enemy_shots),
-                                   ('Effects', effects))]
+                                   ('Effects', effects))] + paints()
     return genout.write_or_check(outputs, argv, __file__)
 
 

@@ -181,6 +181,7 @@ def collect():
     add('HealthBarFill', 'bar', fill=(245, 245, 245), rim=(170, 170, 170))  # tinted by the bar's colour
     add('Panel', 'panel')
     add('Button', 'button')
+    add('ProductionShip', 'ship')  # the production ship over the field (MainField.cpp)
     # Every other sprite, effect or explosion a table or template names.
     for path in sorted(glob.glob(os.path.join(ASSETS, '**', '*.json'), recursive=True)):
         if os.path.commonpath([path, OUT]) == OUT:
@@ -392,6 +393,18 @@ def draw_bullet(name, p):
         d.polygon([(0, 5 * k), ((w - 8) * k, 1 * k), ((w - 8) * k, 11 * k), (0, 7 * k)], fill=c + (150,))
         d.ellipse([(w - 12) * k, 0, w * k, 12 * k], fill=c + (240,))
     d.ellipse([(w - 9) * k, 3 * k, (w - 3) * k, 9 * k], fill=(255, 255, 255))
+    return done(img)
+
+
+def draw_ship():
+    """The production ship: a hull with a hatch, facing right."""
+    k = SS
+    img, d = canvas(96, 72)
+    d.polygon([(4 * k, 30 * k), (20 * k, 14 * k), (70 * k, 14 * k), (92 * k, 36 * k), (70 * k, 58 * k),
+               (20 * k, 58 * k), (4 * k, 42 * k)], fill=(150, 170, 190), outline=(40, 50, 64), width=3 * k)
+    d.rectangle([28 * k, 24 * k, 62 * k, 48 * k], fill=(70, 90, 112), outline=(30, 38, 48), width=2 * k)
+    d.ellipse([68 * k, 28 * k, 84 * k, 44 * k], fill=(120, 220, 255), outline=(30, 38, 48), width=2 * k)
+    d.rectangle([0, 32 * k, 8 * k, 40 * k], fill=(255, 170, 60))
     return done(img)
 
 
@@ -675,6 +688,8 @@ def pictures():
             frames = [done(img)]
         elif kind == 'shortcut':
             frames = [draw_shortcut(name)]
+        elif kind == 'ship':
+            frames = [draw_ship()]
         elif kind == 'guide':
             frames = [draw_guide(p['emotion'])]
         elif kind in ('frame', 'panel', 'button'):

@@ -47,7 +47,9 @@ def parts(sprite, size, hit, muzzles, bar_y):
 def novice(tier):
     s = r4(0.9 + 0.05 * tier)
     unit = {'Name': 'Novice_%d' % tier, 'CodeName': 'NOVICE%d' % tier}
-    unit.update(parts('Novice_%d' % tier, [s, s], [r4(s * 0.7), r4(s * 0.9)], [[r4(s * 0.4), 0.1]], r4(s * 0.6)))
+    # The health bar sits just over the body as sprites.py draws it (radius 13 + 1.3 x tier of 64).
+    bar_y = r4(s * (13 + 1.3 * tier) / 64 + 0.1)
+    unit.update(parts('Novice_%d' % tier, [s, s], [r4(s * 0.7), r4(s * 0.9)], [[r4(s * 0.4), 0.1]], bar_y))
     unit['BeamBox'] = None
     unit['HasAttackAnimation'] = False
     # Higher tiers fire a little faster; their damage grows with their stats.
@@ -59,7 +61,7 @@ def hero(ri, name, rarity, attack_kind):
     main = attack_pattern('', attack_kind, ri, main=True)
     sub = attack_pattern('', 'Support', ri, main=False)
     unit = {'Name': 'Hero_' + name, 'CodeName': name}
-    unit.update(parts('Hero_' + name, [1.6, 1.6], [1.0, 1.4], [[0.6, 0.25], [0.4, 0.6]], 1.0))
+    unit.update(parts('Hero_' + name, [1.6, 1.6], [1.0, 1.4], [[0.6, 0.25], [0.4, 0.6]], 0.85))  # over the star
     beam = attack_kind in BEAMS
     unit['BeamBox'] = {'Size': [14, 0.5], 'Offset': [7.6, 0.25]} if beam else None
     unit['HasAttackAnimation'] = False

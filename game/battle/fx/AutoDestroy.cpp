@@ -16,8 +16,13 @@ void AutoDestroy::End() {
     // Making the object inactive disables this component, which ends again: once is enough.
     if (ending_) return;
     ending_ = true;
-    engine::GameObject* go = gameObject();
-    switch (typeDestroy) {
+    RemoveObject(gameObject(), typeDestroy);
+    ending_ = false;
+}
+
+void AutoDestroy::RemoveObject(engine::GameObject* go, TYPE_DESTROY how) {
+    if (!go) return;
+    switch (how) {
         case TYPE_DESTROY::DESPAWN:
             // A pooled copy is queued for reuse, also when something else made it inactive.
             if (go->GetComponent<PoolMember>()) {
@@ -32,5 +37,4 @@ void AutoDestroy::End() {
             if (!go->IsDestroyRequested()) engine::Destroy(go);
             break;
     }
-    ending_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/GameObject.h"
 #include "game/config/enums/EnumTraits.h"
 
 // clang-format off
@@ -16,6 +17,10 @@ class AutoDestroy : public engine::Behaviour {
     float timeOut = 0.5f;
     TYPE_DESTROY typeDestroy = TYPE_DESTROY::DISABLE;
     float timeStart = 0.0f;
+
+    // Ends an effect's object the way `how` says (a pooled copy despawns,
+    // an object of no pool is made inactive).
+    static void RemoveObject(engine::GameObject* go, TYPE_DESTROY how);
 
   protected:
     void OnEnable() override;

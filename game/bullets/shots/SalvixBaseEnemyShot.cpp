@@ -3,8 +3,12 @@
 #include "engine/objects/Transform.h"
 #include "engine/platform/Log.h"
 #include "game/battle/AbsEnemyMusicController.h"
+#include "game/battle/AbsPlayerController.h"
+#include "game/battle/IFindPlayer.h"
 #include "game/battle/IObject.h"
+#include "game/battle/find/FindPlayerFactory.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
+#include "game/bullets/pipeline/SalvixUtil.h"
 #include "game/bullets/shots/IEnemyShotOwner.h"
 #include "game/core/Context.h"
 #include "game/data/CampaignData.h"
@@ -58,4 +62,40 @@ void SalvixBaseEnemyShot::ShotBullet(SalvixBullet* bullet, float speed, float an
     bullet->element = element;
     SalvixBaseShot::ShotBullet(bullet, speed, angle, homing, timeHomming, homingTarget, homingAngleSpeed,
                                wave, waveSpeed, waveRangeSize, timeOffset);
+}
+
+SalvixBullet* SalvixBaseEnemyShot::TakeMuzzleBullet(engine::Quaternion rotation) {
+    SalvixBullet* b = m_TransShoot ? GetBullet(m_TransShoot->position(), rotation, false) : nullptr;
+    if (b) b->damage = m_Damage;
+    return b;
+}
+
+engine::Quaternion SalvixBaseEnemyShot::MuzzleRotation() const {
+    return m_TransShoot ? m_TransShoot->rotation() : engine::Quaternion::identity();
+}
+
+float SalvixBaseEnemyShot::ParentAngle(bool use, float angleAnim, float centre) const {
+    if (!use || !character || !character->mTrans) return centre;
+    return angleAnim + centre + character->mTrans->eulerAngles().z;
+}
+
+std::shared_ptr<IFindPlayer> SalvixBaseEnemyShot::MakeFinder(TYPE_FIND_PLAYER type) const {
+    std::shared_ptr<IFindPlayer> f = FindPlayerFactory::Instance().GetAlgori(type);
+    if (f && character) f->Init(character);
+    return f;
+}
+
+engine::Transform* SalvixBaseEnemyShot::FindTarget(IFindPlayer* finder) {
+    AbsPlayerController* p = finder ? finder->Find() : nullptr;
+    return p ? p->mTrans : nullptr;
+}
+
+void SalvixBaseEnemyShot::AimAtPlayer(IFindPlayer* finder, float& field, float fallback) {
+    engine::Transform* target = FindTarget(finder);
+    if (target && m_TransShoot) {
+        field = SalvixUtil::GetZangleFromTwoPosition(m_TransShoot, target);
+    } else {
+        field = fallback;
+        m_shooting = false;
+    }
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Template.h"
+#include "engine/routines/Routine.h"
 #include "game/bullets/pipeline/SalvixBehaviour.h"
 
 namespace engine {
@@ -85,6 +87,14 @@ class SalvixBaseShot : public SalvixBehaviour {
     void FinishedShot() { m_shooting = false; }
 
   protected:
+    // The schedule of a timed burst: when the current line was due and how
+    // late it left (handed to its bullets as their time offset).
+    struct LineClock {
+        double planned = 0.0;
+        float offset = 0.0f;
+        std::size_t listPos = 0;  // position in a delay list
+    };
+
     SalvixBaseShot() = default;
     // Ends a timed firing in progress.
     void OnDisable() override;
@@ -105,4 +115,38 @@ class SalvixBaseShot : public SalvixBehaviour {
     // After a real wait between lines: the change-start time moves earlier and,
     // with the on-wave flag, the turn changes side.
     void ChangeAngleBookkeeping();
+    // Whether angle lies in the hole of size degrees about centre, ends
+    // included, measured round the circle (centre 355, size 20 holds 5).
+    static bool InsideHole(float angle, float centre, float size);
+    // The angle range entry v of an n-bullet random spray draws from, lo..hi
+    // narrowed, when evenly distributed, to the v-th quarter: below 4 bullets
+    // the whole range, leftovers past 4 quarters in the last quarter.
+    static void EvenQuarter(int v, int n, float& lo, float& hi);
+    // A clock whose first line is due now.
+    static LineClock StartClock();
+    // After a real wait of delay before a line: the line's due time and
+    // lateness, then (unless told not to) the turn bookkeeping.
+    void LineWaited(LineClock& clock, float delay, bool turnBookkeeping = true);
+
+    // The unit-free patterns: a bullet at the shot's own place and rotation,
+    // carrying the shot's damage; nullptr when the pool gives none.
+    SalvixBullet* TakeOwnBullet();
+    // One bullet of a line burst: (line, position in the line, the line's time
+    // offset); false when the pool gave none, which ends the burst.
+    using LineBullet = std::function<bool(int line, int pos, float timeOffset)>;
+    // The waits between lines: delay, or with useArray the list's entries
+    // (the last one repeating; the position moves on only after a real wait).
+    struct LineDelays {
+        float delay = 0.0f;
+        bool useArray = false;
+        const std::vector<float>* list = nullptr;
+    };
+    // Lines of perLine bullets (the last one cut short) until total have
+    // left, with the waits between lines, each late line's lateness handed
+    // on; afterLine (optional) runs after every full line but the last,
+    // before its wait.
+    engine::Routine LineBurst(int total, int perLine, LineDelays delays, LineBullet bullet,
+                              std::function<void()> afterLine = nullptr);
+    // Fires it straight (no homing, no wave) and hands it to the auto release.
+    void FireStraight(SalvixBullet* bullet, float speed, float angle, float timeOffset);
 };

@@ -4,10 +4,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Template.h"
+#include "engine/objects/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -17,16 +19,63 @@
 #include "game/bullets/pipeline/SalvixBulletPlayer.h"
 #include "game/bullets/pipeline/ShotEffects.h"
 #include "game/bullets/shots/BulletColorNovice.h"
+#include "game/bullets/shots/LaserEnemy.h"
+#include "game/bullets/shots/LaserPlayer.h"
 #include "game/bullets/shots/SalvixAgentKShot.h"
+#include "game/bullets/shots/SalvixAheadEnemyShot.h"
 #include "game/bullets/shots/SalvixBladeDancerShoot.h"
+#include "game/bullets/shots/SalvixCircleEnemyShot.h"
+#include "game/bullets/shots/SalvixCircleShot.h"
+#include "game/bullets/shots/SalvixHoleCircleEnemyShot.h"
+#include "game/bullets/shots/SalvixHoleCircleLockOnShot.h"
+#include "game/bullets/shots/SalvixHoleCircleShot.h"
+#include "game/bullets/shots/SalvixHomingShot.h"
+#include "game/bullets/shots/SalvixHommingEnemyShot.h"
 #include "game/bullets/shots/SalvixHommingPlayerShot.h"
 #include "game/bullets/shots/SalvixJeenShot.h"
+#include "game/bullets/shots/SalvixLaserPlayerShot.h"
+#include "game/bullets/shots/SalvixLinearEnemyLockOnShot.h"
+#include "game/bullets/shots/SalvixLinearEnemyShot.h"
+#include "game/bullets/shots/SalvixLinearLockOnShot.h"
+#include "game/bullets/shots/SalvixLinearShot.h"
 #include "game/bullets/shots/SalvixLockOnPlayerShot.h"
+#include "game/bullets/shots/SalvixNoneShot.h"
 #include "game/bullets/shots/SalvixNwayEnemyShot.h"
+#include "game/bullets/shots/SalvixNwayLockOnShot.h"
 #include "game/bullets/shots/SalvixNwayPlayerShot.h"
+#include "game/bullets/shots/SalvixNwayShot.h"
+#include "game/bullets/shots/SalvixOutsideEnemyShot.h"
+#include "game/bullets/shots/SalvixOverTakeNwayEnemyShot.h"
+#include "game/bullets/shots/SalvixOverTakeNwayLockOnShot.h"
+#include "game/bullets/shots/SalvixOverTakeNwayShot.h"
+#include "game/bullets/shots/SalvixPaintEnemyShot.h"
+#include "game/bullets/shots/SalvixPaintLockOnShot.h"
+#include "game/bullets/shots/SalvixPaintShot.h"
+#include "game/bullets/shots/SalvixRandomAngleBossShot.h"
 #include "game/bullets/shots/SalvixRandomAnglePlayerShot.h"
+#include "game/bullets/shots/SalvixRandomEnemyShot.h"
+#include "game/bullets/shots/SalvixRandomLockOnShot.h"
+#include "game/bullets/shots/SalvixRandomNwayEnemyShot.h"
+#include "game/bullets/shots/SalvixRandomPositionEnemyShot.h"
+#include "game/bullets/shots/SalvixRandomShot.h"
+#include "game/bullets/shots/SalvixRandomSpiralMultiShot.h"
+#include "game/bullets/shots/SalvixRandomSpiralShot.h"
 #include "game/bullets/shots/SalvixRazeShot.h"
+#include "game/bullets/shots/SalvixSinWaveBulletEnemyShot.h"
+#include "game/bullets/shots/SalvixSinWaveBulletNwayLockOnShot.h"
+#include "game/bullets/shots/SalvixSinWaveBulletNwayShot.h"
 #include "game/bullets/shots/SalvixSinWavePlayerShot.h"
+#include "game/bullets/shots/SalvixSpiralMultiNwayEnemyShot.h"
+#include "game/bullets/shots/SalvixSpiralMultiNwayShot.h"
+#include "game/bullets/shots/SalvixSpiralMultiShot.h"
+#include "game/bullets/shots/SalvixSpiralNwayEnemyShoot.h"
+#include "game/bullets/shots/SalvixSpiralNwayShot.h"
+#include "game/bullets/shots/SalvixSpiralShot.h"
+#include "game/bullets/shots/SalvixSpreadNwayLockOnShot.h"
+#include "game/bullets/shots/SalvixSpreadNwayShot.h"
+#include "game/bullets/shots/SalvixWavingNwaveEnemyShot.h"
+#include "game/bullets/shots/SalvixWavingNwayLockOnShot.h"
+#include "game/bullets/shots/SalvixWavingNwayShot.h"
 #include "game/config/ConfigReader.h"
 
 namespace {
@@ -176,7 +225,162 @@ void Read(ConfigObject& o, SalvixJeenShot& s) {
     ReadVolley(o, s);
 }
 
-void Read(ConfigObject& o, SalvixNwayEnemyShot& s) {
+// A record's own fields, as (key, member) pairs.
+template <typename S>
+void Fields(ConfigObject&, S&) {}
+template <typename S, typename M, typename... Rest>
+void Fields(ConfigObject& o, S& s, std::string_view key, M member, Rest... rest) {
+    F(o, key, s.*member);
+    Fields(o, s, rest...);
+}
+
+void ReadPair(ConfigObject& o, std::string_view key, engine::Vector2& field, bool ordered) {
+    std::vector<float> v = o.GetArray<float>(key, {field.x, field.y});
+    if (v.size() == 2 && (!ordered || v[0] <= v[1]))
+        field = {v[0], v[1]};
+    else
+        o.Error(std::string(key), ordered ? "expected [lowest, highest]" : "expected [x, y]");
+}
+
+// Pictures of the text patterns, read once by name.
+std::map<std::string, std::shared_ptr<const std::string>, std::less<>>& Pictures() {
+    static std::map<std::string, std::shared_ptr<const std::string>, std::less<>> pictures;
+    return pictures;
+}
+
+void ReadPicture(ConfigObject& o, std::shared_ptr<const std::string>& field) {
+    const std::string name = o.Get<std::string>("m_paintDataText", "");
+    if (name.empty()) return;
+    auto& cache = Pictures();
+    if (auto it = cache.find(name); it != cache.end()) {
+        field = it->second;
+        return;
+    }
+    std::optional<std::string> text = engine::Resources::LoadText(name);
+    if (!text) {
+        o.Error("m_paintDataText", "\"" + name + "\" is no text asset");
+        return;
+    }
+    field = cache.emplace(name, std::make_shared<const std::string>(std::move(*text))).first->second;
+}
+
+template <typename S>
+void ReadTarget(ConfigObject& o, S& s) {
+    Fields(o, s, "m_setTargetFromTag", &S::m_setTargetFromTag, "m_targetTagName", &S::m_targetTagName);
+}
+
+void Read(ConfigObject&, SalvixCircleShot&) {}
+void Read(ConfigObject& o, SalvixHoleCircleShot& s) {
+    Fields(o, s, "m_holeCenterAngle", &SalvixHoleCircleShot::m_holeCenterAngle, "m_holeSize",
+           &SalvixHoleCircleShot::m_holeSize);
+}
+void Read(ConfigObject& o, SalvixLinearShot& s) {
+    Fields(o, s, "m_betweenDelay", &SalvixLinearShot::m_betweenDelay, "m_delayFirstWave",
+           &SalvixLinearShot::m_delayFirstWave);
+}
+void Read(ConfigObject& o, SalvixNwayShot& s) {
+    using S = SalvixNwayShot;
+    Fields(o, s, "m_wayNum", &S::m_wayNum, "m_centerAngle", &S::m_centerAngle, "m_betweenAngle",
+           &S::m_betweenAngle, "m_nextLineDelay", &S::m_nextLineDelay);
+}
+void Read(ConfigObject& o, SalvixOverTakeNwayShot& s) {
+    using S = SalvixOverTakeNwayShot;
+    Fields(o, s, "m_wayNum", &S::m_wayNum, "m_centerAngle", &S::m_centerAngle, "m_betweenAngle",
+           &S::m_betweenAngle, "m_diffSpeed", &S::m_diffSpeed, "m_shiftAngle", &S::m_shiftAngle,
+           "m_nextLineDelay", &S::m_nextLineDelay);
+}
+void Read(ConfigObject& o, SalvixSpreadNwayShot& s) {
+    using S = SalvixSpreadNwayShot;
+    Fields(o, s, "m_wayNum", &S::m_wayNum, "m_centerAngle", &S::m_centerAngle, "m_betweenAngle",
+           &S::m_betweenAngle, "m_diffSpeed", &S::m_diffSpeed);
+}
+void Read(ConfigObject& o, SalvixSinWaveBulletNwayShot& s) {
+    using S = SalvixSinWaveBulletNwayShot;
+    Fields(o, s, "m_wayNum", &S::m_wayNum, "m_centerAngle", &S::m_centerAngle, "m_waveRangeSize",
+           &S::m_waveRangeSize, "m_waveSpeed", &S::m_waveSpeed, "m_betweenAngle", &S::m_betweenAngle,
+           "m_nextLineDelay", &S::m_nextLineDelay, "isUsePosParent", &S::isUsePosParent);
+}
+void Read(ConfigObject& o, SalvixWavingNwayShot& s) {
+    using S = SalvixWavingNwayShot;
+    Fields(o, s, "m_wayNum", &S::m_wayNum, "m_waveCenterAngle", &S::m_waveCenterAngle, "m_waveRangeSize",
+           &S::m_waveRangeSize, "m_waveSpeed", &S::m_waveSpeed, "m_betweenAngle", &S::m_betweenAngle,
+           "m_nextLineDelay", &S::m_nextLineDelay, "isRotatitonFollowObj", &S::isRotatitonFollowObj);
+}
+void Read(ConfigObject& o, SalvixPaintShot& s) {
+    using S = SalvixPaintShot;
+    ReadPicture(o, s.m_paintDataText);
+    Fields(o, s, "m_paintCenterAngle", &S::m_paintCenterAngle, "m_betweenAngle", &S::m_betweenAngle,
+           "m_nextLineDelay", &S::m_nextLineDelay);
+}
+void Read(ConfigObject& o, SalvixRandomShot& s) {
+    using S = SalvixRandomShot;
+    Fields(o, s, "m_randomCenterAngle", &S::m_randomCenterAngle, "m_randomRangeSize", &S::m_randomRangeSize,
+           "m_randomSpeedMin", &S::m_randomSpeedMin, "m_randomSpeedMax", &S::m_randomSpeedMax,
+           "m_randomDelayMin", &S::m_randomDelayMin, "m_randomDelayMax", &S::m_randomDelayMax,
+           "m_evenlyDistribute", &S::m_evenlyDistribute);
+}
+void Read(ConfigObject& o, SalvixSpiralShot& s) {
+    using S = SalvixSpiralShot;
+    Fields(o, s, "m_startAngle", &S::m_startAngle, "m_shiftAngle", &S::m_shiftAngle, "m_betweenDelay",
+           &S::m_betweenDelay);
+}
+void Read(ConfigObject& o, SalvixSpiralNwayShot& s) {
+    using S = SalvixSpiralNwayShot;
+    Fields(o, s, "m_wayNum", &S::m_wayNum, "m_startAngle", &S::m_startAngle, "m_shiftAngle", &S::m_shiftAngle,
+           "m_betweenAngle", &S::m_betweenAngle, "m_nextLineDelay", &S::m_nextLineDelay);
+}
+void Read(ConfigObject& o, SalvixSpiralMultiShot& s) {
+    using S = SalvixSpiralMultiShot;
+    Fields(o, s, "m_spiralWayNum", &S::m_spiralWayNum, "m_startAngle", &S::m_startAngle, "m_shiftAngle",
+           &S::m_shiftAngle, "m_betweenDelay", &S::m_betweenDelay);
+}
+void Read(ConfigObject& o, SalvixSpiralMultiNwayShot& s) {
+    using S = SalvixSpiralMultiNwayShot;
+    Fields(o, s, "m_spiralWayNum", &S::m_spiralWayNum, "m_wayNum", &S::m_wayNum, "m_startAngle",
+           &S::m_startAngle, "m_shiftAngle", &S::m_shiftAngle, "m_betweenAngle", &S::m_betweenAngle,
+           "m_nextLineDelay", &S::m_nextLineDelay);
+}
+void Read(ConfigObject& o, SalvixRandomSpiralShot& s) {
+    using S = SalvixRandomSpiralShot;
+    Fields(o, s, "m_startAngle", &S::m_startAngle, "m_shiftAngle", &S::m_shiftAngle, "m_randomRangeSize",
+           &S::m_randomRangeSize, "m_randomSpeedMin", &S::m_randomSpeedMin, "m_randomSpeedMax",
+           &S::m_randomSpeedMax, "m_randomDelayMin", &S::m_randomDelayMin, "m_randomDelayMax",
+           &S::m_randomDelayMax);
+}
+void Read(ConfigObject& o, SalvixRandomSpiralMultiShot& s) {
+    Read(o, static_cast<SalvixRandomSpiralShot&>(s));
+    F(o, "m_spiralWayNum", s.m_spiralWayNum);
+}
+void Read(ConfigObject& o, SalvixHomingShot& s) {
+    using S = SalvixHomingShot;
+    Fields(o, s, "m_betweenDelay", &S::m_betweenDelay, "m_homingAngleSpeed", &S::m_homingAngleSpeed);
+    ReadTarget(o, s);
+}
+
+// A lock-on form: its pattern's fields, the target's and, for the aiming forms, m_aiming.
+template <typename S>
+void ReadLockOn(ConfigObject& o, S& s, bool aiming) {
+    Read(o, static_cast<typename S::LockedBase&>(s));
+    ReadTarget(o, s);
+    if (aiming) F(o, "m_aiming", s.m_aiming);
+}
+#define MS_LOCK_ON_READER(Class, Aiming)   \
+    void Read(ConfigObject& o, Class& s) { \
+        ReadLockOn(o, s, Aiming);          \
+    }
+MS_LOCK_ON_READER(SalvixLinearLockOnShot, true)
+MS_LOCK_ON_READER(SalvixNwayLockOnShot, true)
+MS_LOCK_ON_READER(SalvixRandomLockOnShot, true)
+MS_LOCK_ON_READER(SalvixSinWaveBulletNwayLockOnShot, true)
+MS_LOCK_ON_READER(SalvixWavingNwayLockOnShot, true)
+MS_LOCK_ON_READER(SalvixHoleCircleLockOnShot, false)
+MS_LOCK_ON_READER(SalvixOverTakeNwayLockOnShot, false)
+MS_LOCK_ON_READER(SalvixPaintLockOnShot, false)
+MS_LOCK_ON_READER(SalvixSpreadNwayLockOnShot, false)
+#undef MS_LOCK_ON_READER
+
+// The fields every enemy pattern has: its rotation rule and bullets by element.
+void ReadEnemyBase(ConfigObject& o, SalvixBaseEnemyShot& s) {
     F(o, "isUseParentRotate", s.isUseParentRotate);
     F(o, "isEnemyShootUseBulletByZone", s.isEnemyShootUseBulletByZone);
     std::vector<std::string> byElement = o.GetArray<std::string>("bullet_Enemy", {});
@@ -188,6 +392,180 @@ void Read(ConfigObject& o, SalvixNwayEnemyShot& s) {
     // taking the zone's bullet on a spawn allocates nothing.
     for (const engine::Template& b : s.bullet_Enemy)
         if (b.name().size() > s.m_bulletTemplate.name().size()) s.m_bulletTemplate = b;
+}
+
+// The line waits of the enemy line families.
+template <typename S>
+void ReadEnemyLines(ConfigObject& o, S& s) {
+    ReadEnemyBase(o, s);
+    Fields(o, s, "m_nextLineDelay", &S::m_nextLineDelay, "m_isUseArrayDelay", &S::m_isUseArrayDelay,
+           "m_arrayDelay", &S::m_arrayDelay, "m_delayFirstWave", &S::m_delayFirstWave);
+}
+
+void Read(ConfigObject& o, SalvixNoneShot& s) {
+    ReadEnemyBase(o, s);
+}
+void Read(ConfigObject& o, SalvixHoleCircleEnemyShot& s) {
+    using S = SalvixHoleCircleEnemyShot;
+    ReadEnemyLines(o, s);
+    Fields(o, s, "typeFindPlayer", &S::typeFindPlayer, "m_holeCenterAngle", &S::m_holeCenterAngle,
+           "m_holeSize", &S::m_holeSize, "m_randomAngle", &S::m_randomAngle, "m_wayNum", &S::m_wayNum,
+           "m_aiming", &S::m_aiming);
+}
+void Read(ConfigObject& o, SalvixOverTakeNwayEnemyShot& s) {
+    using S = SalvixOverTakeNwayEnemyShot;
+    ReadEnemyLines(o, s);
+    Fields(o, s, "typeFindPlayer", &S::typeFindPlayer, "m_wayNum", &S::m_wayNum, "m_centerAngle",
+           &S::m_centerAngle, "m_betweenAngle", &S::m_betweenAngle, "m_diffSpeed", &S::m_diffSpeed,
+           "m_shiftAngle", &S::m_shiftAngle, "m_AimShot", &S::m_AimShot, "isUseParentAngle",
+           &S::isUseParentAngle);
+}
+void Read(ConfigObject& o, SalvixRandomNwayEnemyShot& s) {
+    using S = SalvixRandomNwayEnemyShot;
+    ReadEnemyLines(o, s);
+    Fields(o, s, "typeFindPlayer", &S::typeFindPlayer, "m_wayNum", &S::m_wayNum, "m_randomCenterAngle",
+           &S::m_randomCenterAngle, "m_randomRangeSize", &S::m_randomRangeSize, "m_betweenAngle",
+           &S::m_betweenAngle, "isHomming", &S::isHomming, "m_timeHomming", &S::m_timeHomming, "speedHomming",
+           &S::speedHomming, "isUseParentAngle", &S::isUseParentAngle);
+}
+void Read(ConfigObject& o, SalvixSinWaveBulletEnemyShot& s) {
+    using S = SalvixSinWaveBulletEnemyShot;
+    ReadEnemyLines(o, s);
+    Fields(o, s, "typeFindPlayer", &S::typeFindPlayer, "m_wayNum", &S::m_wayNum, "m_centerAngle",
+           &S::m_centerAngle, "m_waveRangeSize", &S::m_waveRangeSize, "m_waveSpeed", &S::m_waveSpeed,
+           "m_betweenAngle", &S::m_betweenAngle, "m_aiming", &S::m_aiming, "isUseParentAngle",
+           &S::isUseParentAngle);
+}
+void Read(ConfigObject& o, SalvixSpiralNwayEnemyShoot& s) {
+    using S = SalvixSpiralNwayEnemyShoot;
+    ReadEnemyLines(o, s);
+    Fields(o, s, "m_wayNum", &S::m_wayNum, "m_startAngle", &S::m_startAngle, "m_shiftAngle", &S::m_shiftAngle,
+           "m_betweenAngle", &S::m_betweenAngle, "isUseParentAngle", &S::isUseParentAngle);
+}
+void Read(ConfigObject& o, SalvixSpiralMultiNwayEnemyShot& s) {
+    using S = SalvixSpiralMultiNwayEnemyShot;
+    ReadEnemyLines(o, s);
+    Fields(o, s, "m_spiralWayNum", &S::m_spiralWayNum, "m_wayNum", &S::m_wayNum, "m_startAngle",
+           &S::m_startAngle, "m_shiftAngle", &S::m_shiftAngle, "m_betweenAngle", &S::m_betweenAngle,
+           "isUseParentAngle", &S::isUseParentAngle);
+}
+void Read(ConfigObject& o, SalvixWavingNwaveEnemyShot& s) {
+    using S = SalvixWavingNwaveEnemyShot;
+    ReadEnemyLines(o, s);
+    Fields(o, s, "typeFindPlayer", &S::typeFindPlayer, "m_wayNum", &S::m_wayNum, "m_waveCenterAngle",
+           &S::m_waveCenterAngle, "m_waveRangeSize", &S::m_waveRangeSize, "m_waveSpeed", &S::m_waveSpeed,
+           "m_betweenAngle", &S::m_betweenAngle, "isRotatitonFollowObj", &S::isRotatitonFollowObj, "m_aiming",
+           &S::m_aiming);
+}
+void Read(ConfigObject& o, SalvixPaintEnemyShot& s) {
+    using S = SalvixPaintEnemyShot;
+    ReadEnemyBase(o, s);
+    ReadPicture(o, s.m_paintDataText);
+    Fields(o, s, "typeFindPlayer", &S::typeFindPlayer, "m_paintCenterAngle", &S::m_paintCenterAngle,
+           "m_betweenAngle", &S::m_betweenAngle, "m_nextLineDelay", &S::m_nextLineDelay, "m_aiming",
+           &S::m_aiming, "isUseParentAngle", &S::isUseParentAngle, "m_delayFirstWave", &S::m_delayFirstWave);
+}
+void Read(ConfigObject& o, SalvixAheadEnemyShot& s) {
+    ReadEnemyBase(o, s);
+}
+void Read(ConfigObject& o, SalvixCircleEnemyShot& s) {
+    ReadEnemyBase(o, s);
+    F(o, "isBreak2TopBullet", s.isBreak2TopBullet);
+}
+void Read(ConfigObject& o, SalvixHommingEnemyShot& s) {
+    using S = SalvixHommingEnemyShot;
+    ReadEnemyBase(o, s);
+    Fields(o, s, "m_timeHomming", &S::m_timeHomming, "typeFindPlayer", &S::typeFindPlayer, "m_delayFirstWave",
+           &S::m_delayFirstWave);
+}
+void Read(ConfigObject& o, SalvixLinearEnemyShot& s) {
+    using S = SalvixLinearEnemyShot;
+    ReadEnemyBase(o, s);
+    Fields(o, s, "isUseParentAngle", &S::isUseParentAngle, "m_betweenDelay", &S::m_betweenDelay,
+           "m_delayFirstWave", &S::m_delayFirstWave, "m_isUseArrayDelay", &S::m_isUseArrayDelay,
+           "m_arrayDelay", &S::m_arrayDelay);
+}
+void Read(ConfigObject& o, SalvixLinearEnemyLockOnShot& s) {
+    Read(o, static_cast<SalvixLinearEnemyShot&>(s));
+    Fields(o, s, "typeFindPlayer", &SalvixLinearEnemyLockOnShot::typeFindPlayer, "m_aiming",
+           &SalvixLinearEnemyLockOnShot::m_aiming);
+}
+void Read(ConfigObject& o, SalvixOutsideEnemyShot& s) {
+    ReadEnemyBase(o, s);
+    ReadPair(o, "RangeX", s.RangeX, true);
+    ReadPair(o, "RangeY", s.RangeY, true);
+    ReadPair(o, "timeBetween", s.timeBetween, true);
+    F(o, "m_delayFirstWave", s.m_delayFirstWave);
+}
+void Read(ConfigObject& o, SalvixRandomAngleBossShot& s) {
+    ReadEnemyBase(o, s);
+    ReadPair(o, "angleRangle", s.angleRangle, true);
+    Fields(o, s, "m_betweenDelay", &SalvixRandomAngleBossShot::m_betweenDelay, "m_delayFirstWave",
+           &SalvixRandomAngleBossShot::m_delayFirstWave);
+}
+void Read(ConfigObject& o, SalvixRandomEnemyShot& s) {
+    using S = SalvixRandomEnemyShot;
+    ReadEnemyBase(o, s);
+    Fields(o, s, "typeFindPlayer", &S::typeFindPlayer, "m_randomCenterAngle", &S::m_randomCenterAngle,
+           "m_randomRangeSize", &S::m_randomRangeSize, "m_randomSpeedMin", &S::m_randomSpeedMin,
+           "m_randomSpeedMax", &S::m_randomSpeedMax, "m_randomDelayMin", &S::m_randomDelayMin,
+           "m_randomDelayMax", &S::m_randomDelayMax, "m_evenlyDistribute", &S::m_evenlyDistribute, "m_aiming",
+           &S::m_aiming, "m_delayFirstWave", &S::m_delayFirstWave, "isHomming", &S::isHomming,
+           "m_timeHomming", &S::m_timeHomming, "m_speedHomming", &S::m_speedHomming);
+}
+void Read(ConfigObject& o, SalvixRandomPositionEnemyShot& s) {
+    ReadEnemyBase(o, s);
+    for (const std::vector<float>& p : o.GetArray<std::vector<float>>("listPosition", {})) {
+        if (p.size() == 2 || p.size() == 3)
+            s.listPosition.push_back({p[0], p[1], p.size() == 3 ? p[2] : 0.0f});
+        else
+            o.Error("listPosition", "expected places of two or three numbers [x, y(, z)]");
+    }
+    ReadPair(o, "timeBetween", s.timeBetween, true);
+    F(o, "isShowArlet", s.isShowArlet);
+    Effect(o, "templateArlet", s.templateArlet);
+    F(o, "m_delayFirstWave", s.m_delayFirstWave);
+}
+
+// Layer masks by side, as numbers.
+void ReadMasks(ConfigObject& o, std::vector<std::uint32_t>& field) {
+    std::vector<int> fallback(field.begin(), field.end());
+    std::vector<int> v = o.GetArray<int>("layerMask", fallback);
+    if (v.size() != 2) {
+        o.Error("layerMask", "expected one layer mask per side [side 0, side 1]");
+        return;
+    }
+    field.assign(v.begin(), v.end());
+}
+
+void Read(ConfigObject& o, LaserPlayer& s) {
+    using S = LaserPlayer;
+    Effect(o, "MuzzleTemplate", s.MuzzleTemplate);
+    ReadMasks(o, s.layerMask);
+    Fields(o, s, "timeShot", &S::timeShot, "sizeLazer", &S::sizeLazer, "angle", &S::angle, "isRotate",
+           &S::isRotate, "angleLast", &S::angleLast, "timeRotate", &S::timeRotate, "timeDelayRotate",
+           &S::timeDelayRotate, "isAlert", &S::isAlert, "timeShowAlert", &S::timeShowAlert,
+           "timeDelayAlertShot", &S::timeDelayAlertShot, "sizeAlert", &S::sizeAlert, "fireRate", &S::fireRate,
+           "isPiercing", &S::isPiercing, "timeDelay", &S::timeDelay);
+}
+void Read(ConfigObject& o, SalvixLaserPlayerShot& s) {
+    ReadMasks(o, s.layerMask);
+    ReadPair(o, "rangeBullet", s.rangeBullet, false);
+    Fields(o, s, "timeDelayTakeDamage", &SalvixLaserPlayerShot::timeDelayTakeDamage, "isFollow",
+           &SalvixLaserPlayerShot::isFollow);
+}
+void Read(ConfigObject& o, LaserEnemy& s) {
+    using S = LaserEnemy;
+    ReadEnemyBase(o, s);
+    s.layerMask = static_cast<std::uint32_t>(o.Get<int>("layerMask", static_cast<int>(s.layerMask)));
+    Fields(o, s, "timeShot", &S::timeShot, "angle", &S::angle, "isRotate", &S::isRotate, "angleLast",
+           &S::angleLast, "timeRotate", &S::timeRotate, "timeDelayRotate", &S::timeDelayRotate, "fireRate",
+           &S::fireRate, "isPiercing", &S::isPiercing, "timeDelay", &S::timeDelay, "lrDemo",
+           &S::withDemoLine);
+}
+
+void Read(ConfigObject& o, SalvixNwayEnemyShot& s) {
+    ReadEnemyBase(o, s);
     ReadFan(o, s);
     ReadLines(o, s);
     ReadHoming(o, s);
@@ -221,6 +599,53 @@ const std::map<std::string, Applier, std::less<>>& Appliers() {
         {"SalvixBladeDancerShoot", MakeApplier<SalvixBladeDancerShoot>()},
         {"SalvixRazeShot", MakeApplier<SalvixRazeShot>()},
         {"SalvixNwayEnemyShot", MakeApplier<SalvixNwayEnemyShot>()},
+        {"LaserPlayer", MakeApplier<LaserPlayer>()},
+        {"SalvixLaserPlayerShot", MakeApplier<SalvixLaserPlayerShot>()},
+        {"LaserEnemy", MakeApplier<LaserEnemy>()},
+        {"SalvixCircleShot", MakeApplier<SalvixCircleShot>()},
+        {"SalvixHoleCircleShot", MakeApplier<SalvixHoleCircleShot>()},
+        {"SalvixLinearShot", MakeApplier<SalvixLinearShot>()},
+        {"SalvixNwayShot", MakeApplier<SalvixNwayShot>()},
+        {"SalvixOverTakeNwayShot", MakeApplier<SalvixOverTakeNwayShot>()},
+        {"SalvixSpreadNwayShot", MakeApplier<SalvixSpreadNwayShot>()},
+        {"SalvixSinWaveBulletNwayShot", MakeApplier<SalvixSinWaveBulletNwayShot>()},
+        {"SalvixWavingNwayShot", MakeApplier<SalvixWavingNwayShot>()},
+        {"SalvixPaintShot", MakeApplier<SalvixPaintShot>()},
+        {"SalvixRandomShot", MakeApplier<SalvixRandomShot>()},
+        {"SalvixSpiralShot", MakeApplier<SalvixSpiralShot>()},
+        {"SalvixSpiralNwayShot", MakeApplier<SalvixSpiralNwayShot>()},
+        {"SalvixSpiralMultiShot", MakeApplier<SalvixSpiralMultiShot>()},
+        {"SalvixSpiralMultiNwayShot", MakeApplier<SalvixSpiralMultiNwayShot>()},
+        {"SalvixRandomSpiralShot", MakeApplier<SalvixRandomSpiralShot>()},
+        {"SalvixRandomSpiralMultiShot", MakeApplier<SalvixRandomSpiralMultiShot>()},
+        {"SalvixHomingShot", MakeApplier<SalvixHomingShot>()},
+        {"SalvixNoneShot", MakeApplier<SalvixNoneShot>()},
+        {"SalvixLinearLockOnShot", MakeApplier<SalvixLinearLockOnShot>()},
+        {"SalvixNwayLockOnShot", MakeApplier<SalvixNwayLockOnShot>()},
+        {"SalvixRandomLockOnShot", MakeApplier<SalvixRandomLockOnShot>()},
+        {"SalvixSinWaveBulletNwayLockOnShot", MakeApplier<SalvixSinWaveBulletNwayLockOnShot>()},
+        {"SalvixWavingNwayLockOnShot", MakeApplier<SalvixWavingNwayLockOnShot>()},
+        {"SalvixHoleCircleLockOnShot", MakeApplier<SalvixHoleCircleLockOnShot>()},
+        {"SalvixOverTakeNwayLockOnShot", MakeApplier<SalvixOverTakeNwayLockOnShot>()},
+        {"SalvixPaintLockOnShot", MakeApplier<SalvixPaintLockOnShot>()},
+        {"SalvixSpreadNwayLockOnShot", MakeApplier<SalvixSpreadNwayLockOnShot>()},
+        {"SalvixHoleCircleEnemyShot", MakeApplier<SalvixHoleCircleEnemyShot>()},
+        {"SalvixOverTakeNwayEnemyShot", MakeApplier<SalvixOverTakeNwayEnemyShot>()},
+        {"SalvixRandomNwayEnemyShot", MakeApplier<SalvixRandomNwayEnemyShot>()},
+        {"SalvixSinWaveBulletEnemyShot", MakeApplier<SalvixSinWaveBulletEnemyShot>()},
+        {"SalvixSpiralNwayEnemyShoot", MakeApplier<SalvixSpiralNwayEnemyShoot>()},
+        {"SalvixSpiralMultiNwayEnemyShot", MakeApplier<SalvixSpiralMultiNwayEnemyShot>()},
+        {"SalvixWavingNwaveEnemyShot", MakeApplier<SalvixWavingNwaveEnemyShot>()},
+        {"SalvixPaintEnemyShot", MakeApplier<SalvixPaintEnemyShot>()},
+        {"SalvixAheadEnemyShot", MakeApplier<SalvixAheadEnemyShot>()},
+        {"SalvixCircleEnemyShot", MakeApplier<SalvixCircleEnemyShot>()},
+        {"SalvixHommingEnemyShot", MakeApplier<SalvixHommingEnemyShot>()},
+        {"SalvixLinearEnemyShot", MakeApplier<SalvixLinearEnemyShot>()},
+        {"SalvixLinearEnemyLockOnShot", MakeApplier<SalvixLinearEnemyLockOnShot>()},
+        {"SalvixOutsideEnemyShot", MakeApplier<SalvixOutsideEnemyShot>()},
+        {"SalvixRandomAngleBossShot", MakeApplier<SalvixRandomAngleBossShot>()},
+        {"SalvixRandomEnemyShot", MakeApplier<SalvixRandomEnemyShot>()},
+        {"SalvixRandomPositionEnemyShot", MakeApplier<SalvixRandomPositionEnemyShot>()},
     };
     return appliers;
 }
@@ -275,7 +700,11 @@ void BuildBullet(const BulletSpec& b, engine::GameObject& root) {
     bullet->typeBullet = b.player ? TYPE_BULLET::PLAYER : TYPE_BULLET::ENEMY;
     bullet->boundObject.size = b.hitBox;
     bullet->isPiercing = b.piercing;
-    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    // A bullet flies along its up axis; its picture points right: turned a
+    // quarter so it lies along the flight.
+    engine::GameObject* picture = engine::GameObject::Create("Sprite", root.transform());
+    picture->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
     sprite->SetSprite(b.sprite);
     sprite->SetSize(b.size);
     sprite->SetSortingOrder(b.player ? 10 : 11);
@@ -425,5 +854,6 @@ void ShotTemplates::Clear() {
     for (const std::string& b : r.bullets) engine::Template::Unregister(b);
     ShotPatternCatalog::Clear();
     ShotEffects::Clear();
+    Pictures().clear();
     r = Registry{};
 }

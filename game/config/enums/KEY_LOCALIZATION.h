@@ -1178,11 +1178,11 @@
     X(Reserved29) \
     X(Reserved30) \
     X(Reserved31) \
-    X(Reserved32) \
-    X(Reserved33) \
-    X(Reserved34) \
-    X(Reserved35) \
-    X(Reserved36) \
+    X(ALL) \
+    X(SuperEvolveNeeded) \
+    X(HeroStatLevel) \
+    X(HeroStatTactic) \
+    X(HeroStatSupport) \
     X(MenuLb) \
     X(DamageBoardLb) \
     X(NoviceLeftLb) \
@@ -1191,18 +1191,6 @@
     X(NewBestLb) \
     X(StageLoseTitle) \
     X(LinkAccountLb) \
-    X(Reserved45) \
-    X(Reserved46) \
-    X(Reserved47) \
-    X(Reserved48) \
-    X(Reserved49) \
-    X(Reserved50) \
-    X(Reserved51) \
-    X(ALL) \
-    X(SuperEvolveNeeded) \
-    X(HeroStatLevel) \
-    X(HeroStatTactic) \
-    X(HeroStatSupport) \
     X(HeroMainAttack) \
     X(HeroSubAttack) \
     X(HeroAtkRange) \
@@ -1215,6 +1203,18 @@
     X(HeroAttackPatternLb) \
     X(HeroEvoRewardLb) \
     X(HeroEvolveSuccessLb) \
+    X(TrainingComingSoon) \
+    X(TrainingChallenge) \
+    X(TrainingFight) \
+    X(TrainingEditDeck) \
+    X(TrainingWinTitle) \
+    X(TrainingLoseTitle) \
+    X(TrainingTotalDamage) \
+    X(TrainingViewDetail) \
+    X(TrainingTabDps) \
+    X(TrainingTabTaken) \
+    X(TrainingMailTitle) \
+    X(TrainingMailContent) \
     X(Notify_MissionComplete) \
     X(Notify_DroneComplete) \
     X(Notify_FullDailyBossTries, 1208) \

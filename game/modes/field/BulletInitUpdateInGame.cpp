@@ -8,7 +8,7 @@
 #include "game/bullets/pipeline/OverLapSalvixPlayerWithEnemyManager.h"
 #include "game/bullets/pipeline/SalvixBulletManager.h"
 #include "game/bullets/pipeline/SalvixTimer.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
 
 void BulletInitUpdateInGame::Awake() {
     SalvixTimer::Instance();

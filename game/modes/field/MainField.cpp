@@ -4,13 +4,39 @@
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/battle/GetPositionPlayer.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
 #include "game/bullets/shots/ShotTemplates.h"
-#include "game/modes/PlayerInGameManager.h"
 #include "game/modes/field/BulletInitUpdateInGame.h"
+#include "game/modes/field/PlayerInGameManager.h"
 #include "game/modes/production/ShipController.h"
 #include "game/modes/production/SuppliesController.h"
+#include "game/ui/TutObjective.h"
+
+namespace {
+
+// A caption in the field's world space, over the units.
+engine::ui::Text* WorldLabel(engine::GameObject& parent, const char* name, engine::Vector2 at, int fontSize) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent.transform());
+    go->transform()->SetLocalPosition({at.x, at.y, 0.0f});
+    go->transform()->SetLocalScale({0.12f, 0.12f, 1.0f});
+    go->AddComponent<engine::ui::RectTransform>()->SetSizeDelta({16.0f, 4.0f});
+    auto* canvas = go->AddComponent<engine::ui::Canvas>();
+    canvas->SetRenderMode(engine::ui::RenderMode::WorldSpace);
+    canvas->SetSortingOrder(30);
+    auto* text = go->AddComponent<engine::ui::Text>();
+    text->SetAlignment(engine::ui::Align::Center);
+    text->SetOverflow(engine::ui::Text::Overflow::Overflow);
+    text->SetFontSize(fontSize);
+    text->SetBold(true);
+    return text;
+}
+
+}  // namespace
 
 MainField MainField::Build(engine::Camera* camera) {
     if (!camera) camera = engine::Camera::main();
@@ -31,7 +57,15 @@ MainField MainField::Build(engine::Camera* camera) {
     engine::GameObject* ship = engine::GameObject::Create("Ship");
     ship->transform()->SetPosition(shipAt);
     ship->AddComponent<engine::BoxCollider2D>()->SetSize({1.6f, 1.2f});
+    engine::GameObject* body = engine::GameObject::Create("Body", ship->transform());
+    auto* sprite = body->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite("ProductionShip");
+    sprite->SetSize({1.6f, 1.2f});
+    sprite->SetSortingOrder(5);
     built.ship = ship->AddComponent<ShipController>();
+    built.ship->shipInfo = WorldLabel(*ship, "Stored", {0.0f, -0.8f}, 3);
+    built.ship->shipTierLb = WorldLabel(*ship, "Tier", {0.0f, 0.85f}, 3);
+    ship->AddComponent<TutObjective>()->Type = TutObj::Ship;
     engine::GameObject* box = engine::GameObject::Create("SuppliesBox");
     box->transform()->SetPosition(shipAt + engine::Vector3{1.5f, 0.0f, 0.0f});
     engine::GameObject* model = engine::GameObject::Create("Model", box->transform());

@@ -6,7 +6,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
@@ -25,18 +24,15 @@
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/SimplePool.h"
-#include "game/data/BattlePassData.h"
 #include "game/data/FormationData.h"
-#include "game/data/HeroesData.h"
-#include "game/data/IAPData.h"
+#include "game/data/MergeActions.h"
 #include "game/data/OtherData.h"
-#include "game/data/QuestData.h"
-#include "game/data/Reward.h"
+#include "game/data/SaleLegendData.h"
 #include "game/data/UserProfile.h"
-#include "game/modes/BuffManager.h"
-#include "game/modes/PlayerInGameManager.h"
 #include "game/modes/field/MergeFxManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
 #include "game/modes/field/PopupMergeHero.h"
+#include "game/modes/production/BuffManager.h"
 #include "game/shop/PopupSaleHero.h"
 #include "game/ui/AudioAssistant.h"
 #include "game/ui/GUIManager.h"
@@ -309,23 +305,16 @@ void MergeController::Merge(AbsPlayerController* target1, AbsPlayerController* t
 
 void MergeController::NoviceMerge(engine::Vector3 at, HERO pair) {
     const HERO next = GetNextTier(pair);
-    playerManager->Spawn(next, at, true, true, false, false, Code(next) >= Code(pair) + 2, false);
-    ShowMergeEffect(at);
+    auto place = [&] {
+        playerManager->Spawn(next, at, true, true, false, false, Code(next) >= Code(pair) + 2, false);
+        ShowMergeEffect(at);
+    };
     UserProfile* p = UserProfile::Peek();
-    if (!p) return;
-    // Saved with the merge: a merge reported done keeps its coins.
-    p->AddReward("ACADEMY_COIN", 5, AnalyticEnum::Action::MergeNovice, true, true);
-    if (p->QuestData) {
-        std::pair<QUEST_ACTION, int> actions[2] = {{QUEST_ACTION::COMBINE_NOVICE, 1}, {}};
-        std::size_t count = 1;
-        if (const HeroConfig* row = RowOf(pair)) {
-            if (row->RarityLevel == RARITY_LEVEL::NOVICE9)
-                actions[count++] = {QUEST_ACTION::COMBINE_NOVICE9, 1};
-            if (row->RarityLevel == RARITY_LEVEL::NOVICE8)
-                actions[count++] = {QUEST_ACTION::COMBINE_NOVICE8, 1};
-        }
-        p->QuestData->DoQuestAction(std::span<const std::pair<QUEST_ACTION, int>>(actions, count), true);
+    if (!p) {
+        place();
+        return;
     }
+    MergeActions::NoviceMerge(*p, pair, place);
     // The merge a tutorial step asks for moves it on.
     struct Hook {
         Tutorial tut;
@@ -364,36 +353,24 @@ void MergeController::HeroMerge(engine::Vector3 at, HERO pair) {
         (TutorialHelper::IsDone(Tutorial::SetupName) && !TutorialHelper::IsDone(Tutorial::FirstEvo)))
         newHero = HERO::MIDORI;
     if (!p) return;
-    if (pair == HERO::NOVICE10) p->AddReward("NOVICE_PIECE", 2, AnalyticEnum::Action::MergeHero, true, true);
-    if (pair == HERO::NOVICE11) p->AddReward("EXPERT_PIECE", 1, AnalyticEnum::Action::MergeHero, true, true);
-    if (p->Other) {
-        (pair == HERO::NOVICE10 ? p->Other->Merge10Count : p->Other->Merge11Count) += 1;
-        p->Other->Save(true);
-    }
-    if (newHero != HERO::NONE)
-        p->AddReward(Reward(std::string(EnumName(newHero)), 1, 4), AnalyticEnum::Action::MergeHero, true,
-                     true);
-    AudioAssistant::Shot(TYPE_SOUND::MERGE);
-    if (newHero != HERO::NONE)
-        SpawnMergeHeroFx(pair, newHero, !(p->Heroes && p->Heroes->CheckFirstClaimReward(newHero)),
-                         pair == HERO::NOVICE10 ? RESOURCE::NOVICE_PIECE : RESOURCE::EXPERT_PIECE);
     const BuffManager* buffs = BuffManager::Peek();
     const int cap = buffs ? buffs->MaxHeroInBattle : 0;
-    if (newHero != HERO::NONE && p->Formation && !p->Formation->CheckCampaignFormationContainHero(newHero) &&
-        static_cast<int>(playerManager->ListHeroes.size()) < cap) {
-        playerManager->Spawn(newHero, at, true, true, false, false, false, false);
-        ShowMergeEffect(at);
-    } else
-        playerManager->SaveFormation(false);
-    if (p->QuestData) p->QuestData->DoQuestAction(QUEST_ACTION::COMBINE_NOVICE10, 1, true);
-    if (p->BattlePass) {
-        if (const HeroConfig* row = RowOf(pair)) {
-            if (row->RarityLevel == RARITY_LEVEL::NOVICE10)
-                p->BattlePass->DoAction(QUEST_ACTION::COMBINE_NOVICE10);
-            if (row->RarityLevel == RARITY_LEVEL::NOVICE11)
-                p->BattlePass->DoAction(QUEST_ACTION::COMBINE_NOVICE11);
+    auto place = [&] {
+        if (newHero != HERO::NONE && p->Formation &&
+            !p->Formation->CheckCampaignFormationContainHero(newHero) &&
+            static_cast<int>(playerManager->ListHeroes.size()) < cap) {
+            playerManager->Spawn(newHero, at, true, true, false, false, false, false);
+            ShowMergeEffect(at);
+        } else {
+            playerManager->SaveFormation(false);
         }
-    }
+    };
+    const MergeActions::HeroOutcome outcome = MergeActions::HeroMerge(*p, pair, newHero, place);
+    AudioAssistant::Shot(TYPE_SOUND::MERGE);
+    if (newHero == HERO::NONE) return;
+    SpawnMergeHeroFx(pair, newHero, outcome.firstShare,
+                     pair == HERO::NOVICE10 ? RESOURCE::NOVICE_PIECE : RESOURCE::EXPERT_PIECE);
+    if (outcome.legendSaleFrom) ShowLegendSale(newHero, *outcome.legendSaleFrom);
 }
 
 // ---- presentation ------------------------------------------------------------------------
@@ -419,18 +396,11 @@ void MergeController::SpawnMergeHeroFx(HERO pair, HERO newHero, bool needShare, 
         if (fx) MergeFxManager::Ensure(*fx);
         PopupMergeHero::Show(newHero, needShare, c.delay, fx, piece);
     }
-    if (hero->Rarity == RARITY::LEGENDARY) UnlockSaleLegend(newHero);
 }
 
-void MergeController::UnlockSaleLegend(HERO hero) {
-    UserProfile* p = UserProfile::Peek();
+void MergeController::ShowLegendSale(HERO hero, engine::DateTime from) {
     const HeroConfig* row = RowOf(hero);
-    if (!p || !p->IAP || !row || p->IAP->dicUnlockSaleLegend.count(hero)) return;
-    const engine::DateTime now = engine::Clock::Current()->Now();
-    p->IAP->dicUnlockSaleLegend[hero] = 0;
-    p->IAP->listActiveSaleLegend.push_back({SHOP_PACK::Sale_Legend1, now, hero, row->Element});
-    p->IAP->Save(true);
-
+    if (!row) return;
     const ConfigManager* cfg = ConfigManager::Peek();
     const ShopPack* base =
         cfg && cfg->IAPSystemCfg ? cfg->IAPSystemCfg->GetShopSalePack(SHOP_PACK::Sale_Legend1) : nullptr;
@@ -444,7 +414,7 @@ void MergeController::UnlockSaleLegend(HERO hero) {
     if (pack.RewardCodeName.size() < 2) pack.RewardCodeName.resize(2);
     pack.RewardCodeName[0] = std::string(EnumName(hero));
     pack.RewardCodeName[1] = std::string(EnumName(row->Element)) + "_POINT";
-    const engine::DateTime end = now.AddDays(SaleLegendData::kDays);
+    const engine::DateTime end = from.AddDays(SaleLegendData::kDays);
     if (GUIManager* gui = GUIManager::Instance())
         gui->AddPopupQueue([pack = std::move(pack), end] { PopupSaleHero::Show(pack, end); });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
+#include "engine/platform/DateTime.h"
 #include "engine/tween/Tween.h"
 #include "game/config/enums/HERO.h"
 #include "game/config/enums/RESOURCE.h"
@@ -62,12 +63,11 @@ class MergeController {
     void UpdateBuff();
     // What a hero merge shows: the element for the merge effect, the pooled
     // effect and the result popup after the delay both chosen by the pair
-    // and the hero's rarity (nothing for a common result); a legendary
-    // hero's first merge opens its sale.
+    // and the hero's rarity (nothing for a common result).
     void SpawnMergeHeroFx(HERO pair, HERO newHero, bool needShare, RESOURCE piece);
-    // The first merge of a legendary hero: records its sale (saved with
-    // upload) and queues the sale popup, ending 3 days from now. Once per hero.
-    static void UnlockSaleLegend(HERO hero);
+    // The legend sale a merge opened at `from` (recorded with the merge):
+    // queues its popup, ending 3 days after.
+    static void ShowLegendSale(HERO hero, engine::DateTime from);
 
     // Each OnAutoPlayFrame: every second tick one eligible pair moves together and merges.
     void AutoPlay();

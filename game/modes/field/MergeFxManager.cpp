@@ -6,7 +6,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/config/enums/ELEMENT.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
 
 namespace {
 // THUNDER, WOOD, FIRE, WATER.

@@ -16,6 +16,7 @@
 #include "game/config/SubsystemConfig.h"
 #include "game/core/SimplePool.h"
 #include "game/core/StringExtensions.h"
+#include "game/data/ClaimActions.h"
 #include "game/data/HeroesData.h"
 #include "game/data/Reward.h"
 #include "game/data/UserDataLinks.h"
@@ -336,11 +337,10 @@ void PopupMergeHero::Share() {
 
 void PopupMergeHero::ClaimFirstReward(HERO hero) {
     UserProfile* p = UserProfile::Peek();
-    if (!p || !p->Heroes || p->Heroes->CheckFirstClaimReward(hero)) return;  // once per hero
-    p->Heroes->SetFirstRewardClaimed(hero);
+    if (!p) return;
     const ConfigManager* cfg = ConfigManager::Peek();
     const int gems = cfg && cfg->SubsystemCfg ? cfg->SubsystemCfg->NewHeroShareReward : 0;
     const Reward reward("GEM", gems);
-    p->AddReward(reward, AnalyticEnum::Action::MergeHero, true, true);
-    PopupShowReward::Show(reward, "", 5.0f);
+    // Once per hero: a second share is refused.
+    if (Applied(ClaimActions::ShareReward(*p, hero, reward))) PopupShowReward::Show(reward, "", 5.0f);
 }

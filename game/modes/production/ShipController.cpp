@@ -25,8 +25,9 @@
 #include "game/data/QuestData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
-#include "game/modes/BuffManager.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
+#include "game/modes/field/PopupMergeHero.h"
+#include "game/modes/production/BuffManager.h"
 #include "game/ui/AudioAssistant.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Localization.h"
@@ -258,8 +259,13 @@ void ShipController::Spawn() {
     if (TutorialHelper::IsShowingTut() && TutorialHelper::ShowingTut() == Tutorial::DispatchAndMerge) {
         const int step = TutorialHelper::ShowingStep();
         const UserProfile* p = UserProfile::Peek();
-        if (step == 2 || (step == 5 && p && p->Formation && p->Formation->CampaignNovices.size() > 4))
+        if (step == 2) {
+            // The next step waits for this popup to close.
             PopupTutorial::NextStep();
+            PopupMergeHero::Show(HERO::NOVICE1, false, 0.4f, nullptr, RESOURCE::NOVICE_PIECE);
+        } else if (step == 5 && p && p->Formation && p->Formation->CampaignNovices.size() > 4) {
+            PopupTutorial::NextStep();
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/CampaignData.h"
+#include "game/data/ClaimActions.h"
 #include "game/data/ProductData.h"
 #include "game/data/QuestData.h"
 #include "game/data/Reward.h"
@@ -61,8 +62,6 @@ void SuppliesController::OpenBox() {
     const ProductConfig* product = cfg ? cfg->ProductCfg.get() : nullptr;
     isOpening = false;
     if (!p || !p->Production || !product) return;
-    ++p->Production->SuppliesReceived;
-    p->Production->Save(true);
     Reward reward;
     if (product->SupplyGemRate >= static_cast<float>(engine::Random::Range(0, 100))) {
         reward = Reward("GEM", product->SupplyGemAmount);
@@ -72,6 +71,7 @@ void SuppliesController::OpenBox() {
                            static_cast<float>(product->SupplyGoldBase);
         reward = Reward("GOLD", static_cast<std::int64_t>(std::nearbyint(gold)));
     }
+    if (!Applied(ClaimActions::SupplyBox(*p, reward))) return;
     // The popup only over the main screen with no popup, or the win or lose popup, on top.
     if (GUIManager* gui = GUIManager::Peek(); gui && UserDataLinks::ShowReward) {
         const UIPanel* screen = gui->GetCurrentScreen();
@@ -83,6 +83,4 @@ void SuppliesController::OpenBox() {
             UserDataLinks::ShowReward(shown, "", 3.0f);
         }
     }
-    p->AddReward(reward, AnalyticEnum::Action::SupplyBox, true, true);
-    if (p->QuestData) p->QuestData->DoQuestAction(QUEST_ACTION::COLLECT_SUPPLY, 1, true);
 }

@@ -36,6 +36,11 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_FALSE(shot.options.headless);
     EXPECT_FALSE(ParseArgs({"--screenshot", "s.png"}).options.at.has_value());
 
+    auto played = ParseArgs({"--player", "7", "--start-time", "2024-03-05T10:00:00+02:00"});
+    ASSERT_TRUE(played.ok()) << played.error;
+    EXPECT_EQ(played.options.player, 7u);
+    EXPECT_EQ(played.options.startTime, engine::DateTime(2024, 3, 5, 8, 0, 0));  // read as UTC
+
     // The ends of the speed range.
     EXPECT_DOUBLE_EQ(ParseArgs({"--speed", "0.001"}).options.speed, 0.001);
     EXPECT_DOUBLE_EQ(ParseArgs({"--speed", "1e6"}).options.speed, 1e6);
@@ -69,6 +74,9 @@ TEST(CommandLineTest, BadInputNamesTheFlag) {
         {{"--screenshot="}, "--screenshot: the file name is empty"},
         {{"--screenshot", "s.png", "--at", "-1"}, "--at: '-1'"},
         {{"--at", "1"}, "--at needs --screenshot"},
+        {{"--start-time", "yesterday"}, "--start-time: 'yesterday'"},
+        {{"--start-time", "2024-02-30T00:00:00"}, "--start-time: '2024-02-30"},
+        {{"--player", "-1"}, "--player: '-1'"},
     };
     for (const Case& c : cases) {
         auto r = ParseArgs(c.args);

@@ -9,7 +9,7 @@
 #include "game/battle/find/FindEnemyFactory.h"
 #include "game/battle/find/FindEnemyRamdom.h"
 #include "game/battle/find/FindPlayerFactory.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
 
 namespace {
 

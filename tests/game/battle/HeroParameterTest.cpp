@@ -121,13 +121,12 @@ TEST_F(StatTest, TheChannelRecomputesHoldersInPlaceAndAnnouncesOnce) {
     EXPECT_EQ(held, lisa.statAll);
 }
 
-TEST_F(StatTest, LookupsOutsideTheModelsAreRefusedWithTwoLines) {
+TEST_F(StatTest, LookupsOutsideTheModelsAreRefusedQuietly) {
     keeper->Init();
     testing_support::LogCapture log;
     EXPECT_EQ(keeper->GetHeroParameterByID(0), nullptr);
     EXPECT_EQ(keeper->GetHeroParameterByID(4), nullptr);
-    EXPECT_TRUE(log.Contains("listHero Count: 3"));
-    EXPECT_TRUE(log.Contains("Null HeroParam ID: 4"));
+    EXPECT_TRUE(log.Messages().empty());  // a hero without a model is no fault
     // Codes 1 to 3 are in range; only NOVICE1 is among these models.
     EXPECT_EQ(keeper->GetHeroParameterByID(1), keeper->Find(HERO::NOVICE1));
     EXPECT_EQ(keeper->GetHeroParameterByID(2), nullptr);

@@ -11,7 +11,7 @@
 #include "game/battle/GetPositionPlayer.h"
 #include "game/battle/ScenePlayController.h"
 #include "game/core/Context.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
 #include "support/HeadlessApp.h"
 
 namespace {
@@ -76,13 +76,13 @@ TEST_F(PlayFieldTest, BoundsFollowTheCamera) {
 }
 
 TEST_F(PlayFieldTest, SpawnGridOverTheLeftOfTheScreen) {
-    EXPECT_FLOAT_EQ(positions->minNewPosition.x, -9.0f);
-    EXPECT_FLOAT_EQ(positions->minNewPosition.y, -3.0f);
+    EXPECT_FLOAT_EQ(positions->minNewPosition.x, -5.6f);
+    EXPECT_FLOAT_EQ(positions->minNewPosition.y, -2.0f);
     EXPECT_FLOAT_EQ(positions->maxNewPosition.x, 0.0f);
-    EXPECT_FLOAT_EQ(positions->maxNewPosition.y, 2.5f);
-    EXPECT_FLOAT_EQ(positions->xSize, 9.0f / 7.0f);
-    EXPECT_FLOAT_EQ(positions->ySize, 5.5f / 7.0f);
-    EXPECT_FLOAT_EQ(positions->posXMoveMin, -9.0f);
+    EXPECT_FLOAT_EQ(positions->maxNewPosition.y, 1.0f);
+    EXPECT_FLOAT_EQ(positions->xSize, 5.6f / 7.0f);
+    EXPECT_FLOAT_EQ(positions->ySize, 3.0f / 7.0f);
+    EXPECT_FLOAT_EQ(positions->posXMoveMin, -6.0f);
 }
 
 TEST_F(PlayFieldTest, FreeSpotsAvoidTheLastCellAndStandingUnits) {

@@ -16,7 +16,7 @@
 #include "game/data/HeroesData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
-#include "game/modes/BuffManager.h"
+#include "game/modes/production/BuffManager.h"
 #include "support/HeadlessApp.h"
 #include "support/PrefsFixture.h"
 

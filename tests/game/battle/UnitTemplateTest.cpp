@@ -14,7 +14,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/HeroSystemConfig.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

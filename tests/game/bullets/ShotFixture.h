@@ -17,6 +17,7 @@
 #include "game/battle/DirectionObject.h"
 #include "game/battle/InterfacePlayerController.h"
 #include "game/battle/StateParameterPlayer.h"
+#include "game/battle/UnitLayers.h"
 #include "game/bullets/pipeline/BulletCheckBoundManager.h"
 #include "game/bullets/pipeline/BulletMoveManager.h"
 #include "game/bullets/pipeline/OverLapSalvixEnemyWithPlayerManager.h"
@@ -44,6 +45,23 @@ inline std::vector<SalvixBullet*>& Fired() {
     return fired;
 }
 
+// One launch as its shot made it: the bullet, its heading, speed, place and
+// time offset at that moment, and the game time.
+struct Launch {
+    SalvixBullet* bullet = nullptr;
+    float angle = 0.0f;
+    float speed = 0.0f;
+    engine::Vector3 start;
+    float timeOffset = 0.0f;
+    double time = 0.0;
+    bool wave = false;
+    bool homing = false;
+};
+inline std::vector<Launch>& Launches() {
+    static std::vector<Launch> launches;
+    return launches;
+}
+
 template <typename Base>
 class Recording : public Base {
   public:
@@ -57,6 +75,8 @@ class Recording : public Base {
                    canSpeedTurnBack, speedBulletWhenStop, timeDelayHomming, timeOffset, canReflect,
                    canChangeAngle, timeStartChangeAngle, angleChange);
         Fired().push_back(this);
+        Launches().push_back({this, angle, speed, this->transform()->position(), timeOffset,
+                              engine::Time::timeSinceLevelLoad(), wave, homing});
     }
 };
 
@@ -69,6 +89,17 @@ class TestEnemy : public IObject, public IEnemyShotOwner {
     ELEMENT ownElement = ELEMENT::NONE;
     std::vector<engine::Transform*> muzzles;
     int hits = 0;
+    // Every hit as the damage entry received it, with the game time.
+    struct Hit {
+        double time;
+        float atk;
+        float extraDmg;
+        bool armorNegation;
+        float critDmg;
+        HERO shooter;
+        int shooterId;
+    };
+    std::vector<Hit> log;
     // The enemy's attack loop as its attack controller runs it: one pattern
     // fired every `every` seconds while alive.
     SalvixBaseShot* attack = nullptr;
@@ -81,10 +112,11 @@ class TestEnemy : public IObject, public IEnemyShotOwner {
     bool IsDie() const override { return hp <= 0; }
     bool IsAttack() const override { return true; }
     void AutoDie() override { hp = 0; }
-    void HP(float atk, ELEMENT, float, bool, float, HERO, int) override {
+    void HP(float atk, ELEMENT, float extraDmg, bool armor, float crit, HERO shooter, int id) override {
         if (hp <= 0) return;
         ++hits;
         hp -= atk;
+        log.push_back({engine::Time::timeSinceLevelLoad(), atk, extraDmg, armor, crit, shooter, id});
     }
     const std::vector<engine::Transform*>& ShotMuzzles() const override { return muzzles; }
     ELEMENT ShotElement() const override { return ownElement; }
@@ -109,6 +141,7 @@ class ShotTest : public UnitTest {
     void SetUp() override {
         UnitTest::SetUp();
         Fired().clear();
+        Launches().clear();
         engine::Template::Register("ShotBullet", [](engine::GameObject& root) {
             auto* b = root.AddComponent<Recording<SalvixBulletPlayer>>();
             b->typeBullet = TYPE_BULLET::PLAYER;
@@ -152,13 +185,15 @@ class ShotTest : public UnitTest {
         unit->direction = std::make_unique<DirectionObject>(unit);
     }
 
-    // An enemy of side 1 at a point with one muzzle, listed as an opponent.
-    TestEnemy* MakeEnemy(engine::Vector3 at, double hp = 100.0) {
+    // An enemy of side 1 at a point with one muzzle, listed as an opponent
+    // (with side 0: a dummy of the squad on its hero layer).
+    TestEnemy* MakeEnemy(engine::Vector3 at, double hp = 100.0, int sideOf = 1) {
         engine::GameObject* go = engine::GameObject::Create("Enemy");
         go->transform()->SetPosition(at);
         go->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+        go->SetLayer(sideOf == 1 ? UnitLayers::Enemy : UnitLayers::Hero);
         auto* e = go->AddComponent<TestEnemy>();
-        e->IdGroup = 1;
+        e->IdGroup = sideOf;
         e->hp = hp;
         e->isInit = true;
         e->mGameObj = go;

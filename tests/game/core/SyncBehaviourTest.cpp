@@ -3,7 +3,7 @@
 #include "engine/objects/GameObject.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/SyncBehaviour.h"
-#include "game/modes/BuffManager.h"
+#include "game/modes/production/BuffManager.h"
 #include "game/ui/GUIManager.h"
 #include "support/HeadlessApp.h"
 #include "support/LogCapture.h"

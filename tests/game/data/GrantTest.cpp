@@ -24,8 +24,8 @@
 #include "game/data/OtherData.h"
 #include "game/data/ResourceData.h"
 #include "game/data/ZoneData.h"
-#include "game/modes/BuffManager.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
+#include "game/modes/production/BuffManager.h"
 #include "support/LogCapture.h"
 #include "support/MainThreadAllocations.h"
 

@@ -11,8 +11,8 @@
 #include "game/data/FormationData.h"
 #include "game/data/HeroesData.h"
 #include "game/data/ResourceData.h"
-#include "game/modes/BuffManager.h"
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
+#include "game/modes/production/BuffManager.h"
 #include "support/LogCapture.h"
 
 using engine::Prefs;

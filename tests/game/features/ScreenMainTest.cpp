@@ -224,7 +224,9 @@ TEST_F(ScreenMainTest, StageRecordAndPercentOfTheCurrentZone) {
     for (const Case& c : std::vector<Case>{{5, 10, "Best 10", "50%"},
                                            {10, 10, "New record!", "100%"},
                                            {2, 3, "Best 3", "67%"},
-                                           {1, 0, "New record!", "0%"}}) {  // an unplayed zone
+                                           {1, 1, "", ""},  // a fresh zone: nothing passed yet
+                                           {1, 0, "", ""},
+                                           {3, 0, "New record!", "0%"}}) {
         zone.SetCurrentStage(c.stage);
         zone.MaxStage = c.record;
         screen->UpdateCampaignInfo();

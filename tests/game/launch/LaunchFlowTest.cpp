@@ -8,6 +8,7 @@
 #include "game/data/OtherData.h"
 #include "game/features/ScreenMain.h"
 #include "game/ui/LoadingManager.h"
+#include "support/LogCapture.h"
 
 using namespace launch_test;
 
@@ -129,4 +130,18 @@ TEST_F(LaunchTest, ASceneLoadRunsItsStoredActionAgainUntilCleared) {
     ASSERT_TRUE(StepUntil([&] { return !loader->IsLoading(); }));
     EXPECT_EQ(log, (std::vector<std::string>{"finish", "action", "finish", "action", "finish"}));
     EventGlobalManager::Peek()->OnFinishLoadScene.RemoveListener(&log, 1);
+}
+
+// A first launch into the field logs a few plain lines: no markup, and no
+// complaint about heroes the player does not own.
+TEST_F(LaunchTest, AFirstLaunchLogsPlainLinesAndNoUnownedHeroes) {
+    testing_support::LogCapture log;
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    TapIntoMainScene();
+    app->StepSeconds(5.0);
+    EXPECT_LT(log.Messages().size(), 15u);
+    for (const auto& [level, message] : log.Messages()) {
+        EXPECT_EQ(message.find('<'), std::string::npos) << message;
+        EXPECT_EQ(message.find("HeroParam"), std::string::npos) << message;
+    }
 }

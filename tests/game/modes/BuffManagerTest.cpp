@@ -15,7 +15,7 @@
 #include "game/data/FormationData.h"
 #include "game/data/OtherData.h"
 #include "game/data/ProductData.h"
-#include "game/modes/BuffManager.h"
+#include "game/modes/production/BuffManager.h"
 #include "tests/game/data/ProfileFixture.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include "game/data/FormationData.h"
 #include "game/data/ResourceData.h"
 #include "game/data/UserDataLinks.h"
-#include "game/modes/BuffManager.h"
-#include "game/modes/PlayerInGameManager.h"
 #include "game/modes/field/MergeController.h"
+#include "game/modes/field/PlayerInGameManager.h"
+#include "game/modes/production/BuffManager.h"
 #include "tests/game/data/ProfileFixture.h"
 
 // A loaded profile on the shipped tables beside a started main field: the

@@ -14,10 +14,10 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/data/CampaignData.h"
 #include "game/data/TutorialData.h"
-#include "game/modes/PlayerInGameManager.h"
 #include "game/modes/campaign/LevelSpawnManager.h"
 #include "game/modes/campaign/WaveSpawner.h"
 #include "game/modes/field/BulletInitUpdateInGame.h"
+#include "game/modes/field/PlayerInGameManager.h"
 #include "tests/game/data/ProfileFixture.h"
 
 // A boss or mini-boss of the enemy pool entering from the right, in the play field.

@@ -1,4 +1,4 @@
-#include "game/modes/BuffManager.h"
+#include "game/modes/production/BuffManager.h"
 
 #include <map>
 #include <string>

@@ -110,8 +110,6 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
 
   private:
     AbsPlayerController* MakeUnit(HERO codeName, engine::Vector3 position);
-    // A new unit of the code from its template (a bare unit without one).
-    static AbsPlayerController* BuildUnit(HERO codeName, engine::Vector3 position);
     // One waiting unit of a code, set up as its first spawn would set it up,
     // its code's waiting list with room for `room` units.
     void ReserveUnit(HERO code, std::size_t room);

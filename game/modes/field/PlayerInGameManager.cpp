@@ -1,4 +1,4 @@
-#include "game/modes/PlayerInGameManager.h"
+#include "game/modes/field/PlayerInGameManager.h"
 
 #include <algorithm>
 #include <string>
@@ -19,7 +19,6 @@
 #include "game/battle/PoolObjectManager.h"
 #include "game/battle/ScenePlayController.h"
 #include "game/battle/UnitTemplates.h"
-#include "game/bullets/shots/ShotTemplates.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/core/Context.h"
@@ -32,9 +31,10 @@
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
 #include "game/features/ScreenMain.h"
-#include "game/modes/BuffManager.h"
+#include "game/modes/UnitFactory.h"
 #include "game/modes/field/InfoHero.h"
 #include "game/modes/field/MergeController.h"
+#include "game/modes/production/BuffManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/TutorialHelper.h"
 
@@ -193,22 +193,7 @@ AbsPlayerController* PlayerInGameManager::MakeUnit(HERO codeName, engine::Vector
             return unit;
         }
     }
-    return BuildUnit(codeName, position);
-}
-
-AbsPlayerController* PlayerInGameManager::BuildUnit(HERO codeName, engine::Vector3 position) {
-    // The hero's authored template when there is one; else a bare unit.
-    ShotTemplates::RegisterAll();
-    const ConfigManager* cfg = ConfigManager::Peek();
-    const HeroConfig* row = cfg && cfg->HeroSystemCfg ? cfg->HeroSystemCfg->GetHeroByName(codeName) : nullptr;
-    if (row && UnitTemplates::EnsurePrefab(row->Prefab))
-        if (engine::GameObject* go = engine::Object::Instantiate(row->Prefab, nullptr, position))
-            if (auto* unit = go->GetComponent<AbsPlayerController>()) return unit;
-    engine::GameObject* go = engine::GameObject::Create(std::string(EnumName(codeName)));
-    go->transform()->SetPosition(position);
-    auto* unit = go->AddComponent<AbsPlayerController>();
-    unit->codeName = codeName;
-    return unit;
+    return UnitFactory::Build(codeName, position);
 }
 
 AbsPlayerController* PlayerInGameManager::Spawn(HERO codeName, engine::Vector3 position, bool isAddToData,
@@ -221,12 +206,7 @@ AbsPlayerController* PlayerInGameManager::Spawn(HERO codeName, engine::Vector3 p
     position.z = selected && IsHeroCode(selected->codeName) ? 5.0f : 0.0f;
     AbsPlayerController* unit = MakeUnit(codeName, position);
     unit->SetTypeAppear(isAddToData && !isSpawnOffline ? (isNew ? 4 : (isMerge ? 2 : 1)) : 0);
-    if (unit->interfaceController == nullptr && unit->GetComponent<InterfacePlayerController>()) {
-        unit->InitFirst(EnumToInt(codeName));
-        unit->Init(this, false);
-    } else if (unit->interfaceController) {
-        unit->Init(this, false);
-    }
+    UnitFactory::Bind(*unit, codeName, this);
     // The campaign's live enemies are what the main field's units aim at.
     ScenePlayController* scene = ScenePlayController::Instance();
     unit->Competitor = scene && scene->competitors ? scene->competitors : competitors_;
@@ -322,14 +302,11 @@ void PlayerInGameManager::ReserveUnits() {
 }
 
 void PlayerInGameManager::ReserveUnit(HERO code, std::size_t room) {
-    AbsPlayerController* unit = BuildUnit(code, engine::Vector3::zero());
+    AbsPlayerController* unit = UnitFactory::Build(code, engine::Vector3::zero());
     // Bound and set up once now, as its first spawn would, then waiting
     // like a unit that left the field.
-    if (unit->GetComponent<InterfacePlayerController>()) {
-        unit->SetTypeAppear(0);
-        unit->InitFirst(EnumToInt(code));
-        unit->Init(this, false);
-    }
+    unit->SetTypeAppear(0);
+    UnitFactory::Bind(*unit, code, this);
     engine::Tweens::Kill(unit->gameObject());
     unit->gameObject()->SetActive(false);
     Keep(unit).reserve(room);

@@ -1,0 +1,1 @@
+#include "game/bullets/shots/SalvixNwayLockOnShot.h"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "game/data/ActionResult.h"
+
+// The shape of every player action that writes more than one saved part (a
+// merge, a claim, a purchase, a payout): check everything first, apply it
+// inside one store transaction, return how it ended, and only then let the
+// caller show it. A kill or a failed write then leaves the whole action
+// stored or none of it; a nested action joins the caller's transaction.
+//
+//   ActionResult r = PlayerAction::Run("claim", [&] {
+//       if (!profile.CanGetReward(reward)) return false;  // refused: nothing written yet
+//       part.Counter += 1;
+//       part.Save(true);
+//       return profile.AddReward(reward, reason);
+//   });
+//   if (Applied(r)) ShowTheReward();
+class PlayerAction {
+  public:
+    PlayerAction() = delete;
+    // apply returns false only for a refusal found before it changed
+    // anything; the transaction is then rolled back.
+    static ActionResult Run(std::string_view name, const std::function<bool()>& apply);
+};

@@ -1,0 +1,187 @@
+#include "game/features/MainSlideMenu.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/DataManager.h"
+#include "game/features/MainScreenStyle.h"
+#include "game/features/ProgressionLinks.h"
+#include "game/ui/NotifyItem.h"
+#include "game/ui/PopupTutorial.h"
+#include "game/ui/Shortcut.h"
+#include "game/ui/TutorialHelper.h"
+#include "game/ui/UILocalize.h"
+#include "game/ui/UISprite.h"
+#include "game/ui/UITweenPlayer.h"
+#include "game/ui/UITweener.h"
+
+namespace {
+
+using engine::ui::Align;
+using K = KEY_LOCALIZATION;
+using S = MainScreenStyle;
+
+// The menu's feature buttons, in reading order (the navigation's targets).
+constexpr ShortcutType kMenuFeatures[] = {
+    ShortcutType::HeroList,   ShortcutType::Inventory,   ShortcutType::Academy, ShortcutType::Commander,
+    ShortcutType::Mission,    ShortcutType::Radar,       ShortcutType::Hire,    ShortcutType::Training,
+    ShortcutType::DailyQuest, ShortcutType::Achievement, ShortcutType::Mail,    ShortcutType::Shop,
+};
+
+K CaptionOf(ShortcutType type) {
+    switch (type) {
+        case ShortcutType::HeroList:
+            return K::Heroes;
+        case ShortcutType::Inventory:
+            return K::Inventory;
+        case ShortcutType::Academy:
+            return K::Academy;
+        case ShortcutType::Commander:
+            return K::Commander;
+        case ShortcutType::Mission:
+            return K::Mission;
+        case ShortcutType::Radar:
+            return K::Drone;
+        case ShortcutType::Hire:
+            return K::Hire;
+        case ShortcutType::Training:
+            return K::Training;
+        case ShortcutType::DailyQuest:
+            return K::DailyQuest;
+        case ShortcutType::Achievement:
+            return K::Achievement;
+        case ShortcutType::Mail:
+            return K::Mail;
+        default:
+            return K::ShopLb;
+    }
+}
+
+}  // namespace
+
+void MainSlideMenu::Build(engine::ui::Builder& b) {
+    b.Button("Menu", &MenuButton)
+        .Size(150, 150)
+        .Anchor(Align::BottomRight)
+        .Pos(-24, 16)
+        .Color(S::kButtonColour)
+        .Children([&] {
+            b.Image("Icon")
+                .Size(96, 96)
+                .Anchor(Align::Top)
+                .Pos(0, -6)
+                .Sprite("MainMenu")
+                .RaycastTarget(false);
+            S::Caption(b, "Label", nullptr, {150, 36}, Align::Bottom, {0, 4}, 26, Align::Center, 0xFFFFFFFF)
+                .With<UILocalize>([](UILocalize& l) { l.SetKey(K::MenuLb); });
+        });
+    engine::ui::RectTransform* group = nullptr;
+    UITweener* slide = nullptr;
+    b.Image("MenuGroup")
+        .Size(760, 520)
+        .Anchor(Align::BottomRight)
+        .Pos(-24, 16)
+        .Color(0x101828F0)
+        .Bind(&group);
+    b.AddGroup().AddTo<UITweener>(&slide).AddTo<UITweenPlayer>(&menuTween).Children([&] {
+        b.Node("Features")
+            .Size(720, 400)
+            .Anchor(Align::Top)
+            .Pos(0, -20)
+            .Grid({170, 124}, {10, 14})
+            .Children([&] {
+                for (ShortcutType type : kMenuFeatures) {
+                    b.Button(std::string(EnumName(type))).Color(S::kButtonColour).Children([&] {
+                        b.Image("Icon")
+                            .Size(72, 72)
+                            .Anchor(Align::Top)
+                            .Pos(0, -6)
+                            .Sprite(std::string(EnumName(type)))
+                            .RaycastTarget(false);
+                        S::Caption(b, "Label", nullptr, {170, 34}, Align::Bottom, {0, 4}, 22, Align::Center,
+                                   0xFFFFFFFF)
+                            .With<UILocalize>([type](UILocalize& l) { l.SetKey(CaptionOf(type)); });
+                        engine::ui::Image* badge = nullptr;
+                        b.Image("Badge", &badge)
+                            .Size(30, 30)
+                            .Anchor(Align::TopRight)
+                            .Pos(-4, -4)
+                            .RaycastTarget(false);
+                        auto* icon = badge->gameObject()->AddComponent<UISprite>();
+                        icon->Atlas = "icons";
+                        icon->image = badge;
+                        auto* note = badge->gameObject()->AddComponent<NotifyItem>();
+                        note->Feature = type;
+                        note->Icon = icon;
+                        badge->gameObject()->SetActive(false);
+                    });
+                    b.OnClick([type] { Shortcut::GoTo(type); });
+                }
+            });
+        b.Button("Close", &CloseButton).Size(150, 70).Anchor(Align::Bottom).Pos(0, 14).Color(0x5A2A1AE0);
+        S::LocalizedLabel(b, K::Close, 28);
+        // Shown in the open menu while the player has no linked social account.
+        engine::ui::RectTransform* link = nullptr;
+        b.Button("LinkAccount")
+            .Size(260, 56)
+            .Anchor(Align::BottomLeft)
+            .Pos(20, 20)
+            .Color(0x2B4A8CE6)
+            .Bind(&link);
+        S::LocalizedLabel(b, K::LinkAccountLb, 24);
+        b.OnClick([] { ProgressionLinks::Call(ProgressionLinks::SocialLogin, "social login"); });
+        btnFacebookLabel = link->gameObject();
+    });
+    slide->Root = b.Get<engine::ui::CanvasGroup>();
+    slide->Anims = {{ANIM::MOVE_RIGHT, 0.0f, 0.25f, 300.0f, 0.0f}, {ANIM::FADE, 0.0f, 0.25f, 0.0f, 1.0f}};
+    menuTween->ListTween = {slide};
+    MenuGroup = group->gameObject();
+    MenuGroup->SetActive(false);
+}
+
+void MainSlideMenu::ShowMenu() {
+    isShowingMenu = true;
+    S::SetActive(MenuGroup, true);
+    if (menuTween) menuTween->PlayForward();
+    if (MenuButton) MenuButton->gameObject()->SetActive(false);
+    if (onOpening) onOpening();
+    UpdateMainGUI(true);
+    if (ProgressionLinks::SetShipTierInfo) ProgressionLinks::SetShipTierInfo(true);
+    const Tutorial tut = TutorialHelper::ShowingTut();
+    const int step = TutorialHelper::ShowingStep();
+    static constexpr std::pair<Tutorial, int> kAdvance[] = {
+        {Tutorial::LevelUpAcademy, 1}, {Tutorial::FirstHero, 6}, {Tutorial::FirstReturn, 3},
+        {Tutorial::FirstUpgrade, 1},   {Tutorial::FirstEvo, 2},  {Tutorial::TrainingTut, 1},
+        {Tutorial::SecretaryTut, 2},   {Tutorial::DroneTut, 2},  {Tutorial::HireTut, 2},
+    };
+    for (const auto& [t, s] : kAdvance)
+        if (t == tut && s == step) {
+            PopupTutorial::NextStep();
+            break;
+        }
+}
+
+void MainSlideMenu::HideMenu() {
+    isShowingMenu = false;
+    if (menuTween) menuTween->PlayReserve();
+    UpdateMainGUI(false);
+    if (ProgressionLinks::SetShipTierInfo) ProgressionLinks::SetShipTierInfo(false);
+}
+
+void MainSlideMenu::DisableMenu() {
+    S::SetActive(MenuGroup, false);
+    if (MenuButton) MenuButton->gameObject()->SetActive(true);
+    UpdateMainGUI(false);
+    if (ProgressionLinks::SetShipTierInfo) ProgressionLinks::SetShipTierInfo(false);
+}
+
+void MainSlideMenu::UpdateMainGUI(bool menuOn) {
+    for (auto& go : MenuTurnOnObjects) S::SetActive(go, menuOn);
+    for (auto& go : MenuTurnOffObjects) S::SetActive(go, !menuOn);
+    if (menuOn) S::SetActive(btnFacebookLabel, DataManager::FacebookID.empty());
+}

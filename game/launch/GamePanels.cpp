@@ -1,0 +1,74 @@
+#include "game/launch/GamePanels.h"
+
+#include "game/features/PopupLose.h"
+#include "game/features/PopupShowReward.h"
+#include "game/features/PopupShowRewardFull.h"
+#include "game/features/PopupWin.h"
+#include "game/features/ScreenMain.h"
+#include "game/heroes/PopupMiniTooltip.h"
+#include "game/heroes/PopupTooltip.h"
+#include "game/modes/field/PopupMergeHero.h"
+#include "game/modes/training/PopupTrainingLose.h"
+#include "game/modes/training/PopupTrainingSelectSlotHero.h"
+#include "game/modes/training/PopupTrainingTotalDamage.h"
+#include "game/modes/training/PopupTrainingWin.h"
+#include "game/modes/training/ScreenTraining.h"
+#include "game/shop/PopupSaleHero.h"
+#include "game/shop/PopupSaleLevelUp.h"
+#include "game/ui/BottomNotification.h"
+#include "game/ui/CpNotification.h"
+#include "game/ui/PanelInstance.h"
+#include "game/ui/PopupBossWarning.h"
+#include "game/ui/PopupBuyConfirm.h"
+#include "game/ui/PopupConfirm.h"
+#include "game/ui/PopupHelp.h"
+#include "game/ui/PopupLoading.h"
+#include "game/ui/PopupNotify.h"
+#include "game/ui/PopupTutorial.h"
+#include "game/ui/PopupWarning.h"
+#include "game/ui/ScreenSplash.h"
+#include "game/ui/TopNotification.h"
+#ifdef MS_DEV_PANEL
+#include "game/dev/PopupCheat.h"
+#endif
+
+void GamePanels::Register() {
+    using P = UI_PANEL;
+    // One line per panel, grouped by folder.
+    // ui/
+    PanelInstance::Register<BottomNotification>(P::BottomNotification);
+    PanelInstance::Register<CpNotification>(P::CpNotification);
+    PanelInstance::Register<PopupBossWarning>(P::PopupBossWarning);
+    PanelInstance::Register<PopupBuyConfirm>(P::PopupBuyConfirm);
+    PanelInstance::Register<PopupConfirm>(P::PopupConfirm);
+    PanelInstance::Register<PopupHelp>(P::PopupHelp);
+    PanelInstance::Register<PopupLoading>(P::PopupLoading);
+    PanelInstance::Register<PopupNotify>(P::PopupNotify);
+    PanelInstance::Register<PopupTutorial>(P::PopupTutorial);
+    PanelInstance::Register<PopupWarning>(P::PopupWarning);
+    PanelInstance::Register<ScreenSplash>(P::SplashScreen);
+    PanelInstance::Register<TopNotification>(P::TopNotification);
+    // features/
+    PanelInstance::Register<PopupLose>(P::PopupLose);
+    PanelInstance::Register<PopupShowReward>(P::PopupShowReward);
+    PanelInstance::Register<PopupShowRewardFull>(P::PopupShowRewardFull);
+    PanelInstance::Register<PopupWin>(P::PopupWin);
+    PanelInstance::Register<ScreenMain>(P::MainScreen);
+    // heroes/
+    PanelInstance::Register<PopupMiniTooltip>(P::PopupMiniTooltip);
+    PanelInstance::Register<PopupTooltip>(P::PopupTooltip);
+    // modes/
+    PanelInstance::Register<PopupMergeHero>(P::PopupMergeHero);
+    PanelInstance::Register<PopupTrainingLose>(P::PopupTrainingLose);
+    PanelInstance::Register<PopupTrainingSelectSlotHero>(P::PopupTrainingSelectSlotHero);
+    PanelInstance::Register<PopupTrainingTotalDamage>(P::PopupTrainingTotalDamage);
+    PanelInstance::Register<PopupTrainingWin>(P::PopupTrainingWin);
+    PanelInstance::Register<ScreenTraining>(P::TrainingScreen);
+    // shop/
+    PanelInstance::Register<PopupSaleHero>(P::PopupSaleHero);
+    PanelInstance::Register<PopupSaleLevelUp>(P::PopupSaleLevelUp);
+#ifdef MS_DEV_PANEL
+    // dev/
+    PanelInstance::Register<PopupCheat>(P::PopupCheat);
+#endif
+}

@@ -1,0 +1,168 @@
+#include "game/launch/PlayerRounds.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "game/launch/PlayerSight.h"
+#include "game/launch/ScriptedPlayer.h"
+
+namespace {
+
+using Gesture = std::optional<PlayerGesture>;
+using Seen = PlayerSight::Seen;
+
+// The ways out of a popup, the gentlest first.
+constexpr const char* kCloseButtons[] = {"Close", "Cancel", "CloseBG", "Background", "Confirm", "Ok"};
+
+bool InPopup(const Seen& b) {
+    return b.name.find("/Popup") != std::string::npos && b.name.find("PopupTutorial") == std::string::npos;
+}
+
+Gesture TapOn(const Seen* b) {
+    if (!b) return {};
+    return PlayerGesture::Tap(b->at);
+}
+
+// Every `seconds` (give or take a third), by the round's own clock.
+bool Due(ScriptedPlayer& p, const std::string& key, double seconds) {
+    double& next = p.Memory(key);
+    if (p.Now() < next) return false;
+    next = p.Now() + seconds * p.random().Range(0.67f, 1.33f);
+    return true;
+}
+
+// Where the tutorial shows: its arrow, or the text that it waits on.
+std::string TutorialLook(const PlayerSight& s) {
+    std::string look = s.ButtonIn("Full", "Text") ? "full" : s.ButtonIn("Expanded", "Text") ? "popup" : "";
+    if (s.arrowTip)
+        look += fmt::format("@{:.0f},{:.0f}", std::round(s.arrowTip->x / 20), std::round(s.arrowTip->y / 20));
+    return look;
+}
+
+std::vector<PlayerRound> Rounds() {
+    return {
+        // The title screen: one tap anywhere logs in.
+        {"splash", [](const PlayerSight& s, ScriptedPlayer&) { return TapOn(s.Button("BGInteract")); }},
+        // The player asked to skip the tutorials: yes.
+        {"skip confirm",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (p.Memory("skipping") == 0) return {};
+             const Seen* ok = s.ButtonIn("PopupConfirm", "Ok");
+             if (ok) p.Memory("skipping") = 0;
+             return TapOn(ok);
+         }},
+        // A popup over the game: its way out (claiming what it gives).
+        {"popup",
+         [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
+             for (const char* name : kCloseButtons)
+                 for (const Seen& b : s.buttons)
+                     if (InPopup(b) && (b.name.ends_with(std::string("/") + name)))
+                         return PlayerGesture::Tap(b.at);
+             return {};
+         }},
+        // A tutorial that no longer moves on (its screen is not there): skip the tutorials.
+        {"tutorial stuck",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* skip = s.ButtonIn("PopupTutorial", "Skip");
+             if (!skip) return {};
+             const std::string look = TutorialLook(s);
+             if (look != p.Note("tutorial look")) {
+                 p.Note("tutorial look") = look;
+                 p.Memory("tutorial look since") = p.Now();
+                 return {};
+             }
+             if (p.Now() - p.Memory("tutorial look since") < 45.0) return {};
+             p.Memory("tutorial look since") = p.Now();
+             p.Memory("skipping") = 1;
+             return PlayerGesture::Tap(skip->at);
+         }},
+        // The tutorial's arrow: drag the unit it points at onto its twin, else tap there.
+        {"tutorial arrow",
+         [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
+             if (!s.arrowTip || !s.ButtonIn("PopupTutorial", "Skip")) return {};
+             const engine::Vector2 tip = *s.arrowTip;
+             // The ship first: the novice it just dropped stands on it for a moment.
+             for (const Seen* ship : s.Field("ProductionShip"))
+                 if ((ship->at - tip).magnitude() < 90) return PlayerGesture::Tap(ship->at);
+             const Seen* under = nullptr;
+             for (const Seen* u : s.Field("Novice_"))
+                 if ((u->at - tip).magnitude() < 90 &&
+                     (!under || (u->at - tip).magnitude() < (under->at - tip).magnitude()))
+                     under = u;
+             if (under)
+                 for (const Seen* twin : s.Field(under->name))
+                     if (twin != under && twin->name == under->name)
+                         return PlayerGesture::Drag(under->at, twin->at);
+             return PlayerGesture::Tap(under ? under->at : tip);
+         }},
+        // The tutorial's words: read on.
+        {"tutorial text",
+         [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
+             if (const Seen* t = s.ButtonIn("Full", "Text")) return PlayerGesture::Tap(t->at);
+             return TapOn(s.ButtonIn("Expanded", "Text"));
+         }},
+        // Two equal novices on the field: drag one onto the other.
+        {"merge",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             std::map<std::string, std::vector<const Seen*>> tiers;
+             for (const Seen* u : s.Field("Novice_")) tiers[u->name].push_back(u);
+             std::vector<const std::vector<const Seen*>*> pairs;
+             for (const auto& [name, units] : tiers)
+                 if (units.size() >= 2) pairs.push_back(&units);
+             if (pairs.empty() || p.random().Value() > 0.8f) return {};
+             const auto& units = *pairs[p.random().Index(pairs.size())];
+             const std::size_t a = p.random().Index(units.size());
+             std::size_t b = p.random().Index(units.size() - 1);
+             if (b >= a) ++b;
+             return PlayerGesture::Drag(units[a]->at, units[b]->at);
+         }},
+        // Rush and auto play, when the main screen offers them.
+        {"rush",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* rush = s.ButtonIn("Buffs", "Rush");
+             return rush && Due(p, "rush", 90.0) ? TapOn(rush) : Gesture{};
+         }},
+        {"auto play",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* off = s.ButtonIn("AutoPlay", "Off");
+             return off && Due(p, "auto play", 120.0) ? TapOn(off) : Gesture{};
+         }},
+        // Now and then a look at a feature of the menu, and the menu closed again.
+        {"menu",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* close = s.Button("MenuGroup/Close"); close && p.Memory("menu open") != 0) {
+                 std::vector<const Seen*> features;
+                 for (const Seen& b : s.buttons)
+                     if (b.name.find("/Features/") != std::string::npos) features.push_back(&b);
+                 if (p.Memory("menu open") == 1 && !features.empty()) {
+                     p.Memory("menu open") = 2;
+                     return PlayerGesture::Tap(features[p.random().Index(features.size())]->at);
+                 }
+                 p.Memory("menu open") = 0;
+                 return PlayerGesture::Tap(close->at);
+             }
+             const Seen* menu = s.Button("Menu");
+             if (!menu || !Due(p, "menu", 150.0)) return {};
+             p.Memory("menu open") = 1;
+             return PlayerGesture::Tap(menu->at);
+         }},
+        // The ship: tap it for more novices while the field has room to see.
+        {"ship",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const std::vector<const Seen*> ship = s.Field("ProductionShip");
+             if (ship.empty() || s.Field("Novice_").size() >= 10 || p.random().Value() > 0.6f) return {};
+             return PlayerGesture::Tap(ship.front()->at);
+         }},
+    };
+}
+
+}  // namespace
+
+const std::vector<PlayerRound>& PlayerRounds::All() {
+    static const std::vector<PlayerRound> rounds = Rounds();
+    return rounds;
+}

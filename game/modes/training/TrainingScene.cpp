@@ -1,0 +1,50 @@
+#include "game/modes/training/TrainingScene.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/battle/HeroParameterManager.h"
+#include "game/battle/PoolObjectManager.h"
+#include "game/battle/ScenePlayController.h"
+#include "game/bullets/pipeline/SalvixObjectPool.h"
+#include "game/bullets/pipeline/ShotEffects.h"
+#include "game/bullets/shots/ShotTemplates.h"
+#include "game/modes/training/BulletUpdateInTraining.h"
+#include "game/modes/training/TrainingSpawnCompetitor.h"
+#include "game/modes/training/TrainingSpawnPlayer.h"
+#include "game/modes/training/TrainingSpawner.h"
+
+TrainingSpawner* TrainingScene::Build(engine::Camera* camera) {
+    if (!camera) {
+        engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+        camGo->SetTag("MainCamera");
+        camera = camGo->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(5);
+    }
+    if (!ScenePlayController::Instance()) {
+        auto* scene = engine::GameObject::Create("ScenePlay")->AddComponent<ScenePlayController>();
+        scene->cam = camera;
+        scene->InitBoundGame();
+    }
+    HeroParameterManager::Instance();
+    if (!PoolObjectManager::Peek())
+        engine::GameObject::Create("PoolObjectManager")->AddComponent<PoolObjectManager>();
+    engine::GameObject::Create("ShotEffects")->AddComponent<ShotEffects>();
+    for (const InitializePool& pool : ShotTemplates::InitialPools())
+        SalvixObjectPool::Instance()->CreatePool(pool.m_bulletTemplate, pool.m_initialPoolNum);
+
+    engine::GameObject* root = engine::GameObject::Create("TrainingSpawner");
+    auto* spawner = root->AddComponent<TrainingSpawner>();
+    spawner->spawnPlayer = TrainingSpawnPlayer::Instance();
+    spawner->spawnCompetitor = root->AddComponent<TrainingSpawnCompetitor>();
+    spawner->updateBullet = root->AddComponent<BulletUpdateInTraining>();
+    // The versus backdrop: a dark band across the middle of the field.
+    engine::GameObject* vs = engine::GameObject::Create("bgVS");
+    vs->transform()->SetPosition({0.0f, 0.0f, 2.0f});
+    auto* band = vs->AddComponent<engine::SpriteRenderer>();
+    band->SetColor(engine::Color::FromRGBA(0x0B0F1AB0));
+    band->SetSize({4.0f, 10.0f});
+    vs->SetActive(false);
+    spawner->bgVS = vs;
+    return spawner;
+}

@@ -1,0 +1,117 @@
+#include "game/modes/training/TrainingSpawnPlayer.h"
+
+#include "engine/objects/GameObject.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Input.h"
+#include "game/battle/AbsPlayerController.h"
+#include "game/battle/PlayerManagers.h"
+#include "game/bullets/pipeline/SalvixBulletManager.h"
+#include "game/config/GameConst.h"
+#include "game/core/Context.h"
+#include "game/core/EventGlobalManager.h"
+#include "game/data/TrainingTeamData.h"
+#include "game/data/UserProfile.h"
+#include "game/modes/DamageInTraining.h"
+#include "game/modes/training/TrainingFormation.h"
+
+namespace {
+enum : std::uintptr_t { kDie = 1, kEnd };
+
+float FightSeconds() {
+    return static_cast<float>(engine::Time::realtimeSinceStartup()) - Context::timeStartFightTraining;
+}
+}  // namespace
+
+void TrainingSpawnPlayer::OnCreated() {
+    SingletonDestroy<TrainingSpawnPlayer>::OnCreated();
+    PlayerManagers::Register(MODE_PLAY::TRAINING_MODE, this);
+}
+
+void TrainingSpawnPlayer::OnDestroy() {
+    PlayerManagers::Unregister(MODE_PLAY::TRAINING_MODE, this);
+}
+
+void TrainingSpawnPlayer::OnEnable() {
+    EventGlobalManager* hub = EventGlobalManager::Instance();
+    if (listening_ || !hub) return;
+    listening_ = true;
+    hub->OnPlayerDie.AddListener(this, kDie, [this](AbsPlayerController* u) { OnPlayerDie(u); });
+    hub->OnTrainingEndBattle.AddListener(this, kEnd, [this](bool win) { OnTrainingEnd(win); });
+}
+
+void TrainingSpawnPlayer::OnDisable() {
+    if (!listening_) return;
+    listening_ = false;
+    if (EventGlobalManager* hub = EventGlobalManager::Peek()) {
+        hub->OnPlayerDie.RemoveListener(this, kDie);
+        hub->OnTrainingEndBattle.RemoveListener(this, kEnd);
+    }
+}
+
+void TrainingSpawnPlayer::Init() {
+    BuildSide(Context::listDmgPlayer, false);
+    mainCamera = engine::Camera::main();
+}
+
+void TrainingSpawnPlayer::OnTrainingEnd(bool isWin) {
+    if (!isWin) {
+        DestroyAll();
+        cacheSelectHero = nullptr;
+    }
+    if (SalvixBulletManager* bullets = SalvixBulletManager::Peek()) bullets->RemoveAllBulletAppear();
+}
+
+void TrainingSpawnPlayer::OnPlayerDie(AbsPlayerController* unit) {
+    if (unit == cacheSelectHero) cacheSelectHero = nullptr;
+    if (!OnUnitDied(unit, Context::listDmgPlayer, false, GameConst::posDefaultPlayer, kFrontMoveSeconds,
+                    FightSeconds()))
+        return;
+    if (Context::stateTraining != STATE_TRAINING::START_BATTLE) return;
+    // The first end of the battle holds: a later death finds END_BATTLE.
+    Context::stateTraining = STATE_TRAINING::END_BATTLE;
+    if (EventGlobalManager* hub = EventGlobalManager::Instance()) hub->OnTrainingEndBattle.Raise(false);
+}
+
+void TrainingSpawnPlayer::MouseDown(engine::Vector3 p) {
+    cacheSelectHero = nullptr;
+    if (lsPlayer.empty()) return;
+    const HERO first = lsPlayer.front()->codeName;
+    for (AbsPlayerController* u : lsPlayer) {
+        if (!u || u->IdGroup != TYPE_GROUP || u->codeName == first) continue;
+        const auto* box = u->GetComponent<engine::BoxCollider2D>();
+        if (!box) continue;
+        const engine::Bounds b = box->bounds();
+        if (p.x < b.min().x || p.x > b.max().x || p.y < b.min().y || p.y > b.max().y) continue;
+        cacheSelectHero = u;
+        return;
+    }
+}
+
+void TrainingSpawnPlayer::MouseMove(engine::Vector3 p) {
+    if (cacheSelectHero) cacheSelectHero->transform()->SetPosition(TrainingFormation::ClampDrag(p));
+}
+
+void TrainingSpawnPlayer::MouseUp(engine::Vector3) {
+    UserProfile* profile = UserProfile::Peek();
+    if (!cacheSelectHero || !profile || !profile->Training) return;
+    if (FormationUnit* entry =
+            TrainingFormation::Find(profile->Training->TrainingFormation, cacheSelectHero->codeName)) {
+        entry->Position = cacheSelectHero->transform()->position();
+        profile->Training->Save(false);
+    }
+}
+
+void TrainingSpawnPlayer::LateUpdate() {
+    using engine::ui::Input;
+    if (Context::stateTraining != STATE_TRAINING::BEGIN_BATTLE) return;
+    engine::Camera* cam = mainCamera ? mainCamera : engine::Camera::main();
+    if (!cam) return;
+    const engine::Vector2 screen = Input::mousePosition();
+    engine::Vector3 p = cam->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    p.z = 0.0f;
+    if (Input::GetMouseButtonDown(0)) MouseDown(p);
+    if (Input::GetMouseButton(0)) MouseMove(p);
+    if (Input::GetMouseButtonUp(0)) MouseUp(p);
+}
