@@ -4,7 +4,6 @@
 #include "game/battle/HeroParameter.h"
 #include "game/battle/HeroParameterManager.h"
 #include "game/heroes/HeroLinks.h"
-#include "game/heroes/HeroPanels.h"
 #include "game/launch/GameManager.h"
 #include "game/shop/PopupSaleHero.h"
 
@@ -44,5 +43,4 @@ void HeroScreenLinks::Connect() {
     HeroLinks::ShowSaleHero = [](const ShopPack& pack, const engine::DateTime& end) {
         PopupSaleHero::Show(pack, end);
     };
-    HeroPanels::Register();
 }

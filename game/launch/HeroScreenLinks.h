@@ -4,6 +4,6 @@
 // them (the stat model, the game manager's hold flag, the sale popup).
 struct HeroScreenLinks {
     HeroScreenLinks() = delete;
-    // Sets those links of HeroLinks and registers the hero panels.
+    // Sets those links of HeroLinks.
     static void Connect();
 };
