@@ -208,34 +208,25 @@ HeroDetailTab* HeroDetailTab::Make(engine::ui::Builder& b, const std::string& na
         tab->levelUpDisabled = disabled;
         engine::GameObject* cost = nullptr;
         b.Node("Cost").Size(320, 70).Pos(190, -330).Row(12).Bind(&cost).Children([&] {
-            engine::GameObject* gold = nullptr;
-            engine::GameObject* mojo = nullptr;
-            b.Node("Gold").Size(150, 60).Bind(&gold).Children([&] {
-                b.Image("Icon").Size(40, 40).Anchor(engine::ui::Left).Pos(20, 0).RaycastTarget(false);
-                SpriteOn(b)->SetSprite("GOLD");
-                b.Text("Amount")
-                    .Size(100, 50)
-                    .Anchor(engine::ui::Right)
-                    .Pos(-50, 0)
-                    .FontSize(24)
-                    .Align(engine::ui::Left)
-                    .RaycastTarget(false)
-                    .AddTo<UILabel>(&tab->goldLb);
-            });
-            b.Node("Mojo").Size(150, 60).Bind(&mojo).Children([&] {
-                b.Image("Icon").Size(40, 40).Anchor(engine::ui::Left).Pos(20, 0).RaycastTarget(false);
-                SpriteOn(b)->SetSprite("MOJO");
-                b.Text("Amount")
-                    .Size(100, 50)
-                    .Anchor(engine::ui::Right)
-                    .Pos(-50, 0)
-                    .FontSize(24)
-                    .Align(engine::ui::Left)
-                    .RaycastTarget(false)
-                    .AddTo<UILabel>(&tab->mojoLb);
-            });
-            tab->goldPart = gold;
-            tab->mojoPart = mojo;
+            auto part = [&](const char* code, engine::Ref<engine::GameObject>& group,
+                            engine::Ref<UILabel>& amount) {
+                engine::GameObject* made = nullptr;
+                b.Node(code).Size(150, 60).Bind(&made).Children([&] {
+                    b.Image("Icon").Size(40, 40).Anchor(engine::ui::Left).Pos(20, 0).RaycastTarget(false);
+                    SpriteOn(b)->SetSprite(code);
+                    b.Text("Amount")
+                        .Size(100, 50)
+                        .Anchor(engine::ui::Right)
+                        .Pos(-50, 0)
+                        .FontSize(24)
+                        .Align(engine::ui::Left)
+                        .RaycastTarget(false)
+                        .AddTo<UILabel>(&amount);
+                });
+                group = made;
+            };
+            part("GOLD", tab->goldPart, tab->goldLb);
+            part("MOJO", tab->mojoPart, tab->mojoLb);
         });
         tab->costGroup = cost;
         b.Text("EvolveNeeded")

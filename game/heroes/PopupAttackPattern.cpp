@@ -13,7 +13,6 @@
 #include "game/heroes/HeroLook.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Localization.h"
-#include "game/ui/PanelLayout.h"
 #include "game/ui/UILabel.h"
 
 namespace {
@@ -44,10 +43,7 @@ PopupAttackPattern* PopupAttackPattern::Show(const HeroConfig* cfg) {
 }
 
 void PopupAttackPattern::Build(engine::ui::Builder& b) {
-    PanelLayout::RootCanvas(b, *this);
-    animIn = ANIM_IN::FROM_SCALE;
-    b.Button("Background", &BGInteract).Stretch().Color(0x000000B4);
-    b.Image("Box").Size(1500, 860).Color(0x23304AF0).Children([&] {
+    BuildFrame(b, 1500, 860, [&] {
         b.Node("Tabs").Size(1400, 80).Pos(0, 370).Row(12).Children([&] {
             for (int s = kFirstStar; s < kFirstStar + kTabs; ++s)
                 tabs.emplace_back(AttackPatternTab::Make(b, *this, s, 300));
@@ -96,13 +92,6 @@ void PopupAttackPattern::Build(engine::ui::Builder& b) {
             .FontSize(26)
             .Align(engine::ui::TopLeft)
             .AddTo<UILabel>(&subDes);
-        b.Button("Close", &closeButton)
-            .Size(70, 70)
-            .Anchor(engine::ui::TopRight)
-            .Pos(-20, -20)
-            .Color(0xC0392BFF)
-            .Label("X")
-            .FontSize(36);
     });
 }
 
@@ -155,14 +144,4 @@ void PopupAttackPattern::ShowInfo(int level) {
         for (auto& l : subLb)
             if (l) l->SetText("");
     }
-}
-
-void PopupAttackPattern::RegisterEvent() {
-    for (engine::ui::Button* button : {BGInteract.get(), closeButton.get()})
-        if (button) button->onClick.AddListener(this, static_cast<void (UIPanel::*)()>(&UIPanel::Close));
-}
-
-void PopupAttackPattern::UnregisterEvent() {
-    for (engine::ui::Button* button : {BGInteract.get(), closeButton.get()})
-        if (button) button->onClick.RemoveAllListeners();
 }

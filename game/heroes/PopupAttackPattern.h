@@ -5,7 +5,7 @@
 
 #include "engine/objects/Ref.h"
 #include "game/config/enums/HERO.h"
-#include "game/ui/UIPanel.h"
+#include "game/heroes/HeroPopup.h"
 
 namespace engine::ui {
 class Button;
@@ -18,7 +18,7 @@ class UILabel;
 // A hero's main and sub attack figures star by star (range, projectiles,
 // area damage, auto aim, attack speed, piercing) with one tab per star. No
 // recorded attack clip exists, so the clip view stays empty.
-class PopupAttackPattern : public UIPanel {
+class PopupAttackPattern : public HeroPopup {
   public:
     static constexpr int kFigures = 6;
     static constexpr int kFirstStar = 4;
@@ -31,8 +31,6 @@ class PopupAttackPattern : public UIPanel {
     engine::Ref<UILabel> mainDes;
     engine::Ref<UILabel> subDes;
     engine::Ref<engine::GameObject> videoView;
-    engine::Ref<engine::ui::Button> closeButton;
-    engine::Ref<engine::ui::Button> BGInteract;
     int shownStar = 0;
 
     static PopupAttackPattern* Show(const HeroConfig* cfg);
@@ -43,8 +41,6 @@ class PopupAttackPattern : public UIPanel {
     void OnAppear(const HeroConfig* cfg);
     // The figures of a star; past the authored lists their last entry.
     void ShowInfo(int level);
-    void RegisterEvent() override;
-    void UnregisterEvent() override;
 
     // The six figures of an attack at a star as shown.
     static std::array<std::string, kFigures> Figures(const HeroAttackPattern& attack, HERO hero, int level);

@@ -7,7 +7,6 @@
 #include "game/heroes/HeroLook.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Localization.h"
-#include "game/ui/PanelLayout.h"
 
 PopupEvoReward* PopupEvoReward::Show(const Hero& data) {
     GUIManager* gui = GUIManager::Instance();
@@ -17,10 +16,7 @@ PopupEvoReward* PopupEvoReward::Show(const Hero& data) {
 }
 
 void PopupEvoReward::Build(engine::ui::Builder& b) {
-    PanelLayout::RootCanvas(b, *this);
-    animIn = ANIM_IN::FROM_SCALE;
-    b.Button("Background", &BGInteract).Stretch().Color(0x000000B4);
-    b.Image("Box").Size(1300, 620).Color(0x23304AF0).Children([&] {
+    BuildFrame(b, 1300, 620, [&] {
         b.Text("Title")
             .Size(1200, 70)
             .Pos(0, 250)
@@ -34,13 +30,6 @@ void PopupEvoReward::Build(engine::ui::Builder& b) {
             for (int s = kFirstStar; s < kFirstStar + kTabs; ++s)
                 listTab.emplace_back(EvoRewardTab::Make(b, s, 290));
         });
-        b.Button("Close", &closeButton)
-            .Size(70, 70)
-            .Anchor(engine::ui::TopRight)
-            .Pos(-20, -20)
-            .Color(0xC0392BFF)
-            .Label("X")
-            .FontSize(36);
     });
 }
 
@@ -50,14 +39,4 @@ void PopupEvoReward::OnAppear(const Hero& data) {
     Data = data.CodeName;
     for (auto& tab : listTab)
         if (tab) tab->Init(data);
-}
-
-void PopupEvoReward::RegisterEvent() {
-    for (engine::ui::Button* button : {BGInteract.get(), closeButton.get()})
-        if (button) button->onClick.AddListener(this, static_cast<void (UIPanel::*)()>(&UIPanel::Close));
-}
-
-void PopupEvoReward::UnregisterEvent() {
-    for (engine::ui::Button* button : {BGInteract.get(), closeButton.get()})
-        if (button) button->onClick.RemoveAllListeners();
 }

@@ -4,7 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "game/config/enums/HERO.h"
-#include "game/ui/UIPanel.h"
+#include "game/heroes/HeroPopup.h"
 
 namespace engine::ui {
 class Button;
@@ -13,14 +13,13 @@ class EvoRewardTab;
 class Hero;
 
 // The evolve rewards of stars 4 to 7, one tab each.
-class PopupEvoReward : public UIPanel {
+class PopupEvoReward : public HeroPopup {
   public:
     static constexpr int kFirstStar = 4;
     static constexpr int kTabs = 4;
 
     HERO Data = HERO::NONE;
     std::vector<engine::Ref<EvoRewardTab>> listTab;
-    engine::Ref<engine::ui::Button> closeButton, BGInteract;
 
     static PopupEvoReward* Show(const Hero& data);
 
@@ -28,6 +27,4 @@ class PopupEvoReward : public UIPanel {
     void Build(engine::ui::Builder& b) override;
     using UIPanel::OnAppear;
     void OnAppear(const Hero& data);
-    void RegisterEvent() override;
-    void UnregisterEvent() override;
 };

@@ -24,7 +24,6 @@
 #include "game/ui/AudioAssistant.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Localization.h"
-#include "game/ui/PanelLayout.h"
 #include "game/ui/PopupNotify.h"
 #include "game/ui/UILabel.h"
 #include "game/ui/UISprite.h"
@@ -82,10 +81,7 @@ PopupEvolve* PopupEvolve::Show(HERO codeName, int star) {
 }
 
 void PopupEvolve::Build(engine::ui::Builder& b) {
-    PanelLayout::RootCanvas(b, *this);
-    animIn = ANIM_IN::FROM_SCALE;
-    b.Button("Background", &BGInteract).Stretch().Color(0x000000B4);
-    b.Image("Box").Size(1000, 760).Color(0x23304AF0).Children([&] {
+    BuildFrame(b, 1000, 760, [&] {
         b.Text("Title")
             .Size(900, 70)
             .Pos(0, 320)
@@ -126,13 +122,6 @@ void PopupEvolve::Build(engine::ui::Builder& b) {
                 .RaycastTarget(false)
                 .AddTo<UILabel>(&evolveLb);
         });
-        b.Button("Close", &closeButton)
-            .Size(70, 70)
-            .Anchor(engine::ui::TopRight)
-            .Pos(-20, -20)
-            .Color(0xC0392BFF)
-            .Label("X")
-            .FontSize(36);
     });
 }
 
@@ -206,12 +195,11 @@ void PopupEvolve::Evolve() {
 }
 
 void PopupEvolve::RegisterEvent() {
-    for (engine::ui::Button* button : {BGInteract.get(), closeButton.get()})
-        if (button) button->onClick.AddListener(this, static_cast<void (UIPanel::*)()>(&UIPanel::Close));
+    HeroPopup::RegisterEvent();
     if (evolveButton) evolveButton->onClick.AddListener(this, &PopupEvolve::Evolve);
 }
 
 void PopupEvolve::UnregisterEvent() {
-    for (engine::ui::Button* button : {BGInteract.get(), closeButton.get(), evolveButton.get()})
-        if (button) button->onClick.RemoveAllListeners();
+    HeroPopup::UnregisterEvent();
+    if (evolveButton) evolveButton->onClick.RemoveAllListeners();
 }

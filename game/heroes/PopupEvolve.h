@@ -5,7 +5,7 @@
 #include "engine/objects/Ref.h"
 #include "game/config/enums/HERO.h"
 #include "game/data/Hero.h"
-#include "game/ui/UIPanel.h"
+#include "game/heroes/HeroPopup.h"
 
 namespace engine::ui {
 class Button;
@@ -21,12 +21,12 @@ class UISprite;
 // The price of evolving one copy of a hero at a star (copies, stones, gold)
 // and the evolve itself; the success, refund and sale popups follow in the
 // queue after it closes.
-class PopupEvolve : public UIPanel {
+class PopupEvolve : public HeroPopup {
   public:
     std::optional<Hero> Data;  // a copy of the owned hero at the star evolved
     const HeroConfig* MyCfg = nullptr;
     const HeroEvolveConfig* EvolveCfg = nullptr;
-    engine::Ref<engine::ui::Button> BGInteract, closeButton, evolveButton;
+    engine::Ref<engine::ui::Button> evolveButton;
     engine::Ref<HeroItem> heroCard;
     engine::Ref<UILabel> titleLb, materialLb, stoneLb, goldLb, evolveLb;
     engine::Ref<StarBar> materialStar;

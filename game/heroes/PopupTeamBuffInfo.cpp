@@ -9,7 +9,6 @@
 #include "game/heroes/TeamBuffItem.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Localization.h"
-#include "game/ui/PanelLayout.h"
 #include "game/ui/UILabel.h"
 
 PopupTeamBuffInfo* PopupTeamBuffInfo::Show(const Hero& data) {
@@ -20,10 +19,7 @@ PopupTeamBuffInfo* PopupTeamBuffInfo::Show(const Hero& data) {
 }
 
 void PopupTeamBuffInfo::Build(engine::ui::Builder& b) {
-    PanelLayout::RootCanvas(b, *this);
-    animIn = ANIM_IN::FROM_SCALE;
-    b.Button("Background", &BGInteract).Stretch().Color(0x000000B4);
-    b.Image("Box").Size(760, 820).Color(0x23304AF0).Children([&] {
+    BuildFrame(b, 760, 820, [&] {
         b.Text("Title")
             .Size(700, 64)
             .Pos(0, 360)
@@ -39,13 +35,6 @@ void PopupTeamBuffInfo::Build(engine::ui::Builder& b) {
             .Align(engine::ui::Center)
             .AddTo<UILabel>(&buffLb);
         b.Node("List", &listRoot).Size(680, 560).Pos(0, -60).Column(8);
-        b.Button("Close", &closeButton)
-            .Size(70, 70)
-            .Anchor(engine::ui::TopRight)
-            .Pos(-20, -20)
-            .Color(0xC0392BFF)
-            .Label("X")
-            .FontSize(36);
     });
 }
 
@@ -90,14 +79,4 @@ TeamBuffItem* PopupTeamBuffInfo::Row(std::size_t i) {
         rows.emplace_back(TeamBuffItem::Make(b, "Row" + std::to_string(rows.size()), 680));
     }
     return rows[i].get();
-}
-
-void PopupTeamBuffInfo::RegisterEvent() {
-    for (engine::ui::Button* button : {BGInteract.get(), closeButton.get()})
-        if (button) button->onClick.AddListener(this, static_cast<void (UIPanel::*)()>(&UIPanel::Close));
-}
-
-void PopupTeamBuffInfo::UnregisterEvent() {
-    for (engine::ui::Button* button : {BGInteract.get(), closeButton.get()})
-        if (button) button->onClick.RemoveAllListeners();
 }

@@ -4,7 +4,7 @@
 
 #include "engine/objects/Ref.h"
 #include "game/config/enums/HERO.h"
-#include "game/ui/UIPanel.h"
+#include "game/heroes/HeroPopup.h"
 
 namespace engine::ui {
 class Button;
@@ -16,7 +16,7 @@ class TeamBuffItem;
 class UILabel;
 
 // The team buff of a hero at each star where it changes.
-class PopupTeamBuffInfo : public UIPanel {
+class PopupTeamBuffInfo : public HeroPopup {
   public:
     HERO Data = HERO::NONE;
     const HeroConfig* MyCfg = nullptr;
@@ -24,8 +24,6 @@ class PopupTeamBuffInfo : public UIPanel {
     engine::Ref<UILabel> buffLb;
     engine::Ref<engine::ui::RectTransform> listRoot;
     std::vector<engine::Ref<TeamBuffItem>> rows;  // made as needed, the unused hidden
-    engine::Ref<engine::ui::Button> closeButton;
-    engine::Ref<engine::ui::Button> BGInteract;
 
     static PopupTeamBuffInfo* Show(const Hero& data);
 
@@ -33,8 +31,6 @@ class PopupTeamBuffInfo : public UIPanel {
     void Build(engine::ui::Builder& b) override;
     using UIPanel::OnAppear;
     void OnAppear(const Hero& data);
-    void RegisterEvent() override;
-    void UnregisterEvent() override;
     // The stars with a row: 4 and 5, then each star whose value differs from the last row's.
     static std::vector<int> RowStars(const HeroConfig& cfg);
 
