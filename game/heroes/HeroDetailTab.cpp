@@ -49,11 +49,11 @@ HeroDetailTab* HeroDetailTab::Make(engine::ui::Builder& b, const std::string& na
     b.Image(name).Size(w, h).Color(0x1A2238F0).AddTo<HeroDetailTab>(&tab).Children([&] {
         b.Image("Tint").Size(w, 8).Anchor(engine::ui::Top).RaycastTarget(false);
         tab->tinted.emplace_back(b.Get<engine::ui::Image>());
-        b.Image("UpgradeBG").Size(300, 110).Pos(-339, 260).RaycastTarget(false);
+        b.Image("UpgradeBG").Size(300, 56).Pos(-339, 190).RaycastTarget(false);
         tab->upgradeBG = SpriteOn(b);
-        b.Image("Big").Size(110, 110).Anchor(engine::ui::TopLeft).Pos(80, -80).RaycastTarget(false);
+        b.Image("Big").Size(130, 130).Anchor(engine::ui::TopLeft).Pos(30, -30).RaycastTarget(false);
         tab->ItemIcon = SpriteOn(b);
-        b.Image("Element").Size(56, 56).Anchor(engine::ui::TopLeft).Pos(80, -80).RaycastTarget(false);
+        b.Image("Element").Size(56, 56).Anchor(engine::ui::TopLeft).Pos(120, -120).RaycastTarget(false);
         tab->elementIcon = SpriteOn(b);
         b.Text("Name")
             .Size(420, 60)
@@ -212,12 +212,12 @@ HeroDetailTab* HeroDetailTab::Make(engine::ui::Builder& b, const std::string& na
                             engine::Ref<UILabel>& amount) {
                 engine::GameObject* made = nullptr;
                 b.Node(code).Size(150, 60).Bind(&made).Children([&] {
-                    b.Image("Icon").Size(40, 40).Anchor(engine::ui::Left).Pos(20, 0).RaycastTarget(false);
+                    b.Image("Icon").Size(40, 40).Anchor(engine::ui::Left).Pos(5, 0).RaycastTarget(false);
                     SpriteOn(b)->SetSprite(code);
                     b.Text("Amount")
                         .Size(100, 50)
                         .Anchor(engine::ui::Right)
-                        .Pos(-50, 0)
+                        .Pos(0, 0)
                         .FontSize(24)
                         .Align(engine::ui::Left)
                         .RaycastTarget(false)

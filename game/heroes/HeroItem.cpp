@@ -51,13 +51,13 @@ HeroItem* HeroItem::Make(engine::ui::Builder& b, const std::string& name, float 
     card->ColorBg = b.Get<engine::ui::Image>();
     b.Children([&] {
         b.Image("Shadow", &card->ColorShadow).Stretch(6).Alpha(0.45f).RaycastTarget(false);
+        b.Image("Border").Stretch().RaycastTarget(false).Sliced();
+        card->border = Sprite(b);
         b.Image("RarityBG").Stretch(10).RaycastTarget(false);
         card->rarityBG = Sprite(b);
         b.Image("Icon").Size(width - 40, width - 40).Pos(0, height * 0.08f).RaycastTarget(false);
         card->icon = Sprite(b);
         card->ItemIcon = card->icon;
-        b.Image("Border").Stretch().RaycastTarget(false).Sliced();
-        card->border = Sprite(b);
         b.Image("Element").Size(48, 48).Anchor(engine::ui::TopLeft).Pos(30, -30).RaycastTarget(false);
         card->elementIcon = Sprite(b);
         b.Image("Rarity").Size(48, 48).Anchor(engine::ui::TopRight).Pos(-30, -30).RaycastTarget(false);

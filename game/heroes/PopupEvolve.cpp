@@ -33,15 +33,15 @@ namespace {
 void Cost(engine::ui::Builder& b, const std::string& name, const std::string& sprite, float x,
           engine::Ref<UILabel>& label) {
     b.Node(name).Size(260, 80).Pos(x, -150).Children([&] {
-        b.Image("Icon").Size(64, 64).Anchor(engine::ui::Left).Pos(40, 0).RaycastTarget(false);
+        b.Image("Icon").Size(64, 64).Anchor(engine::ui::Left).Pos(20, 0).RaycastTarget(false);
         auto* icon = b.node().AddComponent<UISprite>();
         icon->Atlas = "items";
         icon->image = b.Get<engine::ui::Image>();
         icon->SetSprite(sprite);
         b.Text("Amount")
-            .Size(180, 60)
+            .Size(160, 60)
             .Anchor(engine::ui::Right)
-            .Pos(-90, 0)
+            .Pos(0, 0)
             .FontSize(32)
             .Align(engine::ui::Left)
             .RaycastTarget(false)
@@ -102,8 +102,8 @@ void PopupEvolve::Build(engine::ui::Builder& b) {
             b.Pos(0, -95);
             b.Text("Amount")
                 .Size(200, 50)
-                .Anchor(engine::ui::TopRight)
-                .Pos(-100, -30)
+                .Anchor(engine::ui::BottomRight)
+                .Pos(-10, 45)
                 .FontSize(34)
                 .Bold()
                 .Align(engine::ui::Right)
