@@ -16,6 +16,7 @@
 #include "game/heroes/HeroLinks.h"
 #include "game/heroes/HeroLook.h"
 #include "game/heroes/HeroMaterialItem.h"
+#include "game/heroes/HeroTutorial.h"
 #include "game/heroes/HoldButton.h"
 #include "game/heroes/PopupTeamBuffInfo.h"
 #include "game/ui/AudioAssistant.h"
@@ -326,6 +327,8 @@ void HeroDetailTab::Init(const Hero* data) {
     }
     InitChannel();
     gameObject()->SetActive(true);
+    if (code_ == HERO::MIDORI && HeroTutorial::Showing(Tutorial::FirstHero) && levelUpButton)
+        HeroTutorial::Target(TutObj::MidoriLevelUpBtn, levelUpButton->gameObject());
 }
 
 void HeroDetailTab::Refresh() {
@@ -473,6 +476,8 @@ void HeroDetailTab::LocalLevelUp() {
     ++heldLevels;
     AudioAssistant::Shot(TYPE_SOUND::LEVEL_UP_HERO);
     RedrawLevel();
+    if (code_ == HERO::MIDORI && ShownLevel() >= 50 && HeroTutorial::Advance(Tutorial::FirstHero, {9}))
+        EndHoldButton();
 }
 
 void HeroDetailTab::EndHoldButton() {
@@ -500,6 +505,8 @@ void HeroDetailTab::LevelUpHeroByAmount(int count) {
         if (out.result == HeroLevelUpAction::Result::NotEnough) WarnNotEnough();
         RedrawLevel();
     }
+    if (const Hero* now = Data(); now && code_ == HERO::MIDORI && now->Level >= 50)
+        HeroTutorial::Advance(Tutorial::FirstHero, {9});
 }
 
 void HeroDetailTab::WarnNotEnough() {

@@ -14,6 +14,7 @@
 #include "game/heroes/HeroFilter.h"
 #include "game/heroes/HeroFilterBar.h"
 #include "game/heroes/HeroLook.h"
+#include "game/heroes/HeroTutorial.h"
 #include "game/heroes/ScreenHeroDetail.h"
 #include "game/heroes/StarBar.h"
 #include "game/ui/AudioAssistant.h"
@@ -174,6 +175,14 @@ void HeroMaterialItem::Init(const Hero* hero, int star, bool revealed, bool sele
         if (selecting) selecting->SetIsOnWithoutNotify(false);
     }
     if (bg) bg->SetColor(HeroLook::Color(rarity));
+    // The first upgrade and the first evolve point at MIDORI's card.
+    if (code_ == HERO::MIDORI && HeroTutorial::Showing(Tutorial::FirstUpgrade)) {
+        HeroTutorial::Target(TutObj::AvatarMidori, gameObject());
+        HeroTutorial::Advance(Tutorial::FirstUpgrade, {2});
+    } else if (code_ == HERO::MIDORI && star == 4 && HeroTutorial::Showing(Tutorial::FirstEvo)) {
+        HeroTutorial::Target(TutObj::AvatarMidori, gameObject());
+        HeroTutorial::Advance(Tutorial::FirstEvo, {3});
+    }
 }
 
 void HeroMaterialItem::Select() {

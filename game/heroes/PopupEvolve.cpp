@@ -19,6 +19,7 @@
 #include "game/heroes/HeroItem.h"
 #include "game/heroes/HeroLinks.h"
 #include "game/heroes/HeroLook.h"
+#include "game/heroes/HeroTutorial.h"
 #include "game/heroes/PopupEvolveSuccess.h"
 #include "game/heroes/StarBar.h"
 #include "game/ui/AudioAssistant.h"
@@ -134,6 +135,7 @@ void PopupEvolve::OnAppear(HERO codeName, int star) {
     evolved_ = false;
     UIPanel::OnAppear(0.0f);
     Fill();
+    HeroTutorial::Advance(Tutorial::FirstEvo, {7});
 }
 
 void PopupEvolve::Fill() {
@@ -191,6 +193,7 @@ void PopupEvolve::Evolve() {
     }
     if (out.sale != SHOP_PACK::NONE) QueueSale(out.sale, code);
     AudioAssistant::Shot(TYPE_SOUND::EVOLVE_SUCCESS);
+    HeroTutorial::Advance(Tutorial::FirstEvo, {8});
     Close();
 }
 

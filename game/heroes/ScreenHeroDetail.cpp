@@ -18,6 +18,7 @@
 #include "game/heroes/HeroItem.h"
 #include "game/heroes/HeroLinks.h"
 #include "game/heroes/HeroLook.h"
+#include "game/heroes/HeroTutorial.h"
 #include "game/heroes/PopupAttackPattern.h"
 #include "game/heroes/PopupEvoReward.h"
 #include "game/heroes/PopupEvolve.h"
@@ -282,6 +283,7 @@ void ScreenHeroDetail::Init() {
     SetShown(resetDisabled, !canReset);
     for (auto& tab : statTabs)
         if (tab) tab->Init(code_);
+    if (!HeroTutorial::Advance(Tutorial::FirstUpgrade, {3})) HeroTutorial::Advance(Tutorial::FirstEvo, {4});
 }
 
 void ScreenHeroDetail::Refresh() {
@@ -327,6 +329,7 @@ void ScreenHeroDetail::Previous() {
 }
 
 void ScreenHeroDetail::OpenUpgrade() {
+    HeroTutorial::Advance(Tutorial::FirstUpgrade, {4});
     SetShown(upgradeContainer, true);
     SetShown(levelUpContainer, false);
     ShowStats();
