@@ -14,6 +14,8 @@ void UserDataLinks::Reset() {
     MaxHeroInBattle = nullptr;
     MaxRushCount = nullptr;
     RushCooldown = nullptr;
+    LevelPerRush = nullptr;
+    AdditionalLevelPerRush = nullptr;
     PlaySound = nullptr;
     ShowWarning = nullptr;
     ShowReward = nullptr;

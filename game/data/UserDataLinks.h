@@ -52,10 +52,13 @@ struct UserDataLinks {
     static inline std::function<engine::Vector3()> EmptyFieldPosition;
     // The main field is in a rush (PlayerInGameManager.IsRush); false unset.
     static inline std::function<bool()> FieldIsRushing;
-    // BuffManager's MaxHeroInBattle, MaxRushCount and RushCooldown; 0 unset.
+    // BuffManager's MaxHeroInBattle, MaxRushCount, RushCooldown,
+    // LevelPerRush and AdditionalLevelPerRush; 0 unset.
     static inline std::function<int()> MaxHeroInBattle;
     static inline std::function<int()> MaxRushCount;
     static inline std::function<int()> RushCooldown;
+    static inline std::function<int()> LevelPerRush;
+    static inline std::function<int()> AdditionalLevelPerRush;
 
     // The player is told: the sound of a TYPE_SOUND member (by name), a
     // warning with the text of a localization key for some seconds, the

@@ -52,6 +52,7 @@
 #include "game/data/QuestData.h"
 #include "game/data/RecruitmentData.h"
 #include "game/data/ResourceData.h"
+#include "game/data/RushAction.h"
 #include "game/data/TrainingTeamData.h"
 #include "game/data/TutorialData.h"
 #include "game/data/UserDataLinks.h"
@@ -899,11 +900,19 @@ bool UserProfile::CheckRushCondition() {
     }
     const int maxRush = UserDataLinks::MaxRushCount ? UserDataLinks::MaxRushCount() : 0;
     if (Other->RushRemain > 0) {
-        Other->RushRemain -= 1;
-        // Spent from full: the cooldown starts now.
-        if (maxRush == Other->RushRemain + 1) Other->LastRushTime = engine::Clock::Current()->Now();
-        Other->Save(true);
-        if (QuestData) QuestData->DoQuestAction(QUEST_ACTION::RUSH, 1, true);
+        const int base = UserDataLinks::LevelPerRush ? UserDataLinks::LevelPerRush() : 0;
+        const int extra = UserDataLinks::AdditionalLevelPerRush ? UserDataLinks::AdditionalLevelPerRush() : 0;
+        std::optional<RushSkip> skip = RushAction::Spend(*this, maxRush, base, extra);
+        if (!skip) return false;
+        // The popup shows what was paid; skips it has not shown yet add up.
+        if (PendingRush) {
+            PendingRush->stage = skip->stage;
+            PendingRush->base += skip->base;
+            PendingRush->bonus += skip->bonus;
+            PendingRush->gold += skip->gold;
+        } else {
+            PendingRush = skip;
+        }
         if (!(UserDataLinks::FieldIsRushing && UserDataLinks::FieldIsRushing()))
             if (auto* hub = EventGlobalManager::Instance()) hub->OnStartRush.Raise();
         SetRushPushNotify();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/config/enums/ShortcutType.h"
 #include "game/core/Singleton.h"
 #include "game/data/RewardList.h"
+#include "game/data/RushAction.h"
 #include "game/online/AnalyticEnum.h"
 
 class AcademyData;
@@ -148,8 +150,11 @@ class UserProfile : public Singleton<UserProfile> {
     // A mail with rewards in the local box, under an id no mail there has.
     void AddMail(const std::vector<std::string>& reward, const std::vector<std::int64_t>& quality,
                  const std::string& title, const std::string& content, const engine::DateTime& timeEnd);
-    // Spends one rush charge (true), or offers to buy one for gems (false).
+    // Spends one rush charge and pays its skip in one commit (true), or
+    // offers to buy a charge for gems (false).
     bool CheckRushCondition();
+    // The rush skips paid that the rush popup has not shown yet (added up).
+    std::optional<RushSkip> PendingRush;
     // The reminder that the rush charges are full again.
     void SetRushPushNotify();
 

@@ -129,62 +129,6 @@ void MainBuffs::Build(engine::ui::Builder& b) {
     });
 }
 
-void MainBuffs::ShowRushCountdown(int cooldown) {
-    UserProfile* user = UserProfile::Instance();
-    const engine::DateTime deadline = user->Other->LastRushTime.AddSeconds(cooldown);
-    rushCd = deadline - S::Now();
-    S::SetText(RushCooldownLb, S::Hms(rushCd));
-    if (RushCooldownSpr)
-        RushCooldownSpr->SetFillAmount(std::clamp(
-            1.0f - static_cast<float>(rushCd.TotalSeconds()) / static_cast<float>(cooldown), 0.0f, 1.0f));
-}
-
-void MainBuffs::UpdateRush() {
-    UserProfile* user = UserProfile::Instance();
-    if (!user || !user->Other) return;
-    OtherData& other = *user->Other;
-    const int maxRush = UserDataLinks::MaxRushCount ? UserDataLinks::MaxRushCount() : 0;
-    const int cooldown = UserDataLinks::RushCooldown ? UserDataLinks::RushCooldown() : 0;
-    const std::string count = StringExtensions::FillFormat(
-        std::string(GameString::PercentString), {std::to_string(other.RushRemain), std::to_string(maxRush)});
-    if (other.RushRemain >= maxRush) {
-        S::SetText(RushCountLb, count);
-        return;
-    }
-    // Without a cooldown no charge comes back (and nothing divides by it).
-    if (cooldown <= 0) {
-        S::SetText(RushCountLb, other.RushRemain <= 0 ? S::Text(K::Recharge) : count);
-        return;
-    }
-    const engine::DateTime now = S::Now();
-    bool filled = false;
-    if (other.LastRushTime.AddSeconds(cooldown) <= now) {
-        const long long elapsed = static_cast<long long>((now - other.LastRushTime).TotalSeconds());
-        other.RushRemain =
-            static_cast<int>(std::min<long long>(other.RushRemain + elapsed / cooldown, maxRush));
-        other.LastRushTime = now;
-        other.Save(true);
-        filled = other.RushRemain >= maxRush;
-    }
-    if (other.RushRemain <= 0) {
-        S::Tint(RushIcon, RushCooldownLb, BuffExpiredColor);
-        ShowRushCountdown(cooldown);
-        S::SetText(RushCountLb, S::Text(K::Recharge));
-        return;
-    }
-    S::Tint(RushIcon, RushCooldownLb, BuffAvailableColor);
-    if (other.RushRemain < maxRush) {
-        ShowRushCountdown(cooldown);
-    } else if (filled) {
-        rushCd = engine::TimeSpan();
-        S::SetText(RushCooldownLb, S::Hms(rushCd));
-        if (RushCooldownSpr) RushCooldownSpr->SetFillAmount(1.0f);
-    }
-    S::SetText(RushCountLb,
-               StringExtensions::FillFormat(std::string(GameString::PercentString),
-                                            {std::to_string(other.RushRemain), std::to_string(maxRush)}));
-}
-
 void MainBuffs::UpdateAutoPlay() {
     UserProfile* user = UserProfile::Instance();
     if (!user || !user->Production) return;

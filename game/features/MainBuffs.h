@@ -5,6 +5,7 @@
 #include "engine/platform/TimeSpan.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Builder.h"
+#include "game/features/RushChargeView.h"
 
 namespace engine {
 class GameObject;
@@ -16,17 +17,14 @@ class Text;
 }  // namespace engine::ui
 
 // The main screen's timer column (top right): rush charges, which come back
-// over time, auto play, the production boost and premium.
-class MainBuffs {
+// over time (drawn as the rush popup draws them), auto play, the production
+// boost and premium.
+class MainBuffs : public RushChargeView {
   public:
-    engine::TimeSpan rushCd, autoPlayRemain, premiumRemain;
+    engine::TimeSpan autoPlayRemain, premiumRemain;
 
     // Rush.
     engine::Ref<engine::ui::Button> btnRush;
-    engine::Ref<engine::ui::Image> RushIcon, RushCooldownSpr;
-    engine::Ref<engine::ui::Text> RushCooldownLb, RushCountLb;
-    engine::Color BuffAvailableColor = engine::Color::FromBytes(255, 255, 255);
-    engine::Color BuffExpiredColor = engine::Color::FromBytes(255, 92, 80);
     // Auto play.
     engine::Ref<engine::GameObject> ButtonAutoplay, ButtonAutoplayDeactive;
     engine::Ref<engine::ui::Image> AutoPlaySpin;
@@ -42,14 +40,10 @@ class MainBuffs {
 
     void Build(engine::ui::Builder& b);
 
-    void UpdateRush();
     void UpdateAutoPlay();
     void UpdateBoost();
     void UpdatePremium();
 
   private:
-    // Shows the remaining span on a rush countdown.
-    void ShowRushCountdown(int cooldown);
-
     engine::Tween spin_;
 };

@@ -15,6 +15,10 @@
 #include "game/heroes/PopupTooltip.h"
 #include "game/heroes/ScreenHeroDetail.h"
 #include "game/modes/field/PopupMergeHero.h"
+#include "game/modes/return/PopupConfirmSelectMap.h"
+#include "game/modes/return/PopupReturn.h"
+#include "game/modes/return/PopupSelectMap.h"
+#include "game/modes/rush/PopupRush.h"
 #include "game/modes/training/PopupTrainingLose.h"
 #include "game/modes/training/PopupTrainingSelectSlotHero.h"
 #include "game/modes/training/PopupTrainingTotalDamage.h"
@@ -73,6 +77,10 @@ void GamePanels::Register() {
     PanelInstance::Register<ScreenHeroDetail>(P::HeroDetailScreen);
     // modes/
     PanelInstance::Register<PopupMergeHero>(P::PopupMergeHero);
+    PanelInstance::Register<PopupConfirmSelectMap>(P::PopupConfirmSelectMap);
+    PanelInstance::Register<PopupReturn>(P::PopupReturn);
+    PanelInstance::Register<PopupRush>(P::PopupRush);
+    PanelInstance::Register<PopupSelectMap>(P::PopupSelectMap);
     PanelInstance::Register<PopupTrainingLose>(P::PopupTrainingLose);
     PanelInstance::Register<PopupTrainingSelectSlotHero>(P::PopupTrainingSelectSlotHero);
     PanelInstance::Register<PopupTrainingTotalDamage>(P::PopupTrainingTotalDamage);

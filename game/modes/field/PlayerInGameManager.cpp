@@ -19,12 +19,14 @@
 #include "game/battle/PoolObjectManager.h"
 #include "game/battle/ScenePlayController.h"
 #include "game/battle/UnitTemplates.h"
+#include "game/bullets/pipeline/SalvixBulletManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/SimplePool.h"
 #include "game/data/BuffData.h"
+#include "game/data/CampaignData.h"
 #include "game/data/FormationData.h"
 #include "game/data/OtherData.h"
 #include "game/data/ProductData.h"
@@ -32,10 +34,13 @@
 #include "game/data/UserProfile.h"
 #include "game/features/ScreenMain.h"
 #include "game/modes/UnitFactory.h"
+#include "game/modes/campaign/LevelSpawnManager.h"
 #include "game/modes/field/InfoHero.h"
 #include "game/modes/field/MergeController.h"
 #include "game/modes/production/BuffManager.h"
+#include "game/ui/AudioAssistant.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/PopupTutorial.h"
 #include "game/ui/TutorialHelper.h"
 
 namespace {
@@ -66,7 +71,18 @@ void ReturnHighlights(AbsPlayerController* unit) {
 }
 
 // The listener key of every hub channel the field hears.
-enum : std::uintptr_t { kActiveClick = 1, kDeactiveClick, kFinishLoad, kFormation, kBuff };
+enum : std::uintptr_t {
+    kActiveClick = 1,
+    kDeactiveClick,
+    kFinishLoad,
+    kFormation,
+    kBuff,
+    kStartReturn,
+    kEndReturn,
+    kStartRush,
+    kEndRush
+};
+constexpr const char* kFinishReturnCall = "OnFinishReturn";
 
 }  // namespace
 
@@ -119,6 +135,10 @@ void PlayerInGameManager::AddListeners() {
     hub->OnFinishLoadScene.AddListener(this, kFinishLoad, [this] { OnFinishLoadScene(); });
     hub->OnUpdateFormation.AddListener(this, kFormation, [this] { ReloadHero(); });
     hub->OnUpdateBuff.AddListener(this, kBuff, [this] { UpdateBuff(); });
+    hub->OnStartReturn.AddListener(this, kStartReturn, [this] { ReturnHero(); });
+    hub->OnEndReturn.AddListener(this, kEndReturn, [this] { FinishReturnHero(); });
+    hub->OnStartRush.AddListener(this, kStartRush, [this] { StartRush(); });
+    hub->OnEndRush.AddListener(this, kEndRush, [this] { FinishRush(); });
 }
 
 void PlayerInGameManager::RemoveListeners() {
@@ -131,6 +151,100 @@ void PlayerInGameManager::RemoveListeners() {
     hub->OnFinishLoadScene.RemoveListener(this, kFinishLoad);
     hub->OnUpdateFormation.RemoveListener(this, kFormation);
     hub->OnUpdateBuff.RemoveListener(this, kBuff);
+    hub->OnStartReturn.RemoveListener(this, kStartReturn);
+    hub->OnEndReturn.RemoveListener(this, kEndReturn);
+    hub->OnStartRush.RemoveListener(this, kStartRush);
+    hub->OnEndRush.RemoveListener(this, kEndRush);
+}
+
+void PlayerInGameManager::FreezeStage() {
+    if (auto* stage = engine::Object::FindObjectOfType<LevelSpawnManager>()) stage->SetReturn(true);
+    if (auto* bullets = SalvixBulletManager::Peek()) bullets->RemoveAllBulletAppear();
+    Context::isInStage = false;
+}
+
+void PlayerInGameManager::ResumeStage() {
+    if (auto* stage = engine::Object::FindObjectOfType<LevelSpawnManager>()) stage->SetReturn(false);
+    if (auto* hub = EventGlobalManager::Instance()) hub->ClearAndSpawnNewLevel.Raise();
+}
+
+void PlayerInGameManager::StartRush() {
+    if (IsRush) return;
+    StartRoutine([]() -> engine::Routine {
+        co_await engine::Wait(1.0);
+        if (GUIManager* gui = GUIManager::Peek())
+            if (UIPanel* popup = gui->NewPanel(UI_PANEL::PopupRush)) popup->OnAppear(0);
+    });
+    if (GUIManager* gui = GUIManager::Peek()) {
+        if (gui->ballObj) gui->ballObj->SetActive(false);
+        if (gui->screen) gui->screen->SetActive(false);
+    }
+    FreezeStage();
+    IsRush = true;
+    for (auto* list : {&ListNovices, &ListHeroes})
+        for (AbsPlayerController* unit : *list)
+            if (unit && unit->interfaceController)
+                unit->interfaceController->StartRush(unit->transform()->position());
+}
+
+void PlayerInGameManager::FinishRush() {
+    IsRush = false;
+    if (GUIManager* gui = GUIManager::Peek()) {
+        if (gui->ballObj) gui->ballObj->SetActive(true);
+        if (gui->screen) gui->screen->SetActive(true);
+    }
+    ResumeStage();
+    for (auto* list : {&ListNovices, &ListHeroes})
+        for (AbsPlayerController* unit : *list)
+            if (unit && unit->interfaceController) unit->interfaceController->EndRush();
+}
+
+float PlayerInGameManager::ReturnStagger(std::size_t units) {
+    return units == 0 ? 0.1f : std::min(3.0f / static_cast<float>(units), 0.1f);
+}
+
+void PlayerInGameManager::ReturnHero() {
+    StartRoutine(ReturnSequence());
+}
+
+engine::Routine PlayerInGameManager::ReturnSequence() {
+    isReturn = true;
+    FreezeStage();
+    if (GUIManager* gui = GUIManager::Peek()) gui->HideGUI();
+    CancelInvoke(kFinishReturnCall);
+    Invoke(kFinishReturnCall, kReturnSeconds, [] {
+        if (auto* hub = EventGlobalManager::Instance()) hub->OnEndReturn.Raise();
+    });
+    UserProfile* user = UserProfile::Peek();
+    const int zone = user && user->Campaign ? EnumToInt(user->Campaign->CurrentZone) : 0;
+    if (PoolObjectManager* pool = PoolObjectManager::Peek())
+        if (engine::GameObject* background = pool->ReturnBackground(zone))
+            SimplePool::Spawn(background, engine::Vector3{}, engine::Quaternion::identity());
+    const float delay = ReturnStagger(ListNovices.size() + ListHeroes.size());
+    float skip = 0.0f;
+    // Copies: a unit may leave the lists while the sequence waits.
+    const std::vector<AbsPlayerController*> novices = ListNovices, heroes = ListHeroes;
+    for (const auto* list : {&novices, &heroes}) {
+        const bool hero = list == &heroes;
+        for (AbsPlayerController* unit : *list) {
+            if (!unit || !unit->interfaceController) continue;
+            if (hero) AudioAssistant::Shot(TYPE_SOUND::RETURN);
+            PoolObjectManager::Spawn(
+                &PoolObjectManager::fxReturn,
+                unit->transform()->position() + engine::Vector3{0, hero ? -0.5f : -0.25f, 0});
+            unit->interfaceController->StartLerp(skip);
+            co_await engine::Wait(delay);
+            skip += delay;
+        }
+    }
+}
+
+void PlayerInGameManager::FinishReturnHero() {
+    if (GUIManager* gui = GUIManager::Peek()) gui->ShowGUI();
+    ResumeStage();
+    isReturn = false;
+    if (!TutorialHelper::IsShowingTut() && !TutorialHelper::IsDone(Tutorial::FirstUpgrade))
+        PopupTutorial::Show(Tutorial::FirstUpgrade, 0);
 }
 
 void PlayerInGameManager::InitCamera() {

@@ -8,6 +8,7 @@
 #include "engine/events/Signal.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
+#include "engine/routines/Routine.h"
 #include "game/battle/IObject.h"
 #include "game/battle/IPlayerManager.h"
 #include "game/config/enums/HERO.h"
@@ -98,6 +99,22 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
     // The pointer to the controls, then the auto-play tick (once per frame, after the rest).
     void ControlStep(float dt);
 
+    // Seconds from OnStartReturn to OnEndReturn.
+    static constexpr float kReturnSeconds = 8.0f;
+    // A rush began (OnStartRush): the HUD and the ship hidden, the stage
+    // frozen, the bullets released, every unit in its rush look; the rush
+    // popup opens 1 s later. Nothing while a rush runs.
+    void StartRush();
+    // The rush ended (OnEndRush): HUD and ship back, the stage rebuilt.
+    void FinishRush();
+    // A return began (OnStartReturn): the field frozen and the UI hidden,
+    // every novice then every hero vanishing in turn; OnEndReturn 8 s later.
+    void ReturnHero();
+    // The return ended (OnEndReturn): the UI back, the new zone's stage rebuilt.
+    void FinishReturnHero();
+    // The gap between two units vanishing: 3 s over all units, at most 0.1 s.
+    static float ReturnStagger(std::size_t units);
+
   protected:
     // Answers the player model's field links, and serves its unit lists to
     // the targeting, while this scene's field stands.
@@ -118,6 +135,11 @@ class PlayerInGameManager : public SingletonDestroy<PlayerInGameManager>, public
     std::vector<AbsPlayerController*>& ListOf(HERO code);
     void AddListeners();
     void RemoveListeners();
+    engine::Routine ReturnSequence();
+    // Stage flow paused, bullets released, out of the stage.
+    void FreezeStage();
+    // The stage flow resumed and its current stage rebuilt.
+    void ResumeStage();
     // With a UI element under the pointer, a showing tutorial step may still let the field take the press.
     static bool TutorialLetsFieldBeTouched();
 

@@ -113,6 +113,10 @@ void BuffManager::OnCreated() {
     };
     UserDataLinks::MaxRushCount = [] { return BuffManager::Peek() ? BuffManager::Peek()->MaxRushCount : 0; };
     UserDataLinks::RushCooldown = [] { return BuffManager::Peek() ? BuffManager::Peek()->RushCooldown : 0; };
+    UserDataLinks::LevelPerRush = [] { return BuffManager::Peek() ? BuffManager::Peek()->LevelPerRush : 0; };
+    UserDataLinks::AdditionalLevelPerRush = [] {
+        return BuffManager::Peek() ? BuffManager::Peek()->AdditionalLevelPerRush : 0;
+    };
 }
 
 void BuffManager::OnDestroy() {
@@ -121,6 +125,8 @@ void BuffManager::OnDestroy() {
     UserDataLinks::MaxHeroInBattle = nullptr;
     UserDataLinks::MaxRushCount = nullptr;
     UserDataLinks::RushCooldown = nullptr;
+    UserDataLinks::LevelPerRush = nullptr;
+    UserDataLinks::AdditionalLevelPerRush = nullptr;
 }
 
 int BuffManager::GetMaxNoviceInBattle() const {
