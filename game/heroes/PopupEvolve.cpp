@@ -129,7 +129,10 @@ void PopupEvolve::Build(engine::ui::Builder& b) {
 void PopupEvolve::OnAppear(HERO codeName, int star) {
     if (isInited) return;
     const Hero* owned = HeroLook::Owned(codeName);
-    if (!owned) return;
+    if (!owned) {
+        Close();  // nothing of a hero not owned evolves
+        return;
+    }
     Data = owned->Clone();
     Data->Star = star;
     evolved_ = false;
