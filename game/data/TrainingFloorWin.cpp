@@ -13,10 +13,10 @@ namespace {
 constexpr int kMailDays = 30;
 }  // namespace
 
-RewardList TrainingFloorWin::RewardsOf(const TrainingData& row) {
-    RewardList list;
+std::vector<Reward> TrainingFloorWin::RewardsOf(const TrainingData& row) {
+    std::vector<Reward> list;
     const std::size_t n = std::min(row.RewardName.size(), row.RewardQuality.size());
-    for (std::size_t i = 0; i < n; ++i) list.Add(row.RewardName[i], row.RewardQuality[i]);
+    for (std::size_t i = 0; i < n; ++i) list.emplace_back(row.RewardName[i], row.RewardQuality[i]);
     return list;
 }
 
@@ -32,8 +32,7 @@ TrainingFloorWin::Outcome TrainingFloorWin::Apply(UserProfile& profile, int floo
         return out;
     }
     // Each entry on its own: one the grant refuses must not hold back the rest.
-    const RewardList rewards = RewardsOf(row);
-    for (const Reward& entry : rewards.AllRewards())
+    for (const Reward& entry : RewardsOf(row))
         (profile.CanGetReward(entry) ? out.granted : out.mailed).Add(entry);
 
     engine::PrefsTransaction tx;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/data/RewardList.h"
 
@@ -26,5 +27,5 @@ class TrainingFloorWin {
                          const std::string& mailTitle, const std::string& mailContent);
     // The floor's rewards in order: (RewardName[i], RewardQuality[i]) for
     // every i both arrays have.
-    static RewardList RewardsOf(const TrainingData& row);
+    static std::vector<Reward> RewardsOf(const TrainingData& row);
 };

@@ -131,6 +131,20 @@ std::vector<PlayerRound> Rounds() {
              const Seen* off = s.ButtonIn("AutoPlay", "Off");
              return off && Due(p, "auto play", 120.0) ? TapOn(off) : Gesture{};
          }},
+        // The training screen: one duel a visit (its result popup closes as any popup does), then back.
+        {"training",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* fight = s.ButtonIn("TrainingScreen", "StartFight")) return TapOn(fight);
+             const Seen* challenge = s.ButtonIn("TrainingScreen", "Challenge");
+             if (challenge && p.Memory("training fought") == 0) {
+                 p.Memory("training fought") = 1;
+                 return TapOn(challenge);
+             }
+             const Seen* close = s.ButtonIn("Top", "Close");
+             if (!close || close->name.find("TrainingScreen") == std::string::npos) return {};
+             p.Memory("training fought") = 0;
+             return TapOn(close);
+         }},
         // Now and then a look at a feature of the menu, and the menu closed again.
         {"menu",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {

@@ -84,7 +84,12 @@ class KorvaIO : public SingletonClass<KorvaIO> {
     // Publish.
     static std::string EndpointFor(Server server);
     // Plain ws:// is allowed only to this machine in a release build; wss:// always.
+    // The endpoint names a host under the reserved ".example" domain: the
+    // placeholder of a build without a backend, which never resolves.
+    static bool IsPlaceholder(const std::string& url);
     static bool EndpointAllowed(const std::string& url, bool releaseBuild, std::string* why);
+    // The --server check of the flag parser: EndpointAllowed for this build.
+    static bool CheckServerFlag(const std::string& url, std::string* why);
     // Flips "SERVER_INDEX" between Publish and Test (used from the next
     // start); a release build stays on Publish.
     static void ChangeServer();

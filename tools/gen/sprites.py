@@ -161,6 +161,13 @@ def collect():
         add('guide_' + emotion, 'guide', emotion=emotion)
     for element in enum_names('ELEMENT'):  # element icons, named by the member
         add(element, 'element', element=element)
+    # The training editor's rows by rarity, and the team tactics' icons (their elements joined by "_").
+    for rarity in ('COMMON', 'RARE', 'EPIC', 'LEGENDARY'):
+        add('BG_Hero_' + rarity, 'frame', rarity=rarity)
+    for tactic in load(genout.config_path('HeroSystemConfig')).get('TeamTacticCfgs', []):
+        types = [str(t) for t in tactic.get('ElementTypes', [])]
+        if types:
+            add('_'.join(types), 'element', element=types[0])
     rarities = [r for r in enum_names('RARITY')]
     for rarity in rarities:
         add('STAR_' + rarity, 'star', rarity=rarity)  # one star of a hero's star bar

@@ -6,9 +6,9 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "game/core/Context.h"
+#include "game/core/DamageInTraining.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/Utils.h"
-#include "game/modes/DamageInTraining.h"
 #include "game/modes/training/PopupTrainingTotalDamage.h"
 #include "game/modes/training/TrainingHeroItemDamage.h"
 #include "game/modes/training/TrainingTally.h"
@@ -61,7 +61,7 @@ void PopupTrainingResult::Build(engine::ui::Builder& b) {
 }
 
 void PopupTrainingResult::OnAppear(float dismissTimer) {
-    if (isInited) return;
+    if (IsOpen()) return;
     UIPanel::OnAppear(dismissTimer);
     const double total = TrainingTally::ResultShares(Context::listDmgPlayer);
     if (txtTotalDamage) txtTotalDamage->SetText(Utils::ToFormatString(total));

@@ -54,7 +54,7 @@ void PopupTrainingSelectSlotHero::Build(engine::ui::Builder& b) {
 }
 
 void PopupTrainingSelectSlotHero::OnAppear(int slot) {
-    if (isInited) return;
+    if (IsOpen()) return;
     UIPanel::OnAppear(0.0f);
     index = slot;
     std::vector<FormationUnit>* team = Team();

@@ -5,10 +5,11 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Context.h"
-#include "game/modes/DamageInTraining.h"
+#include "game/core/DamageInTraining.h"
 #include "game/modes/training/TrainingHeroItemTotalDamage.h"
 #include "game/modes/training/TrainingSpawner.h"
 #include "game/modes/training/TrainingTally.h"
@@ -77,6 +78,10 @@ void PopupTrainingTotalDamage::Build(engine::ui::Builder& b) {
                     .Size(280, 80)
                     .Pos(-300.0f + 300.0f * static_cast<float>(i), 0)
                     .Color(0x2B3346FF);
+                // The "on" mark is the tab's own highlight, under its caption.
+                if (engine::Transform* mark = b.node().transform()->Find("Checkmark"))
+                    if (auto* image = mark->gameObject()->GetComponent<engine::ui::Image>())
+                        image->SetColor(engine::Color::FromRGBA(0x3A6FD8FF));
                 b.Label(Localization::Get(captions[i])).FontSize(34).Bold();
                 listToogle[i]->SetGroup(group);
             }
@@ -99,7 +104,7 @@ void PopupTrainingTotalDamage::Build(engine::ui::Builder& b) {
 }
 
 void PopupTrainingTotalDamage::OnAppear(float dismissTimer) {
-    if (isInited) return;
+    if (IsOpen()) return;
     UIPanel::OnAppear(dismissTimer);
     isCalculateTotalDmg = isCalculateDPS = isCalculateHP = false;
     if (listToogle[0]) listToogle[0]->SetIsOnWithoutNotify(true);

@@ -15,6 +15,7 @@
 #include "game/config/HeroSystemConfig.h"
 #include "game/config/TeamTactic.h"
 #include "game/core/Context.h"
+#include "game/core/DamageInTraining.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/StringExtensions.h"
 #include "game/core/Utils.h"
@@ -25,7 +26,6 @@
 #include "game/data/UserProfile.h"
 #include "game/features/PopupShowReward.h"
 #include "game/features/ProgressionLinks.h"
-#include "game/modes/DamageInTraining.h"
 #include "game/modes/production/BuffManager.h"
 #include "game/modes/training/PopupTrainingLose.h"
 #include "game/modes/training/PopupTrainingWin.h"
@@ -42,6 +42,7 @@
 #include "game/ui/PanelLayout.h"
 #include "game/ui/PopupConfirm.h"
 #include "game/ui/PopupTutorial.h"
+#include "game/ui/TutObjective.h"
 #include "game/ui/TutorialHelper.h"
 #include "game/ui/UILabel.h"
 #include "game/ui/UISprite.h"
@@ -85,9 +86,11 @@ void BuildDefaultTeam(UserProfile& p) {
 
 engine::ui::Button* TextButton(engine::ui::Builder& b, const std::string& name,
                                engine::Ref<engine::ui::Button>* out, float w, float h, std::uint32_t color,
-                               const std::string& caption) {
+                               const std::string& caption, TutObj target = TutObj::NONE) {
     b.Button(name, out).Size(w, h).Color(color);
     b.Label(caption).FontSize(38).Bold();
+    // What the training tutorial points at.
+    if (target != TutObj::NONE) b.node().AddComponent<TutObjective>()->Type = target;
     return out->get();
 }
 }  // namespace
@@ -104,10 +107,12 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
     using engine::ui::Align;
     // The top bar: the close control and the title.
     b.Node("Top").Size(1920, 120).Anchor(Align::Top).Children([&] {
-        b.Button("Close", &btnClose).Size(100, 100).Anchor(Align::Left).Pos(70, 0).Color(0xC0392BFF);
+        b.Button("Close", &btnClose).Size(100, 100).Anchor(Align::Left).Pos(40, 0).Color(0xC0392BFF);
         b.Label("X").FontSize(50).Bold();
         b.Text("Title")
             .Size(600, 100)
+            .Anchor(Align::Top)
+            .Pos(0, -10)
             .FontSize(56)
             .Bold()
             .Align(Align::Center)
@@ -145,7 +150,7 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
                     }
                 });
                 TextButton(b, "Challenge", &btnChallenge, 420, 110, 0xE67E22FF,
-                           Localization::Get(KEY_LOCALIZATION::TrainingChallenge));
+                           Localization::Get(KEY_LOCALIZATION::TrainingChallenge), TutObj::ChallengeBtn);
                 b.Anchor(Align::Bottom).Pos(0, 90);
             });
             b.Text("ComingSoon")
@@ -200,7 +205,7 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
             });
         b.Node("Buttons").Size(1920, 140).Anchor(Align::Bottom).Pos(0, 90).Children([&] {
             TextButton(b, "EditDeck", &btnEditDeck, 300, 110, 0x3A6FD8FF,
-                       Localization::Get(KEY_LOCALIZATION::TrainingEditDeck));
+                       Localization::Get(KEY_LOCALIZATION::TrainingEditDeck), TutObj::EditDeckBtn);
             b.Pos(-560, 0);
             TextButton(b, "RestartDeck", &btnRestartDeck, 240, 110, 0x566178FF,
                        Localization::Get(KEY_LOCALIZATION::Reset));
@@ -208,7 +213,7 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
             TextButton(b, "Element", &btnElement, 110, 110, 0x8E44ADFF, "?");
             b.Pos(-80, 0);
             TextButton(b, "StartFight", &btnStartFight, 380, 120, 0xE67E22FF,
-                       Localization::Get(KEY_LOCALIZATION::TrainingFight));
+                       Localization::Get(KEY_LOCALIZATION::TrainingFight), TutObj::StartChallengeBtn);
             b.Pos(560, 0);
         });
     });
@@ -230,7 +235,8 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
         };
         bar("HealthPlayer", -300, 0x4F8FE0FF, &imgHealthPlayer, &tfEffectHealthPlayer);
         bar("HealthCompetitor", 300, 0xE05A4FFF, &imgHealthCompetitor, &tfEffectHealthCompetitor);
-        if (imgHealthCompetitor) imgHealthCompetitor->SetFillOrigin(1);
+        // The bars drain toward the clock in the middle: the player's from its left end.
+        if (imgHealthPlayer) imgHealthPlayer->SetFillOrigin(1);
         b.Text("Time")
             .Size(160, 90)
             .Anchor(Align::Top)
@@ -259,7 +265,7 @@ void ScreenTraining::Build(engine::ui::Builder& b) {
 }
 
 void ScreenTraining::OnAppear(float dismissTimer) {
-    if (isInited) return;
+    if (IsOpen()) return;
     UIPanel::OnAppear(dismissTimer);
     Context::modePlay = MODE_PLAY::TRAINING_MODE;
     LoadUIFloor();
@@ -350,8 +356,7 @@ void ScreenTraining::LoadUIFloor() {
             continue;
         }
         const TrainingData* data = floors ? floors->GetFloor(f) : nullptr;
-        const std::vector<Reward> rewards =
-            data ? TrainingFloorWin::RewardsOf(*data).AllRewards() : std::vector<Reward>{};
+        const std::vector<Reward> rewards = data ? TrainingFloorWin::RewardsOf(*data) : std::vector<Reward>{};
         row->Init(f, rewards, k == 1, k == 0);
         if (k == 1 && rewardFloor) rewardFloor->Init(f, rewards, true, false);
     }

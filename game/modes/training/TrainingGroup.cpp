@@ -18,6 +18,7 @@
 #include "game/ui/PanelLayout.h"
 #include "game/ui/PopupTutorial.h"
 #include "game/ui/PopupWarning.h"
+#include "game/ui/TutObjective.h"
 #include "game/ui/TutorialHelper.h"
 #include "game/ui/UILabel.h"
 

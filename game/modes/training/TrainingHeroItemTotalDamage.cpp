@@ -36,14 +36,17 @@ double ShownNumber(const UILabel* label) {
 TrainingHeroItemTotalDamage* TrainingHeroItemTotalDamage::Make(engine::ui::Builder& b,
                                                                const std::string& name, float width,
                                                                bool mirrored) {
+    // Anchored at its own edge: offsets run inward from the row's left end (right end when mirrored).
     const float side = mirrored ? -1.0f : 1.0f;
+    const engine::ui::Align edge = mirrored ? engine::ui::Right : engine::ui::Left;
+    const float barWidth = width - 120.0f;
     b.Node(name).Size(width, 96);
     auto* row = b.node().AddComponent<TrainingHeroItemTotalDamage>();
     b.Children([&] {
         b.Image("BgAvt")
             .Size(88, 88)
-            .Anchor(mirrored ? engine::ui::Right : engine::ui::Left)
-            .Pos(side * 48, 0)
+            .Anchor(edge)
+            .Pos(side * 8, 0)
             .RaycastTarget(false)
             .Bind(&row->imgBgAvt)
             .Children([&] {
@@ -52,18 +55,17 @@ TrainingHeroItemTotalDamage* TrainingHeroItemTotalDamage::Make(engine::ui::Build
                 b.Image("Element")
                     .Size(28, 28)
                     .Anchor(engine::ui::TopLeft)
-                    .Pos(14, -14)
+                    .Pos(2, -2)
                     .RaycastTarget(false)
                     .AddTo<UISprite>(&row->uiElement);
                 row->uiElement->Atlas = "elements";
                 row->starBar = StarBar::Make(b, "Stars", 16);
-                b.Anchor(engine::ui::Bottom).Pos(0, 10);
+                b.Anchor(engine::ui::Bottom).Pos(0, 4);
             });
-        const float barWidth = width - 120.0f;
         b.Image("Bar")
             .Size(barWidth, 30)
-            .Anchor(mirrored ? engine::ui::Right : engine::ui::Left)
-            .Pos(side * (100 + barWidth / 2), -16)
+            .Anchor(edge)
+            .Pos(side * 110, -16)
             .Color(0x2B3346FF)
             .RaycastTarget(false)
             .Children([&] {
@@ -73,19 +75,20 @@ TrainingHeroItemTotalDamage* TrainingHeroItemTotalDamage::Make(engine::ui::Build
                     .Fill(0.0f)
                     .RaycastTarget(false);
             });
+        if (mirrored && row->imgProgess) row->imgProgess->SetFillOrigin(1);
         b.Text("Total")
             .Size(barWidth / 2, 40)
-            .Anchor(mirrored ? engine::ui::Right : engine::ui::Left)
-            .Pos(side * (100 + barWidth / 4), 20)
+            .Anchor(edge)
+            .Pos(side * 110, 22)
             .FontSize(28)
             .Bold()
-            .Align(mirrored ? engine::ui::Right : engine::ui::Left)
+            .Align(edge)
             .RaycastTarget(false)
             .AddTo<UILabel>(&row->txtTotal);
         b.Text("Percent")
             .Size(barWidth / 2, 40)
-            .Anchor(mirrored ? engine::ui::Right : engine::ui::Left)
-            .Pos(side * (100 + barWidth * 3 / 4), 20)
+            .Anchor(edge)
+            .Pos(side * (110 + barWidth / 2), 22)
             .FontSize(28)
             .TextColor(0xFFD966FF)
             .Align(mirrored ? engine::ui::Left : engine::ui::Right)

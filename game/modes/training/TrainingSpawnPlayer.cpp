@@ -2,18 +2,20 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/PlayerManagers.h"
+#include "game/battle/UnitLayers.h"
 #include "game/bullets/pipeline/SalvixBulletManager.h"
 #include "game/config/GameConst.h"
 #include "game/core/Context.h"
+#include "game/core/DamageInTraining.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/TrainingTeamData.h"
 #include "game/data/UserProfile.h"
-#include "game/modes/DamageInTraining.h"
 #include "game/modes/training/TrainingFormation.h"
 
 namespace {
@@ -78,12 +80,11 @@ void TrainingSpawnPlayer::MouseDown(engine::Vector3 p) {
     cacheSelectHero = nullptr;
     if (lsPlayer.empty()) return;
     const HERO first = lsPlayer.front()->codeName;
-    for (AbsPlayerController* u : lsPlayer) {
+    // Every body under the point, in hit order; the first of this side that is not the front hero.
+    engine::Physics2D::RaycastAll({p.x, p.y}, {0.0f, 0.0f}, kPickDistance, UnitLayers::PlayerMask, hits_);
+    for (const engine::RaycastHit2D& hit : hits_) {
+        auto* u = hit.collider ? hit.collider->GetComponent<AbsPlayerController>() : nullptr;
         if (!u || u->IdGroup != TYPE_GROUP || u->codeName == first) continue;
-        const auto* box = u->GetComponent<engine::BoxCollider2D>();
-        if (!box) continue;
-        const engine::Bounds b = box->bounds();
-        if (p.x < b.min().x || p.x > b.max().x || p.y < b.min().y || p.y > b.max().y) continue;
         cacheSelectHero = u;
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/HeroBaseStat.h"
 #include "game/battle/IShootWave.h"
@@ -80,6 +81,14 @@ void TrainingSpawner::OnDisable() {
 
 void TrainingSpawner::OnDestroy() {
     if (current_.get() == this) current_ = nullptr;
+    // However the scene is left, time runs normally again, and neither the
+    // duel nor its play mode is left for the fields of other scenes (a duel
+    // hit counts twice; grants spawn on the main field in the normal mode only).
+    engine::Time::SetTimeScale(1.0f);
+    if (Context::stateTraining == STATE_TRAINING::BEGIN_BATTLE ||
+        Context::stateTraining == STATE_TRAINING::START_BATTLE)
+        Context::stateTraining = STATE_TRAINING::END_BATTLE;
+    if (Context::modePlay == MODE_PLAY::TRAINING_MODE) Context::modePlay = MODE_PLAY::NORMAL_MODE;
 }
 
 AbsPlayerController* TrainingSpawner::Spawn(HERO codeName, engine::Vector3 position,
@@ -91,7 +100,6 @@ AbsPlayerController* TrainingSpawner::Spawn(HERO codeName, engine::Vector3 posit
 }
 
 void TrainingSpawner::AddBadge(AbsPlayerController& unit, int slot, int type, int star) {
-    if (!withBadges) return;
     const HeroConfig* row = RowOf(unit.codeName);
     SlotHeroTraining* badge = SlotHeroTraining::Make(*unit.gameObject());
     badge->Init(slot, type, star, row ? row->Rarity : RARITY::NONE,

@@ -33,7 +33,6 @@ class TrainingSpawner : public engine::Behaviour {
     engine::Ref<engine::GameObject> bgVS;
     std::vector<engine::Vector3> posCompetitor;
     TrainingData dataTraining;
-    bool withBadges = true;
 
     // The scene's spawner, or null.
     static TrainingSpawner* Peek() { return current_.get(); }

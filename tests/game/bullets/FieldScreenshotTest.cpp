@@ -11,6 +11,7 @@
 
 #include "ShotFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -18,8 +19,11 @@
 #include "engine/sdl/OffscreenBackend.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/ui/Screen.h"
+#include "game/battle/ShotPatternCatalog.h"
 #include "game/battle/UnitTemplates.h"
+#include "game/bullets/shots/LaserEnemy.h"
 #include "game/bullets/shots/SalvixNwayEnemyShot.h"
+#include "game/bullets/shots/SalvixPaintEnemyShot.h"
 #include "game/bullets/shots/ShotTemplates.h"
 
 namespace shot_test {
@@ -137,6 +141,80 @@ TEST_F(FieldScreenshotTest, UnitsEnemiesAndBulletsAreDrawnWhereTheFieldPutsThem)
     EXPECT_GT(Near(*frame, enemyBullet->transform()->position(), 8, "BulletEnemy_NONE"), 10);
     // Nothing of the hero's look where no unit stands.
     EXPECT_EQ(Near(*frame, {0, -3, 0}, 30, "Hero_JEEN"), 0);
+}
+
+TEST_F(FieldScreenshotTest, ABossStageDrawsItsHoledRingSpiralTextPictureAndBeam) {
+    ASSERT_TRUE(ShotTemplates::RegisterAll());
+    TestEnemy* boss = MakeEnemy({5, 0.5f, 0}, 1000);
+    auto* body = boss->gameObject()->AddComponent<engine::SpriteRenderer>();
+    body->SetSprite("Boss_Thunderbird");
+    body->SetSize({2.6f, 2.2f});
+    // Its authored lists of the later stage bands: holed ring, beam, spiral, text picture.
+    const char* ids[] = {"Boss_Thunderbird_SHOT_2", "Boss_Thunderbird_SHOT_3", "Boss_Thunderbird_SHOT_4",
+                         "Boss_Thunderbird_SHOT_5"};
+    while (boss->muzzles.size() < 4)
+        boss->muzzles.push_back(engine::GameObject::Create("Muzzle", boss->transform())->transform());
+    std::vector<SalvixBaseShot*> shots;
+    for (int i = 0; i < 4; ++i) {
+        SalvixBaseShot* s = ShotPatternCatalog::Make(ids[i], *boss->gameObject());
+        ASSERT_NE(s, nullptr) << ids[i];
+        s->Init(boss, i);
+        s->m_Damage = 1.0f;
+        shots.push_back(s);
+    }
+    auto* beam = dynamic_cast<LaserEnemy*>(shots[1]);
+    ASSERT_NE(beam, nullptr);
+    ASSERT_NE(beam->lrDemo, nullptr);
+    // With no squad to aim at the picture would fall back to straight down, over the ring's hole.
+    auto* picture = dynamic_cast<SalvixPaintEnemyShot*>(shots[3]);
+    ASSERT_NE(picture, nullptr);
+    picture->m_aiming = false;
+    InstallPasses();
+    const double shotAt = engine::Time::timeSinceLevelLoad();
+    for (SalvixBaseShot* s : shots) s->Shoot();
+    app.StepSeconds(0.75);
+    app.Step();
+    ASSERT_TRUE(beam->isShooting);
+
+    engine::sdl::OffscreenBackend backend;
+    ASSERT_TRUE(backend.ok());
+    std::optional<engine::RgbImage> frame = backend.CaptureFrame();
+    ASSERT_TRUE(frame && frame->width == 960 && frame->height == 540);
+    if (const char* dir = std::getenv("MS_SCREENSHOT_DIR"))
+        engine::sdl::OffscreenBackend::SavePng(*frame, std::filesystem::path(dir) / "boss_stage.png");
+    EXPECT_GT(Near(*frame, boss->transform()->position(), 50, "Boss_Thunderbird"), 200);
+
+    // Every pattern has bullets in flight, and each is drawn where it flies.
+    std::size_t flying = 0, drawn = 0;
+    for (SalvixBullet* b : manager->bulletList()) {
+        if (!b) continue;
+        const engine::Vector3 p = b->transform()->position();
+        if (std::fabs(p.x) > 8.5f || std::fabs(p.y) > 4.8f) continue;
+        ++flying;
+        if (Near(*frame, p, 7, "BulletEnemy_NONE") > 5) ++drawn;
+    }
+    EXPECT_GT(flying, 30u);
+    EXPECT_GE(drawn, flying * 9 / 10);
+    // The ring's hole faces straight down (no squad to aim at): nothing drawn there.
+    const double firstRing = shotAt + 0.1 + 1.0 / 60;  // its first ring leaves after the line patterns' 0.1 s
+    const float ring = 3.0f * static_cast<float>(engine::Time::timeSinceLevelLoad() - firstRing);
+    EXPECT_GT(Near(*frame, boss->transform()->position() + engine::Vector3{-ring / 2, -ring * 0.866f, 0}, 8,
+                   "BulletEnemy_NONE"),
+              5);  // at 150, beside the hole
+    EXPECT_EQ(
+        Near(*frame, boss->transform()->position() + engine::Vector3{0, -ring, 0}, 10, "BulletEnemy_NONE"),
+        0);
+    // The beam: its line's pixels stand out from the background all along it.
+    const engine::Vector3 from = beam->lrDemo->GetPosition(0), to = beam->lrDemo->GetPosition(1);
+    EXPECT_NEAR((to - from).magnitude(), 15.0f, 1e-3f);
+    int lit = 0;
+    for (float t : {0.1f, 0.25f, 0.4f, 0.55f}) {
+        const engine::Vector3 p = from + (to - from) * t;
+        const std::uint8_t* px = frame->at(480 + static_cast<int>(std::lround(p.x * 54)),
+                                           270 - static_cast<int>(std::lround(p.y * 54)));
+        if (px[0] > 120 && px[2] > 180) ++lit;  // light purple over the dark blue field
+    }
+    EXPECT_EQ(lit, 4);
 }
 
 }  // namespace

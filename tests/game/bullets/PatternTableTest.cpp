@@ -25,6 +25,7 @@
 #include "game/bullets/shots/SalvixSpiralNwayEnemyShoot.h"
 #include "game/bullets/shots/SalvixSpiralShot.h"
 #include "game/bullets/shots/SalvixSpreadNwayShot.h"
+#include "support/LogCapture.h"
 
 namespace shot_test {
 namespace {
@@ -321,10 +322,12 @@ TEST_F(PatternTableTest, EveryPatternFiresItsBulletsInOrder) {
           {90, 2, engine::Vector2{3, 1}, 0.3},
           {90, 2, engine::Vector2{3, 1}, 0.5}}},
     };
+    float damage = 7.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Launches().clear();
         SalvixBaseShot* shot = c.make();
+        shot->m_Damage = damage += 1.0f;  // pooled bullets come back from the last case's flights
         const double t0 = engine::Time::timeSinceLevelLoad();
         shot->Shoot();
         app.StepSeconds(c.run);
@@ -346,10 +349,76 @@ TEST_F(PatternTableTest, EveryPatternFiresItsBulletsInOrder) {
                 EXPECT_NEAR(got[i].time - t0, w.at + 0.01, 0.015);
             }
             // Every flight carries the shot's damage, pooled bullets included.
-            EXPECT_FLOAT_EQ(got[i].bullet->damage, 7.0f);
+            EXPECT_FLOAT_EQ(got[i].bullet->damage, damage);
         }
         EXPECT_FALSE(shot->shooting());
+        for (const Launch& l : got)
+            l.bullet->gameObject()->SetActive(false);  // back to the pool for the next
         engine::Object::DestroyImmediate(shot->gameObject());
+    }
+}
+
+TEST_F(PatternTableTest, SettingsThatCannotFireWarnAndFireNothing) {
+    struct Bad {
+        std::function<SalvixBaseShot*()> make;
+        const char* warning;
+    };
+    const std::vector<Bad> cases = {
+        {[&] {
+             auto* s = Free<SalvixCircleShot>();
+             s->m_bulletNum = 0;
+             return s;
+         },
+         "Cannot shot because BulletNum or BulletSpeed is not set."},
+        {[&] {
+             auto* s = Free<SalvixNwayShot>();
+             s->m_wayNum = 0;
+             return s;
+         },
+         "Cannot shot because BulletNum or BulletSpeed or WayNum is not set."},
+        {[&] { return Free<SalvixPaintShot>(); },
+         "Cannot shot because BulletSpeed or PaintDataText is not set."},
+        {[&] {
+             auto* s = Free<SalvixPaintShot>();
+             s->m_paintDataText = Text("");
+             return s;
+         },
+         "Cannot load paint data because PaintDataText file is empty."},
+        {[&] {
+             auto* s = Enemy<SalvixHoleCircleEnemyShot>();
+             s->m_bulletSpeed = 0;
+             return s;
+         },
+         "Cannot shot because BulletNum or BulletSpeed or WayNum is not set."},
+        {[&] {
+             auto* s = Enemy<SalvixSpiralMultiNwayEnemyShot>();
+             s->m_spiralWayNum = 0;
+             return s;
+         },
+         "Cannot shot because BulletNum or BulletSpeed or WayNum or SpiralWayNum is not set."},
+        {[&] {
+             auto* s = Enemy<SalvixPaintEnemyShot>();
+             s->m_paintDataText = Text("");
+             return s;
+         },
+         "Cannot load paint data because PaintDataText file is empty."},
+        {[&] {
+             auto* s = Enemy<SalvixCircleEnemyShot>();
+             s->m_bulletSpeed = -1;
+             return s;
+         },
+         "Cannot shot because BulletNum or BulletSpeed is not set."},
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.warning);
+        testing_support::LogCapture log;
+        Launches().clear();
+        SalvixBaseShot* shot = c.make();
+        shot->Shoot();
+        app.StepSeconds(0.3);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning));
+        EXPECT_TRUE(Launches().empty());
+        EXPECT_FALSE(shot->shooting());
     }
 }
 
