@@ -1,11 +1,10 @@
 #include "game/data/EvoRewardClaimAction.h"
 
-#include "engine/platform/Log.h"
-#include "engine/storage/PrefsTransaction.h"
 #include "game/config/ConfigLookup.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/data/HeroesData.h"
+#include "game/data/PlayerAction.h"
 #include "game/data/UserProfile.h"
 
 Reward EvoRewardClaimAction::RewardOf(HERO code, int star) {
@@ -39,20 +38,18 @@ EvoRewardClaimAction::Outcome EvoRewardClaimAction::Apply(UserProfile& profile, 
         return out;
     }
 
-    engine::PrefsTransaction tx;
-    if (!profile.AddReward(out.reward, AnalyticEnum::Action::EvoHero, true, true)) {
-        tx.Rollback();
+    const ActionResult stored = PlayerAction::Run("evolve reward", [&] {
+        if (!profile.AddReward(out.reward, AnalyticEnum::Action::EvoHero, true, true)) return false;
+        Hero& claimed = *profile.Heroes->GetHero(code);
+        if (claimed.EvolveRewards.size() <= flag) claimed.EvolveRewards.resize(flag + 1, 0);
+        claimed.EvolveRewards[flag] = 1;
+        profile.Heroes->Save(true);
+        return true;
+    });
+    if (stored == ActionResult::Refused) {
         out.result = Result::NoReward;
         return out;
     }
-    hero = profile.Heroes->GetHero(code);
-    if (hero->EvolveRewards.size() <= flag) hero->EvolveRewards.resize(flag + 1, 0);
-    hero->EvolveRewards[flag] = 1;
-    profile.Heroes->Save(true);
-    out.result = Result::Done;
-    if (!tx.Commit()) {
-        engine::LogWarning("[EvoReward] " + EnumToString(code) + ": the claim was not stored");
-        out.result = Result::NotStored;
-    }
+    out.result = stored == ActionResult::Done ? Result::Done : Result::NotStored;
     return out;
 }

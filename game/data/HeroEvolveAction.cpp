@@ -2,7 +2,6 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
-#include "engine/storage/PrefsTransaction.h"
 #include "game/config/ConfigLookup.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
@@ -10,6 +9,7 @@
 #include "game/data/HeroCosts.h"
 #include "game/data/HeroesData.h"
 #include "game/data/IAPData.h"
+#include "game/data/PlayerAction.h"
 #include "game/data/QuestData.h"
 #include "game/data/SaleLegendData.h"
 #include "game/data/UserProfile.h"
@@ -109,44 +109,42 @@ HeroEvolveAction::Outcome HeroEvolveAction::Apply(UserProfile& profile, HERO cod
         return out;
     }
 
-    engine::PrefsTransaction tx;
-    if (!profile.AddReward(cost, AnalyticEnum::Action::EvoHero, true, true)) {
-        tx.Rollback();
+    const ActionResult stored = PlayerAction::Run("hero evolve", [&] {
+        if (!profile.AddReward(cost, AnalyticEnum::Action::EvoHero, true, true)) return false;
+        Hero& hero = *profile.Heroes->GetHero(code);
+        hero.Materials = planned.Materials;
+        if (hero.Star == star) hero.Star = star + 1;
+        profile.Heroes->Save(true);
+        // The refund's star-4 copies land on the record saved above.
+        if (!out.refund.Empty()) profile.AddReward(out.refund, AnalyticEnum::Action::EvoHero, true, true);
+        Hero& after = *profile.Heroes->GetHero(code);
+        out.star = after.Star;
+        if (code == HERO::LISA && after.Star >= 6 && profile.QuestData)
+            profile.QuestData->DoQuestAction(QUEST_ACTION::EVOLVE_LISA, 1, true);
+        // A legendary hero reaching star 5 or 6 opens that sale once per hero.
+        if ((after.Star == 5 || after.Star == 6) && p.row->Rarity == RARITY::LEGENDARY && profile.IAP) {
+            auto& unlocked = profile.IAP->dicUnlockSaleLegend;
+            auto entry = unlocked.find(code);
+            if (entry == unlocked.end() || entry->second <= after.Star - 5) {
+                unlocked[code] = after.Star - 4;
+                SaleLegendData sale;
+                sale.packName = after.Star == 5 ? SHOP_PACK::Sale_Legend2 : SHOP_PACK::Sale_Legend3;
+                sale.timeBegin = engine::Clock::Current()->Now();
+                sale.heroName = code;
+                sale.heroElement = p.row->Element;
+                profile.IAP->listActiveSaleLegend.push_back(sale);
+                profile.IAP->Save(true);
+                out.sale = sale.packName;
+            }
+        }
+        return true;
+    });
+    if (stored == ActionResult::Refused) {
         out.refund.Clear();
         out.result = Result::NotEnough;
         return out;
     }
-    Hero& hero = *profile.Heroes->GetHero(code);
-    hero.Materials = planned.Materials;
-    if (hero.Star == star) hero.Star = star + 1;
-    profile.Heroes->Save(true);
-    // The refund's star-4 copies land on the record saved above.
-    if (!out.refund.Empty()) profile.AddReward(out.refund, AnalyticEnum::Action::EvoHero, true, true);
-    Hero& after = *profile.Heroes->GetHero(code);
-    out.star = after.Star;
-    if (code == HERO::LISA && after.Star >= 6 && profile.QuestData)
-        profile.QuestData->DoQuestAction(QUEST_ACTION::EVOLVE_LISA, 1, true);
-    // A legendary hero reaching star 5 or 6 opens that sale once per hero.
-    if ((after.Star == 5 || after.Star == 6) && p.row->Rarity == RARITY::LEGENDARY && profile.IAP) {
-        auto& unlocked = profile.IAP->dicUnlockSaleLegend;
-        auto entry = unlocked.find(code);
-        if (entry == unlocked.end() || entry->second <= after.Star - 5) {
-            unlocked[code] = after.Star - 4;
-            SaleLegendData sale;
-            sale.packName = after.Star == 5 ? SHOP_PACK::Sale_Legend2 : SHOP_PACK::Sale_Legend3;
-            sale.timeBegin = engine::Clock::Current()->Now();
-            sale.heroName = code;
-            sale.heroElement = p.row->Element;
-            profile.IAP->listActiveSaleLegend.push_back(sale);
-            profile.IAP->Save(true);
-            out.sale = sale.packName;
-        }
-    }
-    out.result = Result::Done;
-    if (!tx.Commit()) {
-        engine::LogWarning("[HeroEvolve] " + EnumToString(code) + ": the evolve was not stored");
-        out.result = Result::NotStored;
-    }
+    out.result = stored == ActionResult::Done ? Result::Done : Result::NotStored;
     if (auto* hub = EventGlobalManager::Instance()) {
         hub->OnUpdateHeroParameter.Raise(HERO::TOTAL);
         hub->OnUpdateEvoInfo.Raise(code);

@@ -1,11 +1,10 @@
 #include "game/data/HeroLevelUpAction.h"
 
-#include "engine/platform/Log.h"
-#include "engine/storage/PrefsTransaction.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/HeroesData.h"
+#include "game/data/PlayerAction.h"
 #include "game/data/QuestData.h"
 #include "game/data/UserProfile.h"
 
@@ -35,22 +34,19 @@ HeroLevelUpAction::Outcome HeroLevelUpAction::Apply(UserProfile& profile, HERO c
         return out;
     }
 
-    engine::PrefsTransaction tx;
-    if (!profile.AddReward(cost, AnalyticEnum::Action::LevelUpHero, true, true)) {
-        tx.Rollback();
+    const ActionResult stored = PlayerAction::Run("hero level-up", [&] {
+        if (!profile.AddReward(cost, AnalyticEnum::Action::LevelUpHero, true, true)) return false;
+        profile.Heroes->GetHero(code)->Level += count;
+        profile.Heroes->Save(true);
+        if (profile.QuestData) profile.QuestData->DoQuestAction(QUEST_ACTION::LEVELUP_HERO, count, true);
+        return true;
+    });
+    if (stored == ActionResult::Refused) {
         out.result = Result::NotEnough;
         return out;
     }
-    hero = profile.Heroes->GetHero(code);
-    hero->Level += count;
-    profile.Heroes->Save(true);
-    if (profile.QuestData) profile.QuestData->DoQuestAction(QUEST_ACTION::LEVELUP_HERO, count, true);
     out.levels = count;
-    out.result = Result::Done;
-    if (!tx.Commit()) {
-        engine::LogWarning("[HeroLevelUp] " + EnumToString(code) + ": the level-up was not stored");
-        out.result = Result::NotStored;
-    }
+    out.result = stored == ActionResult::Done ? Result::Done : Result::NotStored;
     if (auto* hub = EventGlobalManager::Instance()) hub->OnUpdateHeroParameter.Raise(code);
     return out;
 }
