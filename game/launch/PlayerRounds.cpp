@@ -28,7 +28,7 @@ Gesture TapOn(const Seen* b) {
 }
 
 // Every `seconds` (give or take a third), by the round's own clock.
-bool Due(ScriptedPlayer& p, const std::string& key, double seconds) {
+bool Due(ScriptedPlayer& p, std::string_view key, double seconds) {
     double& next = p.Memory(key);
     if (p.Now() < next) return false;
     next = p.Now() + seconds * p.random().Range(0.67f, 1.33f);
@@ -55,6 +55,25 @@ std::vector<PlayerRound> Rounds() {
              if (ok) p.Memory("skipping") = 0;
              return TapOn(ok);
          }},
+        // The return, now and then, when its popup offers it: an open zone, then confirm.
+        {"return",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* confirm = s.ButtonIn("PopupConfirmSelectMap", "Confirm")) return TapOn(confirm);
+             if (s.ButtonIn("PopupSelectMap", "Close")) {
+                 std::vector<const Seen*> open;
+                 for (const char* zone : {"THUNDER", "WOOD", "FIRE", "WATER"})
+                     if (const Seen* z = s.ButtonIn("PopupSelectMap", zone)) open.push_back(z);
+                 if (!open.empty()) return TapOn(open[p.random().Index(open.size())]);
+             }
+             const Seen* go = s.ButtonIn("PopupReturn", "Return");
+             return go && Due(p, "return", 900.0) ? TapOn(go) : Gesture{};
+         }},
+        // The rush popup: now and then another charge while it holds.
+        {"rush again",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* again = s.ButtonIn("PopupRush", "Rush");
+             return again && p.random().Value() < 0.3f ? TapOn(again) : Gesture{};
+         }},
         // A popup over the game: its way out (claiming what it gives).
         {"popup",
          [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
@@ -75,7 +94,7 @@ std::vector<PlayerRound> Rounds() {
                  p.Memory("tutorial look since") = p.Now();
                  return {};
              }
-             if (p.Now() - p.Memory("tutorial look since") < 45.0) return {};
+             if (p.Now() - p.Memory("tutorial look since") < 20.0) return {};
              p.Memory("tutorial look since") = p.Now();
              p.Memory("skipping") = 1;
              return PlayerGesture::Tap(skip->at);
@@ -99,10 +118,12 @@ std::vector<PlayerRound> Rounds() {
                          return PlayerGesture::Drag(under->at, twin->at);
              return PlayerGesture::Tap(under ? under->at : tip);
          }},
-        // The tutorial's words: read on.
+        // The tutorial's words over a dimmed or blocked field: read on. Words
+        // beside an open field ask for play there (the field rounds below).
         {"tutorial text",
          [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
              if (const Seen* t = s.ButtonIn("Full", "Text")) return PlayerGesture::Tap(t->at);
+             if (s.fieldCover.find("PopupTutorial") == std::string::npos) return {};
              return TapOn(s.ButtonIn("Expanded", "Text"));
          }},
         // Two equal novices on the field: drag one onto the other.
@@ -120,16 +141,22 @@ std::vector<PlayerRound> Rounds() {
              if (b >= a) ++b;
              return PlayerGesture::Drag(units[a]->at, units[b]->at);
          }},
-        // Rush and auto play, when the main screen offers them.
+        // Rush, auto play and the return, when the main screen offers them.
         {"rush",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const Seen* rush = s.ButtonIn("Buffs", "Rush");
              return rush && Due(p, "rush", 90.0) ? TapOn(rush) : Gesture{};
          }},
+        {"open return",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* open = s.ButtonIn("Return", "Button");
+             return open && Due(p, "open return", 600.0) ? TapOn(open) : Gesture{};
+         }},
         {"auto play",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const Seen* off = s.ButtonIn("AutoPlay", "Off");
-             return off && Due(p, "auto play", 120.0) ? TapOn(off) : Gesture{};
+             return off && Due(p, "auto play", 600.0) ? TapOn(off)
+                                                      : Gesture{};  // now and then: it may be declined
          }},
         // The training screen: one duel a visit (its result popup closes as any popup does), then back.
         {"training",
@@ -164,11 +191,11 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("menu open") = 1;
              return PlayerGesture::Tap(menu->at);
          }},
-        // The ship: tap it for more novices while the field has room to see.
+        // The ship: tap it for more novices while a novice slot is dark.
         {"ship",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const std::vector<const Seen*> ship = s.Field("ProductionShip");
-             if (ship.empty() || s.Field("Novice_").size() >= 10 || p.random().Value() > 0.6f) return {};
+             if (ship.empty() || s.slotsLit >= s.slotsShown || p.random().Value() > 0.6f) return {};
              return PlayerGesture::Tap(ship.front()->at);
          }},
     };
