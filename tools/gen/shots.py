@@ -10,7 +10,8 @@ draw a line), and the text pictures some enemy patterns fire
   tools/gen/shots.py --check   exit 1 when a committed table differs
 
 Pattern ids are those the unit templates name (tools/gen/units.py): NOVICE_<t>,
-<HERO>_<ATTACK>_<tier> and <HERO>_SUPPORT; enemies <Prefab>_SHOT, mini-bosses
+<HERO>_<ATTACK>_<tier>, <HERO>_SUPPORT and <HERO>_NESTED (the shot a hero's
+carrier bullet fires); enemies <Prefab>_SHOT, mini-bosses
 and bosses <Prefab>_SHOT_<n> (a mini-boss picks list (stage / 200) mod 3).
 Heroes whose own bullet or beam classes are not built yet fire the simple
 pattern listed in FALLBACK until they are.
@@ -80,7 +81,7 @@ KINDS = {
 
 # Heroes whose own shot or bullet classes come later, and what they need.
 FALLBACK = {
-    'GON': 'its steering bullet', 'JOY': 'its laser', 'BLACKHOLE': 'its growing bullet', 'MONK': 'its beam',
+    'GON': 'its steering bullet', 'JOY': 'its laser', 'MONK': 'its beam',
     'PIKA': 'its chain lightning', 'KLARA': 'its bouncing volley',
     'NINA': 'its grouped volley', 'V': 'its striking bullet',
     'JUGGERNAUT': 'its paired volley', 'JOKER': 'its carrying bullet', 'HORUS': 'its carrying bullet',
@@ -132,9 +133,26 @@ def effects():
     ]}
 
 
+# Heroes whose bullets are of a class of their own: hero -> (class, fields,
+# the nested pattern a carrier fires, piercing).
+SPECIAL_BULLETS = {
+    'BLACKHOLE': ('SalvixBulletBlackHawk', {'startScaleValue': 0.2}, True, True),
+}
+
+# The nested shots of the carriers: one aimed bullet (half the carrier's damage for BLACKHOLE).
+NESTED = {
+    'BLACKHOLE': ('SalvixLockOnPlayerShot', {'m_bulletNum': 1, 'm_angle': 270, 'typeFindEnemy': 'NEAREST',
+                                            'm_betweenDelay': 0, 'isUseSound': False}),
+}
+
+
 # Heroes with a shot class of their own on top of their family's fields.
-def own_class(name, kind, cls, fields):
+def own_class(name, kind, cls, fields, k=0):
     fields = dict(fields)
+    if name == 'BLACKHOLE':
+        # A growing hole from just ahead of the hero, larger with the tier.
+        return 'SalvixBlackHoleShot', {'m_bulletNum': fields['m_bulletNum'], 'm_angle': 270, 'm_bulletSpeed': 5,
+                                       'spawnBulletPos': [1.0, 0.4], 'scaleSize': 1.0 + 0.25 * k}
     if kind in MUZZLE and cls == 'SalvixLinearPlayerShot':
         fields.update({'isUseEffectShoot': True, 'objEffectShoot': MUZZLE[kind][0],
                        'isEffectShootFollowPosAttack': MUZZLE[kind][1]})
@@ -160,12 +178,22 @@ def bullet(name, side, sprite_size, hit, pool, novice=False, piercing=False):
             'Piercing': piercing, 'Novice': novice, 'Pool': pool}
 
 
+def hero_bullet(name, kind):
+    row = bullet('Bullet_' + name, 'PLAYER', [0.35, 0.16], [0.3, 0.16], POOL_HERO, piercing=kind in (
+        'Laser', 'Tidal beam', 'Sun ray', 'Prism', 'Sniper'))
+    if name in SPECIAL_BULLETS:
+        cls, fields, carrier, piercing = SPECIAL_BULLETS[name]
+        row.update({'Class': cls, 'Fields': fields, 'Piercing': piercing})
+        if carrier:
+            row['Shot'] = name + '_NESTED'
+    return row
+
+
 def bullets():
     out = [bullet('Bullet_Novice_%d' % t, 'PLAYER', [0.25, 0.12], [0.22, 0.12], POOL_NOVICE, novice=True)
            for t in range(1, 12)]
     for name, _rarity, _element, _role, _buff, kind in ROSTER:
-        out.append(bullet('Bullet_' + name, 'PLAYER', [0.35, 0.16], [0.3, 0.16], POOL_HERO, piercing=kind in (
-            'Laser', 'Tidal beam', 'Sun ray', 'Prism', 'Sniper')))
+        out.append(hero_bullet(name, kind))
     out.append(bullet('Bullet_Support', 'PLAYER', [0.2, 0.2], [0.18, 0.18], POOL_HERO))
     out.append(bullet('BulletEnemy_NONE', 'ENEMY', [0.22, 0.22], [0.18, 0.18], POOL_ENEMY))
     for e in ELEMENTS:
@@ -198,8 +226,10 @@ def player_shots():
                 cls, fields = beam_class(name, k, n)
                 bullet_name = 'BeamFx_AKASHA' if name == 'AKASHA' else bullet_name
             else:
-                cls, fields = own_class(name, kind, *KINDS[kind](k, n))
+                cls, fields = own_class(name, kind, *KINDS[kind](k, n), k=k)
             out.append(pattern(pattern_id(name, kind) + '_%d' % (k + 1), cls, bullet_name, HERO_SOUND, fields))
+        if name in NESTED:
+            out.append(pattern(name + '_NESTED', NESTED[name][0], 'Bullet_Support', HERO_SOUND, NESTED[name][1]))
         if rarity != 'RARE' and HERO_TIERS > SUB_FROM_TIER:
             out.append(pattern(name + '_SUPPORT', 'SalvixHommingPlayerShot', 'Bullet_Support', HERO_SOUND, {
                 'm_bulletNum': 1, 'm_angle': 270, 'typeFindEnemy': 'NEAREST', 'm_timeHomming': 2,

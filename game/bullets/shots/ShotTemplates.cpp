@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -23,7 +24,9 @@
 #include "game/bullets/shots/LaserPlayer.h"
 #include "game/bullets/shots/SalvixAgentKShot.h"
 #include "game/bullets/shots/SalvixAheadEnemyShot.h"
+#include "game/bullets/shots/SalvixBlackHoleShot.h"
 #include "game/bullets/shots/SalvixBladeDancerShoot.h"
+#include "game/bullets/shots/SalvixBulletBlackHawk.h"
 #include "game/bullets/shots/SalvixCircleEnemyShot.h"
 #include "game/bullets/shots/SalvixCircleShot.h"
 #include "game/bullets/shots/SalvixHoleCircleEnemyShot.h"
@@ -164,6 +167,20 @@ void Read(ConfigObject& o, SalvixBladeDancerShoot& s) {
     Read(o, static_cast<SalvixLinearPlayerShot&>(s));
     Effect(o, "sliceFxTemplate", s.sliceFxTemplate);
     if (s.sliceFxTemplate.name().empty()) o.Error("sliceFxTemplate", "must name the slice effect");
+}
+
+// Where the volley starts: a point of the unit, [x, y] from its origin.
+void Read(ConfigObject& o, SalvixBlackHoleShot& s) {
+    F(o, "scaleSize", s.scaleSize);
+    std::vector<float> at = o.GetArray<float>("spawnBulletPos", {});
+    if (at.empty()) return;
+    if (at.size() != 2) {
+        o.Error("spawnBulletPos", "expected [x, y] from the unit");
+        return;
+    }
+    engine::GameObject* point = engine::GameObject::Create("SpawnBulletPos", s.gameObject()->transform());
+    point->transform()->SetLocalPosition({at[0], at[1], 0.0f});
+    s.spawnBulletPos = point->transform();
 }
 
 void Read(ConfigObject& o, SalvixLockOnPlayerShot& s) {
@@ -598,6 +615,7 @@ const std::map<std::string, Applier, std::less<>>& Appliers() {
         {"SalvixJeenShot", MakeApplier<SalvixJeenShot>()},
         {"SalvixBladeDancerShoot", MakeApplier<SalvixBladeDancerShoot>()},
         {"SalvixRazeShot", MakeApplier<SalvixRazeShot>()},
+        {"SalvixBlackHoleShot", MakeApplier<SalvixBlackHoleShot>()},
         {"SalvixNwayEnemyShot", MakeApplier<SalvixNwayEnemyShot>()},
         {"LaserPlayer", MakeApplier<LaserPlayer>()},
         {"SalvixLaserPlayerShot", MakeApplier<SalvixLaserPlayerShot>()},
@@ -650,8 +668,58 @@ const std::map<std::string, Applier, std::less<>>& Appliers() {
     return appliers;
 }
 
+// Player bullets with behaviours of their own, by the class a row names: the
+// maker adds the class and reads its fields; a carrier binds the nested shot
+// its row names ("Shot").
+struct BulletClass {
+    std::function<SalvixBulletPlayer*(engine::GameObject&, ConfigObject&)> make;
+    std::function<void(SalvixBulletPlayer&, SalvixBulletPlayerShot*)> bind;  // empty: no nested shot
+};
+
+void ReadBullet(ConfigObject& o, SalvixBulletBlackHawk& b) {
+    Fields(o, b, "scale", &SalvixBulletBlackHawk::scale, "startScaleValue",
+           &SalvixBulletBlackHawk::startScaleValue);
+}
+
+template <typename B>
+BulletClass Plain() {
+    return {[](engine::GameObject& go, ConfigObject& o) -> SalvixBulletPlayer* {
+                B* b = go.AddComponent<B>();
+                ReadBullet(o, *b);
+                return b;
+            },
+            {}};
+}
+template <typename B, SalvixBulletPlayerShot* B::*Nested>
+BulletClass Carrier() {
+    BulletClass c = Plain<B>();
+    c.bind = [](SalvixBulletPlayer& b, SalvixBulletPlayerShot* s) { static_cast<B&>(b).*Nested = s; };
+    return c;
+}
+
+const std::map<std::string, BulletClass, std::less<>>& BulletClasses() {
+    static const std::map<std::string, BulletClass, std::less<>> classes{
+        {"SalvixBulletBlackHawk",
+         Carrier<SalvixBulletBlackHawk, &SalvixBulletBlackHawk::salvixPlayerLockOn>()},
+    };
+    return classes;
+}
+
+// Pattern classes that fire only bullets of one class.
+const std::map<std::string, std::string, std::less<>>& RequiredBullets() {
+    static const std::map<std::string, std::string, std::less<>> required{
+        {"SalvixBlackHoleShot", "SalvixBulletBlackHawk"},
+    };
+    return required;
+}
+
 struct BulletSpec {
     std::string name;
+    std::string row;  // where the table names it
+    std::string cls;  // empty: the plain bullet of its side
+    const BulletClass* kind = nullptr;
+    std::shared_ptr<const nlohmann::json> fields;  // the class's own fields
+    std::string shot;                              // a carrier's nested pattern
     bool player = true;
     std::string sprite;
     engine::Vector2 size{0.3f, 0.3f};
@@ -670,6 +738,7 @@ struct PatternSpec {
     std::shared_ptr<const nlohmann::json> fields;  // the pattern's own row
     std::string bullet;
     std::shared_ptr<const engine::AudioClip> sound;
+    bool player = false;  // a player shot (one a carrier can nest)
 };
 
 struct Registry {
@@ -678,6 +747,9 @@ struct Registry {
     std::vector<std::string> bullets;
     std::vector<std::string> patterns;
     std::vector<InitializePool> pools;
+    std::map<std::string, std::string, std::less<>> bulletClass;    // bullet -> class ("" plain)
+    std::map<std::string, std::string, std::less<>> patternBullet;  // player pattern -> its bullet
+    std::vector<BulletSpec> carriers;                               // bullets with a nested shot
 };
 Registry& State() {
     static Registry r;
@@ -693,7 +765,15 @@ engine::Vector2 Pair(ConfigObject& o, std::string_view key, engine::Vector2 fall
 
 void BuildBullet(const BulletSpec& b, engine::GameObject& root) {
     SalvixBullet* bullet = nullptr;
-    if (b.player)
+    if (b.player && b.kind) {
+        ConfigReader quiet(b.name);
+        ConfigObject f(quiet, b.fields.get(), "");
+        SalvixBulletPlayer* special = b.kind->make(root, f);
+        if (b.kind->bind && !b.shot.empty())
+            b.kind->bind(*special,
+                         dynamic_cast<SalvixBulletPlayerShot*>(ShotPatternCatalog::Make(b.shot, root)));
+        bullet = special;
+    } else if (b.player)
         bullet = root.AddComponent<SalvixBulletPlayer>();
     else
         bullet = root.AddComponent<SalvixBulletEnemy>();
@@ -727,17 +807,46 @@ bool Report(ConfigReader& reader) {
     return reader.Errors().empty();
 }
 
-void LoadBullets(Registry& r) {
+// A row's bullet class, its fields (checked on a probe) and its nested shot.
+void ReadBulletClass(ConfigObject& o, BulletSpec& b, engine::GameObject& probe) {
+    b.cls = o.Get<std::string>("Class", "");
+    b.shot = o.Get<std::string>("Shot", "");
+    if (b.cls.empty()) {
+        if (!b.shot.empty()) o.Error("Shot", "only a carrier bullet class fires a nested shot");
+        return;
+    }
+    auto it = BulletClasses().find(b.cls);
+    if (it == BulletClasses().end()) {
+        o.Error("Class", "\"" + b.cls + "\" is no bullet class");
+        return;
+    }
+    if (!b.player) {
+        o.Error("Class", "\"" + b.cls + "\" is a player bullet; the row's Side is ENEMY");
+        return;
+    }
+    b.kind = &it->second;
+    const nlohmann::json* raw = o.Raw("Fields");
+    b.fields = std::make_shared<const nlohmann::json>(raw ? *raw : nlohmann::json::object());
+    ConfigObject f(o.Reader(), b.fields.get(), ConfigReader::ChildName(o.Row(), "Fields"));
+    if (SalvixBulletPlayer* made = b.kind->make(probe, f)) engine::Object::DestroyImmediate(made);
+    f.CheckKnownKeys();
+    if (b.kind->bind && b.shot.empty()) o.Error("Shot", "must name the nested pattern " + b.cls + " fires");
+    if (!b.kind->bind && !b.shot.empty()) o.Error("Shot", b.cls + " fires no nested shot");
+}
+
+void LoadBullets(Registry& r, engine::GameObject& probe) {
     ConfigReader reader("shots/Bullets.json");
     if (std::optional<nlohmann::json> doc = Open(reader)) {
         ConfigObject root(reader, &*doc, "");
-        std::vector<BulletSpec> specs = root.GetRows("Bullets", [](ConfigObject& o) {
+        std::vector<BulletSpec> specs = root.GetRows("Bullets", [&](ConfigObject& o) {
             BulletSpec b;
             b.name = o.Get<std::string>("Name");
+            b.row = o.Row();
             const std::string kind = o.Get<std::string>("Side", "PLAYER");
             if (kind != "PLAYER" && kind != "ENEMY")
                 o.Error("Side", "\"" + kind + "\" is not PLAYER or ENEMY");
             b.player = kind != "ENEMY";
+            ReadBulletClass(o, b, probe);
             b.sprite = o.Get<std::string>("Sprite", b.name);
             b.size = Pair(o, "Size", b.size);
             b.hitBox = Pair(o, "HitBox", b.hitBox);
@@ -755,6 +864,8 @@ void LoadBullets(Registry& r) {
         for (BulletSpec& b : specs) {
             if (b.name.empty()) continue;
             r.bullets.push_back(b.name);
+            r.bulletClass[b.name] = b.kind ? b.cls : std::string();
+            if (b.kind && b.kind->bind && !b.shot.empty()) r.carriers.push_back(b);
             engine::Template::Register(b.name, [b](engine::GameObject& go) { BuildBullet(b, go); });
             if (b.pool > 0) r.pools.push_back({engine::Template(b.name), b.pool});
         }
@@ -778,7 +889,10 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
                 const nlohmann::json* raw = o.Raw("Fields");
                 p.fields = std::make_shared<const nlohmann::json>(raw ? *raw : nlohmann::json::object());
                 ConfigObject f(o.Reader(), p.fields.get(), ConfigReader::ChildName(o.Row(), "Fields"));
-                if (SalvixBaseShot* s = (*p.applier)(probe, f)) engine::Object::DestroyImmediate(s);
+                if (SalvixBaseShot* s = (*p.applier)(probe, f)) {
+                    p.player = dynamic_cast<SalvixBulletPlayerShot*>(s) != nullptr;
+                    engine::Object::DestroyImmediate(s);
+                }
                 f.CheckKnownKeys();
             }
             p.bullet = o.Get<std::string>("Bullet", "");
@@ -786,6 +900,12 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
                 o.Warning("Bullet", "is empty: the pattern fires nothing");
             else if (!engine::Template::Has(p.bullet))
                 o.Error("Bullet", "\"" + p.bullet + "\" is no bullet of shots/Bullets.json");
+            else if (auto need = RequiredBullets().find(cls); need != RequiredBullets().end()) {
+                auto has = r.bulletClass.find(p.bullet);
+                if (has == r.bulletClass.end() || has->second != need->second)
+                    o.Error("Bullet",
+                            cls + " fires only " + need->second + " bullets; \"" + p.bullet + "\" is none");
+            }
             const std::string sound = o.Get<std::string>("Sound", "");
             if (!sound.empty()) {
                 p.sound = engine::AudioClip::Load(sound);
@@ -802,6 +922,7 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
                 continue;
             }
             r.patterns.push_back(p.id);
+            if (p.player) r.patternBullet[p.id] = p.bullet;
             auto pattern = std::make_shared<const PatternSpec>(std::move(p));
             ShotPatternCatalog::Register(pattern->id, [pattern](engine::GameObject& unit) -> SalvixBaseShot* {
                 ConfigReader quiet(pattern->id);
@@ -817,6 +938,23 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
     r.clean = Report(reader) && r.clean;
 }
 
+// A carrier's nested pattern must be a player pattern firing plain bullets
+// (a carrier of carriers would fire without end in one step).
+void CheckCarriers(Registry& r) {
+    ConfigReader reader("shots/Bullets.json");
+    for (const BulletSpec& b : r.carriers) {
+        auto it = r.patternBullet.find(b.shot);
+        if (it == r.patternBullet.end()) {
+            reader.Error(b.row, "Shot", "\"" + b.shot + "\" is no player pattern of shots/PlayerShots.json");
+            continue;
+        }
+        auto cls = r.bulletClass.find(it->second);
+        if (cls != r.bulletClass.end() && !cls->second.empty() && BulletClasses().at(cls->second).bind)
+            reader.Error(b.row, "Shot", "\"" + b.shot + "\" fires carrier bullets itself");
+    }
+    r.clean = Report(reader) && r.clean;
+}
+
 }  // namespace
 
 bool ShotTemplates::RegisterAll() {
@@ -826,11 +964,12 @@ bool ShotTemplates::RegisterAll() {
     ShotTemplates::Clear();
     r.loaded = true;
     r.clean = ShotEffects::Ensure();
-    LoadBullets(r);
     engine::GameObject* probe = engine::GameObject::Create("ShotProbe");
     probe->SetActive(false);
+    LoadBullets(r, *probe);
     LoadPatterns(r, "shots/PlayerShots.json", *probe);
     LoadPatterns(r, "shots/EnemyShots.json", *probe);
+    CheckCarriers(r);
     engine::Object::DestroyImmediate(probe);
     return r.clean;
 }
