@@ -81,10 +81,9 @@ KINDS = {
 
 # Heroes whose own shot or bullet classes come later, and what they need.
 FALLBACK = {
-    'GON': 'its steering bullet', 'JOY': 'its laser', 'MONK': 'its beam',
+    'JOY': 'its laser', 'MONK': 'its beam',
     'PIKA': 'its chain lightning', 'KLARA': 'its bouncing volley',
-    'NINA': 'its grouped volley', 'V': 'its striking bullet',
-    'JUGGERNAUT': 'its paired volley', 'JOKER': 'its carrying bullet', 'HORUS': 'its carrying bullet',
+    'NINA': 'its grouped volley', 'JUGGERNAUT': 'its paired volley',
     'PENI': 'its aimed volley',
 }
 
@@ -137,18 +136,32 @@ def effects():
 # the nested pattern a carrier fires, piercing).
 SPECIAL_BULLETS = {
     'BLACKHOLE': ('SalvixBulletBlackHawk', {'startScaleValue': 0.2}, True, True),
+    'GON': ('SalvixBulletGon', {}, False, False),
+    'V': ('SalvixBulletV', {}, True, False),
+    'HORUS': ('SalvixBulletHorus', {'timeRandomShot': 0.6}, True, True),
+    'JOKER': ('SalvixBulletJoker', {'timeRandomShot': [0.3, 0.6]}, True, False),
 }
 
 # The nested shots of the carriers: one aimed bullet (half the carrier's damage for BLACKHOLE).
 NESTED = {
     'BLACKHOLE': ('SalvixLockOnPlayerShot', {'m_bulletNum': 1, 'm_angle': 270, 'typeFindEnemy': 'NEAREST',
                                             'm_betweenDelay': 0, 'isUseSound': False}),
+    # V bursts on contact, HORUS and JOKER after their delay: a small fan from the bullet.
+    'V': ('SalvixNwayPlayerShot', {'m_bulletNum': 3, 'm_wayNum': 3, 'm_centerAngle': 270, 'm_betweenAngle': 25,
+                                   'isUseSound': False}),
+    'HORUS': ('SalvixNwayPlayerShot', {'m_bulletNum': 3, 'm_wayNum': 3, 'm_centerAngle': 270,
+                                       'm_betweenAngle': 15, 'isUseSound': False}),
+    'JOKER': ('SalvixNwayPlayerShot', {'m_bulletNum': 4, 'm_wayNum': 4, 'm_centerAngle': 270,
+                                       'm_betweenAngle': 12, 'isUseSound': False}),
 }
 
 
 # Heroes with a shot class of their own on top of their family's fields.
 def own_class(name, kind, cls, fields, k=0):
     fields = dict(fields)
+    if name == 'GON':
+        # A boomerang: out about 9 units, back to its starting line.
+        fields.update({'m_bulletSpeed': 12, 'm_accelerationSpeed': -8, 'm_canBackBullet': True})
     if name == 'BLACKHOLE':
         # A growing hole from just ahead of the hero, larger with the tier.
         return 'SalvixBlackHoleShot', {'m_bulletNum': fields['m_bulletNum'], 'm_angle': 270, 'm_bulletSpeed': 5,

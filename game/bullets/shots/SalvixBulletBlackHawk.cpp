@@ -5,6 +5,7 @@
 #include "game/battle/AbsPlayerController.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
 #include "game/bullets/pipeline/ShotEffects.h"
+#include "game/bullets/shots/NestedShot.h"
 #include "game/bullets/shots/SalvixBulletPlayerShot.h"
 
 namespace {
@@ -43,9 +44,9 @@ void SalvixBulletBlackHawk::Init(engine::GameObject* shooter, std::int32_t side)
     cachedTransform()->SetLocalScale({startScaleValue, startScaleValue, startScaleValue});
     AbsPlayerController* owner = playerController.get();
     if (!salvixPlayerLockOn || !owner) return;
-    salvixPlayerLockOn->Init(owner, 0);
+    if (!NestedShot::Bind(salvixPlayerLockOn, owner, 0, nullptr)) return;
     salvixPlayerLockOn->m_Damage = damage * 0.5f;
-    salvixPlayerLockOn->Shoot();
+    NestedShot::Fire(salvixPlayerLockOn);
     salvixPlayerLockOn->SetEnabled(true);
 }
 

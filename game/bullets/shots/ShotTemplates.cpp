@@ -27,6 +27,10 @@
 #include "game/bullets/shots/SalvixBlackHoleShot.h"
 #include "game/bullets/shots/SalvixBladeDancerShoot.h"
 #include "game/bullets/shots/SalvixBulletBlackHawk.h"
+#include "game/bullets/shots/SalvixBulletGon.h"
+#include "game/bullets/shots/SalvixBulletHorus.h"
+#include "game/bullets/shots/SalvixBulletJoker.h"
+#include "game/bullets/shots/SalvixBulletV.h"
 #include "game/bullets/shots/SalvixCircleEnemyShot.h"
 #include "game/bullets/shots/SalvixCircleShot.h"
 #include "game/bullets/shots/SalvixHoleCircleEnemyShot.h"
@@ -681,6 +685,15 @@ void ReadBullet(ConfigObject& o, SalvixBulletBlackHawk& b) {
            &SalvixBulletBlackHawk::startScaleValue);
 }
 
+void ReadBullet(ConfigObject&, SalvixBulletGon&) {}
+void ReadBullet(ConfigObject&, SalvixBulletV&) {}
+void ReadBullet(ConfigObject& o, SalvixBulletHorus& b) {
+    F(o, "timeRandomShot", b.timeRandomShot);
+}
+void ReadBullet(ConfigObject& o, SalvixBulletJoker& b) {
+    ReadPair(o, "timeRandomShot", b.timeRandomShot, true);
+}
+
 template <typename B>
 BulletClass Plain() {
     return {[](engine::GameObject& go, ConfigObject& o) -> SalvixBulletPlayer* {
@@ -701,6 +714,10 @@ const std::map<std::string, BulletClass, std::less<>>& BulletClasses() {
     static const std::map<std::string, BulletClass, std::less<>> classes{
         {"SalvixBulletBlackHawk",
          Carrier<SalvixBulletBlackHawk, &SalvixBulletBlackHawk::salvixPlayerLockOn>()},
+        {"SalvixBulletGon", Plain<SalvixBulletGon>()},
+        {"SalvixBulletHorus", Carrier<SalvixBulletHorus, &SalvixBulletHorus::salvix>()},
+        {"SalvixBulletJoker", Carrier<SalvixBulletJoker, &SalvixBulletJoker::salvix>()},
+        {"SalvixBulletV", Carrier<SalvixBulletV, &SalvixBulletV::salvix>()},
     };
     return classes;
 }

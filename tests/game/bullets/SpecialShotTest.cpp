@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <typeinfo>
 
 #include "ShotFixture.h"
 #include "engine/objects/Template.h"
@@ -9,6 +12,10 @@
 #include "game/battle/ShotPatternCatalog.h"
 #include "game/bullets/shots/SalvixBlackHoleShot.h"
 #include "game/bullets/shots/SalvixBulletBlackHawk.h"
+#include "game/bullets/shots/SalvixBulletGon.h"
+#include "game/bullets/shots/SalvixBulletHorus.h"
+#include "game/bullets/shots/SalvixBulletJoker.h"
+#include "game/bullets/shots/SalvixBulletV.h"
 #include "game/bullets/shots/SalvixLinearPlayerShot.h"
 #include "game/bullets/shots/ShotTemplates.h"
 #include "support/LogCapture.h"
@@ -24,22 +31,67 @@ class SpecialShotTest : public ShotTest {
   protected:
     void SetUp() override {
         ShotTest::SetUp();
-        engine::Template::Register("HawkBullet", [](engine::GameObject& root) {
-            auto* b = root.AddComponent<Recording<SalvixBulletBlackHawk>>();
-            b->typeBullet = TYPE_BULLET::PLAYER;
-            b->boundObject.size = {0.2f, 0.2f};
-            auto* nested = root.AddComponent<SalvixLinearPlayerShot>();
-            nested->m_bulletNum = 1;
-            nested->m_angle = 270;
-            nested->m_useAutoRelease = false;
-            nested->m_bulletTemplate = engine::Template("ShotBullet");
-            b->salvixPlayerLockOn = nested;
+        Carrier<SalvixBulletBlackHawk>("HawkBullet", &SalvixBulletBlackHawk::salvixPlayerLockOn);
+        Carrier<SalvixBulletV>("VBullet", &SalvixBulletV::salvix);
+        Carrier<SalvixBulletHorus>("HorusBullet", &SalvixBulletHorus::salvix,
+                                   [](SalvixBulletHorus& b) { b.timeRandomShot = 1; });
+        Carrier<SalvixBulletJoker>("JokerBullet", &SalvixBulletJoker::salvix, [](SalvixBulletJoker& b) {
+            b.timeRandomShot = {1, 1};
         });
+        Special<SalvixBulletGon>("GonBullet");
     }
     void TearDown() override {
-        engine::Template::Unregister("HawkBullet");
+        for (const std::string& name : registered) engine::Template::Unregister(name);
         ShotTest::TearDown();
     }
+
+    // A bullet template of class B.
+    template <typename B>
+    void Special(const std::string& name, std::function<void(B&)> more = {}) {
+        registered.push_back(name);
+        engine::Template::Register(name, [more](engine::GameObject& root) {
+            auto* b = root.AddComponent<Recording<B>>();
+            b->typeBullet = TYPE_BULLET::PLAYER;
+            b->boundObject.size = {0.2f, 0.2f};
+            if (more) more(*b);
+        });
+    }
+    // The same carrying a nested line of one ShotBullet along +x.
+    template <typename B>
+    void Carrier(const std::string& name, SalvixBulletPlayerShot* B::*nested,
+                 std::function<void(B&)> more = {}) {
+        Special<B>(name, [nested, more](B& b) {
+            if (more) more(b);
+            auto* shot = b.gameObject()->template AddComponent<SalvixLinearPlayerShot>();
+            shot->m_bulletNum = 1;
+            shot->m_angle = 270;
+            shot->m_bulletSpeed = 0;
+            shot->m_useAutoRelease = false;
+            shot->m_bulletTemplate = engine::Template("ShotBullet");
+            b.*nested = shot;
+        });
+    }
+
+    // A line of one bullet of the template along the side's +x, at speed.
+    SalvixLinearPlayerShot* ArmLine(AbsPlayerController* u, const char* bullet, float speed,
+                                    float damageRate = 1.0f) {
+        auto* shot = Arm<SalvixLinearPlayerShot>(u, 100.0f, damageRate);
+        shot->m_bulletTemplate = engine::Template(bullet);
+        shot->m_useAutoRelease = false;
+        shot->m_bulletNum = 1;
+        shot->m_angle = 270;
+        shot->m_bulletSpeed = speed;
+        return shot;
+    }
+    // Launches of the fixture's plain bullet (the nested shots').
+    static std::vector<Launch> Nested() {
+        std::vector<Launch> out;
+        for (const Launch& l : Launches())
+            if (typeid(*l.bullet) == typeid(Recording<SalvixBulletPlayer>)) out.push_back(l);
+        return out;
+    }
+
+    std::vector<std::string> registered;
 
     // A still BlackHole volley of n hawks growing to scale.
     SalvixBlackHoleShot* ArmHole(AbsPlayerController* u, int n, float scale) {
@@ -110,6 +162,87 @@ TEST_F(SpecialShotTest, AHawkReleasedEarlyKeepsNoTimerIntoItsNextFlight) {
     EXPECT_NEAR(Scale(hawk).x, 2.0f, 1e-4f);
     app.StepSeconds(1.1);
     EXPECT_FALSE(Active(hawk));
+}
+
+TEST_F(SpecialShotTest, GonVanishesOnTheStepItComesBackPastItsStartingLine) {
+    InstallPasses();
+    for (int sideOf : {0, 1}) {
+        SCOPED_TRACE(sideOf);
+        AbsPlayerController* u = Spawn(HERO::GON, 3, {0, 4.0f * sideOf, 0});
+        SetSide(u, sideOf);
+        side.elite.clear();  // a side-1 bullet would strike the squad's lists, its own unit among them
+        auto* shot = ArmLine(u, "GonBullet", 4);
+        shot->m_accelerationSpeed = -4;  // turns back after 1 s, home after 2 s
+        shot->m_canBackBullet = true;
+        shot->Shoot();
+        const double fired = engine::Time::timeSinceLevelLoad();
+        SalvixBullet* gon = Fired().back();
+        const float start = gon->transform()->position().x;
+        const float ahead = sideOf == 0 ? 1.0f : -1.0f;
+        bool wentOut = false;
+        for (int f = 0; f < 180 && gon->gameObject()->activeSelf(); ++f) {
+            const float out = (gon->transform()->position().x - start) * ahead;
+            EXPECT_GE(out, 0.0f) << "frame " << f;  // never seen behind its line
+            wentOut = wentOut || out > 1.5f;
+            app.Step();
+        }
+        EXPECT_TRUE(wentOut);
+        EXPECT_FALSE(gon->gameObject()->activeSelf());
+        EXPECT_GT(engine::Time::timeSinceLevelLoad() - fired, 1.5);
+    }
+}
+
+TEST_F(SpecialShotTest, VBurstsIntoItsShotWhereItTouchesAndDealsNothingItself) {
+    InstallPasses();
+    TestEnemy* e = MakeEnemy({3, 0, 0}, 1e6);
+    AbsPlayerController* u = Spawn(HERO::V, 3);
+    auto* shot = ArmLine(u, "VBullet", 5, 2.0f);
+    shot->Shoot();
+    SalvixBullet* v = Fired().back();
+    app.StepSeconds(1.0);
+    EXPECT_FALSE(v->gameObject()->activeSelf());
+    ASSERT_EQ(Nested().size(), 1u);
+    EXPECT_NEAR(Nested()[0].start.x, 2.5f, 0.2f);  // at the enemy's box edge, not the muzzle
+    for (const TestEnemy::Hit& h : e->log) EXPECT_NE(h.atk, shot->m_Damage) << "V struck itself";
+    EXPECT_GE(e->hits, 1);  // the burst did
+}
+
+TEST_F(SpecialShotTest, DelayedCarriersFireAfterTheirDelayUnlessAStrikeReleasedThemFirst) {
+    InstallPasses();
+    struct Case {
+        const char* bullet;
+        bool enemyInTheWay;
+        bool piercing;
+        bool fires;
+        int hits;
+    };
+    for (const Case& c :
+         {Case{"JokerBullet", true, false, true, 0}, Case{"HorusBullet", true, false, false, 1},
+          Case{"HorusBullet", true, true, true, 1}, Case{"HorusBullet", false, false, true, 0}}) {
+        SCOPED_TRACE(std::string(c.bullet) + (c.piercing ? " piercing" : ""));
+        Launches().clear();
+        Fired().clear();
+        for (IObject* o : enemies) o->gameObject()->SetActive(false);
+        opponents->clear();
+        enemies.clear();
+        TestEnemy* e = c.enemyInTheWay ? MakeEnemy({1, 0, 0}, 1e6) : nullptr;
+        AbsPlayerController* u = Spawn(HERO::HORUS, 3);
+        auto* shot = ArmLine(u, c.bullet, 2);
+        shot->Shoot();
+        auto* b = static_cast<SalvixBulletPlayer*>(Fired().back());
+        b->isPiercing = c.piercing;
+        app.StepSeconds(0.95);
+        EXPECT_TRUE(Nested().empty());
+        app.StepSeconds(0.1);
+        EXPECT_EQ(Nested().size(), c.fires ? 1u : 0u);
+        EXPECT_FALSE(b->gameObject()->activeSelf());
+        if (c.fires) {
+            EXPECT_NEAR(Nested()[0].start.x, 2.0f, 0.1f);  // from where it is at 1 s
+        }
+        if (e) {
+            EXPECT_EQ(e->hits, c.hits);
+        }
+    }
 }
 
 // Bullet rows of the tables with classes, fields and nested shots.
