@@ -83,8 +83,6 @@ KINDS = {
 FALLBACK = {
     'JOY': 'its laser', 'MONK': 'its beam',
     'PIKA': 'its chain lightning', 'KLARA': 'its bouncing volley',
-    'NINA': 'its grouped volley', 'JUGGERNAUT': 'its paired volley',
-    'PENI': 'its aimed volley',
 }
 
 # Beam heroes: a drawn beam (LaserPlayer), piercing and sweeping for IRIS, or
@@ -159,6 +157,21 @@ NESTED = {
 # Heroes with a shot class of their own on top of their family's fields.
 def own_class(name, kind, cls, fields, k=0):
     fields = dict(fields)
+    n = fields.get('m_bulletNum', 1)
+    if name == 'NINA':
+        # An aiming bubble, then the real one along its line.
+        return 'SalvixNinaShot', {'m_bulletNum': 1, 'm_angle': 270, 'bulletTemplateFake': 'Bullet_NINA_Aim',
+                                  'speedFake': 14, 'typeFindEnemy': 'NEAREST', 'delayShoot': 0.2}
+    if name == 'JUGGERNAUT':
+        return 'SalvixJuggernautShot', {'m_bulletNum': n, 'm_angle': 270, 'angleBetween': 5, 'timeBetween': 0.04,
+                                        'typeFindEnemy': 'FIRST_WAVE', 'timeHomming': 0.5, 'speedHomming': 360}
+    if name == 'PENI':
+        third = max(1, n // 3)
+        return 'SalvixPeniShot', {'m_bulletNum': n, 'm_randomCenterAngle': 270, 'm_randomRangeSize': 24,
+                                  'm_arrayShot': [third, third, n - 2 * third], 'timeBetween': 0.1}
+    if name == 'MAKI':
+        # Waves of three (one of four) flames; it has no class of its own.
+        return 'SalvixFiaShot', {'m_bulletNum': 3 * max(1, n // 3), 'angleRangle': [260, 280], 'delayWave': 0.1}
     if name == 'GON':
         # A boomerang: out about 9 units, back to its starting line.
         fields.update({'m_bulletSpeed': 12, 'm_accelerationSpeed': -8, 'm_canBackBullet': True})
@@ -208,6 +221,9 @@ def bullets():
     for name, _rarity, _element, _role, _buff, kind in ROSTER:
         out.append(hero_bullet(name, kind))
     out.append(bullet('Bullet_Support', 'PLAYER', [0.2, 0.2], [0.18, 0.18], POOL_HERO))
+    aim = bullet('Bullet_NINA_Aim', 'PLAYER', [0.2, 0.1], [0.18, 0.1], POOL_HERO, piercing=True)
+    aim['Sprite'] = 'Bullet_NINA'  # NINA's aiming bubble: her bullet's picture, smaller
+    out.append(aim)
     out.append(bullet('BulletEnemy_NONE', 'ENEMY', [0.22, 0.22], [0.18, 0.18], POOL_ENEMY))
     for e in ELEMENTS:
         out.append(bullet('BulletEnemy_' + e, 'ENEMY', [0.22, 0.22], [0.18, 0.18], POOL_ENEMY))

@@ -33,6 +33,7 @@
 #include "game/bullets/shots/SalvixBulletV.h"
 #include "game/bullets/shots/SalvixCircleEnemyShot.h"
 #include "game/bullets/shots/SalvixCircleShot.h"
+#include "game/bullets/shots/SalvixFiaShot.h"
 #include "game/bullets/shots/SalvixHoleCircleEnemyShot.h"
 #include "game/bullets/shots/SalvixHoleCircleLockOnShot.h"
 #include "game/bullets/shots/SalvixHoleCircleShot.h"
@@ -40,12 +41,14 @@
 #include "game/bullets/shots/SalvixHommingEnemyShot.h"
 #include "game/bullets/shots/SalvixHommingPlayerShot.h"
 #include "game/bullets/shots/SalvixJeenShot.h"
+#include "game/bullets/shots/SalvixJuggernautShot.h"
 #include "game/bullets/shots/SalvixLaserPlayerShot.h"
 #include "game/bullets/shots/SalvixLinearEnemyLockOnShot.h"
 #include "game/bullets/shots/SalvixLinearEnemyShot.h"
 #include "game/bullets/shots/SalvixLinearLockOnShot.h"
 #include "game/bullets/shots/SalvixLinearShot.h"
 #include "game/bullets/shots/SalvixLockOnPlayerShot.h"
+#include "game/bullets/shots/SalvixNinaShot.h"
 #include "game/bullets/shots/SalvixNoneShot.h"
 #include "game/bullets/shots/SalvixNwayEnemyShot.h"
 #include "game/bullets/shots/SalvixNwayLockOnShot.h"
@@ -58,6 +61,7 @@
 #include "game/bullets/shots/SalvixPaintEnemyShot.h"
 #include "game/bullets/shots/SalvixPaintLockOnShot.h"
 #include "game/bullets/shots/SalvixPaintShot.h"
+#include "game/bullets/shots/SalvixPeniShot.h"
 #include "game/bullets/shots/SalvixRandomAngleBossShot.h"
 #include "game/bullets/shots/SalvixRandomAnglePlayerShot.h"
 #include "game/bullets/shots/SalvixRandomEnemyShot.h"
@@ -261,6 +265,36 @@ void ReadPair(ConfigObject& o, std::string_view key, engine::Vector2& field, boo
         field = {v[0], v[1]};
     else
         o.Error(std::string(key), ordered ? "expected [lowest, highest]" : "expected [x, y]");
+}
+
+void Read(ConfigObject& o, SalvixPeniShot& s) {
+    using S = SalvixPeniShot;
+    Fields(o, s, "m_randomCenterAngle", &S::m_randomCenterAngle, "m_randomRangeSize", &S::m_randomRangeSize,
+           "timeBetween", &S::timeBetween);
+    s.m_arrayShot = o.GetArray<int>("m_arrayShot", s.m_arrayShot);
+    if (s.m_arrayShot.empty()) o.Error("m_arrayShot", "must hold the bullets of at least one group");
+    Effect(o, "objEffect", s.objEffect);
+}
+void Read(ConfigObject& o, SalvixJuggernautShot& s) {
+    using S = SalvixJuggernautShot;
+    Fields(o, s, "typeFindEnemy", &S::typeFindEnemy, "timeBetween", &S::timeBetween, "angleBetween",
+           &S::angleBetween, "timeHomming", &S::timeHomming, "speedHomming", &S::speedHomming);
+}
+void Read(ConfigObject& o, SalvixNinaShot& s) {
+    using S = SalvixNinaShot;
+    Fields(o, s, "speedFake", &S::speedFake, "typeFindEnemy", &S::typeFindEnemy, "delayShoot",
+           &S::delayShoot);
+    const std::string fake = o.Get<std::string>("bulletTemplateFake", "");
+    if (fake.empty() || !engine::Template::Has(fake))
+        o.Error("bulletTemplateFake", "must name the aiming bullet, a bullet of shots/Bullets.json");
+    else
+        s.bulletTemplateFake = engine::Template(fake);
+    const std::string real = o.Get<std::string>("audioShootReal", "");
+    if (!real.empty()) s.audioShootReal = engine::AudioClip::Load(real);
+}
+void Read(ConfigObject& o, SalvixFiaShot& s) {
+    ReadPair(o, "angleRangle", s.angleRangle, true);
+    F(o, "delayWave", s.delayWave);
 }
 
 // Pictures of the text patterns, read once by name.
@@ -620,6 +654,10 @@ const std::map<std::string, Applier, std::less<>>& Appliers() {
         {"SalvixBladeDancerShoot", MakeApplier<SalvixBladeDancerShoot>()},
         {"SalvixRazeShot", MakeApplier<SalvixRazeShot>()},
         {"SalvixBlackHoleShot", MakeApplier<SalvixBlackHoleShot>()},
+        {"SalvixPeniShot", MakeApplier<SalvixPeniShot>()},
+        {"SalvixJuggernautShot", MakeApplier<SalvixJuggernautShot>()},
+        {"SalvixNinaShot", MakeApplier<SalvixNinaShot>()},
+        {"SalvixFiaShot", MakeApplier<SalvixFiaShot>()},
         {"SalvixNwayEnemyShot", MakeApplier<SalvixNwayEnemyShot>()},
         {"LaserPlayer", MakeApplier<LaserPlayer>()},
         {"SalvixLaserPlayerShot", MakeApplier<SalvixLaserPlayerShot>()},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,7 +17,11 @@
 #include "game/bullets/shots/SalvixBulletHorus.h"
 #include "game/bullets/shots/SalvixBulletJoker.h"
 #include "game/bullets/shots/SalvixBulletV.h"
+#include "game/bullets/shots/SalvixFiaShot.h"
+#include "game/bullets/shots/SalvixJuggernautShot.h"
 #include "game/bullets/shots/SalvixLinearPlayerShot.h"
+#include "game/bullets/shots/SalvixNinaShot.h"
+#include "game/bullets/shots/SalvixPeniShot.h"
 #include "game/bullets/shots/ShotTemplates.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -243,6 +248,138 @@ TEST_F(SpecialShotTest, DelayedCarriersFireAfterTheirDelayUnlessAStrikeReleasedT
             EXPECT_EQ(e->hits, c.hits);
         }
     }
+}
+
+// Volleys that spread over time: launches grouped by the game time they left at.
+class VolleyTest : public ShotTest {
+  protected:
+    static std::vector<int> Groups() {
+        std::vector<int> out;
+        double last = -1.0;
+        for (const Launch& l : Launches()) {
+            if (out.empty() || l.time - last > 1e-6) out.push_back(0);
+            ++out.back();
+            last = l.time;
+        }
+        return out;
+    }
+};
+
+TEST_F(VolleyTest, PeniFiresItsGroupsAndTheLastGroupTakesTheRest) {
+    struct Case {
+        int bullets;
+        std::vector<int> want;
+    };
+    for (const Case& c : {Case{12, {3, 2, 7}}, Case{4, {3, 1}}}) {
+        SCOPED_TRACE(c.bullets);
+        Launches().clear();
+        auto* shot = Arm<SalvixPeniShot>(Spawn(HERO::PENI, 3));
+        shot->m_bulletNum = c.bullets;
+        shot->m_arrayShot = {3, 2, 5};
+        shot->timeBetween = 0.2f;
+        shot->m_randomCenterAngle = 270;
+        shot->m_randomRangeSize = 20;
+        shot->Shoot();
+        app.StepSeconds(1.0);
+        EXPECT_EQ(Groups(), c.want);
+        for (const Launch& l : Launches()) {
+            EXPECT_GE(l.angle, 260.0f);
+            EXPECT_LE(l.angle, 280.0f);
+        }
+    }
+}
+
+TEST_F(VolleyTest, JuggernautFiresTheCentreThenPairsOutward) {
+    struct Case {
+        int bullets;
+        std::vector<int> groups;
+        std::vector<float> angles;
+    };
+    for (const Case& c : {Case{5, {1, 2, 2}, {270, 280, 260, 290, 250}},
+                          Case{4, {2, 2}, {265, 275, 255, 285}}, Case{1, {1}, {270}}}) {
+        SCOPED_TRACE(c.bullets);
+        Launches().clear();
+        Fired().clear();
+        auto* shot = Arm<SalvixJuggernautShot>(Spawn(HERO::JUGGERNAUT, 3));
+        shot->m_bulletNum = c.bullets;
+        shot->m_angle = 270;
+        shot->angleBetween = 10;
+        shot->timeBetween = 0.2f;
+        shot->Shoot();
+        app.StepSeconds(1.0);
+        EXPECT_EQ(Groups(), c.groups);
+        ExpectAngles(c.angles);
+    }
+}
+
+TEST_F(VolleyTest, NinaAimsWithADamageFreeBulletThenFiresTheRealOneAlongTheAim) {
+    for (int sideOf : {0, 1}) {
+        SCOPED_TRACE(sideOf);
+        Launches().clear();
+        AbsPlayerController* u = Spawn(HERO::NINA, 3);
+        SetSide(u, sideOf);
+        auto* shot = Arm<SalvixNinaShot>(u);
+        shot->bulletTemplateFake = engine::Template("ShotBullet");
+        shot->m_angle = 270;
+        shot->delayShoot = 0.3f;
+        shot->Shoot();
+        ASSERT_EQ(Launches().size(), 1u);
+        EXPECT_FLOAT_EQ(Launches()[0].bullet->damage, 0.0f);
+        app.StepSeconds(0.4);
+        ASSERT_EQ(Launches().size(), 2u);
+        EXPECT_NEAR(Launches()[1].time - Launches()[0].time, 0.3, 0.02);
+        EXPECT_FLOAT_EQ(Launches()[1].bullet->damage, shot->m_Damage);
+        for (const Launch& l : Launches()) EXPECT_FLOAT_EQ(l.angle, sideOf == 0 ? 270.0f : 90.0f);
+    }
+    // With an enemy both fly at it.
+    Launches().clear();
+    MakeEnemy({0, 5, 0});
+    auto* shot = Arm<SalvixNinaShot>(Spawn(HERO::NINA, 3));
+    shot->bulletTemplateFake = engine::Template("ShotBullet");
+    shot->typeFindEnemy = TYPE_FIND_ENEMY::NEAREST;
+    shot->Init(shot->playerController, 0);
+    shot->Shoot();
+    app.StepSeconds(0.6);
+    ASSERT_EQ(Launches().size(), 2u);
+    EXPECT_NEAR(Launches()[0].angle, Launches()[1].angle, 1e-4);
+    EXPECT_NEAR(std::fmod(Launches()[0].angle + 360.0f, 360.0f), 0.0f, 1.0f);  // straight up at it
+}
+
+TEST_F(VolleyTest, FiaFiresWavesOfThreeWithAtMostOneOfFourAndKeepsItsCountAcrossInits) {
+    AbsPlayerController* u = Spawn(HERO::MAKI, 3);
+    auto* shot = Arm<SalvixFiaShot>(u);
+    shot->m_bulletNum = 10;
+    shot->m_bulletSpeed = 3;
+    shot->angleRangle = {250, 290};
+    shot->delayWave = 0.3f;
+    shot->Init(u, 0);
+    for (int volley = 0; volley < 3; ++volley) {
+        SCOPED_TRACE(volley);
+        Launches().clear();
+        shot->Shoot();
+        app.StepSeconds(0.1);
+        shot->Shoot();  // refused while the volley runs
+        app.StepSeconds(1.0);
+        const std::vector<int> waves = Groups();
+        ASSERT_EQ(waves.size(), 3u);
+        int fours = 0;
+        for (int w : waves) {
+            EXPECT_TRUE(w == 3 || w == 4);
+            fours += w == 4;
+        }
+        EXPECT_LE(fours, 1);
+        for (std::size_t i = 1; i < Launches().size(); ++i)
+            if (Launches()[i].time != Launches()[i - 1].time) {
+                EXPECT_NEAR(Launches()[i].time - Launches()[i - 1].time, 0.3, 0.02);
+            }
+        shot->Init(u, 0);  // the unit set up again: still three waves
+    }
+    testing_support::LogCapture log;
+    shot->m_bulletSpeed = 0;
+    Launches().clear();
+    shot->Shoot();
+    EXPECT_TRUE(Launches().empty());
+    EXPECT_TRUE(log.Contains("Cannot shot because BulletNum or BulletSpeed is not set."));
 }
 
 // Bullet rows of the tables with classes, fields and nested shots.
