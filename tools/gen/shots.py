@@ -81,7 +81,7 @@ KINDS = {
 
 # Heroes whose own shot or bullet classes come later, and what they need.
 FALLBACK = {
-    'JOY': 'its laser', 'MONK': 'its beam',
+    'MONK': 'its beam',
     'PIKA': 'its chain lightning', 'KLARA': 'its bouncing volley',
 }
 
@@ -127,6 +127,9 @@ def effects():
         # AKASHA's beam: 15 units along the shot's heading, for the length of its strikes.
         {'Name': 'BeamFx_AKASHA', 'Kind': 'Beam', 'Size': [15.0, 0.3], 'Color': [0.3, 0.75, 1.0, 0.9],
          'Lifetime': BEAM_TIME, 'SortingOrder': 24, 'Prewarm': 2},
+        # JOY's laser strike: a thin flash along the ray.
+        {'Name': 'BeamFx_JOY', 'Kind': 'Beam', 'Size': [15.0, 0.12], 'Color': [1.0, 0.95, 0.3, 0.9],
+         'Lifetime': 0.08, 'SortingOrder': 24, 'Prewarm': 4},
     ]}
 
 
@@ -158,6 +161,10 @@ NESTED = {
 def own_class(name, kind, cls, fields, k=0):
     fields = dict(fields)
     n = fields.get('m_bulletNum', 1)
+    if name == 'JOY':
+        # Strikes of a straight laser at random heights, one per projectile of the tier.
+        return 'SalvixJoyLaserShot', {'m_bulletNum': n, 'm_angle': 0, 'delayPershoot': r4(0.3 / n),
+                                      'randomRangeY': [-0.3, 0.3], 'spawnBulletPos': [0.7, 0.25]}
     if name == 'NINA':
         # An aiming bubble, then the real one along its line.
         return 'SalvixNinaShot', {'m_bulletNum': 1, 'm_angle': 270, 'bulletTemplateFake': 'Bullet_NINA_Aim',
@@ -256,6 +263,7 @@ def player_shots():
                 bullet_name = 'BeamFx_AKASHA' if name == 'AKASHA' else bullet_name
             else:
                 cls, fields = own_class(name, kind, *KINDS[kind](k, n), k=k)
+                bullet_name = 'BeamFx_JOY' if name == 'JOY' else bullet_name
             out.append(pattern(pattern_id(name, kind) + '_%d' % (k + 1), cls, bullet_name, HERO_SOUND, fields))
         if name in NESTED:
             out.append(pattern(name + '_NESTED', NESTED[name][0], 'Bullet_Support', HERO_SOUND, NESTED[name][1]))

@@ -41,6 +41,7 @@
 #include "game/bullets/shots/SalvixHommingEnemyShot.h"
 #include "game/bullets/shots/SalvixHommingPlayerShot.h"
 #include "game/bullets/shots/SalvixJeenShot.h"
+#include "game/bullets/shots/SalvixJoyLaserShot.h"
 #include "game/bullets/shots/SalvixJuggernautShot.h"
 #include "game/bullets/shots/SalvixLaserPlayerShot.h"
 #include "game/bullets/shots/SalvixLinearEnemyLockOnShot.h"
@@ -177,9 +178,8 @@ void Read(ConfigObject& o, SalvixBladeDancerShoot& s) {
     if (s.sliceFxTemplate.name().empty()) o.Error("sliceFxTemplate", "must name the slice effect");
 }
 
-// Where the volley starts: a point of the unit, [x, y] from its origin.
-void Read(ConfigObject& o, SalvixBlackHoleShot& s) {
-    F(o, "scaleSize", s.scaleSize);
+// Where a volley starts: a point of the unit, [x, y] from its origin.
+void ReadSpawnPos(ConfigObject& o, SalvixBaseShot& s, engine::Transform*& field) {
     std::vector<float> at = o.GetArray<float>("spawnBulletPos", {});
     if (at.empty()) return;
     if (at.size() != 2) {
@@ -188,7 +188,12 @@ void Read(ConfigObject& o, SalvixBlackHoleShot& s) {
     }
     engine::GameObject* point = engine::GameObject::Create("SpawnBulletPos", s.gameObject()->transform());
     point->transform()->SetLocalPosition({at[0], at[1], 0.0f});
-    s.spawnBulletPos = point->transform();
+    field = point->transform();
+}
+
+void Read(ConfigObject& o, SalvixBlackHoleShot& s) {
+    F(o, "scaleSize", s.scaleSize);
+    ReadSpawnPos(o, s, s.spawnBulletPos);
 }
 
 void Read(ConfigObject& o, SalvixLockOnPlayerShot& s) {
@@ -609,6 +614,12 @@ void Read(ConfigObject& o, SalvixLaserPlayerShot& s) {
     Fields(o, s, "timeDelayTakeDamage", &SalvixLaserPlayerShot::timeDelayTakeDamage, "isFollow",
            &SalvixLaserPlayerShot::isFollow);
 }
+void Read(ConfigObject& o, SalvixJoyLaserShot& s) {
+    ReadMasks(o, s.layerMask);
+    ReadPair(o, "randomRangeY", s.randomRangeY, true);
+    F(o, "delayPershoot", s.delayPershoot);
+    ReadSpawnPos(o, s, s.spawnBulletPos);
+}
 void Read(ConfigObject& o, LaserEnemy& s) {
     using S = LaserEnemy;
     ReadEnemyBase(o, s);
@@ -654,6 +665,7 @@ const std::map<std::string, Applier, std::less<>>& Appliers() {
         {"SalvixBladeDancerShoot", MakeApplier<SalvixBladeDancerShoot>()},
         {"SalvixRazeShot", MakeApplier<SalvixRazeShot>()},
         {"SalvixBlackHoleShot", MakeApplier<SalvixBlackHoleShot>()},
+        {"SalvixJoyLaserShot", MakeApplier<SalvixJoyLaserShot>()},
         {"SalvixPeniShot", MakeApplier<SalvixPeniShot>()},
         {"SalvixJuggernautShot", MakeApplier<SalvixJuggernautShot>()},
         {"SalvixNinaShot", MakeApplier<SalvixNinaShot>()},

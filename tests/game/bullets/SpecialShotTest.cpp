@@ -18,6 +18,7 @@
 #include "game/bullets/shots/SalvixBulletJoker.h"
 #include "game/bullets/shots/SalvixBulletV.h"
 #include "game/bullets/shots/SalvixFiaShot.h"
+#include "game/bullets/shots/SalvixJoyLaserShot.h"
 #include "game/bullets/shots/SalvixJuggernautShot.h"
 #include "game/bullets/shots/SalvixLinearPlayerShot.h"
 #include "game/bullets/shots/SalvixNinaShot.h"
@@ -380,6 +381,46 @@ TEST_F(VolleyTest, FiaFiresWavesOfThreeWithAtMostOneOfFourAndKeepsItsCountAcross
     shot->Shoot();
     EXPECT_TRUE(Launches().empty());
     EXPECT_TRUE(log.Contains("Cannot shot because BulletNum or BulletSpeed is not set."));
+}
+
+TEST_F(VolleyTest, JoysStrikesRunAlongItsSideAndStrikeEachLiveOpponentOncePerStrike) {
+    struct Case {
+        int side;
+        bool training;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{0, true}}) {
+        SCOPED_TRACE(std::to_string(c.side) + (c.training ? " training" : ""));
+        Context::modePlay = c.training ? MODE_PLAY::TRAINING_MODE : MODE_PLAY::NORMAL_MODE;
+        for (IObject* o : enemies) o->gameObject()->SetActive(false);
+        opponents->clear();
+        enemies.clear();
+        const float ahead = c.side == 0 ? 1.0f : -1.0f;
+        const int foeSide = 1 - c.side;
+        // In a duel both teams stand on hero layers; outside it the opponents of side 0 are enemies.
+        const bool foeIsEnemy = foeSide == 1 && !c.training;
+        TestEnemy* foe = MakeEnemy({5 * ahead, 0, 0}, 1e6, foeIsEnemy ? 1 : 0);
+        foe->IdGroup = foeSide;
+        foe->gameObject()->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});  // a second box
+        TestEnemy* mate = MakeEnemy({3 * ahead, 0, 0}, 1e6, 0);
+        mate->IdGroup = c.side;
+        TestEnemy* behind = MakeEnemy({-5 * ahead, 0, 0}, 1e6, foeIsEnemy ? 1 : 0);
+        behind->IdGroup = foeSide;
+        AbsPlayerController* u = Spawn(HERO::JOY, 3);
+        SetSide(u, c.side);
+        auto* shot = Arm<SalvixJoyLaserShot>(u);
+        shot->m_bulletNum = 3;
+        shot->m_angle = 0;
+        shot->delayPershoot = 0.2f;
+        app.Step();
+        shot->Shoot();
+        app.StepSeconds(1.0);
+        EXPECT_EQ(foe->hits, 3);
+        EXPECT_EQ(mate->hits, 0);
+        EXPECT_EQ(behind->hits, 0);
+        ASSERT_FALSE(foe->log.empty());
+        EXPECT_EQ(foe->log[0].shooterId, u->gameObject()->GetInstanceID());
+        engine::Object::DestroyImmediate(u->gameObject());
+    }
 }
 
 // Bullet rows of the tables with classes, fields and nested shots.
