@@ -82,7 +82,7 @@ KINDS = {
 # Heroes whose own shot or bullet classes come later, and what they need.
 FALLBACK = {
     'MONK': 'its beam',
-    'PIKA': 'its chain lightning', 'KLARA': 'its bouncing volley',
+    'KLARA': 'its bouncing volley',
 }
 
 # Beam heroes: a drawn beam (LaserPlayer), piercing and sweeping for IRIS, or
@@ -138,6 +138,7 @@ def effects():
 SPECIAL_BULLETS = {
     'BLACKHOLE': ('SalvixBulletBlackHawk', {'startScaleValue': 0.2}, True, True),
     'GON': ('SalvixBulletGon', {}, False, False),
+    'PIKA': ('SalvixBulletPikaLightning', {'Lifetime': 0.25}, False, False),
     'V': ('SalvixBulletV', {}, True, False),
     'HORUS': ('SalvixBulletHorus', {'timeRandomShot': 0.6}, True, True),
     'JOKER': ('SalvixBulletJoker', {'timeRandomShot': [0.3, 0.6]}, True, False),
@@ -165,6 +166,11 @@ def own_class(name, kind, cls, fields, k=0):
         # Strikes of a straight laser at random heights, one per projectile of the tier.
         return 'SalvixJoyLaserShot', {'m_bulletNum': n, 'm_angle': 0, 'delayPershoot': r4(0.3 / n),
                                       'randomRangeY': [-0.3, 0.3], 'spawnBulletPos': [0.7, 0.25]}
+    if name == 'PIKA':
+        # A chain of one link per projectile and one more, each a little stronger than the last.
+        return 'SalvixPikaLightningShot', {'m_bulletNum': n + 1, 'typeFindEnemy': 'NEAREST',
+                                           'fireRateLightning': 0.08, 'fireRateTakeDamageEnemy': 0.05,
+                                           'damageMulti': 0.1 + 0.05 * k}
     if name == 'NINA':
         # An aiming bubble, then the real one along its line.
         return 'SalvixNinaShot', {'m_bulletNum': 1, 'm_angle': 270, 'bulletTemplateFake': 'Bullet_NINA_Aim',

@@ -12,9 +12,11 @@
 #include "engine/objects/Template.h"
 #include "engine/objects/Transform.h"
 #include "engine/platform/Log.h"
+#include "engine/render/LightningBolt.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/ShotPatternCatalog.h"
+#include "game/battle/fx/AutoDestroy.h"
 #include "game/bullets/pipeline/BulletHideController.h"
 #include "game/bullets/pipeline/SalvixBulletEnemy.h"
 #include "game/bullets/pipeline/SalvixBulletPlayer.h"
@@ -22,6 +24,7 @@
 #include "game/bullets/shots/BulletColorNovice.h"
 #include "game/bullets/shots/LaserEnemy.h"
 #include "game/bullets/shots/LaserPlayer.h"
+#include "game/bullets/shots/PurpleLightning.h"
 #include "game/bullets/shots/SalvixAgentKShot.h"
 #include "game/bullets/shots/SalvixAheadEnemyShot.h"
 #include "game/bullets/shots/SalvixBlackHoleShot.h"
@@ -30,6 +33,7 @@
 #include "game/bullets/shots/SalvixBulletGon.h"
 #include "game/bullets/shots/SalvixBulletHorus.h"
 #include "game/bullets/shots/SalvixBulletJoker.h"
+#include "game/bullets/shots/SalvixBulletPikaLightning.h"
 #include "game/bullets/shots/SalvixBulletV.h"
 #include "game/bullets/shots/SalvixCircleEnemyShot.h"
 #include "game/bullets/shots/SalvixCircleShot.h"
@@ -63,6 +67,7 @@
 #include "game/bullets/shots/SalvixPaintLockOnShot.h"
 #include "game/bullets/shots/SalvixPaintShot.h"
 #include "game/bullets/shots/SalvixPeniShot.h"
+#include "game/bullets/shots/SalvixPikaLightningShot.h"
 #include "game/bullets/shots/SalvixRandomAngleBossShot.h"
 #include "game/bullets/shots/SalvixRandomAnglePlayerShot.h"
 #include "game/bullets/shots/SalvixRandomEnemyShot.h"
@@ -296,6 +301,13 @@ void Read(ConfigObject& o, SalvixNinaShot& s) {
         s.bulletTemplateFake = engine::Template(fake);
     const std::string real = o.Get<std::string>("audioShootReal", "");
     if (!real.empty()) s.audioShootReal = engine::AudioClip::Load(real);
+}
+void Read(ConfigObject& o, SalvixPikaLightningShot& s) {
+    using S = SalvixPikaLightningShot;
+    Fields(o, s, "typeFindEnemy", &S::typeFindEnemy, "fireRateLightning", &S::fireRateLightning,
+           "fireRateTakeDamageEnemy", &S::fireRateTakeDamageEnemy, "damageMulti", &S::damageMulti);
+    if (s.typeFindEnemy != TYPE_FIND_ENEMY::NEAREST)
+        o.Error("typeFindEnemy", "must be NEAREST: only that finder answers the chain's query");
 }
 void Read(ConfigObject& o, SalvixFiaShot& s) {
     ReadPair(o, "angleRangle", s.angleRangle, true);
@@ -666,6 +678,7 @@ const std::map<std::string, Applier, std::less<>>& Appliers() {
         {"SalvixRazeShot", MakeApplier<SalvixRazeShot>()},
         {"SalvixBlackHoleShot", MakeApplier<SalvixBlackHoleShot>()},
         {"SalvixJoyLaserShot", MakeApplier<SalvixJoyLaserShot>()},
+        {"SalvixPikaLightningShot", MakeApplier<SalvixPikaLightningShot>()},
         {"SalvixPeniShot", MakeApplier<SalvixPeniShot>()},
         {"SalvixJuggernautShot", MakeApplier<SalvixJuggernautShot>()},
         {"SalvixNinaShot", MakeApplier<SalvixNinaShot>()},
@@ -744,6 +757,24 @@ void ReadBullet(ConfigObject& o, SalvixBulletJoker& b) {
     ReadPair(o, "timeRandomShot", b.timeRandomShot, true);
 }
 
+// A lightning link: a bolt between the two units it joins, back to the
+// effect pool after "Lifetime" seconds.
+void ReadBullet(ConfigObject& o, SalvixBulletPikaLightning& b) {
+    float lifetime = 0.3f;
+    F(o, "Lifetime", lifetime);
+    if (lifetime <= 0.0f) {
+        o.Error("Lifetime", "expected seconds above 0");
+        lifetime = 0.3f;
+    }
+    engine::GameObject& go = *b.gameObject();
+    auto* bolts = go.AddComponent<PurpleLightning>();
+    bolts->lightning.push_back(
+        engine::GameObject::Create("Bolt", go.transform())->AddComponent<engine::LightningBolt>());
+    auto* end = go.AddComponent<AutoDestroy>();
+    end->timeOut = lifetime;
+    end->typeDestroy = TYPE_DESTROY::DESPAWN;
+}
+
 template <typename B>
 BulletClass Plain() {
     return {[](engine::GameObject& go, ConfigObject& o) -> SalvixBulletPlayer* {
@@ -765,6 +796,7 @@ const std::map<std::string, BulletClass, std::less<>>& BulletClasses() {
         {"SalvixBulletBlackHawk",
          Carrier<SalvixBulletBlackHawk, &SalvixBulletBlackHawk::salvixPlayerLockOn>()},
         {"SalvixBulletGon", Plain<SalvixBulletGon>()},
+        {"SalvixBulletPikaLightning", Plain<SalvixBulletPikaLightning>()},
         {"SalvixBulletHorus", Carrier<SalvixBulletHorus, &SalvixBulletHorus::salvix>()},
         {"SalvixBulletJoker", Carrier<SalvixBulletJoker, &SalvixBulletJoker::salvix>()},
         {"SalvixBulletV", Carrier<SalvixBulletV, &SalvixBulletV::salvix>()},
@@ -776,6 +808,7 @@ const std::map<std::string, BulletClass, std::less<>>& BulletClasses() {
 const std::map<std::string, std::string, std::less<>>& RequiredBullets() {
     static const std::map<std::string, std::string, std::less<>> required{
         {"SalvixBlackHoleShot", "SalvixBulletBlackHawk"},
+        {"SalvixPikaLightningShot", "SalvixBulletPikaLightning"},
     };
     return required;
 }

@@ -4,6 +4,7 @@
 
 #include "ShotFixture.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/ScenePlayController.h"
 #include "game/battle/UnitTemplates.h"
 #include "game/bullets/shots/ShotTemplates.h"
 
@@ -18,6 +19,12 @@ class HeroRosterTest : public AuthoredShotTest {
         AuthoredShotTest::SetUp();
         ASSERT_TRUE(ShotTemplates::RegisterAll());
         InstallPasses();
+        // The field's damage bounds, where chains may jump.
+        auto* field = engine::GameObject::Create("Field")->AddComponent<ScenePlayController>();
+        field->boundDamageL = -10;
+        field->boundDamageR = 10;
+        field->boundDamageD = -5;
+        field->boundDamageT = 5;
     }
 };
 

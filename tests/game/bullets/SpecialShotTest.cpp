@@ -10,12 +10,14 @@
 #include "ShotFixture.h"
 #include "engine/objects/Template.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/ScenePlayController.h"
 #include "game/battle/ShotPatternCatalog.h"
 #include "game/bullets/shots/SalvixBlackHoleShot.h"
 #include "game/bullets/shots/SalvixBulletBlackHawk.h"
 #include "game/bullets/shots/SalvixBulletGon.h"
 #include "game/bullets/shots/SalvixBulletHorus.h"
 #include "game/bullets/shots/SalvixBulletJoker.h"
+#include "game/bullets/shots/SalvixBulletPikaLightning.h"
 #include "game/bullets/shots/SalvixBulletV.h"
 #include "game/bullets/shots/SalvixFiaShot.h"
 #include "game/bullets/shots/SalvixJoyLaserShot.h"
@@ -23,6 +25,7 @@
 #include "game/bullets/shots/SalvixLinearPlayerShot.h"
 #include "game/bullets/shots/SalvixNinaShot.h"
 #include "game/bullets/shots/SalvixPeniShot.h"
+#include "game/bullets/shots/SalvixPikaLightningShot.h"
 #include "game/bullets/shots/ShotTemplates.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -421,6 +424,68 @@ TEST_F(VolleyTest, JoysStrikesRunAlongItsSideAndStrikeEachLiveOpponentOncePerStr
         EXPECT_EQ(foe->log[0].shooterId, u->gameObject()->GetInstanceID());
         engine::Object::DestroyImmediate(u->gameObject());
     }
+}
+
+// PIKA's chains over enemies in a row inside the field's damage bounds.
+class ChainTest : public ShotTest {
+  protected:
+    void SetUp() override {
+        ShotTest::SetUp();
+        auto* field = engine::GameObject::Create("Field")->AddComponent<ScenePlayController>();
+        field->boundDamageL = -20;
+        field->boundDamageR = 20;
+        field->boundDamageD = -5;
+        field->boundDamageT = 5;
+        engine::Template::Register("PikaLink", [](engine::GameObject& root) {
+            root.AddComponent<Recording<SalvixBulletPikaLightning>>()->typeBullet = TYPE_BULLET::PLAYER;
+        });
+    }
+    void TearDown() override {
+        engine::Template::Unregister("PikaLink");
+        ShotTest::TearDown();
+    }
+    SalvixPikaLightningShot* ArmChain(int links, float multi, float between) {
+        auto* shot = Arm<SalvixPikaLightningShot>(Spawn(HERO::PIKA, 3));
+        shot->m_bulletTemplate = engine::Template("PikaLink");
+        shot->typeFindEnemy = TYPE_FIND_ENEMY::NEAREST;
+        shot->m_bulletNum = links;
+        shot->damageMulti = multi;
+        shot->fireRateLightning = between;
+        shot->Init(shot->playerController, 0);
+        return shot;
+    }
+};
+
+TEST_F(ChainTest, LinksGrowInDamageAndNeverLinkAUnitTwiceOrOneWithinAUnitOfTheLastEnd) {
+    std::vector<TestEnemy*> row;
+    for (float x : {3.0f, 5.0f, 5.5f, 7.0f, 9.0f}) row.push_back(MakeEnemy({x, 0, 0}, 1e6));
+    auto* shot = ArmChain(4, 0.5f, 0.1f);
+    shot->Shoot();
+    app.StepSeconds(1.0);
+    // Links 3, 5, 7, then 5.5 (skipped from 5, within 1 of it; nearest from 7); 9 is never reached.
+    const std::vector<float> want{1.0f, 1.5f, 2.5f, 2.0f, 0.0f};
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (want[i] == 0.0f) {
+            EXPECT_EQ(row[i]->hits, 0);
+            continue;
+        }
+        ASSERT_EQ(row[i]->hits, 1);
+        EXPECT_FLOAT_EQ(row[i]->log[0].atk, shot->m_Damage * want[i]);
+    }
+    EXPECT_EQ(Launches().size(), 4u);
+}
+
+TEST_F(ChainTest, OverlappingChainsKeepTheirOwnExclusions) {
+    TestEnemy* a = MakeEnemy({3, 0, 0}, 1e6);
+    TestEnemy* b = MakeEnemy({5, 0, 0}, 1e6);
+    auto* shot = ArmChain(4, 0.0f, 0.2f);
+    shot->Shoot();
+    app.StepSeconds(0.1);
+    shot->Shoot();
+    app.StepSeconds(1.5);
+    EXPECT_EQ(a->hits, 2);  // once in each chain
+    EXPECT_EQ(b->hits, 2);
 }
 
 // Bullet rows of the tables with classes, fields and nested shots.
