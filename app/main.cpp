@@ -95,7 +95,7 @@ bool WantsWindow(const engine::LaunchOptions& opt, std::string* why = nullptr) {
 }
 
 int RunGame(int argc, char** argv) {
-    engine::CommandLine::Result parsed = engine::CommandLine::Parse(argc, argv);
+    engine::CommandLine::Result parsed = engine::CommandLine::Parse(argc, argv, &KorvaIO::CheckServerFlag);
     if (!parsed.ok()) {
         std::fprintf(stderr, "mergesquad: %s\n%s", parsed.error.c_str(),
                      engine::CommandLine::Usage("mergesquad").c_str());

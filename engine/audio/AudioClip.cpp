@@ -25,6 +25,9 @@ std::uint16_t Le16(const std::string& b, std::size_t at) {
                                       static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
+constexpr std::uint32_t kMinRate = 1000;
+constexpr std::uint32_t kMaxRate = 384000;
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string bytes, std::string* error) {
@@ -58,11 +61,14 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string byte
     if (format != 1) return fail("not PCM");
     if (channels < 1 || channels > 2 || (bits != 8 && bits != 16) || rate == 0)
         return fail("unsupported channels, bits or rate");
+    // A rate no sound card plays; its product with the frame size would wrap.
+    if (rate < kMinRate || rate > kMaxRate) return fail("a sample rate outside 1000 to 384000 Hz");
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->frequency = static_cast<int>(rate);
     clip->channels = channels;
-    clip->length = static_cast<float>(static_cast<double>(dataSize) / (rate * channels * (bits / 8)));
+    clip->length = static_cast<float>(static_cast<double>(dataSize) /
+                                      (static_cast<double>(rate) * channels * (bits / 8)));
     clip->bytes = std::move(bytes);
     return clip;
 }

@@ -18,6 +18,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -25,6 +26,7 @@
 #include <thread>
 
 #include "engine/net/SocketIoPacket.h"
+#include "engine/platform/Log.h"
 #include "engine/time/Application.h"
 
 namespace engine::net {
@@ -36,6 +38,12 @@ using tcp = asio::ip::tcp;
 using error_code = boost::system::error_code;
 
 namespace {
+
+// Bounds of the server's ping interval and time-out.
+constexpr std::int64_t kPingMinMs = 1000;
+constexpr std::int64_t kPingMaxMs = 600000;
+// A peer's reason text in a report is cut to this length.
+constexpr std::size_t kReasonCut = 200;
 
 // One WebSocket connection, plain or TLS; every call on the network thread.
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -184,7 +192,12 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
         connection->ReadOne([this, gen](error_code ec, std::string text) {
             if (gen != generation) return;
             if (ec) return Drop(gen, ec == websocket::error::closed ? "closed by the server" : ec.message());
-            OnFrame(gen, text);
+            // Whatever a peer sends, nothing may throw out of the network thread.
+            try {
+                OnFrame(gen, text);
+            } catch (const std::exception& e) {
+                return Drop(gen, std::string("bad packet: ") + e.what());
+            }
             if (gen == generation && connection) ReadLoop(gen);
         });
     }
@@ -195,7 +208,13 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
             case '0': {  // Engine.IO open
                 auto open = nlohmann::json::parse(text.substr(1), nullptr, false);
                 if (!open.is_object()) return Drop(gen, "bad open packet");
-                pingWindow = open.value("pingInterval", 25000) + open.value("pingTimeout", 20000);
+                std::string fault, clamped;
+                auto interval = PingField(open, "pingInterval", 25000, fault, clamped);
+                auto timeout = PingField(open, "pingTimeout", 20000, fault, clamped);
+                if (!interval || !timeout) return Drop(gen, "bad open packet: " + fault);
+                if (!clamped.empty())
+                    ToMain([clamped](Impl&) { LogWarning("Socket.IO: the server's " + clamped); });
+                pingWindow = *interval + *timeout;
                 opened = true;
                 ArmPing(gen);
                 SocketIoPacket connect;
@@ -234,8 +253,11 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
                 Drop(gen, "disconnected by the server");
                 break;
             case SocketIoPacket::Type::ConnectError: {
-                std::string why = packet->data.is_object() ? packet->data.value("message", "refused")
-                                                           : std::string("refused");
+                std::string why = "refused";
+                if (packet->data.is_object())
+                    if (auto m = packet->data.find("message"); m != packet->data.end() && m->is_string())
+                        why = m->get<std::string>();
+                if (why.size() > kReasonCut) why = why.substr(0, kReasonCut) + "...";
                 Drop(gen, "connect error: " + why);
                 break;
             }
@@ -268,6 +290,29 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
                 break;
             }
         }
+    }
+
+    // A duration of the open packet in milliseconds: absent gives the
+    // default, a value that is not a number fails the packet (fault names
+    // it), one out of range is clamped (clamped says so).
+    static std::optional<std::int64_t> PingField(const nlohmann::json& open, const char* key,
+                                                 std::int64_t dflt, std::string& fault,
+                                                 std::string& clamped) {
+        auto it = open.find(key);
+        if (it == open.end()) return dflt;
+        if (!it->is_number()) {
+            fault = std::string(key) + " is not a number";
+            return std::nullopt;
+        }
+        double ms = it->get<double>();
+        if (std::isnan(ms)) ms = static_cast<double>(dflt);
+        double bounded = std::clamp(ms, static_cast<double>(kPingMinMs), static_cast<double>(kPingMaxMs));
+        if (bounded != ms) {
+            if (!clamped.empty()) clamped += "; ";
+            clamped += fmt::format("{} {} ms is out of {}..{} ms and is taken as {} ms", key, it->dump(),
+                                   kPingMinMs, kPingMaxMs, bounded);
+        }
+        return static_cast<std::int64_t>(bounded);
     }
 
     void ArmPing(std::uint64_t gen) {
@@ -390,7 +435,7 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
     bool sioConnected = false;
     bool wantOpen = false;
     int attempts = 0;
-    int pingWindow = 45000;
+    std::int64_t pingWindow = 45000;
     std::minstd_rand jitter;
 
     // Main thread.

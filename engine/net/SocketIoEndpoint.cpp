@@ -25,6 +25,10 @@ bool ValidHost(std::string_view host) {
     });
 }
 
+bool PlainPathChar(unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+}
+
 }  // namespace
 
 std::optional<SocketIoEndpoint> SocketIoEndpoint::Parse(std::string_view url, std::string* error) {
@@ -52,6 +56,11 @@ std::optional<SocketIoEndpoint> SocketIoEndpoint::Parse(std::string_view url, st
             Fail(error, "the address must not carry a query or fragment");
             return std::nullopt;
         }
+        // The path goes into the request line as it is: nothing that needs escaping.
+        if (!std::all_of(path.begin(), path.end(), PlainPathChar)) {
+            Fail(error, "the path holds a character that is not a letter, digit or one of -._~/");
+            return std::nullopt;
+        }
         if (path != "/") ep.path = std::string(path);
         if (ep.path.back() != '/') ep.path += '/';
     }
@@ -75,6 +84,10 @@ std::optional<SocketIoEndpoint> SocketIoEndpoint::Parse(std::string_view url, st
     } else if (auto colon = authority.rfind(':'); colon != std::string_view::npos) {
         host = authority.substr(0, colon);
         port = authority.substr(colon + 1);
+        if (host.find(':') != std::string_view::npos) {
+            Fail(error, "an IPv6 host goes in brackets ([::1])");
+            return std::nullopt;
+        }
     }
     if (!ValidHost(host)) {
         Fail(error, "'" + std::string(host) + "' is not a host name");

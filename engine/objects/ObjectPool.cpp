@@ -29,7 +29,7 @@ struct FreeLists {
     FreeBlock* heads[kClasses] = {};
 };
 
-FreeLists& Lists() {
+[[maybe_unused]] FreeLists& Lists() {
     thread_local FreeLists lists;
     return lists;
 }
@@ -39,7 +39,7 @@ FreeLists& Lists() {
 // walks memory forward. Slabs are kept for the process.
 constexpr std::size_t kSlabBytes = 64 * 1024;
 
-void* Refill(std::size_t k) {
+[[maybe_unused]] void* Refill(std::size_t k) {
     const std::size_t block = (k + 1) * kGranule;
     const std::size_t count = kSlabBytes / block;
     auto* slab = static_cast<unsigned char*>(::operator new(count* block));
@@ -52,7 +52,7 @@ void* Refill(std::size_t k) {
     return slab;
 }
 
-std::size_t ClassOf(std::size_t size) {
+[[maybe_unused]] std::size_t ClassOf(std::size_t size) {
     return size == 0 ? 0 : (size - 1) / kGranule;
 }
 
@@ -75,7 +75,7 @@ void* ObjectPool::Allocate(std::size_t size) {
     return ::operator new(size);
 }
 
-void ObjectPool::Release(void* p, std::size_t size) noexcept {
+void ObjectPool::Release(void* p, [[maybe_unused]] std::size_t size) noexcept {
     if (!p) return;
 #ifndef MS_POOL_PASSTHROUGH
     if (size <= kMaxSize) {

@@ -1,6 +1,8 @@
 #include "engine/platform/DeviceInfo.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cctype>
@@ -22,6 +24,7 @@ struct DeviceState {
     std::mutex mutex;
     fs::path dataDir;
     std::string id;
+    bool pinned = false;  // set by SetUniqueIdentifier: kept across folders
     std::string language;
 };
 
@@ -65,24 +68,32 @@ std::string ReadStoredId(const fs::path& file) {
     return id;
 }
 
+// Written to a file beside it, synced and renamed over: a crash leaves the
+// old id or the new one, never a torn file.
 void StoreId(const fs::path& dir, const std::string& id) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     const fs::path file = dir / kIdFile;
     const fs::path tmp = dir / (std::string(kIdFile) + ".tmp");
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << id << '\n';
-        out.flush();
-        if (!out) {
-            LogWarning(fmt::format("DeviceInfo: cannot write the device id to {}", file.string()));
-            return;
-        }
+    const std::string text = id + '\n';
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                   ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!written) {
+        LogWarning(fmt::format("DeviceInfo: cannot write the device id to {}", file.string()));
+        return;
     }
     fs::rename(tmp, file, ec);
-    if (ec)
+    if (ec) {
         LogWarning(
             fmt::format("DeviceInfo: cannot store the device id in {}: {}", file.string(), ec.message()));
+        return;
+    }
+    if (int d = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); d >= 0) {
+        ::fsync(d);
+        ::close(d);
+    }
 }
 
 struct LanguageName {
@@ -116,6 +127,8 @@ void DeviceInfo::SetReachability(NetworkReachability reachability) {
 void DeviceInfo::SetDataDir(const fs::path& dir) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
+    // An id read from (or made for) another folder is not this folder's.
+    if (dir != s.dataDir && !s.pinned) s.id.clear();
     s.dataDir = dir;
 }
 
@@ -141,6 +154,7 @@ void DeviceInfo::SetUniqueIdentifier(const std::string& id) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.id = id;
+    s.pinned = !id.empty();
 }
 
 std::string DeviceInfo::LanguageFromLocale(const std::string& locale) {

@@ -14,7 +14,8 @@ class DeviceInfo {
     static NetworkReachability Reachability();
     static void SetReachability(NetworkReachability reachability);
 
-    // Where the device id file lives; set before the first UniqueIdentifier().
+    // Where the device id file lives (Application::SetDataDir sets it); an
+    // id read for another folder is forgotten, one set by SetUniqueIdentifier kept.
     static void SetDataDir(const std::filesystem::path& dir);
     static std::filesystem::path DataDir();
 

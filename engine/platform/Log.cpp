@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <limits>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -148,6 +150,46 @@ void Logger::Write(LogLevel level, std::string_view message) {
                                                       : "";
     std::string text = tty ? ToAnsi(message) : StripTags(message);
     std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
+}
+
+namespace {
+
+std::mutex& LimitMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::string, long long, std::less<>>& LimitCounts() {
+    static std::map<std::string, long long, std::less<>> counts;
+    return counts;
+}
+
+}  // namespace
+
+std::string Logger::Cut(std::string_view message, std::size_t max) {
+    if (message.size() <= max) return std::string(message);
+    return std::string(message.substr(0, max)) + "... (" + std::to_string(message.size()) + " characters)";
+}
+
+void Logger::WriteLimited(LogLevel level, std::string_view key, std::string_view message) {
+    long long n = 0;
+    {
+        std::lock_guard lock(LimitMutex());
+        auto it = LimitCounts().find(key);
+        if (it == LimitCounts().end()) it = LimitCounts().emplace(std::string(key), 0).first;
+        n = ++it->second;
+    }
+    if (n <= kBurst) return Write(level, Cut(message));
+    long long power = 10;
+    while (power < n && power <= (std::numeric_limits<long long>::max() / 10)) power *= 10;
+    if (power != n) return;
+    Write(level, Cut(message) + " (" + std::to_string(n) +
+                     " lines like this so far; the ones between are left out)");
+}
+
+void Logger::ResetLimits() {
+    std::lock_guard lock(LimitMutex());
+    LimitCounts().clear();
 }
 
 Logger::Sink Logger::SetSink(Sink sink) {

@@ -61,17 +61,39 @@ Vector2 PngSize(const std::filesystem::path& file) {
         return (std::uint32_t(h[at]) << 24) | (std::uint32_t(h[at + 1]) << 16) |
                (std::uint32_t(h[at + 2]) << 8) | std::uint32_t(h[at + 3]);
     };
-    return {static_cast<float>(be(16)), static_cast<float>(be(20))};
+    const std::uint32_t w = be(16), h2 = be(20);
+    // A page past this would be gigabytes of pixels: a broken or hostile header.
+    if (w == 0 || h2 == 0 || w > SpriteAtlas::kMaxPageSide || h2 > SpriteAtlas::kMaxPageSide) {
+        LogWarning(fmt::format("{}: a PNG of {}x{} pixels is past {}x{}; it is not drawn", file.string(), w,
+                               h2, SpriteAtlas::kMaxPageSide, SpriteAtlas::kMaxPageSide));
+        return {};
+    }
+    // A cut file ends before its IEND chunk.
+    static constexpr unsigned char kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    std::array<unsigned char, 12> tail{};
+    in.seekg(-12, std::ios::end);
+    if (!in.read(reinterpret_cast<char*>(tail.data()), tail.size()) ||
+        !std::equal(tail.begin(), tail.end(), kEnd)) {
+        LogWarning(fmt::format("{}: the PNG is cut short (no IEND chunk at its end); it is not drawn",
+                               file.string()));
+        return {};
+    }
+    return {static_cast<float>(w), static_cast<float>(h2)};
 }
 
 std::optional<SpriteAtlas::PixelRect> RectOf(const nlohmann::json& j, Vector2 page) {
     if (!j.is_array() || j.size() != 4) return std::nullopt;
-    for (const auto& v : j)
-        if (!v.is_number_integer()) return std::nullopt;
-    SpriteAtlas::PixelRect r{j[0].get<int>(), j[1].get<int>(), j[2].get<int>(), j[3].get<int>()};
-    if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > page.x || r.y + r.h > page.y)
+    std::int64_t v[4];
+    for (int i = 0; i < 4; ++i) {
+        // Wide values are compared as they are, never wrapped into an int.
+        if (!j[i].is_number_integer() || (j[i].is_number_unsigned() && j[i].get<std::uint64_t>() > 1u << 30))
+            return std::nullopt;
+        v[i] = j[i].get<std::int64_t>();
+    }
+    if (v[0] < 0 || v[1] < 0 || v[2] <= 0 || v[3] <= 0 || v[0] + v[2] > page.x || v[1] + v[3] > page.y)
         return std::nullopt;
-    return r;
+    return SpriteAtlas::PixelRect{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                                  static_cast<int>(v[3])};
 }
 
 // sprites/atlas.json: {"pages": [file...], "sprites": {name: {"page", "rect",
@@ -97,9 +119,13 @@ void LoadIndex(Index& index) {
         pages.emplace_back(file.value_or(std::filesystem::path()), size);
     }
     for (const auto& [name, e] : doc["sprites"].items()) {
-        const int page =
-            e.is_object() && e.contains("page") && e["page"].is_number_integer() ? e["page"].get<int>() : -1;
-        if (page < 0 || page >= static_cast<int>(pages.size()) || pages[page].second.x <= 0) {
+        // A page number read as it is: 2^40 must not wrap to page 0.
+        const std::int64_t page =
+            e.is_object() && e.contains("page") && e["page"].is_number_integer() &&
+                    !(e["page"].is_number_unsigned() && e["page"].get<std::uint64_t>() > 1u << 30)
+                ? e["page"].get<std::int64_t>()
+                : -1;
+        if (page < 0 || page >= static_cast<std::int64_t>(pages.size()) || pages[page].second.x <= 0) {
             LogWarning(fmt::format("sprites/atlas.json: sprite '{}' has no usable page", name));
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ namespace engine {
 // exists by name and backends draw a stand-in. Main thread.
 class SpriteAtlas {
   public:
+    // The widest and tallest page or picture read: larger is a broken header.
+    static constexpr std::uint32_t kMaxPageSide = 16384;
     // Pixels of an image, from its top-left.
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;

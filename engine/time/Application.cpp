@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/objects/ObjectWorld.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneRegistry.h"
@@ -281,12 +282,15 @@ bool Application::SetDataDir(const std::filesystem::path& dir, std::string* erro
     }
     std::lock_guard lock(gDirMutex);
     gDataDir = abs;
+    // The device id lives with the saved data: the same account every launch.
+    DeviceInfo::SetDataDir(abs);
     return true;
 }
 
 void Application::ClearDataDir() {
     std::lock_guard lock(gDirMutex);
     gDataDir.clear();
+    DeviceInfo::SetDataDir({});
 }
 
 std::filesystem::path Application::CacheDir() {

@@ -29,7 +29,7 @@ bool ParseInt(std::string_view text, Int& out) {
 }
 }  // namespace
 
-CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const ServerCheck& checkServer) {
     Result r;
     auto fail = [&r](std::string msg) {
         r.error = std::move(msg);
@@ -106,6 +106,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
             if (!needValue(arg)) return r;
             if (!value.starts_with("ws://") && !value.starts_with("wss://"))
                 return fail(fmt::format("--server: '{}' is not a ws:// or wss:// address", value));
+            std::string why;
+            if (checkServer && !checkServer(std::string(value), &why))
+                return fail(fmt::format("--server: '{}' is refused: {}", value, why));
             r.options.server = std::string(value);
         } else if (arg == "--at") {
             if (!needValue(arg)) return r;

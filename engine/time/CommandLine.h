@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +44,10 @@ class CommandLine {
         std::string error;  // empty when the flags were fine; names the bad flag or value
         bool ok() const { return error.empty(); }
     };
-    static Result Parse(int argc, const char* const* argv);
+    // Checks a --server address (the backend client knows what it can
+    // reach): false with a reason refuses the flag.
+    using ServerCheck = std::function<bool(const std::string& url, std::string* why)>;
+    static Result Parse(int argc, const char* const* argv, const ServerCheck& checkServer = {});
     static std::string Usage(std::string_view program);
 };
 

@@ -16,8 +16,8 @@
 #include "game/battle/UnitLayers.h"
 #include "game/battle/fsm/player/AbsPlayerStateController.h"
 #include "game/core/Context.h"
+#include "game/core/DamageInTraining.h"
 #include "game/core/EventGlobalManager.h"
-#include "game/modes/DamageInTraining.h"
 
 using Tolvane::FSM::Player::AbsPlayerStateController;
 

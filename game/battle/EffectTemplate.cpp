@@ -36,6 +36,16 @@ float SoftAtLeast(ConfigObject& o, std::string_view key, float fallback, float l
     return fallback;
 }
 
+// A whole count of least..most; out of range (or not a number) warns and
+// gives the fallback.
+int SoftCount(ConfigObject& o, std::string_view key, int fallback, int least, int most,
+              const char* otherwise) {
+    float v = Soft<float>(o, key, static_cast<float>(fallback));
+    if (v >= static_cast<float>(least) && v <= static_cast<float>(most)) return static_cast<int>(v);
+    o.Warning(std::string(key), fmt::format("expected {} to {}; {}", least, most, otherwise));
+    return fallback;
+}
+
 engine::Vector2 SoftSize(ConfigObject& o, std::string_view key, engine::Vector2 fallback) {
     std::vector<float> v = Soft<std::vector<float>>(o, key, {fallback.x, fallback.y});
     if (v.size() == 2 && v[0] > 0 && v[1] > 0) return {v[0], v[1]};
@@ -83,9 +93,9 @@ EffectTemplate EffectTemplate::Read(ConfigObject& o, std::string name) {
     t.sortingOrder = Soft<int>(o, "SortingOrder", t.sortingOrder);
     t.sortingLayer = Soft<std::string>(o, "SortingLayer", t.sortingLayer);
     t.lifetime = SoftAtLeast(o, "Lifetime", t.lifetime, 0.0f, false);
-    t.prewarm = static_cast<int>(SoftAtLeast(o, "Prewarm", 0.0f, 0.0f, false));
+    t.prewarm = SoftCount(o, "Prewarm", 0, 0, kMaxPrewarm, "none are made ahead");
     t.text = Soft<std::string>(o, "Text", "");
-    t.fontSize = static_cast<int>(SoftAtLeast(o, "FontSize", static_cast<float>(t.fontSize), 1.0f, false));
+    t.fontSize = SoftCount(o, "FontSize", t.fontSize, 1, kMaxFontSize, "the default is used");
     t.timeScaleUp = SoftAtLeast(o, "TimeScaleUp", t.timeScaleUp, 0.0f, false);
     t.timeScaleDown = SoftAtLeast(o, "TimeScaleDown", t.timeScaleDown, 0.0f, false);
     // The fade divides by it.

@@ -18,6 +18,9 @@ class ConfigObject;
 class EffectTemplate {
   public:
     enum class Kind { Sprite, DamageNumber, Label, Beam };
+    // Bounds of the authored counts: more is a fault of the file, not a pool.
+    static constexpr int kMaxPrewarm = 1024;
+    static constexpr int kMaxFontSize = 1000;
 
     std::string Name;  // the engine template it is registered under
     Kind kind = Kind::Sprite;

@@ -43,9 +43,9 @@ engine::GameObject* Child(engine::GameObject& parent, const std::string& name, e
 
 EnemyTemplate::Attack ReadAttack(ConfigObject& a) {
     EnemyTemplate::Attack out;
-    out.pattern = a.Get<std::string>("pattern");
-    out.fireRate = a.Get<float>("fireRate");
-    out.damageRate = a.Get<float>("damageRate", 1.0f);
+    a.Field("pattern", out.pattern);
+    a.Field("fireRate", out.fireRate);
+    a.Field("damageRate", out.damageRate, 1.0f);
     return out;
 }
 
@@ -54,6 +54,7 @@ void ValidateAttacks(ConfigReader& reader, const std::string& table,
     for (std::size_t i = 0; i < attacks.size(); ++i) {
         std::string row = ConfigReader::RowName("", table, i);
         if (!(attacks[i].fireRate > 0)) reader.Error(row, "fireRate", "must be above 0");
+        if (attacks[i].pattern.empty()) reader.Error(row, "pattern", "must not be empty");
         if (i >= muzzles) reader.Error(row, "", "has no muzzle (Muzzles[" + std::to_string(i) + "])");
     }
 }
@@ -70,8 +71,8 @@ std::vector<WaveEnemyParameter> MakeWaves(const std::vector<EnemyTemplate::Attac
 
 std::unique_ptr<EnemyTemplate> EnemyTemplate::Load(ConfigObject& root) {
     auto t = std::make_unique<EnemyTemplate>();
-    t->Name = root.Get<std::string>("Name");
-    t->isMiniBoss = root.Get<bool>("isMiniBoss", false);
+    root.Field("Name", t->Name);
+    root.Field("isMiniBoss", t->isMiniBoss, false);
     t->Size = ReadVec2(root, "Size");
     t->HitBox = ReadVec2(root, "HitBox");
     t->HealthBar = ReadVec2(root, "HealthBar");
@@ -82,10 +83,10 @@ std::unique_ptr<EnemyTemplate> EnemyTemplate::Load(ConfigObject& root) {
         "AttackSets", [](ConfigObject& set) { return set.GetRows("Attacks", ReadAttack); });
     t->Animations = root.GetRowsOptional("Animations", [](ConfigObject& c) {
         Clip out;
-        out.name = c.Get<std::string>("name");
-        out.length = c.Get<float>("length");
-        out.loop = c.Get<bool>("loop", false);
-        out.next = c.Get<std::string>("next", std::string());
+        c.Field("name", out.name);
+        c.Field("length", out.length);
+        c.Field("loop", out.loop, false);
+        c.Field("next", out.next, std::string());
         out.events = c.GetRowsOptional("events", [](ConfigObject& e) {
             return std::pair<float, std::string>(e.Get<float>("time"), e.Get<std::string>("function"));
         });
@@ -190,6 +191,20 @@ const EnemyTemplate* EnemyTemplate::Get(std::string_view name) {
     if (std::optional<std::string> text = engine::Resources::LoadText(file))
         if (std::optional<nlohmann::json> doc = reader.ParseText(*text))
             t = LoadConfigTable<EnemyTemplate>(*doc, reader);
+    // An enemy whose pattern is unknown would never fire.
+    bool named = true;
+    auto check = [&](const std::string& table, const std::vector<Attack>& attacks) {
+        for (std::size_t i = 0; i < attacks.size(); ++i)
+            named = ShotTemplates::CheckPatternName(reader, ConfigReader::RowName("", table, i), "pattern",
+                                                    attacks[i].pattern) &&
+                    named;
+    };
+    if (t) {
+        check("Attacks", t->Attacks);
+        for (std::size_t k = 0; k < t->AttackSets.size(); ++k)
+            check(ConfigReader::RowName("", "AttackSets", k) + ".Attacks", t->AttackSets[k]);
+        if (!named) t.reset();
+    }
     for (const ConfigError& e : reader.Errors()) engine::LogError(e.Message());
     if (!t) {
         if (reader.Errors().empty()) engine::LogError("enemy template " + file + " could not be read");

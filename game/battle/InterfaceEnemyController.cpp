@@ -8,8 +8,7 @@
 #include "game/battle/EnemyParameter.h"
 #include "game/battle/HealthBossBar.h"
 #include "game/core/Context.h"
-#include "game/features/ScreenMain.h"
-#include "game/ui/GUIManager.h"
+#include "game/core/EventGlobalManager.h"
 
 void InterfaceEnemyController::InitFirst(AbsEnemyController* unit) {
     enemycontroller = unit;
@@ -47,10 +46,11 @@ void InterfaceEnemyController::Init() {
 AbsHealthBar* InterfaceEnemyController::ScreenBossBar() {
     // The element screen's bar comes with that screen; until then its modes keep the template's.
     if (Context::modePlay != MODE_PLAY::NORMAL_MODE) return nullptr;
-    GUIManager* gui = GUIManager::Peek();
-    auto* screen = gui ? dynamic_cast<ScreenMain*>(gui->GetPanel(UI_PANEL::MainScreen)) : nullptr;
-    if (!screen || !screen->barHPBoss) return nullptr;
-    return HealthBossBar::On(*screen->barHPBoss, screen->barHPBossFill.get());
+    EventGlobalManager* hub = EventGlobalManager::Peek();
+    if (!hub) return nullptr;
+    BossBarSlot slot;
+    hub->OnAskBossBar.Raise(slot);
+    return slot.group ? HealthBossBar::On(*slot.group, slot.fill) : nullptr;
 }
 
 void InterfaceEnemyController::TakeDamage(float currentHp, float maxHp) {

@@ -36,7 +36,7 @@ UnitTemplate::Box ReadBox(ConfigObject& o) {
 
 UnitTemplate::Sprite ReadSprite(ConfigObject& o) {
     UnitTemplate::Sprite s;
-    s.sprite = o.Get<std::string>("Sprite", "");
+    o.Field("Sprite", s.sprite, "");
     s.size = Pair(o, "Size", {1, 1});
     s.offset = Pair(o, "Offset");
     return s;
@@ -66,8 +66,8 @@ engine::BoxCollider2D* AddBox(engine::GameObject& go, const UnitTemplate::Box& b
 
 std::unique_ptr<UnitTemplate> UnitTemplate::Load(ConfigObject& root) {
     auto t = std::make_unique<UnitTemplate>();
-    t->Name = root.Get<std::string>("Name");
-    t->CodeName = root.Get<HERO>("CodeName");
+    root.Field("Name", t->Name);
+    root.Field("CodeName", t->CodeName);
     t->Body = root.GetObject("Body", ReadSprite);
     t->HitBox = root.GetObject("HitBox", ReadBox);
     for (const std::vector<float>& m : root.GetArray<std::vector<float>>("Muzzles")) {
@@ -78,9 +78,9 @@ std::unique_ptr<UnitTemplate> UnitTemplate::Load(ConfigObject& root) {
     }
     t->Glow = root.GetObject("Glow", ReadSprite);
     t->HealthBar = root.GetObject("HealthBar", ReadSprite);
-    t->SpawnEffect = root.Get<std::string>("SpawnEffect", "");
+    root.Field("SpawnEffect", t->SpawnEffect, "");
     if (root.Raw("BeamBox")) t->BeamBox = root.GetObject("BeamBox", ReadBox);
-    t->HasAttackAnimation = root.Get<bool>("HasAttackAnimation", false);
+    root.Field("HasAttackAnimation", t->HasAttackAnimation, false);
     if (const nlohmann::json* sets = root.Raw("Attacks"); sets && sets->is_array()) {
         for (std::size_t k = 0; k < sets->size(); ++k) {
             ConfigObject holder(root.Reader(), nullptr, ConfigReader::RowName(root.Row(), "Attacks", k));

@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/UnitTemplate.h"
+#include "game/bullets/shots/ShotTemplates.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/HeroSystemConfig.h"
 
@@ -29,6 +30,14 @@ const UnitTemplate* UnitTemplates::Get(std::string_view name) {
         reader.Error("", "Name", "is \"" + t->Name + "\", not the file's name");
         t.reset();
     }
+    // A unit whose pattern is unknown would never fire.
+    bool named = true;
+    for (std::size_t k = 0; t && k < t->Attacks.size(); ++k)
+        for (const UnitTemplate::Attack& a : t->Attacks[k])
+            named = ShotTemplates::CheckPatternName(reader, ConfigReader::RowName("", "Attacks", k),
+                                                    "Pattern", a.pattern) &&
+                    named;
+    if (!named) t.reset();
     for (const ConfigError& e : reader.Warnings()) engine::LogWarning(e.Message());
     for (const ConfigError& e : reader.Errors()) engine::LogError(e.Message());
     if (!t) {

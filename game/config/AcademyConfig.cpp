@@ -24,9 +24,9 @@ int AcademyConfig::GetExpNeed(int level) const {
 
 std::unique_ptr<AcademyConfig> AcademyConfig::Load(ConfigObject& root) {
     auto t = std::make_unique<AcademyConfig>();
-    t->LevelExp = root.GetArray<int>("LevelExp");
+    root.Field("LevelExp", t->LevelExp);
     t->Researches = root.GetRows("Researches", AcademyResearchConfig::Read);
-    t->ExpPerCombine = root.Get<int>("ExpPerCombine", 0);
+    root.Field("ExpPerCombine", t->ExpPerCombine, 0);
     return t;
 }
 

@@ -71,12 +71,12 @@ std::string AcademyResearchConfig::GetValueText(int level, const TextLookup& loc
 
 AcademyResearchConfig AcademyResearchConfig::Read(ConfigObject& row) {
     AcademyResearchConfig r;
-    r.CodeName = row.Get<ACADEMY_RESEARCH>("CodeName");
-    r.ResearchType = row.Get<ACADEMY_TYPE>("ResearchType");
-    r.AcademyLevelRequire = row.GetArray<int>("AcademyLevelRequire");
-    r.PointRequire = row.GetArray<int>("PointRequire");
-    r.Value = row.GetArray<float>("Value");
-    r.Value2 = row.GetArray<float>("Value2", {});
+    row.Field("CodeName", r.CodeName);
+    row.Field("ResearchType", r.ResearchType);
+    row.Field("AcademyLevelRequire", r.AcademyLevelRequire);
+    row.Field("PointRequire", r.PointRequire);
+    row.Field("Value", r.Value);
+    row.Field("Value2", r.Value2, {});
 
     if (r.CodeName == ACADEMY_RESEARCH::NONE || r.CodeName == ACADEMY_RESEARCH::TOTAL)
         row.Error("CodeName", "must name a research");

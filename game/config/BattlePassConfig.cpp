@@ -18,15 +18,15 @@ constexpr std::size_t kMaxLevels = 64;
 
 std::unique_ptr<BattlePassConfig> BattlePassConfig::Load(ConfigObject& root) {
     auto cfg = std::make_unique<BattlePassConfig>();
-    cfg->PurchaseLevelCost = root.Get<int>("PurchaseLevelCost");
-    cfg->Actions = root.GetArray<QUEST_ACTION>("Actions");
-    cfg->Points = root.GetArray<int>("Points");
+    root.Field("PurchaseLevelCost", cfg->PurchaseLevelCost);
+    root.Field("Actions", cfg->Actions);
+    root.Field("Points", cfg->Points);
     cfg->FreeReward = root.GetRewardCodes("FreeReward");
-    cfg->FreeQuantity = root.GetArray<std::int64_t>("FreeQuantity");
+    root.Field("FreeQuantity", cfg->FreeQuantity);
     cfg->PremiumReward = root.GetRewardCodes("PremiumReward");
-    cfg->PremiumQuantity = root.GetArray<std::int64_t>("PremiumQuantity");
-    cfg->ExpPerLevel = root.GetArray<int>("ExpPerLevel");
-    cfg->DayDurations = root.Get<int>("DayDurations");
+    root.Field("PremiumQuantity", cfg->PremiumQuantity);
+    root.Field("ExpPerLevel", cfg->ExpPerLevel);
+    root.Field("DayDurations", cfg->DayDurations);
 
     CheckPositive(root, "PurchaseLevelCost", cfg->PurchaseLevelCost);
     CheckPositive(root, "DayDurations", cfg->DayDurations);

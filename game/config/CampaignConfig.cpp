@@ -67,24 +67,24 @@ std::optional<ConfigRewardList> CampaignConfig::GetReward(ZONE zone) const {
 
 std::unique_ptr<CampaignConfig> CampaignConfig::Load(ConfigObject& root) {
     auto t = std::make_unique<CampaignConfig>();
-    t->StageTime = root.Get<int>("StageTime");
-    t->ReturnProgress = root.GetArray<float>("ReturnProgress");
-    t->RewardPercent = root.GetArray<float>("RewardPercent");
-    t->GoldPercent = root.GetArray<float>("GoldPercent");
-    t->ElementPoint = root.GetArray<float>("ElementPoint");
-    t->ZoneRequirePlayerLevel = root.GetArray<int>("ZoneRequirePlayerLevel");
+    root.Field("StageTime", t->StageTime);
+    root.Field("ReturnProgress", t->ReturnProgress);
+    root.Field("RewardPercent", t->RewardPercent);
+    root.Field("GoldPercent", t->GoldPercent);
+    root.Field("ElementPoint", t->ElementPoint);
+    root.Field("ZoneRequirePlayerLevel", t->ZoneRequirePlayerLevel);
     t->dicRewardCodename = ReadZoneMap<std::string>(root, "dicRewardCodename");
     t->dicRewardAmount = ReadZoneMap<int>(root, "dicRewardAmount");
     // Required: their readers divide by them or index them (0 is no default).
-    t->StageToMiniboss = root.Get<int>("StageToMiniboss");
-    t->WavePerStage = root.Get<int>("WavePerStage");
-    t->StageMinusWhenLose = root.Get<int>("StageMinusWhenLose");
-    t->EventTime = root.GetArray<int>("EventTime", {});
-    t->EventTimeBonus = root.GetArray<float>("EventTimeBonus", {});
-    t->MinStageReturn = root.Get<int>("MinStageReturn");
-    t->ReturnCooldown = root.Get<int>("ReturnCooldown");
-    t->ZoneList = root.GetArray<ZONE>("ZoneList");
-    t->ZoneMaxStage = root.GetArray<int>("ZoneMaxStage");
+    root.Field("StageToMiniboss", t->StageToMiniboss);
+    root.Field("WavePerStage", t->WavePerStage);
+    root.Field("StageMinusWhenLose", t->StageMinusWhenLose);
+    root.Field("EventTime", t->EventTime, {});
+    root.Field("EventTimeBonus", t->EventTimeBonus, {});
+    root.Field("MinStageReturn", t->MinStageReturn);
+    root.Field("ReturnCooldown", t->ReturnCooldown);
+    root.Field("ZoneList", t->ZoneList);
+    root.Field("ZoneMaxStage", t->ZoneMaxStage);
     return t;
 }
 

@@ -63,24 +63,24 @@ std::vector<float> CommanderSystem::GetListChance() const {
 
 std::unique_ptr<CommanderSystem> CommanderSystem::Load(ConfigObject& root) {
     auto t = std::make_unique<CommanderSystem>();
-    t->ExpNeed = root.GetArray<int>("ExpNeed");
-    t->ATK = root.GetArray<float>("ATK");
-    t->DEF = root.GetArray<float>("DEF");
-    t->HP = root.GetArray<float>("HP");
-    t->CritRate = root.GetArray<float>("CritRate");
-    t->CritDmg = root.GetArray<float>("CritDmg");
-    t->ArmorNegation = root.GetArray<float>("ArmorNegation");
-    t->DmgReduction = root.GetArray<float>("DmgReduction");
-    t->ExtraDmg = root.GetArray<float>("ExtraDmg");
-    t->LimitBreakCost = root.GetArray<int>("LimitBreakCost");
-    t->TotalExtraStat = root.GetArray<float>("TotalExtraStat");
-    t->RedistributeCost = root.GetArray<int>("RedistributeCost");
-    t->LevelUpCost = root.Get<int>("LevelUpCost");
-    t->ExpFactor = root.GetArray<float>("ExpFactor");
-    t->ExpChance = root.GetArray<float>("ExpChance");
-    t->ExpBase = root.Get<int>("ExpBase");
+    root.Field("ExpNeed", t->ExpNeed);
+    root.Field("ATK", t->ATK);
+    root.Field("DEF", t->DEF);
+    root.Field("HP", t->HP);
+    root.Field("CritRate", t->CritRate);
+    root.Field("CritDmg", t->CritDmg);
+    root.Field("ArmorNegation", t->ArmorNegation);
+    root.Field("DmgReduction", t->DmgReduction);
+    root.Field("ExtraDmg", t->ExtraDmg);
+    root.Field("LimitBreakCost", t->LimitBreakCost);
+    root.Field("TotalExtraStat", t->TotalExtraStat);
+    root.Field("RedistributeCost", t->RedistributeCost);
+    root.Field("LevelUpCost", t->LevelUpCost);
+    root.Field("ExpFactor", t->ExpFactor);
+    root.Field("ExpChance", t->ExpChance);
+    root.Field("ExpBase", t->ExpBase);
     t->ColorByChance = root.GetRows("ColorByChance", TextGradient::Load);
-    t->CommanderAnimations = root.GetArray<std::string>("CommanderAnimations");
+    root.Field("CommanderAnimations", t->CommanderAnimations);
     return t;
 }
 

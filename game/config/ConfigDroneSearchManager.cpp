@@ -17,14 +17,14 @@ constexpr float kSumTolerance = 0.01f;
 
 DroneSearch ReadDrone(ConfigObject& row) {
     DroneSearch d;
-    d.CodeName = row.Get<DRONE>("CodeName");
-    d.Name = row.Get<std::string>("Name");
-    d.TimeSearch = row.Get<int>("TimeSearch");
-    d.CountSearch = row.Get<int>("CountSearch");
+    row.Field("CodeName", d.CodeName);
+    row.Field("Name", d.Name);
+    row.Field("TimeSearch", d.TimeSearch);
+    row.Field("CountSearch", d.CountSearch);
     d.RewardType = row.GetRewardCodes("RewardType");
-    d.RewardCount = row.GetArray<std::int64_t>("RewardCount");
-    d.PercentView = row.GetArray<float>("PercentView");
-    d.PercentCalculate = row.GetArray<float>("PercentCalculate");
+    row.Field("RewardCount", d.RewardCount);
+    row.Field("PercentView", d.PercentView);
+    row.Field("PercentCalculate", d.PercentCalculate);
 
     if (d.CodeName == DRONE::NONE) row.Error("CodeName", "NONE is not a drone");
     CheckPositive(row, "TimeSearch", d.TimeSearch);

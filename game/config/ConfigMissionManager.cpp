@@ -21,15 +21,15 @@ constexpr int kMaxHeroStar = 25;
 
 MissionRewardConfig ReadReward(ConfigObject& row) {
     MissionRewardConfig r;
-    r.STT = row.Get<int>("STT");
-    r.Content = row.Get<std::string>("Content");
-    r.Star = row.Get<int>("Star");
-    r.Time = row.Get<int>("Time");
+    row.Field("STT", r.STT);
+    row.Field("Content", r.Content);
+    row.Field("Star", r.Star);
+    row.Field("Time", r.Time);
     r.RewardType = row.GetRewardCode("RewardType");
-    r.RewardCount = row.Get<int>("RewardCount");
-    r.Chance = row.Get<int>("Chance");
-    r.Type = row.Get<int>("Type", 0);
-    r.ChanceCalculate = row.Get<int>("ChanceCalculate");
+    row.Field("RewardCount", r.RewardCount);
+    row.Field("Chance", r.Chance);
+    row.Field("Type", r.Type, 0);
+    row.Field("ChanceCalculate", r.ChanceCalculate);
     if (r.Content.empty()) row.Error("Content", "must name the mission's localization key");
     if (r.Star < 1) row.Error("Star", fmt::format("must be 1 or more, got {}", r.Star));
     CheckPositive(row, "Time", r.Time);
@@ -65,12 +65,12 @@ std::vector<MissionRewardConfig> ReadRewardList(ConfigObject& root, const char* 
 
 MissionRequireConfig ReadRequire(ConfigObject& row) {
     MissionRequireConfig r;
-    r.STT = row.Get<int>("STT");
-    r.MissionStar = row.Get<int>("MissionStar");
-    r.SlotHero = row.GetArray<int>("SlotHero");
-    r.StarRequire = row.GetArray<int>("StarRequire");
-    r.ElementRequire = row.GetArray<ELEMENT>("ElementRequire");
-    r.RarityRequire = row.GetArray<RARITY>("RarityRequire");
+    row.Field("STT", r.STT);
+    row.Field("MissionStar", r.MissionStar);
+    row.Field("SlotHero", r.SlotHero);
+    row.Field("StarRequire", r.StarRequire);
+    row.Field("ElementRequire", r.ElementRequire);
+    row.Field("RarityRequire", r.RarityRequire);
     // Every value is drawn from its array, so none may be empty.
     row.RequireNotEmpty("SlotHero", r.SlotHero.size());
     row.RequireNotEmpty("StarRequire", r.StarRequire.size());

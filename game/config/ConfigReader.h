@@ -171,6 +171,29 @@ class ConfigObject {
         const nlohmann::json* j = Raw(key);
         return j ? ReadArray<T>(*j, key) : std::move(fallback);
     }
+    // A record's field table: one line per field, the member's type choosing
+    // the reader (an array member reads entry by entry, each bad entry named
+    // "Key[i]"), as SavedFields does for saved data.
+    //     row.Field("Rarity", h.Rarity);                           // required
+    //     row.Field("TeamBuffStat", h.TeamBuffStat, STAT_TYPE::NONE);  // optional
+    // Required: a fault when missing, and the member becomes T{}.
+    template <typename T>
+    void Field(std::string_view key, T& member) {
+        member = Get<T>(key);
+    }
+    template <typename T>
+    void Field(std::string_view key, std::vector<T>& member) {
+        member = GetArray<T>(key);
+    }
+    // Optional: the fallback when absent.
+    template <typename T>
+    void Field(std::string_view key, T& member, std::type_identity_t<T> fallback) {
+        member = Get<T>(key, std::move(fallback));
+    }
+    template <typename T>
+    void Field(std::string_view key, std::vector<T>& member, std::type_identity_t<std::vector<T>> fallback) {
+        member = GetArray<T>(key, std::move(fallback));
+    }
     // Reward code names (members of RESOURCE, HERO or BUFF), each checked.
     std::string GetRewardCode(std::string_view key);
     std::vector<std::string> GetRewardCodes(std::string_view key);

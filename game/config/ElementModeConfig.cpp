@@ -9,12 +9,12 @@ namespace {
 
 ElementData ReadStage(ConfigObject& row) {
     ElementData d;
-    d.Stage = row.Get<int>("Stage");
-    d.RewardGold = row.Get<int>("RewardGold");
-    d.RewardElement = row.Get<int>("RewardElement");
-    d.ATK = row.Get<float>("ATK");
-    d.HP = row.Get<float>("HP");
-    d.DEF = row.Get<float>("DEF");
+    row.Field("Stage", d.Stage);
+    row.Field("RewardGold", d.RewardGold);
+    row.Field("RewardElement", d.RewardElement);
+    row.Field("ATK", d.ATK);
+    row.Field("HP", d.HP);
+    row.Field("DEF", d.DEF);
     CheckPositive(row, "RewardGold", d.RewardGold);
     CheckPositive(row, "RewardElement", d.RewardElement);
     CheckPositive(row, "ATK", d.ATK);

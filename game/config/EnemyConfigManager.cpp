@@ -74,7 +74,7 @@ std::unique_ptr<EnemyConfigManager> EnemyConfigManager::Load(ConfigObject& root)
     auto t = std::make_unique<EnemyConfigManager>();
     t->dictEnemy = ReadIdMap(root, "dictEnemy");
     t->dictBoss = ReadIdMap(root, "dictBoss");
-    t->fxExploDefault = root.Get<std::string>("fxExploDefault");
+    root.Field("fxExploDefault", t->fxExploDefault);
     t->dicFxExplo = ReadIdMap(root, "dicFxExplo");
     return t;
 }

@@ -11,11 +11,11 @@ namespace {
 
 Opt ReadOpt(ConfigObject& row) {
     Opt o;
-    o.type = row.Get<ItemOpt>("type");
-    o.minValue = row.Get<float>("minValue");
-    o.maxValue = row.Get<float>("maxValue");
-    o.applyType = row.Get<ApplyType>("applyType", ApplyType::SINGLE);
-    o.rateRandom = row.Get<float>("rateRandom");
+    row.Field("type", o.type);
+    row.Field("minValue", o.minValue);
+    row.Field("maxValue", o.maxValue);
+    row.Field("applyType", o.applyType, ApplyType::SINGLE);
+    row.Field("rateRandom", o.rateRandom);
     if (o.maxValue < o.minValue)
         row.Error("maxValue", fmt::format("{} is below minValue {}", o.maxValue, o.minValue));
     if (o.rateRandom < 0.0f) row.Error("rateRandom", "must not be negative");
@@ -24,8 +24,8 @@ Opt ReadOpt(ConfigObject& row) {
 
 EquipmentConfig ReadEquipment(ConfigObject& row) {
     EquipmentConfig e;
-    e.id = row.Get<int>("id");
-    e.element = row.Get<ELEMENT>("element", ELEMENT::NONE);
+    row.Field("id", e.id);
+    row.Field("element", e.element, ELEMENT::NONE);
     // Opts is a list of option slots, each a list of option rows.
     const nlohmann::json* slots = row.Raw("Opts");
     if (!slots) {

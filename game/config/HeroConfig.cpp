@@ -7,39 +7,39 @@
 
 HeroAttackPattern HeroAttackPattern::Load(ConfigObject& row) {
     HeroAttackPattern p;
-    p.HeroName = row.Get<std::string>("HeroName", "");
-    p.Type = row.Get<std::string>("Type", "");
-    p.AttackRange = row.GetArray<float>("AttackRange");
-    p.ProjectileNumber = row.GetArray<int>("ProjectileNumber");
-    p.AreaDamage = row.GetArray<float>("AreaDamage");
-    p.AutoAim = row.GetArray<int>("AutoAim");
-    p.AttackSpeed = row.GetArray<float>("AttackSpeed");
-    p.PiercingShot = row.GetArray<int>("PiercingShot");
+    row.Field("HeroName", p.HeroName, "");
+    row.Field("Type", p.Type, "");
+    row.Field("AttackRange", p.AttackRange);
+    row.Field("ProjectileNumber", p.ProjectileNumber);
+    row.Field("AreaDamage", p.AreaDamage);
+    row.Field("AutoAim", p.AutoAim);
+    row.Field("AttackSpeed", p.AttackSpeed);
+    row.Field("PiercingShot", p.PiercingShot);
     return p;
 }
 
 HeroConfig HeroConfig::Load(ConfigObject& row) {
     HeroConfig h;
-    h.CodeName = row.Get<HERO>("CodeName");
-    h.Rarity = row.Get<RARITY>("Rarity");
-    h.Element = row.Get<ELEMENT>("Element");
-    h.RarityLevel = row.Get<RARITY_LEVEL>("RarityLevel");
-    h.UpgradeList = row.GetArray<UPGRADE_TYPE>("UpgradeList", {});
-    h.UpgradeList2 = row.GetArray<UPGRADE_TYPE>("UpgradeList2", {});
-    h.TeamBuffStat = row.Get<STAT_TYPE>("TeamBuffStat", STAT_TYPE::NONE);
-    h.TeamBuffValue = row.GetArray<float>("TeamBuffValue", {});
-    h.BuffAll = row.Get<bool>("BuffAll", false);
-    h.MergeRatio10 = row.Get<float>("MergeRatio10", 0.0f);
-    h.MergeRatio11 = row.Get<float>("MergeRatio11", 0.0f);
-    h.Disable = row.Get<bool>("Disable", false);
+    row.Field("CodeName", h.CodeName);
+    row.Field("Rarity", h.Rarity);
+    row.Field("Element", h.Element);
+    row.Field("RarityLevel", h.RarityLevel);
+    row.Field("UpgradeList", h.UpgradeList, {});
+    row.Field("UpgradeList2", h.UpgradeList2, {});
+    row.Field("TeamBuffStat", h.TeamBuffStat, STAT_TYPE::NONE);
+    row.Field("TeamBuffValue", h.TeamBuffValue, {});
+    row.Field("BuffAll", h.BuffAll, false);
+    row.Field("MergeRatio10", h.MergeRatio10, 0.0f);
+    row.Field("MergeRatio11", h.MergeRatio11, 0.0f);
+    row.Field("Disable", h.Disable, false);
     if (row.Has("MainAttack")) h.MainAttack = row.GetObject("MainAttack", HeroAttackPattern::Load);
     if (row.Has("SubAttack")) h.SubAttack = row.GetObject("SubAttack", HeroAttackPattern::Load);
-    h.playerAvatar = row.Get<std::string>("playerAvatar", "");
-    h.attackVideos = row.GetArray<std::string>("attackVideos", {});
-    h.Prefab = row.Get<std::string>("Prefab", "");
-    h.skeletonData = row.Get<std::string>("skeletonData", "");
-    h.ChannelStatsBonus = row.GetArray<float>("ChannelStatsBonus", {});
-    h.ChannelStatsType = row.GetArray<STAT_TYPE>("ChannelStatsType", {});
+    row.Field("playerAvatar", h.playerAvatar, "");
+    row.Field("attackVideos", h.attackVideos, {});
+    row.Field("Prefab", h.Prefab, "");
+    row.Field("skeletonData", h.skeletonData, "");
+    row.Field("ChannelStatsBonus", h.ChannelStatsBonus, {});
+    row.Field("ChannelStatsType", h.ChannelStatsType, {});
     if (h.ChannelStatsBonus.size() != h.ChannelStatsType.size())
         row.Error("ChannelStatsType", "must have as many entries as ChannelStatsBonus (" +
                                           std::to_string(h.ChannelStatsBonus.size()) + "), has " +

@@ -22,9 +22,9 @@ ConfigRewardList HeroDismissConfig::GetRewardList(const HeroConfig& cfg, bool re
 
 HeroDismissConfig HeroDismissConfig::Load(ConfigObject& row) {
     HeroDismissConfig c;
-    c.EvoLevel = row.Get<EVOLVE_LEVEL>("EvoLevel");
-    c.ElementPointByRarity = row.GetArray<std::int64_t>("ElementPointByRarity");
-    c.EvoStoneByRarity = row.GetArray<std::int64_t>("EvoStoneByRarity");
-    c.ExpertPieceByRarity = row.GetArray<std::int64_t>("ExpertPieceByRarity");
+    row.Field("EvoLevel", c.EvoLevel);
+    row.Field("ElementPointByRarity", c.ElementPointByRarity);
+    row.Field("EvoStoneByRarity", c.EvoStoneByRarity);
+    row.Field("ExpertPieceByRarity", c.ExpertPieceByRarity);
     return c;
 }

@@ -27,13 +27,13 @@ std::int64_t HeroLevelUpConfig::GetMojoNeed(int level) const {
 
 HeroLevelUpConfig HeroLevelUpConfig::Load(ConfigObject& row) {
     HeroLevelUpConfig c;
-    c.Rarity = row.Get<RARITY>("Rarity");
-    c.BaseGold = row.Get<std::int64_t>("BaseGold");
-    c.GoldFactor = row.Get<float>("GoldFactor");
-    c.MojoStart = row.Get<int>("MojoStart");
-    c.MojoFactor = row.Get<float>("MojoFactor");
-    c.AtkFactor = row.Get<float>("AtkFactor");
-    c.DefFactor = row.Get<float>("DefFactor");
-    c.HpFactor = row.Get<float>("HpFactor");
+    row.Field("Rarity", c.Rarity);
+    row.Field("BaseGold", c.BaseGold);
+    row.Field("GoldFactor", c.GoldFactor);
+    row.Field("MojoStart", c.MojoStart);
+    row.Field("MojoFactor", c.MojoFactor);
+    row.Field("AtkFactor", c.AtkFactor);
+    row.Field("DefFactor", c.DefFactor);
+    row.Field("HpFactor", c.HpFactor);
     return c;
 }

@@ -188,12 +188,12 @@ HERO HeroSystemConfig::GetMergeExpertResult() const {
 
 std::unique_ptr<HeroSystemConfig> HeroSystemConfig::Load(ConfigObject& root) {
     auto t = std::make_unique<HeroSystemConfig>();
-    t->PlayerLevelCapMaxHero = root.GetArray<int>("PlayerLevelCapMaxHero");
-    t->MaxHeroByPlayerLevel = root.GetArray<int>("MaxHeroByPlayerLevel");
-    t->ResetGemCostByRarity = root.GetArray<std::int64_t>("ResetGemCostByRarity");
-    t->UpgradeChannelBonus = root.GetArray<float>("UpgradeChannelBonus");
-    t->UpgradeChannelCost = root.GetArray<std::int64_t>("UpgradeChannelCost");
-    t->RemoveChannelCost = root.Get<std::int64_t>("RemoveChannelCost");
+    root.Field("PlayerLevelCapMaxHero", t->PlayerLevelCapMaxHero);
+    root.Field("MaxHeroByPlayerLevel", t->MaxHeroByPlayerLevel);
+    root.Field("ResetGemCostByRarity", t->ResetGemCostByRarity);
+    root.Field("UpgradeChannelBonus", t->UpgradeChannelBonus);
+    root.Field("UpgradeChannelCost", t->UpgradeChannelCost);
+    root.Field("RemoveChannelCost", t->RemoveChannelCost);
     t->ListHeroes = root.GetRows("ListHeroes", HeroConfig::Load);
     t->BaseStatCfgs = root.GetRows("BaseStatCfgs", HeroBaseStatConfig::Load);
     t->LevelUpCfgs = root.GetRows("LevelUpCfgs", HeroLevelUpConfig::Load);
@@ -204,9 +204,9 @@ std::unique_ptr<HeroSystemConfig> HeroSystemConfig::Load(ConfigObject& root) {
     t->TeamTacticCfgs = root.GetRows("TeamTacticCfgs", TeamTactic::Load);
     t->DismissCfgs = root.GetRows("DismissCfgs", HeroDismissConfig::Load);
     t->CombatPointCfg = root.GetObject("CombatPointCfg", CombatPointConfig::Load);
-    t->ColorByRarity = root.GetArray<ConfigColor>("ColorByRarity");
-    t->TextColorByRarity = root.GetArray<ConfigColor>("TextColorByRarity");
-    t->HeroBackgroundColorByRarity = root.GetArray<ConfigColor>("HeroBackgroundColorByRarity");
+    root.Field("ColorByRarity", t->ColorByRarity);
+    root.Field("TextColorByRarity", t->TextColorByRarity);
+    root.Field("HeroBackgroundColorByRarity", t->HeroBackgroundColorByRarity);
     t->PresetByRarity = root.GetRows("PresetByRarity", TextGradient::Load);
     return t;
 }

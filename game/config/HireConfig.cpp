@@ -8,11 +8,11 @@
 
 std::unique_ptr<HireConfig> HireConfig::Load(ConfigObject& root) {
     auto t = std::make_unique<HireConfig>();
-    t->CountInWeek = root.GetArray<int>("CountInWeek");
-    t->Exp = root.GetArray<int>("Exp");
-    t->MultiValue = root.GetArray<float>("MultiValue");
-    t->MultiChance = root.GetArray<float>("MultiChance");
-    t->MultiChanceCalculate = root.GetArray<float>("MultiChanceCalculate");
+    root.Field("CountInWeek", t->CountInWeek);
+    root.Field("Exp", t->Exp);
+    root.Field("MultiValue", t->MultiValue);
+    root.Field("MultiChance", t->MultiChance);
+    root.Field("MultiChanceCalculate", t->MultiChanceCalculate);
     return t;
 }
 

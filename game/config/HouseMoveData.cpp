@@ -7,11 +7,11 @@
 
 HouseMoveData HouseMoveData::Read(ConfigObject& o) {
     HouseMoveData h;
-    h.moveOnHouseRule = o.Get<MoveOnHouseRule>("moveOnHouseRule");
+    o.Field("moveOnHouseRule", h.moveOnHouseRule);
     std::string ease = o.Get<std::string>("moveOnHouseEase", std::string("Linear"));
     if (!engine::Easing::TryParse(ease, &h.moveOnHouseEase))
         o.Error("moveOnHouseEase", "\"" + ease + "\" is not an ease of the tweening library");
-    h.moveOnHouseTime = o.Get<float>("moveOnHouseTime");
+    o.Field("moveOnHouseTime", h.moveOnHouseTime);
     if (!(h.moveOnHouseTime > 0)) o.Error("moveOnHouseTime", "must be above 0");
     h.v3_MoveOnStartOffset = ReadVector3(o, "v3_MoveOnStartOffset");
     h.v3_MoveOnEndOffset = ReadVector3(o, "v3_MoveOnEndOffset");

@@ -42,20 +42,20 @@ bool IAPSystem::IsSalePack(SHOP_PACK code) {
 
 std::unique_ptr<IAPSystem> IAPSystem::Load(ConfigObject& root) {
     auto t = std::make_unique<IAPSystem>();
-    t->ProductPrefix = root.Get<std::string>("ProductPrefix");
-    t->PremiumReturnReward = root.Get<float>("PremiumReturnReward");
+    root.Field("ProductPrefix", t->ProductPrefix);
+    root.Field("PremiumReturnReward", t->PremiumReturnReward);
     t->PremiumDailyCodeName = root.GetRewardCodes("PremiumDailyCodeName");
-    t->PremiumDailyQuantity = root.GetArray<std::int64_t>("PremiumDailyQuantity");
-    t->PremiumEliteSlot = root.Get<int>("PremiumEliteSlot");
-    t->PremiumMaxDispatch = root.Get<int>("PremiumMaxDispatch");
-    t->NormalMaxDispatch = root.Get<int>("NormalMaxDispatch");
-    t->SubPackIncreaseOfflineReward = root.Get<float>("SubPackIncreaseOfflineReward");
-    t->BlackMarketCount = root.Get<int>("BlackMarketCount");
-    t->BlackMarketRefresh = root.Get<int>("BlackMarketRefresh");
+    root.Field("PremiumDailyQuantity", t->PremiumDailyQuantity);
+    root.Field("PremiumEliteSlot", t->PremiumEliteSlot);
+    root.Field("PremiumMaxDispatch", t->PremiumMaxDispatch);
+    root.Field("NormalMaxDispatch", t->NormalMaxDispatch);
+    root.Field("SubPackIncreaseOfflineReward", t->SubPackIncreaseOfflineReward);
+    root.Field("BlackMarketCount", t->BlackMarketCount);
+    root.Field("BlackMarketRefresh", t->BlackMarketRefresh);
     t->ListIAP = root.GetRows("ListIAP", [](ConfigObject& row) {
         IAPProductConfig p;
-        p.CodeName = row.Get<IAP_PRODUCT>("CodeName");
-        p.Price = row.Get<float>("Price");
+        row.Field("CodeName", p.CodeName);
+        row.Field("Price", p.Price);
         if (p.CodeName == IAP_PRODUCT::NONE) row.Error("CodeName", "must name a store product");
         if (p.Price <= 0) row.Error("Price", "must be above 0");
         return p;

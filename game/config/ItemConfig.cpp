@@ -9,18 +9,18 @@
 
 ItemConfig ItemConfig::Read(ConfigObject& row) {
     ItemConfig c;
-    c.CodeName = row.Get<RESOURCE>("CodeName");
-    c.Useable = row.Get<bool>("Useable");
-    c.MaxCountPerUse = row.Get<int>("MaxCountPerUse", 0);
-    c.IsRandom = row.Get<bool>("IsRandom", false);
-    c.Selectable = row.Get<bool>("Selectable", false);
+    row.Field("CodeName", c.CodeName);
+    row.Field("Useable", c.Useable);
+    row.Field("MaxCountPerUse", c.MaxCountPerUse, 0);
+    row.Field("IsRandom", c.IsRandom, false);
+    row.Field("Selectable", c.Selectable, false);
     // Items that only inform (currencies, points) carry no reward table.
     if (row.Has("RewardCodeName")) c.RewardCodeName = row.GetRewardCodes("RewardCodeName");
-    c.RewardQuantity = row.GetArray<std::int64_t>("RewardQuantity", {});
-    c.RewardRatio = row.GetArray<float>("RewardRatio", {});
-    c.Duration = row.Get<int>("Duration", 0);
-    c.BoxRarity = row.Get<HERO_BOX_TYPE>("BoxRarity", HERO_BOX_TYPE::NONE);
-    c.BoxElement = row.Get<ELEMENT>("BoxElement", ELEMENT::NONE);
+    row.Field("RewardQuantity", c.RewardQuantity, {});
+    row.Field("RewardRatio", c.RewardRatio, {});
+    row.Field("Duration", c.Duration, 0);
+    row.Field("BoxRarity", c.BoxRarity, HERO_BOX_TYPE::NONE);
+    row.Field("BoxElement", c.BoxElement, ELEMENT::NONE);
 
     if (c.CodeName == RESOURCE::NONE || c.CodeName == RESOURCE::TOTAL)
         row.Error("CodeName", "must name a resource, not NONE or TOTAL");

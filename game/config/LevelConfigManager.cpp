@@ -71,17 +71,17 @@ bool LevelConfigManager::ValidateDataLevel() const {
 
 std::unique_ptr<LevelConfigManager> LevelConfigManager::Load(ConfigObject& root) {
     auto t = std::make_unique<LevelConfigManager>();
-    t->folderPath = root.Get<std::string>("folderPath", std::string());
+    root.Field("folderPath", t->folderPath, std::string());
     t->dataLevel = root.GetRows("dataLevel", [](ConfigObject& row) {
         DataLevel d;
-        d.levelMin = row.Get<int>("levelMin");
-        d.levelMax = row.Get<int>("levelMax");
-        d.patternLevelMin = row.Get<int>("patternLevelMin");
-        d.patternLevelMax = row.Get<int>("patternLevelMax");
+        row.Field("levelMin", d.levelMin);
+        row.Field("levelMax", d.levelMax);
+        row.Field("patternLevelMin", d.patternLevelMin);
+        row.Field("patternLevelMax", d.patternLevelMax);
         return d;
     });
-    t->listPattern = root.GetArray<std::string>("listPattern");
-    t->listPatternUnder50 = root.GetArray<std::string>("listPatternUnder50");
+    root.Field("listPattern", t->listPattern);
+    root.Field("listPatternUnder50", t->listPatternUnder50);
     return t;
 }
 

@@ -35,8 +35,8 @@ namespace {
 std::vector<TypeValue> ReadSteps(ConfigObject& root, const char* key) {
     return root.GetRows(key, [](ConfigObject& row) {
         TypeValue v;
-        v.key = row.Get<int>("key");
-        v.value = row.Get<float>("value");
+        row.Field("key", v.key);
+        row.Field("value", v.value);
         return v;
     });
 }
@@ -66,18 +66,18 @@ void CheckSteps(ConfigReader& reader, const std::vector<TypeValue>& steps, const
 
 std::unique_ptr<LevelDesign> LevelDesign::Load(ConfigObject& root) {
     auto t = std::make_unique<LevelDesign>();
-    t->baseATK = root.Get<float>("baseATK");
-    t->ATKLevelUp = root.Get<float>("ATKLevelUp");
+    root.Field("baseATK", t->baseATK);
+    root.Field("ATKLevelUp", t->ATKLevelUp);
     t->lsATKLevel = ReadSteps(root, "lsATKLevel");
-    t->baseHP = root.Get<float>("baseHP");
-    t->HPLevelUp = root.Get<float>("HPLevelUp");
+    root.Field("baseHP", t->baseHP);
+    root.Field("HPLevelUp", t->HPLevelUp);
     t->lsHPLevel = ReadSteps(root, "lsHPLevel");
-    t->baseDEF = root.Get<float>("baseDEF");
-    t->DEFLevelUp = root.Get<float>("DEFLevelUp");
+    root.Field("baseDEF", t->baseDEF);
+    root.Field("DEFLevelUp", t->DEFLevelUp);
     t->lsDEFLevel = ReadSteps(root, "lsDEFLevel");
-    t->defaultATKBoss = root.Get<float>("defaultATKBoss");
-    t->defaultHPBoss = root.Get<float>("defaultHPBoss");
-    t->defaultDEFBoss = root.Get<float>("defaultDEFBoss");
+    root.Field("defaultATKBoss", t->defaultATKBoss);
+    root.Field("defaultHPBoss", t->defaultHPBoss);
+    root.Field("defaultDEFBoss", t->defaultDEFBoss);
     return t;
 }
 

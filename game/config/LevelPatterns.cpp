@@ -57,6 +57,37 @@ LevelPatterns::Extent LevelPatterns::Largest() const {
     return most;
 }
 
+namespace {
+
+// False, with an error naming row and field, when a count passes its bound.
+bool WithinLimits(const LevelSave& level, ConfigReader& reader) {
+    bool ok = true;
+    auto check = [&](const std::string& row, const char* field, std::size_t n, std::size_t limit) {
+        if (n <= limit) return;
+        reader.Error(row, field, fmt::format("{} passes the limit of {}; the level is refused", n, limit));
+        ok = false;
+    };
+    check("", "lsHouseEnemySave", level.lsHouseEnemySave.size(), LevelPatterns::kMaxWaves);
+    for (std::size_t w = 0; ok && w < level.lsHouseEnemySave.size(); ++w) {
+        const HouseEnemySave& wave = level.lsHouseEnemySave[w];
+        const std::string row = ConfigReader::RowName("", "lsHouseEnemySave", w);
+        check(row, "enemyMove", wave.enemyMove.size(), LevelPatterns::kMaxGroups);
+        check(row, "lsHouse", wave.lsHouse.size(), LevelPatterns::kMaxSlots);
+        std::size_t enemies = 0;
+        for (const EnemyMoveSave& group : wave.enemyMove) enemies += group.enemyConfig.size();
+        check(row, "enemyConfig", enemies, LevelPatterns::kMaxWaveEnemies);
+        for (std::size_t g = 0; ok && g < wave.enemyMove.size(); ++g) {
+            const PathData& path = wave.enemyMove[g].startMoveNodesData;
+            const std::string groupRow = ConfigReader::RowName(row, "enemyMove", g);
+            check(groupRow, "pathArray", path.pathArray.size(), LevelPatterns::kMaxPathPoints);
+            check(groupRow, "easeCurve", path.easeCurve.keys().size(), LevelPatterns::kMaxCurveKeys);
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
 std::shared_ptr<LevelPatterns> LevelPatterns::LoadAll(const std::filesystem::path& folder,
                                                       const LevelConfigManager& levels,
                                                       const EnemyConfigManager& enemies,
@@ -69,7 +100,7 @@ std::shared_ptr<LevelPatterns> LevelPatterns::LoadAll(const std::filesystem::pat
             std::string file = name + ".json";
             ConfigReader reader("levels/" + file);
             std::unique_ptr<LevelSave> level = LoadConfigTableFile<LevelSave>(folder / file, reader);
-            if (level) {
+            if (level && WithinLimits(*level, reader)) {
                 for (std::size_t w = 0; w < level->lsHouseEnemySave.size(); ++w) {
                     const auto& groups = level->lsHouseEnemySave[w].enemyMove;
                     for (std::size_t g = 0; g < groups.size(); ++g) {

@@ -41,9 +41,18 @@ class LevelPatterns {
     };
     Extent Largest() const;
 
+    // Bounds of one pattern (far above any authored stage): a file past
+    // one is refused, as the battle builds its enemies ahead from these counts.
+    static constexpr std::size_t kMaxWaves = 100;
+    static constexpr std::size_t kMaxGroups = 64;        // groups of one wave
+    static constexpr std::size_t kMaxWaveEnemies = 256;  // enemies of one wave, all groups
+    static constexpr std::size_t kMaxSlots = 256;        // home slots of one wave
+    static constexpr std::size_t kMaxPathPoints = 256;   // way points of one path
+    static constexpr std::size_t kMaxCurveKeys = 256;    // keys of one ease curve
+
     // Reads every pattern of both lists; every enemyID must be the boss id
-    // or an enemy of the enemy table. Faults name the file, row and field;
-    // with any fault the result is null.
+    // or an enemy of the enemy table, every count within the bounds above.
+    // Faults name the file, row and field; with any fault the result is null.
     static std::shared_ptr<LevelPatterns> LoadAll(const std::filesystem::path& folder,
                                                   const LevelConfigManager& levels,
                                                   const EnemyConfigManager& enemies,

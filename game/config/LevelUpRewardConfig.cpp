@@ -30,14 +30,14 @@ std::optional<ConfigReward> LevelUpRewardConfig::GetLevelReward(int level) const
 std::unique_ptr<LevelUpRewardConfig> LevelUpRewardConfig::Load(ConfigObject& root) {
     auto t = std::make_unique<LevelUpRewardConfig>();
     t->ListFirstRewards = root.GetRewardCodes("ListFirstRewards");
-    t->ListFirstQuantity = root.GetArray<std::int64_t>("ListFirstQuantity");
+    root.Field("ListFirstQuantity", t->ListFirstQuantity);
     t->ListLoopReward = root.GetRewardCodes("ListLoopReward");
-    t->ListLoopBaseQuantity = root.GetArray<std::int64_t>("ListLoopBaseQuantity");
+    root.Field("ListLoopBaseQuantity", t->ListLoopBaseQuantity);
     t->LoopableCodeNames = root.GetRewardCodes("LoopableCodeNames");
-    t->LoopIncrease = root.Get<std::int64_t>("LoopIncrease");
-    t->MaxLevel = root.Get<int>("MaxLevel");
+    root.Field("LoopIncrease", t->LoopIncrease);
+    root.Field("MaxLevel", t->MaxLevel);
     t->SpecialRewardCodeName = root.GetRewardCode("SpecialRewardCodeName");
-    t->SpecialRewardQuantity = root.Get<std::int64_t>("SpecialRewardQuantity");
+    root.Field("SpecialRewardQuantity", t->SpecialRewardQuantity);
     return t;
 }
 

@@ -107,7 +107,7 @@ engine::PathType PathData::GetPathType() const {
 
 PathData PathData::Read(ConfigObject& o) {
     PathData p;
-    p.delay = o.Get<float>("delay", 0.0f);
+    o.Field("delay", p.delay, 0.0f);
     if (p.delay < 0) o.Error("delay", "must not be negative");
     if (const nlohmann::json* points = o.Raw("pathArray")) {
         if (!points->is_array()) {
@@ -127,7 +127,7 @@ PathData PathData::Read(ConfigObject& o) {
             }
         }
     }
-    p.isClosePath = o.Get<bool>("isClosePath", false);
+    o.Field("isClosePath", p.isClosePath, false);
     p.pathType =
         ReadName(o, "pathType", engine::PathType::CatmullRom,
                  {{"Linear", engine::PathType::Linear}, {"CatmullRom", engine::PathType::CatmullRom}});
@@ -140,7 +140,7 @@ PathData PathData::Read(ConfigObject& o) {
     } else if (!engine::Easing::TryParse(ease, &p.easeType)) {
         o.Error("easeType", "\"" + ease + "\" is not an ease of the tweening library (or Custom)");
     }
-    p.loopValue = o.Get<int>("loopValue", 1);
+    o.Field("loopValue", p.loopValue, 1);
     if (p.loopValue == 0 || p.loopValue < -1) o.Error("loopValue", "must be -1 (endless) or at least 1");
     p.loopType = ReadName(o, "loopType", engine::LoopType::Restart,
                           {{"Restart", engine::LoopType::Restart},

@@ -16,30 +16,30 @@ std::optional<BoostCfg> ProductConfig::GetBoostCfg(PRODUCT_BOOST_TYPE type) cons
 
 std::unique_ptr<ProductConfig> ProductConfig::Load(ConfigObject& root) {
     auto t = std::make_unique<ProductConfig>();
-    t->DefaultNoviceAmount = root.Get<int>("DefaultNoviceAmount");
-    t->DefaultProductTime = root.Get<float>("DefaultProductTime");
-    t->DefaultHeroBallAmount = root.Get<int>("DefaultHeroBallAmount");
-    t->ProductLimit = root.GetArray<int>("ProductLimit");
-    t->ProductTierTimescale = root.GetArray<float>("ProductTierTimescale");
-    t->ProductBonusRequire = root.Get<int>("ProductBonusRequire");
-    t->BoostType = root.GetArray<PRODUCT_BOOST_TYPE>("BoostType");
-    t->BoostEffect = root.GetArray<float>("BoostEffect");
-    t->BoostDuration = root.GetArray<int>("BoostDuration");
-    t->BoostMaxStack = root.GetArray<int>("BoostMaxStack");
-    t->BoostGemCost = root.Get<int>("BoostGemCost");
-    t->Novice11CombineRatio = root.Get<float>("Novice11CombineRatio");
-    t->MaxSuppliesPerDay = root.Get<int>("MaxSuppliesPerDay");
-    t->AutoDuration = root.GetArray<int>("AutoDuration");
-    t->AutoMaxStack = root.GetArray<int>("AutoMaxStack");
-    t->MaxAutoPlayAds = root.Get<int>("MaxAutoPlayAds");
-    t->SupplyGemRate = root.Get<float>("SupplyGemRate");
-    t->SupplyGemAmount = root.Get<std::int64_t>("SupplyGemAmount");
-    t->SupplyGoldBase = root.Get<std::int64_t>("SupplyGoldBase");
-    t->SupplyGoldFactor = root.Get<float>("SupplyGoldFactor");
-    t->ProductTierIndex = root.GetArray<int>("ProductTierIndex", {});
-    t->CombineRewardType = root.GetArray<std::string>("CombineRewardType", {});
-    t->CombineRewardAmount = root.GetArray<std::int64_t>("CombineRewardAmount", {});
-    t->AutoType = root.GetArray<AUTO_PLAY_TYPE>("AutoType", {});
+    root.Field("DefaultNoviceAmount", t->DefaultNoviceAmount);
+    root.Field("DefaultProductTime", t->DefaultProductTime);
+    root.Field("DefaultHeroBallAmount", t->DefaultHeroBallAmount);
+    root.Field("ProductLimit", t->ProductLimit);
+    root.Field("ProductTierTimescale", t->ProductTierTimescale);
+    root.Field("ProductBonusRequire", t->ProductBonusRequire);
+    root.Field("BoostType", t->BoostType);
+    root.Field("BoostEffect", t->BoostEffect);
+    root.Field("BoostDuration", t->BoostDuration);
+    root.Field("BoostMaxStack", t->BoostMaxStack);
+    root.Field("BoostGemCost", t->BoostGemCost);
+    root.Field("Novice11CombineRatio", t->Novice11CombineRatio);
+    root.Field("MaxSuppliesPerDay", t->MaxSuppliesPerDay);
+    root.Field("AutoDuration", t->AutoDuration);
+    root.Field("AutoMaxStack", t->AutoMaxStack);
+    root.Field("MaxAutoPlayAds", t->MaxAutoPlayAds);
+    root.Field("SupplyGemRate", t->SupplyGemRate);
+    root.Field("SupplyGemAmount", t->SupplyGemAmount);
+    root.Field("SupplyGoldBase", t->SupplyGoldBase);
+    root.Field("SupplyGoldFactor", t->SupplyGoldFactor);
+    root.Field("ProductTierIndex", t->ProductTierIndex, {});
+    root.Field("CombineRewardType", t->CombineRewardType, {});
+    root.Field("CombineRewardAmount", t->CombineRewardAmount, {});
+    root.Field("AutoType", t->AutoType, {});
     return t;
 }
 

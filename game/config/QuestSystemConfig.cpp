@@ -16,14 +16,14 @@ constexpr int kWeeksInCycle = 4;
 
 QuestConfig ReadQuest(ConfigObject& row) {
     QuestConfig q;
-    q.CodeName = row.Get<QUEST>("CodeName");
-    q.Type = row.Get<QUEST_TYPE>("Type");
-    q.Require = row.GetArray<int>("Require");
-    q.Loop = row.Get<bool>("Loop", false);
+    row.Field("CodeName", q.CodeName);
+    row.Field("Type", q.Type);
+    row.Field("Require", q.Require);
+    row.Field("Loop", q.Loop, false);
     q.RewardCodeName = row.GetRewardCodes("RewardCodeName");
-    q.RewardQuantity = row.GetArray<std::int64_t>("RewardQuantity");
-    q.Shortcut = row.Get<ShortcutType>("Shortcut", ShortcutType::NONE);
-    q.Action = row.Get<QUEST_ACTION>("Action");
+    row.Field("RewardQuantity", q.RewardQuantity);
+    row.Field("Shortcut", q.Shortcut, ShortcutType::NONE);
+    row.Field("Action", q.Action);
 
     if (q.CodeName == QUEST::NONE || q.CodeName == QUEST::TOTAL) row.Error("CodeName", "must name a quest");
     if (q.Type == QUEST_TYPE::NONE) row.Error("Type", "must be Daily, Weekly, ChainQuest or Achievement");
@@ -38,11 +38,11 @@ QuestConfig ReadQuest(ConfigObject& row) {
 
 WeeklyQuestTemplate ReadWeekly(ConfigObject& row) {
     WeeklyQuestTemplate t;
-    t.CodeName = row.Get<QUEST_TEMPLATE>("CodeName");
-    t.ListQuest = row.GetArray<QUEST>("ListQuest");
-    t.WeeklyIndex = row.Get<int>("WeeklyIndex");
-    t.Duration = row.Get<int>("Duration");
-    t.SpecialAction = row.Get<QUEST_ACTION>("SpecialAction", QUEST_ACTION::NONE);
+    row.Field("CodeName", t.CodeName);
+    row.Field("ListQuest", t.ListQuest);
+    row.Field("WeeklyIndex", t.WeeklyIndex);
+    row.Field("Duration", t.Duration);
+    row.Field("SpecialAction", t.SpecialAction, QUEST_ACTION::NONE);
     if (t.CodeName == QUEST_TEMPLATE::NONE || t.CodeName == QUEST_TEMPLATE::TOTAL)
         row.Error("CodeName", "must name a weekly template");
     row.RequireNotEmpty("ListQuest", t.ListQuest.size());
@@ -55,10 +55,10 @@ WeeklyQuestTemplate ReadWeekly(ConfigObject& row) {
 
 ChainQuestTemplate ReadChain(ConfigObject& row) {
     ChainQuestTemplate c;
-    c.Index = row.Get<int>("Index");
-    c.ListQuest = row.GetArray<QUEST>("ListQuest");
+    row.Field("Index", c.Index);
+    row.Field("ListQuest", c.ListQuest);
     c.FinishRewardName = row.GetRewardCode("FinishRewardName");
-    c.FinishRewardQuantity = row.Get<std::int64_t>("FinishRewardQuantity");
+    row.Field("FinishRewardQuantity", c.FinishRewardQuantity);
     row.RequireNotEmpty("ListQuest", c.ListQuest.size());
     CheckPositive(row, "FinishRewardQuantity", static_cast<double>(c.FinishRewardQuantity));
     return c;

@@ -6,10 +6,10 @@
 
 RankingRewardConfig RankingRewardConfig::Read(ConfigObject& row) {
     RankingRewardConfig r;
-    r.Percent = row.Get<float>("Percent");
+    row.Field("Percent", r.Percent);
     r.RewardCodeName = row.GetRewardCodes("RewardCodeName");
-    r.RewardQuantity = row.GetArray<std::int64_t>("RewardQuantity");
-    r.Type = row.Get<int>("Type", 0);
+    row.Field("RewardQuantity", r.RewardQuantity);
+    row.Field("Type", r.Type, 0);
     if (r.Percent < 0.0f || r.Percent > 100.0f)
         row.Error("Percent", "must be a share of players from 0 to 100");
     row.RequireNotEmpty("RewardCodeName", r.RewardCodeName.size());

@@ -21,18 +21,18 @@ const RecruitmentConfig* RecruitmentSystem::GetRecruitmentCfg(HERO hero) const {
 
 std::unique_ptr<RecruitmentSystem> RecruitmentSystem::Load(ConfigObject& root) {
     auto t = std::make_unique<RecruitmentSystem>();
-    t->RecruitmentSlot = root.Get<int>("RecruitmentSlot");
-    t->FreeCountPerSlot = root.Get<int>("FreeCountPerSlot");
-    t->RefreshTime = root.Get<int>("RefreshTime");
-    t->MaxRefreshCount = root.Get<int>("MaxRefreshCount");
-    t->MaxAdsPerDay = root.Get<int>("MaxAdsPerDay");
+    root.Field("RecruitmentSlot", t->RecruitmentSlot);
+    root.Field("FreeCountPerSlot", t->FreeCountPerSlot);
+    root.Field("RefreshTime", t->RefreshTime);
+    root.Field("MaxRefreshCount", t->MaxRefreshCount);
+    root.Field("MaxAdsPerDay", t->MaxAdsPerDay);
     t->ListConfigs = root.GetRows("ListConfigs", [](ConfigObject& row) {
         RecruitmentConfig c;
-        c.HeroCodeName = row.Get<HERO>("HeroCodeName");
-        c.Ratio = row.Get<float>("Ratio");
-        c.Price = row.Get<std::int64_t>("Price");
-        c.ResourceNeed = row.Get<std::string>("ResourceNeed");
-        c.RecruitRate = row.Get<float>("RecruitRate");
+        row.Field("HeroCodeName", c.HeroCodeName);
+        row.Field("Ratio", c.Ratio);
+        row.Field("Price", c.Price);
+        row.Field("ResourceNeed", c.ResourceNeed);
+        row.Field("RecruitRate", c.RecruitRate);
         // Only heroes are recruited; novices come from the ship.
         if (static_cast<int>(c.HeroCodeName) <= static_cast<int>(HERO::NOVICE11) ||
             c.HeroCodeName == HERO::TOTAL)

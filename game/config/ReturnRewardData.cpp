@@ -23,12 +23,12 @@ namespace {
 
 ReturnRewardCoefficient ReadCoefficient(ConfigObject& obj) {
     ReturnRewardCoefficient c;
-    c.MinReward = obj.Get<std::int64_t>("MinReward");
+    obj.Field("MinReward", c.MinReward);
     c.MilestoneReward = obj.GetRows("MilestoneReward", [](ConfigObject& row) {
         ReturnRewardStageMilestone m;
-        m.StageMilestone = row.Get<int>("StageMilestone");
-        m.MilestoneLength = row.Get<int>("MilestoneLength");
-        m.MilestoneReward = row.Get<std::int64_t>("MilestoneReward");
+        row.Field("StageMilestone", m.StageMilestone);
+        row.Field("MilestoneLength", m.MilestoneLength);
+        row.Field("MilestoneReward", m.MilestoneReward);
         if (m.MilestoneLength <= 0) row.Error("MilestoneLength", "must be above 0");
         if (m.MilestoneReward < 0) row.Error("MilestoneReward", "must not be negative");
         return m;

@@ -78,19 +78,19 @@ bool ShopPack::IsRandomHeroCode(std::string_view code) {
 
 ShopPack ShopPack::Read(ConfigObject& row) {
     ShopPack p;
-    p.CodeName = row.Get<SHOP_PACK>("CodeName");
-    p.IAP = row.Get<IAP_PRODUCT>("IAP", IAP_PRODUCT::NONE);
-    p.RewardCodeName = row.GetArray<std::string>("RewardCodeName");
-    p.RewardQuantity = row.GetArray<std::int64_t>("RewardQuantity");
-    p.CostCodeName = row.Get<std::string>("CostCodeName", std::string());
-    p.CostQuantity = row.Get<std::int64_t>("CostQuantity", 0);
-    p.IsHotPack = row.Get<bool>("IsHotPack", false);
-    p.IsBestPack = row.Get<bool>("IsBestPack", false);
-    p.ShopTab = row.Get<SHOP_TAB>("ShopTab");
-    p.LimitBuy = row.Get<int>("LimitBuy", 0);
-    p.Require = row.Get<SHOP_PACK>("Require", SHOP_PACK::NONE);
-    p.IconName = row.Get<std::string>("IconName", std::string());
-    p.SalePercent = row.Get<std::string>("SalePercent", std::string());
+    row.Field("CodeName", p.CodeName);
+    row.Field("IAP", p.IAP, IAP_PRODUCT::NONE);
+    row.Field("RewardCodeName", p.RewardCodeName);
+    row.Field("RewardQuantity", p.RewardQuantity);
+    row.Field("CostCodeName", p.CostCodeName, std::string());
+    row.Field("CostQuantity", p.CostQuantity, 0);
+    row.Field("IsHotPack", p.IsHotPack, false);
+    row.Field("IsBestPack", p.IsBestPack, false);
+    row.Field("ShopTab", p.ShopTab);
+    row.Field("LimitBuy", p.LimitBuy, 0);
+    row.Field("Require", p.Require, SHOP_PACK::NONE);
+    row.Field("IconName", p.IconName, std::string());
+    row.Field("SalePercent", p.SalePercent, std::string());
 
     if (p.CodeName == SHOP_PACK::NONE || p.CodeName == SHOP_PACK::TOTAL)
         row.Error("CodeName", "must name a pack");

@@ -34,17 +34,17 @@ int SubsystemConfig::GetRushBuyCost(int bought) const {
 
 std::unique_ptr<SubsystemConfig> SubsystemConfig::Load(ConfigObject& root) {
     auto t = std::make_unique<SubsystemConfig>();
-    t->MaxOfflineHours = root.Get<float>("MaxOfflineHours");
-    t->BaseRushCount = root.Get<int>("BaseRushCount");
-    t->RushCooldown = root.Get<int>("RushCooldown");
-    t->BaseRushSkip = root.Get<int>("BaseRushSkip");
-    t->RushBuyCost = root.GetArray<int>("RushBuyCost");
-    t->RushCanBuy = root.Get<int>("RushCanBuy");
+    root.Field("MaxOfflineHours", t->MaxOfflineHours);
+    root.Field("BaseRushCount", t->BaseRushCount);
+    root.Field("RushCooldown", t->RushCooldown);
+    root.Field("BaseRushSkip", t->BaseRushSkip);
+    root.Field("RushBuyCost", t->RushBuyCost);
+    root.Field("RushCanBuy", t->RushCanBuy);
     t->AlphabetRewards = root.GetRows("AlphabetRewards", [](ConfigObject& row) {
         AlphabetReward a;
-        a.Index = row.Get<int>("Index");
+        row.Field("Index", a.Index);
         a.RewardType = row.GetRewardCodes("RewardType");
-        a.Amount = row.GetArray<int>("Amount");
+        row.Field("Amount", a.Amount);
         if (a.Amount.size() != a.RewardType.size())
             row.Error("Amount", fmt::format("has {} quantities for {} code names", a.Amount.size(),
                                             a.RewardType.size()));
@@ -53,20 +53,20 @@ std::unique_ptr<SubsystemConfig> SubsystemConfig::Load(ConfigObject& root) {
         return a;
     });
     t->FreebieRewardCodeName = root.GetRewardCodes("FreebieRewardCodeName");
-    t->FreebieRewardQuantity = root.GetArray<std::int64_t>("FreebieRewardQuantity");
-    t->ChangeNameCost = root.Get<int>("ChangeNameCost");
-    t->NewHeroShareReward = root.Get<int>("NewHeroShareReward");
+    root.Field("FreebieRewardQuantity", t->FreebieRewardQuantity);
+    root.Field("ChangeNameCost", t->ChangeNameCost);
+    root.Field("NewHeroShareReward", t->NewHeroShareReward);
     t->LocalInviteCodeName = root.GetRewardCodes("LocalInviteCodeName");
-    t->LocalInviteReward = root.GetArray<std::int64_t>("LocalInviteReward");
-    t->LocalInviteRequire = root.GetArray<int>("LocalInviteRequire");
-    t->LocalInviteLimitDay = root.Get<int>("LocalInviteLimitDay");
-    t->FirstLegendByNovice10 = root.Get<int>("FirstLegendByNovice10");
+    root.Field("LocalInviteReward", t->LocalInviteReward);
+    root.Field("LocalInviteRequire", t->LocalInviteRequire);
+    root.Field("LocalInviteLimitDay", t->LocalInviteLimitDay);
+    root.Field("FirstLegendByNovice10", t->FirstLegendByNovice10);
     t->ListUnlockFeature = root.GetRows("ListUnlockFeature", [](ConfigObject& row) {
         UnlockFeatureConfig u;
-        u.Shortcut = row.Get<ShortcutType>("Shortcut");
-        u.PlayerLevelRequire = row.Get<int>("PlayerLevelRequire");
-        u.TutRequireToShowLock = row.Get<Tutorial>("TutRequireToShowLock", Tutorial::NONE);
-        u.TutRequireToShowUnlock = row.Get<Tutorial>("TutRequireToShowUnlock", Tutorial::NONE);
+        row.Field("Shortcut", u.Shortcut);
+        row.Field("PlayerLevelRequire", u.PlayerLevelRequire);
+        row.Field("TutRequireToShowLock", u.TutRequireToShowLock, Tutorial::NONE);
+        row.Field("TutRequireToShowUnlock", u.TutRequireToShowUnlock, Tutorial::NONE);
         if (u.Shortcut == ShortcutType::NONE || u.Shortcut == ShortcutType::TOTAL)
             row.Error("Shortcut", "must name a feature");
         if (u.PlayerLevelRequire < 0) row.Error("PlayerLevelRequire", "must not be negative");
@@ -76,12 +76,12 @@ std::unique_ptr<SubsystemConfig> SubsystemConfig::Load(ConfigObject& root) {
             row.Error("TutRequireToShowUnlock", "must name a tutorial or NONE");
         return u;
     });
-    t->OfflineBattleSpeed = root.Get<float>("OfflineBattleSpeed", 0.0f);
-    t->OfflineBattleReward = root.Get<float>("OfflineBattleReward", 0.0f);
-    t->IdleDurationToOffline = root.Get<int>("IdleDurationToOffline", 0);
-    t->NoviceProductTimeFactor = root.Get<float>("NoviceProductTimeFactor", 0.0f);
-    t->MaxNovice10 = root.Get<int>("MaxNovice10", 0);
-    t->ReturnSkipPercent = root.Get<float>("ReturnSkipPercent", 0.0f);
+    root.Field("OfflineBattleSpeed", t->OfflineBattleSpeed, 0.0f);
+    root.Field("OfflineBattleReward", t->OfflineBattleReward, 0.0f);
+    root.Field("IdleDurationToOffline", t->IdleDurationToOffline, 0);
+    root.Field("NoviceProductTimeFactor", t->NoviceProductTimeFactor, 0.0f);
+    root.Field("MaxNovice10", t->MaxNovice10, 0);
+    root.Field("ReturnSkipPercent", t->ReturnSkipPercent, 0.0f);
     return t;
 }
 

@@ -30,10 +30,10 @@ std::string TeamTactic::GetListStat(const ConfigTextLookup& text) const {
 
 TeamTactic TeamTactic::Load(ConfigObject& row) {
     TeamTactic t;
-    t.ElementTypes = row.GetArray<ELEMENT>("ElementTypes");
-    t.ElementAmount = row.GetArray<int>("ElementAmount");
-    t.StatTypes = row.GetArray<STAT_TYPE>("StatTypes");
-    t.BonusValues = row.GetArray<float>("BonusValues");
+    row.Field("ElementTypes", t.ElementTypes);
+    row.Field("ElementAmount", t.ElementAmount);
+    row.Field("StatTypes", t.StatTypes);
+    row.Field("BonusValues", t.BonusValues);
     if (t.ElementAmount.size() != t.ElementTypes.size())
         row.Error("ElementAmount", "must have as many entries as ElementTypes (" +
                                        std::to_string(t.ElementTypes.size()) + ")");

@@ -20,20 +20,20 @@ bool IsRealHero(HERO h) {
 
 TrainingData ReadFloor(ConfigObject& row) {
     TrainingData d;
-    d.ID = row.Get<int>("ID", 0);
-    d.CodeName = row.GetArray<HERO>("CodeName");
-    d.Star = row.GetArray<int>("Star");
-    d.Slot = row.GetArray<int>("Slot");
-    d.ATK = row.Get<float>("ATK");
-    d.DEF = row.Get<float>("DEF");
-    d.HP = row.Get<float>("HP");
-    d.CritRate = row.Get<float>("CritRate");
-    d.CritDamage = row.Get<float>("CritDamage");
-    d.ArmorNegation = row.Get<float>("ArmorNegation");
-    d.DamageReduce = row.Get<float>("DamageReduce");
-    d.ExtraDamage = row.Get<float>("ExtraDamage");
+    row.Field("ID", d.ID, 0);
+    row.Field("CodeName", d.CodeName);
+    row.Field("Star", d.Star);
+    row.Field("Slot", d.Slot);
+    row.Field("ATK", d.ATK);
+    row.Field("DEF", d.DEF);
+    row.Field("HP", d.HP);
+    row.Field("CritRate", d.CritRate);
+    row.Field("CritDamage", d.CritDamage);
+    row.Field("ArmorNegation", d.ArmorNegation);
+    row.Field("DamageReduce", d.DamageReduce);
+    row.Field("ExtraDamage", d.ExtraDamage);
     d.RewardName = row.GetRewardCodes("RewardName");
-    d.RewardQuality = row.GetArray<int>("RewardQuality");
+    row.Field("RewardQuality", d.RewardQuality);
 
     if (row.RequireNotEmpty("CodeName", d.CodeName.size()) && d.CodeName.size() > kMaxOpponents)
         row.Error("CodeName",

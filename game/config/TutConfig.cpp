@@ -13,16 +13,16 @@ constexpr std::string_view kNoReward = "NONE";
 
 TutConfig TutConfig::Read(ConfigObject& row) {
     TutConfig c;
-    c.Tutorial = row.Get<::Tutorial>("Tutorial");
-    c.Step = row.Get<int>("Step");
-    c.Type = row.Get<TutType>("Type");
-    c.Emotion = row.Get<TutEmotion>("Emotion", TutEmotion::NONE);
+    row.Field("Tutorial", c.Tutorial);
+    row.Field("Step", c.Step);
+    row.Field("Type", c.Type);
+    row.Field("Emotion", c.Emotion, TutEmotion::NONE);
     // Steps without a reward may write "NONE"; any other code must be a reward code.
-    c.RewardCodeName = row.GetArray<std::string>("RewardCodeName", {});
-    c.RewardQuantity = row.GetArray<std::int64_t>("RewardQuantity", {});
-    c.ListObject = row.GetArray<TutObj>("ListObject", {});
-    c.ArrowOffsetY = row.Get<float>("ArrowOffsetY", 0.0f);
-    c.ProgressType = row.Get<TutProgressType>("ProgressType", TutProgressType::NONE);
+    row.Field("RewardCodeName", c.RewardCodeName, {});
+    row.Field("RewardQuantity", c.RewardQuantity, {});
+    row.Field("ListObject", c.ListObject, {});
+    row.Field("ArrowOffsetY", c.ArrowOffsetY, 0.0f);
+    row.Field("ProgressType", c.ProgressType, TutProgressType::NONE);
 
     if (c.Tutorial == ::Tutorial::NONE || c.Tutorial == ::Tutorial::TOTAL)
         row.Error("Tutorial", "must name a tutorial");

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -25,12 +26,13 @@ class AbsPlayerController;
 struct DamageInTraining;
 class HeroBaseStat;
 struct ProfileModel;
-class RewardList;
 
 // The run state: values several subsystems read and write while the game
 // runs, never saved. Everything is static and starts from its default when
 // the process starts; reloading the splash scene keeps the values. Main
-// thread only.
+// thread only. The state and the rules that need nothing above core live
+// here; the flows that need higher layers (ads, mail, the player model, the
+// backend) forward to what those layers set in ContextLinks.
 class Context {
   public:
     Context() = delete;
@@ -45,8 +47,6 @@ class Context {
     // Why the last campaign stage was lost (TIME_OUT, the 0 value, at start).
     static REASON_FAIL_SCENE reasonFail;
     static bool isGameOver;
-    // Rewards of a return, filled when it is confirmed.
-    static RewardList listRewardReturn;
     // The unit the player holds or selected on the main field, or none.
     static engine::Ref<AbsPlayerController> selectedHero;
     static engine::Color colorArmorNegation;  // 7, 219, 237, 255 of 255
@@ -85,10 +85,18 @@ class Context {
 
     // The stored login profile; without one a new empty profile each call
     // (never stored, never the same object).
-    static std::shared_ptr<ProfileModel> CurrentUserProfile();
-    static void SetCurrentUserProfile(std::shared_ptr<ProfileModel> value);
+    // A template so that core names the profile without including it: the
+    // caller's file includes game/online/ProfileModel.h.
+    template <typename P = ProfileModel>
+    static std::shared_ptr<P> CurrentUserProfile() {
+        return profile ? profile : std::make_shared<P>();
+    }
+    static void SetCurrentUserProfile(std::shared_ptr<ProfileModel> value) { profile = std::move(value); }
     // The names the online services use for the same profile.
-    static std::shared_ptr<ProfileModel> CurrentUserPlayfabProfile() { return CurrentUserProfile(); }
+    template <typename P = ProfileModel>
+    static std::shared_ptr<P> CurrentUserPlayfabProfile() {
+        return CurrentUserProfile<P>();
+    }
     static void SetCurrentUserPlayfabProfile(std::shared_ptr<ProfileModel> value) {
         SetCurrentUserProfile(std::move(value));
     }
@@ -117,7 +125,7 @@ class Context {
     // (today when today is a Wednesday).
     static engine::DateTime GetTimeResetEvent();
     // The best-time target of a stage, in seconds: by the stage's share of the
-    // current zone's best stage, below 0.7 15, 0.8 21, 0.9 30, 0.95 45, else 60.
+    // current zone's best stage (1 without one), below 0.7 15, 0.8 21, 0.9 30, 0.95 45, else 60.
     static int GetTimeBestStage(int stage);
     // The heroes the selected element zone admits: zones 1 to 3 give zone + 4
     // (THUNDER_WOOD, WOOD_FIRE, FIRE_WATER), every other zone WATER_THUNDER.

@@ -5,6 +5,7 @@
 #include "game/config/enums/SHOP_PACK.h"
 #include "game/config/enums/ShortcutType.h"
 #include "game/config/enums/UI_PANEL.h"
+#include "game/core/BossBarSlot.h"
 #include "game/core/EventChannel.h"
 #include "game/core/Singleton.h"
 
@@ -95,6 +96,13 @@ class EventGlobalManager : public Singleton<EventGlobalManager> {
     EventChannel<bool> OnActiveTapToStart;  // tap-to-start on or off
     EventChannel<> CheckShopPackAvailable;
     EventChannel<> OnBuyBattlePass;
+    // The heads-up display redraws the player level, the stage and the stage
+    // bar (a new campaign stage), or its novice slots (the field changed).
+    EventChannel<> OnRefreshStageHud;
+    EventChannel<> OnRefreshNoviceSlots;
+    // A campaign mini-boss asks for the heads-up display's boss bar; the
+    // slot stays empty when no screen lends one.
+    EventChannel<BossBarSlot&> OnAskBossBar;
 
   protected:
     // A splash reload brings a second hub; the first one (and every listener

@@ -43,9 +43,7 @@ ActionResult ClaimActions::ShareReward(UserProfile& p, HERO hero, const Reward& 
     if (!p.Heroes || p.Heroes->CheckFirstClaimReward(hero) || !p.CanGetReward(reward))
         return ActionResult::Refused;
     return PlayerAction::Run("share reward", [&] {
-        // Saved with the gems, so a restart cannot pay the share twice.
-        p.Heroes->SetFirstRewardClaimed(hero);
-        p.Heroes->Save(true);
+        p.Heroes->SetFirstRewardClaimed(hero);  // saved with the gems
         p.AddReward(reward, AnalyticEnum::Action::MergeHero, true, true);
         return true;
     });

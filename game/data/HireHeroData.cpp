@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/platform/Clock.h"
+#include "game/core/GameClock.h"
 #include "game/core/TypeName.h"
 #include "game/data/SavedFields.h"
 
@@ -10,20 +10,16 @@ namespace {
 
 constexpr std::array<int, Hire::kSlots> kSlotIds{0, 1, 2, 3, 4, 5, 6, 7};
 
-engine::DateTime Now() {
-    return engine::Clock::Current()->Now();
-}
-
 }  // namespace
 
 HireHeroData::HireHeroData()
-    : BaseUserData(DATA_KEY::HIRE_DATA, ::TypeName<HireHeroData>()), timeStart(Now()) {}
+    : BaseUserData(DATA_KEY::HIRE_DATA, ::TypeName<HireHeroData>()), timeStart(GameClock::Now()) {}
 
 void HireHeroData::Fields(SavedFields& f) {
     f.Records(listHireInfo, &Hire::Slot, kSlotIds, RecordRule<Hire>::WhenStored("codeName"));
     f.Field("selectedHero", selectedHero, 0);
     f.Field("scoreHire", scoreHire, 0);
-    f.Field("timeStart", timeStart, [] { return Now(); });
+    f.Field("timeStart", timeStart, [] { return GameClock::Now(); });
 }
 
 Hire* HireHeroData::GetHire(int slot) {

@@ -4,21 +4,17 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/config/IAPSystem.h"
+#include "game/core/GameClock.h"
 #include "game/core/TypeName.h"
 #include "game/data/JsonConverters.h"
 #include "game/data/SavedFields.h"
 
 namespace {
-
-engine::DateTime Now() {
-    return engine::Clock::Current()->Now();
-}
 
 const IAPSystem* Shop() {
     const ConfigManager* cfg = ConfigManager::Peek();
@@ -87,10 +83,10 @@ void IAPData::Fields(SavedFields& f) {
 
 void IAPData::Add(SHOP_PACK codeName) {
     if (PackData* pack = GetPack(codeName)) {
-        pack->LastBuy = Now();
+        pack->LastBuy = GameClock::Now();
         ++pack->BuyCount;
     } else {
-        ListData.emplace_back(codeName, Now(), 1);
+        ListData.emplace_back(codeName, GameClock::Now(), 1);
     }
     Save(true);
 }

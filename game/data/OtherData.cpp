@@ -3,21 +3,17 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/platform/Clock.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Random.h"
 #include "game/config/CheckinRewardConfig.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/SubsystemConfig.h"
+#include "game/core/GameClock.h"
 #include "game/core/TypeName.h"
 #include "game/data/ProtectedPrefs.h"
 #include "game/data/SavedFields.h"
 
 namespace {
-
-engine::DateTime Now() {
-    return engine::Clock::Current()->Now();
-}
 
 std::size_t NewbieDays() {
     const ConfigManager* cfg = ConfigManager::Peek();
@@ -52,8 +48,8 @@ OtherData::OtherData()
     : BaseUserData(DATA_KEY::OTHER_DATA, ::TypeName<OtherData>()),
       NewbieRewardStates(NewbieDays(), CLAIM_STATE::UNCLAIMABLE),
       ReturnedRewardStates(ReturnedDays(), CLAIM_STATE::UNCLAIMABLE),
-      LastTimeLogoff(Now()),
-      RegisterTime(Now()) {}
+      LastTimeLogoff(GameClock::Now()),
+      RegisterTime(GameClock::Now()) {}
 
 std::string OtherData::DefaultNickname(const std::string& deviceId) {
     // FNV-1a: stable across builds and platforms, unlike std::hash.
@@ -84,27 +80,27 @@ void OtherData::Fields(SavedFields& f) {
     f.Field("LevelUpRewardHintShowed", LevelUpRewardHintShowed, false);
     f.Field("FreebieIndex", FreebieIndex, 0);
     f.Field("DiamonsAdsIndex", DiamonsAdsIndex, 0);
-    f.Field("DiamonsAdsTime", DiamonsAdsTime, [] { return Now(); });
+    f.Field("DiamonsAdsTime", DiamonsAdsTime, [] { return GameClock::Now(); });
     f.Field("DailyRewardIndex", DailyRewardIndex, 0);
     f.Field("DailyRewardLeft", DailyRewardLeft, 0);
     f.Field("NewbieEventCheckinIndex", NewbieEventCheckinIndex, 0);
     States(f, "NewbieRewardStates", NewbieRewardStates, NewbieDays());
     States(f, "ReturnedRewardStates", ReturnedRewardStates, ReturnedDays());
-    f.Field("LastTimeLogin", LastTimeLogin, [] { return Now().AddDays(-100); });
-    f.Field("LastTimeLogoff", LastTimeLogoff, [] { return Now().AddDays(-10); });
-    f.Field("RegisterTime", RegisterTime, [] { return Now(); });
-    f.Field("FirstTimeLogin", FirstTimeLogin, [] { return Now(); });
+    f.Field("LastTimeLogin", LastTimeLogin, [] { return GameClock::Now().AddDays(-100); });
+    f.Field("LastTimeLogoff", LastTimeLogoff, [] { return GameClock::Now().AddDays(-10); });
+    f.Field("RegisterTime", RegisterTime, [] { return GameClock::Now(); });
+    f.Field("FirstTimeLogin", FirstTimeLogin, [] { return GameClock::Now(); });
     f.Field("RushRemain", RushRemain, [] { return BaseRushCount(); });
     f.Field("RushBought", RushBought, 0);
-    f.Field("LastRushTime", LastRushTime, [] { return Now().AddSeconds(-5); });
+    f.Field("LastRushTime", LastRushTime, [] { return GameClock::Now().AddSeconds(-5); });
     f.Field("countReturnInDay", countReturnInDay, 0);
-    f.Field("LastReturnTime", LastReturnTime, [] { return Now().AddDays(-10); });
+    f.Field("LastReturnTime", LastReturnTime, [] { return GameClock::Now().AddDays(-10); });
     f.Field("suppliesBoxCount", suppliesBoxCount, 0);
     f.Field("LocalInvited", LocalInvited, 0);
     f.Field("LocalInviteClaimIndex", LocalInviteClaimIndex, 0);
-    f.Field("NextLocalInvite", NextLocalInvite, [] { return Now(); });
-    f.Field("TimeEndWeeklyPack", TimeEndWeeklyPack, [] { return Now(); });
-    f.Field("TimeEndMonthPack", TimeEndMonthPack, [] { return Now(); });
+    f.Field("NextLocalInvite", NextLocalInvite, [] { return GameClock::Now(); });
+    f.Field("TimeEndWeeklyPack", TimeEndWeeklyPack, [] { return GameClock::Now(); });
+    f.Field("TimeEndMonthPack", TimeEndMonthPack, [] { return GameClock::Now(); });
     f.Field("listMail", listMail, {}, SaveRule::OnChange | SaveRule::Upload);
     f.Field("isUnlockRush", isUnlockRush, false);
     f.Field("typeScaleHero", typeScaleHero, 0);
@@ -133,7 +129,8 @@ bool OtherData::IsNewbie() const {
 
 bool OtherData::IsReturnedUser() const {
     if (ReturnedRewardStates.empty()) return false;
-    if (ReturnedRewardStates[0] == CLAIM_STATE::UNCLAIMABLE && (Now() - LastTimeLogoff).TotalDays() <= 7.0)
+    if (ReturnedRewardStates[0] == CLAIM_STATE::UNCLAIMABLE &&
+        (GameClock::Now() - LastTimeLogoff).TotalDays() <= 7.0)
         return false;
     return std::any_of(ReturnedRewardStates.begin() + 1, ReturnedRewardStates.end(),
                        [](CLAIM_STATE s) { return s == CLAIM_STATE::UNCLAIMABLE; });
@@ -141,10 +138,10 @@ bool OtherData::IsReturnedUser() const {
 
 void OtherData::RemoveExpiredMail() {
     if (listMail.empty()) return;
-    engine::DateTime now = Now();
+    engine::DateTime now = GameClock::Now();
     std::erase_if(listMail, [now](const MailData& mail) { return mail.timeEnd <= now; });
 }
 
 int OtherData::GetDayIndex() const {
-    return (Now().Date() - RegisterTime.Date()).Days();
+    return (GameClock::Now().Date() - RegisterTime.Date()).Days();
 }

@@ -4,12 +4,12 @@
 #include <limits>
 #include <string>
 
-#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/PrefsTransaction.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/QuestSystemConfig.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/GameClock.h"
 #include "game/core/TypeName.h"
 #include "game/data/OtherData.h"
 #include "game/data/PlayerAction.h"
@@ -26,10 +26,6 @@ constexpr int kDaysInWeek = 7;
 const QuestSystemConfig* Table() {
     const ConfigManager* cfg = ConfigManager::Peek();
     return cfg ? cfg->QuestSystemCfg.get() : nullptr;
-}
-
-engine::DateTime Now() {
-    return engine::Clock::Current()->Now();
 }
 
 bool FeatureAvailable(ShortcutType feature) {
@@ -322,7 +318,7 @@ void QuestData::RefreshWeeklyQuest() {
         engine::LogWarning("[QuestData] no quest table; the weekly quests stay as they are");
         return;
     }
-    const engine::DateTime now = Now();
+    const engine::DateTime now = GameClock::Now();
 
     if (AllTemplates.empty()) {
         for (const WeeklyQuestTemplate& t : table->WeeklyTemplates)

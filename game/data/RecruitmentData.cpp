@@ -3,19 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/RecruitmentSystem.h"
+#include "game/core/GameClock.h"
 #include "game/core/TypeName.h"
 #include "game/data/SavedFields.h"
 
 namespace {
-
-engine::DateTime Now() {
-    return engine::Clock::Current()->Now();
-}
 
 const RecruitmentSystem* Recruitment() {
     const ConfigManager* cfg = ConfigManager::Peek();
@@ -27,7 +23,8 @@ constexpr SaveRule kUpload = SaveRule::OnChange | SaveRule::Upload;
 }  // namespace
 
 RecruitmentData::RecruitmentData()
-    : BaseUserData(DATA_KEY::RECRUITMENT_DATA, ::TypeName<RecruitmentData>()), NextRefresh(Now()) {}
+    : BaseUserData(DATA_KEY::RECRUITMENT_DATA, ::TypeName<RecruitmentData>()),
+      NextRefresh(GameClock::Now()) {}
 
 void RecruitmentData::Fields(SavedFields& f) {
     f.Field("AdsWatched", AdsWatched, 0, kUpload);
@@ -39,7 +36,7 @@ void RecruitmentData::Fields(SavedFields& f) {
         },
         kUpload);
     f.Field(
-        "NextRefresh", NextRefresh, [] { return Now(); }, kUpload);
+        "NextRefresh", NextRefresh, [] { return GameClock::Now(); }, kUpload);
     f.Field("CurrentHeroes", CurrentHeroes, {}, kUpload);
     f.Field("CurrentRecruitTime", CurrentRecruitTime, {}, kUpload);
     f.Field("RecruitSuccess", RecruitSuccess, {}, kUpload);

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <optional>
 #include <set>
 #include <string_view>
+#include <variant>
 
 #include "engine/platform/Log.h"
 #include "engine/storage/Prefs.h"
@@ -49,6 +52,54 @@ std::string Short(const json& value) {
     return text.size() > 60 ? text.substr(0, 57) + "..." : text;
 }
 
+using Stored = std::variant<std::int32_t, float, std::string>;
+
+// What a value is stored as: by its tag ('I', 'F', 'S'), or by its JSON
+// kind for an untagged key ('\0'); nullopt, with why, when it contradicts
+// the tag or does not fit the store's field.
+std::optional<Stored> ToStored(const json& value, char tag, std::string& why) {
+    auto kind = [&](const char* expected) {
+        why = Short(value) + " is not " + expected + " as its tag says";
+        return std::nullopt;
+    };
+    if (tag == 'I' || (tag == '\0' && value.is_number_integer())) {
+        if (!value.is_number_integer()) return kind("an integer");
+        // A 32-bit field may come back as its unsigned reading: the same bits.
+        bool fits = value.is_number_unsigned()
+                        ? value.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()
+                        : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                              value.get<std::int64_t>() <= std::numeric_limits<std::uint32_t>::max();
+        if (!fits) {
+            why = Short(value) + " does not fit a 32-bit integer";
+            return std::nullopt;
+        }
+        auto wide = value.is_number_unsigned() ? value.get<std::uint64_t>()
+                                               : static_cast<std::uint64_t>(value.get<std::int64_t>());
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(wide));
+    }
+    if (tag == 'F' || (tag == '\0' && value.is_number_float())) {
+        if (!value.is_number()) return kind("a number");
+        std::string text = value.dump();
+        float f = 0.0f;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), f);
+        if (value.is_number_integer())
+            f = static_cast<float>(value.get<double>());
+        else if (ec != std::errc() || end != text.data() + text.size())
+            f = INFINITY;
+        if (!std::isfinite(f)) {
+            why = text + " does not fit a float";
+            return std::nullopt;
+        }
+        return f;
+    }
+    if (tag == 'S' || (tag == '\0' && value.is_string())) {
+        if (!value.is_string()) return kind("a text");
+        return value.get<std::string>();
+    }
+    why = Short(value) + " is not an integer, a number or a text";
+    return std::nullopt;
+}
+
 }  // namespace
 
 ServerDataResult ServerDataApplier::Apply(const KorvaSession& /*session*/, const ServerData& data) {
@@ -67,9 +118,10 @@ ServerDataResult ServerDataApplier::Apply(const KorvaSession& /*session*/, const
     }
 
     try {
-        std::set<std::string, std::less<>> protectedKeys;
-        // Keys named by a bad protected entry: their values are not written,
-        // not even to the plain namespace.
+        // Protected key -> its type tag ('I', 'S' or 'F').
+        std::map<std::string, char, std::less<>> protectedKeys;
+        // Keys named by a bad entry or holding a value they cannot take: the
+        // local value stays, and nothing is written to either namespace.
         std::set<std::string, std::less<>> refused;
         for (const std::string& entry : data.ProtectedKey) {
             std::size_t bar = entry.find('|');
@@ -85,51 +137,46 @@ ServerDataResult ServerDataApplier::Apply(const KorvaSession& /*session*/, const
                 refused.insert(key);
                 continue;
             }
-            Check(protectedPrefs.DeleteKey(key), "deleting protected " + key);
-            protectedKeys.insert(std::move(key));
+            protectedKeys[std::move(key)] = tag[0];
         }
-        for (const std::string& key : data.AllKey) {
-            if (key.empty() || IsQueueKey(key)) {
-                Skip(result, key, "not a key server data may write");
-                refused.insert(key);
-                continue;
-            }
-            Check(plain.DeleteKey(key), "deleting plain " + key);
-        }
-
+        // Each value is checked against its key's tag (a plain key against
+        // what the store can hold) before anything is deleted.
+        std::map<std::string_view, Stored> values;
         for (const auto& [key, value] : data.Data.items()) {
             if (value.is_null() || refused.count(key)) continue;
             if (key.empty() || IsQueueKey(key)) {
                 Skip(result, key, "not a key server data may write");
                 continue;
             }
-            engine::Prefs& target = protectedKeys.count(key) ? protectedPrefs : plain;
-            if (value.is_number_integer()) {
-                // A 64-bit value keeps its low 32 bits, as the field it came from did.
-                if (value.is_number_unsigned() &&
-                    value.get<std::uint64_t>() >
-                        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-                    Skip(result, key, Short(value) + " is beyond a 64-bit integer");
-                    continue;
-                }
-                auto wide = static_cast<std::uint64_t>(value.get<std::int64_t>());
-                auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(wide));
-                Check(target.SetInt(key, low), "writing " + key);
-            } else if (value.is_number_float()) {
-                std::string text = value.dump();
-                float f = 0.0f;
-                auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), f);
-                if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(f)) {
-                    Skip(result, key, text + " does not fit a float");
-                    continue;
-                }
-                Check(target.SetFloat(key, f), "writing " + key);
-            } else if (value.is_string()) {
-                Check(target.SetString(key, value.get_ref<const std::string&>()), "writing " + key);
-            } else {
-                Skip(result, key, Short(value) + " is not an integer, a number or a text");
+            auto tagged = protectedKeys.find(key);
+            std::string why;
+            auto stored = ToStored(value, tagged == protectedKeys.end() ? '\0' : tagged->second, why);
+            if (!stored) {
+                Skip(result, key, why);
+                if (tagged != protectedKeys.end()) refused.insert(key);
                 continue;
             }
+            values.emplace(key, std::move(*stored));
+        }
+        for (const auto& [key, tag] : protectedKeys)
+            if (!refused.count(key)) Check(protectedPrefs.DeleteKey(key), "deleting protected " + key);
+        for (const std::string& key : data.AllKey) {
+            if (key.empty() || IsQueueKey(key)) {
+                Skip(result, key, "not a key server data may write");
+                continue;
+            }
+            if (!refused.count(key)) Check(plain.DeleteKey(key), "deleting plain " + key);
+        }
+
+        for (const auto& [key, stored] : values) {
+            std::string name(key);
+            engine::Prefs& target = protectedKeys.count(key) ? protectedPrefs : plain;
+            if (const auto* i = std::get_if<std::int32_t>(&stored))
+                Check(target.SetInt(name, *i), "writing " + name);
+            else if (const auto* f = std::get_if<float>(&stored))
+                Check(target.SetFloat(name, *f), "writing " + name);
+            else
+                Check(target.SetString(name, std::get<std::string>(stored)), "writing " + name);
             ++result.written;
         }
         Check(plain.SetInt(UserDataServices::kChangeCountKey, data.DataVersion), "writing the data version");

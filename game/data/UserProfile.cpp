@@ -48,6 +48,7 @@
 #include "game/data/OtherData.h"
 #include "game/data/PackData.h"
 #include "game/data/ProductData.h"
+#include "game/data/ProfileRunRules.h"
 #include "game/data/PushNotiData.h"
 #include "game/data/QuestData.h"
 #include "game/data/RecruitmentData.h"
@@ -72,7 +73,9 @@ const HeroConfig* HeroRow(HERO code) {
 
 }  // namespace
 
-UserProfile::UserProfile() = default;
+UserProfile::UserProfile() {
+    ProfileRunRules::Register();
+}
 UserProfile::~UserProfile() = default;
 
 void UserProfile::OnCreated() {

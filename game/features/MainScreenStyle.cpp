@@ -3,16 +3,16 @@
 #include <fmt/format.h>
 
 #include "engine/objects/GameObject.h"
-#include "engine/platform/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameClock.h"
 #include "game/core/StringExtensions.h"
 #include "game/ui/Localization.h"
 #include "game/ui/UILocalize.h"
 
 engine::DateTime MainScreenStyle::Now() {
-    return engine::Clock::Current()->Now();
+    return GameClock::Now();
 }
 
 std::string MainScreenStyle::Text(KEY_LOCALIZATION key) {

@@ -40,9 +40,9 @@ void PopupLose::Build(engine::ui::Builder& b) {
     });
 }
 
-void PopupLose::OnAppear() {
+void PopupLose::OnAppear(float dismissTimer) {
     if (isInited) return;
-    UIPanel::OnAppear(kShowSeconds);
+    UIPanel::OnAppear(dismissTimer > 0 ? dismissTimer : kShowSeconds);
     if (txtReason)
         txtReason->SetText(Localization::Get(Context::reasonFail == REASON_FAIL_SCENE::PLAYER_DIE
                                                  ? KEY_LOCALIZATION::LoseReasonDead

@@ -18,6 +18,6 @@ class PopupLose : public UIPanel {
 
     UI_PANEL GetID() const override { return UI_PANEL::PopupLose; }
     void Build(engine::ui::Builder& b) override;
-    using UIPanel::OnAppear;
-    void OnAppear();
+    // Shows the reason; closes after dismissTimer seconds (kShowSeconds when 0).
+    void OnAppear(float dismissTimer = kShowSeconds) override;
 };

@@ -24,7 +24,17 @@ namespace {
 using engine::ui::Align;
 
 // The hub listener keys of the screen.
-enum : std::uintptr_t { kTime = 1, kDispatch, kPass, kReturn, kLanguage, kSlotDamage, kShipTier, kTick };
+enum : std::uintptr_t {
+    kTime = 1,
+    kDispatch,
+    kPass,
+    kReturn,
+    kLanguage,
+    kSlotDamage,
+    kShipTier,
+    kTick,
+    kStage
+};
 
 }  // namespace
 
@@ -50,6 +60,11 @@ void ScreenMain::Build(engine::ui::Builder& b) {
     // The open menu covers the return button and the side column.
     MenuTurnOffObjects = {returnButton->gameObject(), SideColumn};
     onOpening = [this] { UpdateReturnReward(); };
+    // Heard while the screen exists, shown or not; the stage refresh only while shown (ListenHub).
+    if (auto* hub = EventGlobalManager::Instance()) {
+        hub->OnRefreshNoviceSlots.AddListener(this, &ScreenMain::UpdateNoviceSlot);
+        hub->OnAskBossBar.AddListener(this, &ScreenMain::LendBossBar);
+    }
     MainSlideMenu::Build(b);
     b.Node("Announce").Size(1100, 60).Anchor(Align::Top).Pos(0, -300).Children([&] {
         b.Node("Bar").Stretch().AddTo<AnnouncementBar>(&AnnounceBar).AddCanvas(0, &AnnounceBar->Root);
@@ -130,6 +145,7 @@ void ScreenMain::ListenHub(bool on) {
         hub->OnChangeLanguage.RemoveListener(this, kLanguage);
         hub->OnUpdateSlotDamageHero.RemoveListener(this, kSlotDamage);
         hub->OnUpdateShipTier.RemoveListener(this, kShipTier);
+        hub->OnRefreshStageHud.RemoveListener(this, kStage);
         return;
     }
     hub->TimeRemainLevel.AddListener(this, kTime, [this](int t) { TimePlayRemain(t); });
@@ -140,6 +156,11 @@ void ScreenMain::ListenHub(bool on) {
     hub->OnChangeLanguage.AddListener(this, kLanguage, [this] { UpdateLocalize(); });
     hub->OnUpdateSlotDamageHero.AddListener(this, kSlotDamage, [this] { UpdateUIDamage(); });
     hub->OnUpdateShipTier.AddListener(this, kShipTier, [this] { ShowShipInfo(); });
+    hub->OnRefreshStageHud.AddListener(this, kStage, [this] {
+        UpdatePlayerInfo();
+        UpdateCampaignInfo();
+        UpdateStageInfo();
+    });
 }
 
 void ScreenMain::Init() {
@@ -184,4 +205,10 @@ void ScreenMain::CheckButtonRush() {
     if (btnRush) btnRush->gameObject()->SetActive(true);
     // Removed inside the raise: the channel allows it.
     if (auto* hub = EventGlobalManager::Peek()) hub->OnStartReturn.RemoveListener(this, kReturn);
+}
+
+void ScreenMain::LendBossBar(BossBarSlot& slot) {
+    if (!barHPBoss) return;
+    slot.group = barHPBoss.get();
+    slot.fill = barHPBossFill.get();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/objects/Ref.h"
+#include "game/core/BossBarSlot.h"
 #include "game/features/MainBottomPanel.h"
 #include "game/features/MainBuffs.h"
 #include "game/features/MainDamageBoard.h"
@@ -57,4 +58,6 @@ class ScreenMain : public UIPanel,
 
   private:
     void ListenHub(bool on);
+    // Lends the boss bar to a campaign mini-boss that asks for one.
+    void LendBossBar(BossBarSlot& slot);
 };

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/platform/Clock.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ShareSheet.h"
@@ -26,6 +25,7 @@
 #include "game/config/enums/ShortcutType.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/GameClock.h"
 #include "game/data/Buff.h"
 #include "game/data/BuffData.h"
 #include "game/data/CampaignData.h"
@@ -56,10 +56,6 @@
 #include "game/ui/UiServices.h"
 
 namespace {
-
-engine::DateTime Now() {
-    return engine::Clock::Current()->Now();
-}
 
 double SecondsBetween(engine::DateTime from, engine::DateTime to) {
     return (to - from).TotalSeconds();
@@ -118,7 +114,7 @@ void GameManager::Init() {
         if (GameManager* gm = GameManager::Peek()) gm->DeviceShare(std::move(action));
     };
     Localization::LoadResource("Localization", true);
-    lastUpdate = Now();
+    lastUpdate = GameClock::Now();
     CancelInvoke("UpdatePerSecond");
     InvokeRepeating("UpdatePerSecond", 0.0, 1.0, [this] { UpdatePerSecond(); });
     // Without a backend the login result is "no connection": the tap opens
@@ -135,7 +131,7 @@ bool GameManager::Login() {
         if (!User->Loaded) User->LoadData();
         EventGlobalManager* hub = EventGlobalManager::Instance();
         if (hub) hub->OnResetNewDay.AddListener(this, &GameManager::CheckPremiumDailyReward);
-        const engine::DateTime now = Now();
+        const engine::DateTime now = GameClock::Now();
         if (IsNewDay(User->Other->LastTimeLogin, now)) ResetNewDay();
         User->Other->LastTimeLogin = now;
         User->Other->Save(true);
@@ -195,7 +191,7 @@ bool GameManager::ShowFirstTutorial() {
     else if (!done(Tutorial::FirstUpgrade) && User->GetResouces(RESOURCE::WOOD_POINT) > 5000)
         tut = Tutorial::FirstUpgrade;
     else if (done(Tutorial::FirstUpgrade) && !done(Tutorial::FirstAutoPlay) && User->Production &&
-             User->Production->AutoPlayEndTime < Now())
+             User->Production->AutoPlayEndTime < GameClock::Now())
         tut = Tutorial::FirstAutoPlay;
     else if (!done(Tutorial::SetupName))
         tut = Tutorial::SetupName;
@@ -261,7 +257,7 @@ void GameManager::ShowCPUpdate() {
 }
 
 void GameManager::UpdatePerSecond() {
-    const engine::DateTime now = Now();
+    const engine::DateTime now = GameClock::Now();
     if (userLoggedIn && IsNewDay(lastUpdate, now)) ResetNewDay();
     if (auto* hub = EventGlobalManager::Instance()) hub->UpdateTimePerSecond.Raise();
     lastUpdate = now;
@@ -276,7 +272,7 @@ void GameManager::ResetNewDay() {
 void GameManager::CheckPremiumDailyReward() {
     if (!User || !User->BuffData || !User->IAPCfg) return;
     const Buff* buff = User->BuffData->GetBuff(BUFF::PREMIUM_DAILY_REWARD);
-    const engine::DateTime now = Now();
+    const engine::DateTime now = GameClock::Now();
     if (!buff || buff->ExpiredDate < now) return;
     User->AddMail(User->IAPCfg->PremiumDailyCodeName, User->IAPCfg->PremiumDailyQuantity,
                   Localization::Get("PremiumDailyRewardTitle"),
@@ -374,7 +370,7 @@ void GameManager::DeviceShare(std::function<void()> action) {
 
 void GameManager::RecordLogoff() {
     if (!User || !User->Other) return;
-    User->Other->LastTimeLogoff = Now();
+    User->Other->LastTimeLogoff = GameClock::Now();
     User->Other->Save(true);
 }
 
@@ -396,8 +392,8 @@ void GameManager::OnApplicationPause(bool paused) {
         return;
     }
     if (userLoggedIn && User && User->Other &&
-        SecondsBetween(User->Other->LastTimeLogoff, Now()) > kLongAbsenceSeconds) {
-        User->Other->LastTimeLogin = Now();
+        SecondsBetween(User->Other->LastTimeLogoff, GameClock::Now()) > kLongAbsenceSeconds) {
+        User->Other->LastTimeLogin = GameClock::Now();
         User->Other->Save(true);
         OnReturn();
     }

@@ -55,6 +55,25 @@ std::vector<PlayerRound> Rounds() {
              if (ok) p.Memory("skipping") = 0;
              return TapOn(ok);
          }},
+        // The return, now and then, when its popup offers it: an open zone, then confirm.
+        {"return",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* confirm = s.ButtonIn("PopupConfirmSelectMap", "Confirm")) return TapOn(confirm);
+             if (s.ButtonIn("PopupSelectMap", "Close")) {
+                 std::vector<const Seen*> open;
+                 for (const char* zone : {"THUNDER", "WOOD", "FIRE", "WATER"})
+                     if (const Seen* z = s.ButtonIn("PopupSelectMap", zone)) open.push_back(z);
+                 if (!open.empty()) return TapOn(open[p.random().Index(open.size())]);
+             }
+             const Seen* go = s.ButtonIn("PopupReturn", "Return");
+             return go && Due(p, "return", 900.0) ? TapOn(go) : Gesture{};
+         }},
+        // The rush popup: now and then another charge while it holds.
+        {"rush again",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* again = s.ButtonIn("PopupRush", "Rush");
+             return again && p.random().Value() < 0.3f ? TapOn(again) : Gesture{};
+         }},
         // A popup over the game: its way out (claiming what it gives).
         {"popup",
          [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
@@ -120,11 +139,16 @@ std::vector<PlayerRound> Rounds() {
              if (b >= a) ++b;
              return PlayerGesture::Drag(units[a]->at, units[b]->at);
          }},
-        // Rush and auto play, when the main screen offers them.
+        // Rush, auto play and the return, when the main screen offers them.
         {"rush",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const Seen* rush = s.ButtonIn("Buffs", "Rush");
              return rush && Due(p, "rush", 90.0) ? TapOn(rush) : Gesture{};
+         }},
+        {"open return",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* open = s.ButtonIn("Return", "Button");
+             return open && Due(p, "open return", 600.0) ? TapOn(open) : Gesture{};
          }},
         {"auto play",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {

@@ -24,6 +24,7 @@
 #include "game/data/UserProfile.h"
 #include "game/online/GrivelErrorCodes.h"
 #include "game/online/KorvaObservable.h"
+#include "game/online/KorvaPlayerRequests.h"
 #include "game/online/KorvaRemoteConfig.h"
 #include "game/online/KorvaSession.h"
 #include "game/online/KorvaSocketTransport.h"
@@ -58,9 +59,14 @@ void KorvaIO::TapToStart(bool on) {
 std::string KorvaIO::Cut(const json& value) {
     std::string raw = value.is_string() ? value.get<std::string>()
                                         : value.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (raw.size() > kLogCut) raw = raw.substr(0, kLogCut) + fmt::format("... ({} characters)", raw.size());
-    return raw;
+    return engine::Logger::Cut(raw, kLogCut);
 }
+
+namespace {
+void BadPush(const std::string& line) {
+    engine::LogLimited(engine::LogLevel::Error, "backend-bad-push", line);
+}
+}  // namespace
 
 std::string KorvaIO::NoInternetText(int function) {
     return UserDataLinks::Text(EnumName(KEY_LOCALIZATION::AdsNoInternet)) +
@@ -98,7 +104,9 @@ ServerData KorvaIO::ToServerData(const json& data, const KorvaTextList& allKey,
     return sd;
 }
 
-KorvaIO::KorvaIO() = default;
+KorvaIO::KorvaIO() {
+    KorvaPlayerRequests::Register();
+}
 KorvaIO::~KorvaIO() {
     if (transport_) transport_->SetEventHandler({});
 }
@@ -143,7 +151,19 @@ std::string KorvaIO::EndpointFor(Server server) {
         auto v = e.find(key);
         return v != e.end() && v->is_string() ? v->get<std::string>() : std::string(dflt);
     };
-    int port = e.value("port", 1945);
+    long long port = 1945;
+    if (auto p = e.find("port"); p != e.end()) {
+        // A whole number of 1 to 65535, nothing the JSON reader would round or wrap.
+        bool whole = p->is_number_integer() ||
+                     (p->is_number_float() && std::trunc(p->get<double>()) == p->get<double>());
+        double value = p->is_number() ? p->get<double>() : 0.0;
+        if (!whole || value < 1 || value > 65535) {
+            engine::LogError(fmt::format("{}: {}.port: {} is not a port number (1 to 65535)", kSettingsAsset,
+                                         name, Cut(*p)));
+            return {};
+        }
+        port = static_cast<long long>(value);
+    }
     return fmt::format("{}://{}:{}{}", text("scheme", "wss"), text("host", ""), port,
                        text("path", "/socket.io/"));
 }
@@ -170,6 +190,10 @@ bool KorvaIO::EndpointAllowed(const std::string& url, bool releaseBuild, std::st
         return false;
     }
     return true;
+}
+
+bool KorvaIO::CheckServerFlag(const std::string& url, std::string* why) {
+    return EndpointAllowed(url, kReleaseBuild, why);
 }
 
 void KorvaIO::ChangeServer() {
@@ -243,7 +267,8 @@ void KorvaIO::OnServerEvent(const std::string& event, const json& argument) {
     if (event == "connect") {
         OnConnect();
     } else if (event == "disconnect") {
-        engine::Log("Backend: disconnected (" + Cut(argument) + ")");
+        engine::LogLimited(engine::LogLevel::Info, "backend-disconnected",
+                           "Backend: disconnected (" + Cut(argument) + ")");
         OnDisconnect();
     } else if (event == "reconnecting") {
         connectState_ = ConnectState::ACTION_RESCONNECTING;
@@ -254,7 +279,8 @@ void KorvaIO::OnServerEvent(const std::string& event, const json& argument) {
     } else if (event == "msgAsync") {
         HandlePush(argument);
     } else {
-        engine::LogWarning("Backend: unknown server event " + Cut(event));
+        engine::LogLimited(engine::LogLevel::Warning, "backend-unknown-event",
+                           "Backend: unknown server event " + Cut(event));
     }
 }
 
@@ -299,7 +325,8 @@ void KorvaIO::SendMsg(const json& envelope, SuccessHandler onSuccess, ErrorHandl
         if (it == pending_.end()) return;
         auto p = std::move(it->second);
         pending_.erase(it);
-        engine::LogWarning(fmt::format("Backend: no reply to {} in time", envelope.value("Name", "?")));
+        engine::LogLimited(engine::LogLevel::Warning, "backend-no-reply",
+                           fmt::format("Backend: no reply to {} in time", envelope.value("Name", "?")));
         if (p->onTimeout)
             p->onTimeout();
         else if (p->onError)
@@ -317,7 +344,8 @@ void KorvaIO::SendMsg(const json& envelope, SuccessHandler onSuccess, ErrorHandl
         if (frame.is_string()) frame = json::parse(frame.get<std::string>(), nullptr, false);
         auto response = MessageResponse::FromJson(frame);
         if (!response) {
-            engine::LogWarning("Backend: a reply that is not an object was dropped: " + Cut(reply));
+            engine::LogLimited(engine::LogLevel::Warning, "backend-bad-reply",
+                               "Backend: a reply that is not an object was dropped: " + Cut(reply));
             if (p->onError) p->onError(KorvaError{});
         } else if (response->IsSuccess()) {
             if (p->onSuccess) p->onSuccess(*response);
@@ -525,24 +553,24 @@ void KorvaIO::HandlePush(const json& argument) {
     if (frame.is_string()) frame = json::parse(frame.get<std::string>(), nullptr, false);
     auto push = MessageResponse::FromJson(frame);
     if (!push) {
-        engine::LogError("Error when handler for message: " + Cut(argument));
+        BadPush("Error when handler for message: " + Cut(argument));
         return;
     }
     std::string fault;
     if (push->Name == "REMOTECONFIG_RESPONSE") {
         auto config = KorvaFromJson<RemoteConfigResponse>(push->Body, &fault);
-        if (!config)
-            return engine::LogError("Error when handler for message: " + fault + ": " + Cut(argument));
+        if (!config) return BadPush("Error when handler for message: " + fault + ": " + Cut(argument));
         KorvaRemoteConfig::OnLoadConfig(config->Data);
     } else if (push->Name == "DATA_CHANGED_RESPONSE") {
         HandleDataChanged(*push);
     } else if (push->Name == "ON_USER_LOGIN") {
         auto login = KorvaFromJson<::OnUserLogin>(push->Body, &fault);
-        if (!login)
-            return engine::LogError("Error when handler for message: " + fault + ": " + Cut(argument));
+        if (!login) return BadPush("Error when handler for message: " + fault + ": " + Cut(argument));
         KorvaObservable::OnUserLogin().Emit(*login);
     } else {
-        engine::Log("Could not find handler for message: " + Cut(argument));
+        // A flood of unknown pushes must not fill the disk with log.
+        engine::LogLimited(engine::LogLevel::Info, "backend-unknown-push",
+                           "Could not find handler for message: " + Cut(argument));
     }
 }
 
@@ -552,7 +580,7 @@ void KorvaIO::HandleDataChanged(const MessageResponse& push) {
     auto changed = KorvaFromJson<DataChangedResponse>(push.Body, &fault);
     if (changed && !changed->Data.is_null() && !changed->Data.is_object()) fault = "Data is not an object";
     if (!changed || !fault.empty()) {
-        engine::LogError("Error when handler for message: " + fault + ": " + Cut(push.Body));
+        BadPush("Error when handler for message: " + fault + ": " + Cut(push.Body));
         // The splash screen must not wait for data that never comes.
         TapToStart(true);
         return;

@@ -88,6 +88,8 @@ class KorvaIO : public SingletonClass<KorvaIO> {
     // placeholder of a build without a backend, which never resolves.
     static bool IsPlaceholder(const std::string& url);
     static bool EndpointAllowed(const std::string& url, bool releaseBuild, std::string* why);
+    // The --server check of the flag parser: EndpointAllowed for this build.
+    static bool CheckServerFlag(const std::string& url, std::string* why);
     // Flips "SERVER_INDEX" between Publish and Test (used from the next
     // start); a release build stays on Publish.
     static void ChangeServer();

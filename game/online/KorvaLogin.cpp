@@ -41,7 +41,11 @@ void KorvaLogin::OnDisconnect(const KorvaError& lost) {
     bool wasLogining = logining_;
     state_ = ELoginState::LOGOUT;
     logining_ = false;
-    if (wasLogining && !connectWait_) FinishLogin(lost);
+    if (wasLogining && !connectWait_) {
+        // A login the backend dropped has failed: the game plays offline.
+        FinishLogin(lost);
+        KorvaIO::TapToStart(true);
+    }
 }
 
 bool KorvaLogin::NerverConnectToServer() {

@@ -1,5 +1,6 @@
 #include "game/ui/AudioClipManager.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
@@ -89,8 +90,23 @@ std::shared_ptr<AudioClipManager> AudioClipManager::Parse(std::string_view text)
                 continue;
             }
             std::vector<std::string>& playlist = table->listMusic[zone];
-            for (const nlohmann::json& n : names)
-                if (n.is_string()) playlist.push_back(n.get<std::string>());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const nlohmann::json& n = names[i];
+                const std::string where = "listMusic." + name + "[" + std::to_string(i) + "]";
+                if (!n.is_string()) {
+                    Warn(where + ": not a track name; left out");
+                    continue;
+                }
+                // A name no track has would play silence for its turn.
+                const std::string track = n.get<std::string>();
+                bool known = std::any_of(table->tracks.begin(), table->tracks.end(),
+                                         [&](const auto& t) { return t.name == track; });
+                if (!known) {
+                    Warn(where + ": \"" + track + "\" is no track of \"tracks\"; left out");
+                    continue;
+                }
+                playlist.push_back(track);
+            }
         }
     }
     if (auto clips = root.find("unitClips"); clips != root.end() && clips->is_object()) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/platform/Clock.h"
 #include "game/config/AcademyResearchConfig.h"
 #include "game/config/CheckinRewardConfig.h"
 #include "game/config/CommanderSystem.h"
@@ -13,6 +12,7 @@
 #include "game/config/RecruitmentSystem.h"
 #include "game/config/SubsystemConfig.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/GameClock.h"
 #include "game/data/AcademyData.h"
 #include "game/data/BattlePassData.h"
 #include "game/data/BuffData.h"
@@ -36,10 +36,6 @@ namespace {
 
 using S = ShortcutType;
 using N = NotiType;
-
-engine::DateTime Now() {
-    return engine::Clock::Current()->Now();
-}
 
 bool Bit32(std::int64_t word, int i) {
     return (static_cast<std::uint32_t>(word) >> (i % 32)) & 1u;
@@ -101,7 +97,7 @@ N InventoryBadge(const UserProfile& u) {
 
 N RadarBadge(const UserProfile& u) {
     if (!u.DroneSearch) return N::NONE;
-    const engine::DateTime now = Now();
+    const engine::DateTime now = GameClock::Now();
     for (const DroneData& d : u.DroneSearch->listDroneActive)
         if (d.timeOpen < now) return N::Claimable;
     if (static_cast<int>(u.DroneSearch->listDroneActive.size()) < u.DroneSearch->countUnlockSlot &&
@@ -126,7 +122,7 @@ N CommanderBadge(const UserProfile& u, const ConfigManager* cfg) {
 
 N MissionBadge(const UserProfile& u) {
     if (!u.Mission) return N::Processing;
-    const engine::DateTime now = Now();
+    const engine::DateTime now = GameClock::Now();
     N result = N::NONE;
     for (const MissionActive& m : u.Mission->listDataMission) {
         if (m.isRunning && m.timeOpen < now) return N::Claimable;
@@ -153,7 +149,7 @@ N LocalInviteBadge(const UserProfile& u, const SubsystemConfig* sub) {
     const std::vector<int>& req = sub->LocalInviteRequire;
     for (int i = 0; i < static_cast<int>(req.size()); ++i)
         if (req[i] <= o.LocalInvited && !Bit32(o.LocalInviteClaimIndex, i)) return N::Claimable;
-    const engine::DateTime now = Now();
+    const engine::DateTime now = GameClock::Now();
     if (!req.empty() && o.RegisterTime.AddDays(sub->LocalInviteLimitDay) > now &&
         o.LocalInvited < req.back() && o.NextLocalInvite < now)
         return N::Processing;
@@ -172,7 +168,7 @@ N ElementBadge(const UserProfile& u) {
     if (!u.ElementMode) return N::NONE;
     if (u.ElementMode->countFight >= 1) return N::Processing;
     // The whole time since the last fight counts (an hour and a day later alike).
-    return (Now() - u.ElementMode->timeLastFight).TotalHours() >= 1.0 ? N::Processing : N::NONE;
+    return (GameClock::Now() - u.ElementMode->timeLastFight).TotalHours() >= 1.0 ? N::Processing : N::NONE;
 }
 
 N NewbieCheckinBadge(const UserProfile& u, const ConfigManager* cfg) {
@@ -194,7 +190,8 @@ N RecruitmentBadge(const UserProfile& u, const ConfigManager* cfg) {
         if (tries && !done) return N::Claimable;
     }
     const int maxAds = cfg && cfg->RecruitmentSystem ? cfg->RecruitmentSystem->MaxAdsPerDay : 0;
-    if (r->CurrentRefreshCount > 0 || r->AdsWatched < maxAds || r->NextRefresh <= Now()) return N::Processing;
+    if (r->CurrentRefreshCount > 0 || r->AdsWatched < maxAds || r->NextRefresh <= GameClock::Now())
+        return N::Processing;
     return N::NONE;
 }
 
@@ -278,7 +275,7 @@ NotiType LocalNotification::Compute(ShortcutType type) const {
     const ConfigManager* cfg = ConfigManager::Peek();
     const SubsystemConfig* sub = cfg ? cfg->SubsystemCfg.get() : nullptr;
     const OtherData* other = u.Other.get();
-    const engine::DateTime now = Now();
+    const engine::DateTime now = GameClock::Now();
     switch (type) {
         case S::Academy:
             return AcademyBadge(u);

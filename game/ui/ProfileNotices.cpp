@@ -15,6 +15,7 @@
 #include "game/ui/PopupConfirm.h"
 #include "game/ui/PopupLoading.h"
 #include "game/ui/PopupWarning.h"
+#include "game/ui/RewardedVideo.h"
 #include "game/ui/Shortcut.h"
 #include "game/ui/TopNotification.h"
 #include "game/ui/TutorialHelper.h"
@@ -35,6 +36,7 @@ std::string Fill(const std::string& format, const std::vector<std::string>& args
 }  // namespace
 
 void ProfileNotices::Connect() {
+    RewardedVideo::Register();
     UserDataLinks::PlaySound = [](const std::string& sound) {
         TYPE_SOUND cue = StringExtensions::ToEnum<TYPE_SOUND>(sound);
         if (cue != TYPE_SOUND::NONE) AudioAssistant::Shot(cue);

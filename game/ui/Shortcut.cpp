@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Browser.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/AsyncOperation.h"
@@ -13,6 +12,7 @@
 #include "game/config/enums/BUFF.h"
 #include "game/config/enums/KEY_LOCALIZATION.h"
 #include "game/core/Context.h"
+#include "game/core/GameClock.h"
 #include "game/data/BuffData.h"
 #include "game/data/ClaimActions.h"
 #include "game/data/OtherData.h"
@@ -82,10 +82,6 @@ const std::map<ShortcutType, UI_PANEL>& Panels() {
 bool OtherTarget(ShortcutType t) {
     return t == S::Rush || t == S::DiamonsAds || t == S::LoginFacebook || t == S::Fanpage ||
            t == S::TermOfService;
-}
-
-engine::DateTime Now() {
-    return engine::Clock::Current()->Now();
 }
 
 }  // namespace
@@ -226,7 +222,8 @@ void Shortcut::LoadModeScene(int sceneIndex, UI_PANEL screen, bool training) {
 bool Shortcut::CanWatchGemAds() {
     const UserProfile* user = UserProfile::Peek();
     const OtherData* other = user ? user->Other.get() : nullptr;
-    return other && other->DiamonsAdsIndex > 0 && other->DiamonsAdsTime.AddSeconds(kAdsCooldown) <= Now();
+    return other && other->DiamonsAdsIndex > 0 &&
+           other->DiamonsAdsTime.AddSeconds(kAdsCooldown) <= GameClock::Now();
 }
 
 void Shortcut::GoToDiamonsAds() {
@@ -253,7 +250,7 @@ void Shortcut::OnAdsComplete() {
     }
     RewardList reward;
     reward.Add(Reward("GEM", kAdsReward));
-    if (Applied(ClaimActions::VideoReward(*User, reward, Now())) && UserDataLinks::ShowReward)
+    if (Applied(ClaimActions::VideoReward(*User, reward, GameClock::Now())) && UserDataLinks::ShowReward)
         UserDataLinks::ShowReward(reward, "", 5.0f);
     LocalNotification::RefreshBadge(S::DiamonsAds);
 }
@@ -261,8 +258,14 @@ void Shortcut::OnAdsComplete() {
 void Shortcut::OpenLink(const char* key) {
     std::optional<std::string> text = engine::Resources::LoadText("links.json");
     nlohmann::json links = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!links.is_object() || !links.contains(key) || !links[key].is_string()) {
+    if (!links.is_object() || !links.contains(key)) {
         engine::LogWarning(std::string("[Shortcut] links.json has no link '") + key + "'");
+        return;
+    }
+    if (!links[key].is_string()) {
+        engine::LogWarning(std::string("[Shortcut] links.json: ") + key +
+                           ": expected a text (an address), got " +
+                           engine::Logger::Cut(links[key].dump(), 60) + "; nothing is opened");
         return;
     }
     engine::Browser::OpenURL(links[key].get<std::string>());

@@ -228,6 +228,52 @@ def make_app(backend):
     return app, command
 
 
+async def serve_commands(app, host, port, command, ssl_context=None, on_exit=None):
+    """Serves app on host:port, says {"event": "listening", "port": N} and runs
+    the JSON-line commands of stdin (one reply line each, matched by "id")
+    until "quit" or the end of stdin."""
+    loop = asyncio.get_running_loop()
+    runner = web.AppRunner(app, access_log=None)
+    await runner.setup()
+    site = web.TCPSite(runner, host, port, reuse_address=True, ssl_context=ssl_context)
+    await site.start()
+    port = site._server.sockets[0].getsockname()[1]
+    out_lock = threading.Lock()
+
+    def say(obj):
+        with out_lock:
+            sys.stdout.write(json.dumps(obj) + "\n")
+            sys.stdout.flush()
+
+    say({"event": "listening", "port": port})
+    done = asyncio.Event()
+
+    async def run_command(line):
+        c = {}
+        try:
+            c = json.loads(line)
+            if c.get("cmd") == "quit":
+                say({"id": c.get("id"), "ok": True})
+                done.set()
+                return
+            result = await command(c)
+            say(dict(result, id=c.get("id"), ok=True))
+        except Exception as e:  # reported to the test, the server goes on
+            say({"id": c.get("id") if isinstance(c, dict) else None, "ok": False, "error": repr(e)})
+
+    def read_stdin():
+        for line in sys.stdin:
+            if line.strip():
+                asyncio.run_coroutine_threadsafe(run_command(line), loop)
+        loop.call_soon_threadsafe(done.set)
+
+    threading.Thread(target=read_stdin, daemon=True).start()
+    await done.wait()
+    if on_exit:
+        on_exit()
+    await runner.cleanup()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--host", default="127.0.0.1")
@@ -238,52 +284,14 @@ def main():
     args = parser.parse_args()
 
     async def run():
-        loop = asyncio.get_running_loop()
         backend = Backend(args.state)
         app, command = make_app(backend)
-        runner = web.AppRunner(app, access_log=None)
-        await runner.setup()
         context = None
         if args.tls_cert:
             import ssl
             context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
             context.load_cert_chain(args.tls_cert, args.tls_key)
-        site = web.TCPSite(runner, args.host, args.port, reuse_address=True, ssl_context=context)
-        await site.start()
-        port = site._server.sockets[0].getsockname()[1]
-        out_lock = threading.Lock()
-
-        def say(obj):
-            with out_lock:
-                sys.stdout.write(json.dumps(obj) + "\n")
-                sys.stdout.flush()
-
-        say({"event": "listening", "port": port})
-        done = asyncio.Event()
-
-        async def run_command(line):
-            c = {}
-            try:
-                c = json.loads(line)
-                if c.get("cmd") == "quit":
-                    say({"id": c.get("id"), "ok": True})
-                    done.set()
-                    return
-                result = await command(c)
-                say(dict(result, id=c.get("id"), ok=True))
-            except Exception as e:  # reported to the test, the server goes on
-                say({"id": c.get("id") if isinstance(c, dict) else None, "ok": False, "error": repr(e)})
-
-        def read_stdin():
-            for line in sys.stdin:
-                if line.strip():
-                    asyncio.run_coroutine_threadsafe(run_command(line), loop)
-            loop.call_soon_threadsafe(done.set)
-
-        threading.Thread(target=read_stdin, daemon=True).start()
-        await done.wait()
-        backend.save()
-        await runner.cleanup()
+        await serve_commands(app, args.host, args.port, command, context, backend.save)
 
     asyncio.run(run())
 

@@ -3,6 +3,8 @@
 namespace testing_support {
 
 LogCapture::LogCapture() {
+    // Each capture sees rate-limited lines from their first.
+    engine::Logger::ResetLimits();
     previous_ = engine::Logger::SetSink(
         [this](engine::LogLevel level, const std::string& msg) { messages_.emplace_back(level, msg); });
 }

@@ -23,9 +23,10 @@ std::string Python() {
     return "python3";
 }
 
-std::string Script() {
+std::string Script(TestBackend::Kind kind) {
     const char* src = std::getenv("MS_SOURCE_DIR");
-    return (std::filesystem::path(src && *src ? src : ".") / "tests" / "backend" / "server.py").string();
+    const char* name = kind == TestBackend::Kind::Hostile ? "hostile.py" : "server.py";
+    return (std::filesystem::path(src && *src ? src : ".") / "tests" / "backend" / name).string();
 }
 
 double Now() {
@@ -34,7 +35,8 @@ double Now() {
 
 }  // namespace
 
-TestBackend::TestBackend(std::filesystem::path stateFile) : stateFile_(std::move(stateFile)) {
+TestBackend::TestBackend(std::filesystem::path stateFile, Kind kind)
+    : stateFile_(std::move(stateFile)), kind_(kind) {
     Start();
 }
 
@@ -75,7 +77,7 @@ void TestBackend::Start() {
         ADD_FAILURE() << "test backend: no pipes";
         return;
     }
-    std::vector<std::string> args = {Python(),  Script(),           "--port", std::to_string(port_),
+    std::vector<std::string> args = {Python(),  Script(kind_),      "--port", std::to_string(port_),
                                      "--state", stateFile_.string()};
     if (!tlsCert_.empty())
         args.insert(args.end(), {"--tls-cert", tlsCert_.string(), "--tls-key", tlsKey_.string()});

@@ -14,9 +14,13 @@ namespace testing_support {
 // server crash and restart on the same port. Stopped when destroyed.
 class TestBackend {
   public:
+    // Which script runs: the game backend (server.py) or the hostile peer
+    // (hostile.py: raw Engine.IO frames scripted by the test).
+    enum class Kind { Game, Hostile };
+
     // Starts the server; a failure to start fails the test (ADD_FAILURE) and
     // leaves Running() false.
-    explicit TestBackend(std::filesystem::path stateFile);
+    explicit TestBackend(std::filesystem::path stateFile, Kind kind = Kind::Game);
     // Serves wss:// with a PEM certificate and key instead of ws://.
     TestBackend(std::filesystem::path stateFile, std::filesystem::path tlsCert, std::filesystem::path tlsKey);
     ~TestBackend();
@@ -44,6 +48,7 @@ class TestBackend {
     bool ReadLine(std::string& line, double timeout);
 
     std::filesystem::path stateFile_;
+    Kind kind_ = Kind::Game;
     std::filesystem::path tlsCert_;
     std::filesystem::path tlsKey_;
     pid_t pid_ = -1;

@@ -940,19 +940,19 @@ void LoadBullets(Registry& r, engine::GameObject& probe) {
         ConfigObject root(reader, &*doc, "");
         std::vector<BulletSpec> specs = root.GetRows("Bullets", [&](ConfigObject& o) {
             BulletSpec b;
-            b.name = o.Get<std::string>("Name");
+            o.Field("Name", b.name);
             b.row = o.Row();
             const std::string kind = o.Get<std::string>("Side", "PLAYER");
             if (kind != "PLAYER" && kind != "ENEMY")
                 o.Error("Side", "\"" + kind + "\" is not PLAYER or ENEMY");
             b.player = kind != "ENEMY";
             ReadBulletClass(o, b, probe);
-            b.sprite = o.Get<std::string>("Sprite", b.name);
+            o.Field("Sprite", b.sprite, b.name);
             b.size = Pair(o, "Size", b.size);
             b.hitBox = Pair(o, "HitBox", b.hitBox);
-            b.piercing = o.Get<bool>("Piercing", false);
-            b.novice = o.Get<bool>("Novice", false);
-            b.pool = o.Get<int>("Pool", 0);
+            o.Field("Piercing", b.piercing, false);
+            o.Field("Novice", b.novice, false);
+            o.Field("Pool", b.pool, 0);
             if (b.pool < 0 || b.pool > kMaxPool) {
                 o.Warning("Pool", "expected 0 to " + std::to_string(kMaxPool) + "; none are made ahead");
                 b.pool = 0;
@@ -979,7 +979,7 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
         ConfigObject root(reader, &*doc, "");
         std::vector<PatternSpec> specs = root.GetRows("Patterns", [&](ConfigObject& o) {
             PatternSpec p;
-            p.id = o.Get<std::string>("Id");
+            o.Field("Id", p.id);
             const std::string cls = o.Get<std::string>("Class");
             auto it = Appliers().find(cls);
             if (it == Appliers().end()) {
@@ -995,7 +995,7 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
                 }
                 f.CheckKnownKeys();
             }
-            p.bullet = o.Get<std::string>("Bullet", "");
+            o.Field("Bullet", p.bullet, "");
             if (p.bullet.empty())
                 o.Warning("Bullet", "is empty: the pattern fires nothing");
             else if (!engine::Template::Has(p.bullet))
@@ -1072,6 +1072,15 @@ bool ShotTemplates::RegisterAll() {
     CheckCarriers(r);
     engine::Object::DestroyImmediate(probe);
     return r.clean;
+}
+
+bool ShotTemplates::CheckPatternName(ConfigReader& reader, const std::string& row, const std::string& field,
+                                     const std::string& id) {
+    RegisterAll();
+    if (id.empty() || ShotPatternCatalog::Has(id)) return true;
+    reader.Error(row, field,
+                 "\"" + id + "\" is not a shot pattern of shots/PlayerShots.json or shots/EnemyShots.json");
+    return false;
 }
 
 const std::vector<std::string>& ShotTemplates::ClassNames() {

@@ -13,10 +13,17 @@
 // pattern catalog under its id, making its class on the unit with its fields
 // as authored. Faults are logged with file, row and field; a faulty pattern
 // or bullet is left out and the rest still load. Main thread only.
+class ConfigReader;
+
 class ShotTemplates {
   public:
     // Reads and registers everything once; true when it all loaded cleanly.
     static bool RegisterAll();
+    // A template's attack names a pattern of these files: false, with an
+    // error naming row and field, for a name no file defines (an empty name
+    // is the template's own check).
+    static bool CheckPatternName(ConfigReader& reader, const std::string& row, const std::string& field,
+                                 const std::string& id);
     // The bullets to make ahead, as Bullets.json's "Pool" counts say.
     static const std::vector<InitializePool>& InitialPools();
     // The class names a pattern may name.

@@ -14,22 +14,15 @@
 #include "game/modes/campaign/EnemyHouseSpawner.h"
 #include "game/modes/campaign/WaveSpawner.h"
 
-void EnemyMoveSpawner::Init(EnemyHouseSpawner* house, WaveSpawner* waves, const EnemyMoveSave& group) {
+void EnemyMoveSpawner::Init(EnemyHouseSpawner* house, WaveSpawner* waves, const EnemyMoveSave& from) {
     houseSpawner = house;
     waveSpawner = waves;
-    m_delayStart = group.m_delayStart;
-    m_timeOffset = group.m_timeOffset;
-    m_timeDelayShoot = group.m_timeDelayShoot;
-    speedMoving = group.speedMoving;
-    rotate = group.rotate;
-    enemyMoveType = group.enemyMoveType;
-    enemyConfig = group.enemyConfig;
-    startMoveNodesData = group.startMoveNodesData;
+    group = from;  // into the room Reserve made
 }
 
 void EnemyMoveSpawner::Reserve(const LevelPatterns::Extent& most) {
-    enemyConfig.reserve(most.groupEnemies);
-    startMoveNodesData.Reserve(most.pathPoints, most.curveKeys);
+    group.enemyConfig.reserve(most.groupEnemies);
+    group.startMoveNodesData.Reserve(most.pathPoints, most.curveKeys);
     spawnPath_.Reserve(most.pathPoints, most.curveKeys);
 }
 
@@ -43,9 +36,9 @@ void EnemyMoveSpawner::StopSpawnEnemy() {
 }
 
 engine::Routine EnemyMoveSpawner::SpawnRoutine(LevelBaseConfig config) {
-    if (m_delayStart > 0) co_await engine::Wait(m_delayStart);
-    for (const EnemyConfig& enemy : enemyConfig) {
-        if (m_timeOffset != 0) co_await engine::Wait(m_timeOffset);
+    if (group.m_delayStart > 0) co_await engine::Wait(group.m_delayStart);
+    for (const EnemyConfig& enemy : group.enemyConfig) {
+        if (group.m_timeOffset != 0) co_await engine::Wait(group.m_timeOffset);
         SpawnOne(enemy, config);
     }
     corSpawnEnemy = {};
@@ -71,11 +64,11 @@ bool EnemyMoveSpawner::SpawnOne(const EnemyConfig& enemy, const LevelBaseConfig&
         return false;
     }
     unit->IdGroup = 1;
-    unit->enemyMoveType = enemyMoveType;
+    unit->enemyMoveType = group.enemyMoveType;
     // Each enemy flies its own copy of the group's path.
     PathData& path = spawnPath_;
-    path = startMoveNodesData;
-    if (enemyMoveType == EnemyMove::GO_HOUSE) {
+    path = group.startMoveNodesData;
+    if (group.enemyMoveType == EnemyMove::GO_HOUSE) {
         unit->houseMoveData = houseSpawner->houseMoveData;
         const auto& slots = houseSpawner->houseInfor;
         if (enemy.houseID >= 0 && enemy.houseID < static_cast<int>(slots.size())) {
@@ -84,9 +77,9 @@ bool EnemyMoveSpawner::SpawnOne(const EnemyConfig& enemy, const LevelBaseConfig&
         }
     }
     const bool boss = unit->isMiniBoss;
-    unit->Init(enemy.enemyID, path, speedMoving, boss ? config.HPBoss : config.HP,
-               boss ? config.DPSBoss : config.DPS, boss ? config.DEFBoss : config.DEF, rotate,
-               m_timeDelayShoot, ELEMENT::NONE);
+    unit->Init(enemy.enemyID, path, group.speedMoving, boss ? config.HPBoss : config.HP,
+               boss ? config.DPSBoss : config.DPS, boss ? config.DEFBoss : config.DEF, group.rotate,
+               group.m_timeDelayShoot, ELEMENT::NONE);
     if (ScenePlayController* scene = ScenePlayController::Instance()) scene->AddEnemy(unit);
     return true;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/routines/Routine.h"
 #include "game/config/EnemyMoveSave.h"
 #include "game/config/LevelDesign.h"
@@ -10,24 +8,17 @@
 class EnemyHouseSpawner;
 class WaveSpawner;
 
-// One group of the current wave: its routine waits m_delayStart, then
-// brings the group's enemies in one by one (m_timeOffset apart; all at once
+// One group of the current wave: its routine waits the group's m_delayStart,
+// then brings its enemies in one by one (m_timeOffset apart; all at once
 // with 0), with the stage's strength.
 class EnemyMoveSpawner {
   public:
-    float m_delayStart = 0.0f;
-    float m_timeOffset = 0.0f;
-    float m_timeDelayShoot = 0.0f;
-    float speedMoving = 5.0f;
-    bool rotate = false;
-    EnemyMove enemyMoveType = EnemyMove::GO_HOUSE;
-    std::vector<EnemyConfig> enemyConfig;
-    PathData startMoveNodesData;
+    EnemyMoveSave group;  // the group as the level pattern gives it
     EnemyHouseSpawner* houseSpawner = nullptr;
     WaveSpawner* waveSpawner = nullptr;
     engine::RoutineHandle corSpawnEnemy{};
 
-    void Init(EnemyHouseSpawner* house, WaveSpawner* waves, const EnemyMoveSave& group);
+    void Init(EnemyHouseSpawner* house, WaveSpawner* waves, const EnemyMoveSave& from);
     // Starts the group's routine on the wave player.
     void SpawnEnemy(const LevelBaseConfig& config);
     void StopSpawnEnemy();

@@ -22,13 +22,13 @@
 #include "game/config/enums/QUEST_ACTION.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/data/CampaignActions.h"
 #include "game/data/CampaignData.h"
 #include "game/data/IAPData.h"
 #include "game/data/QuestData.h"
 #include "game/data/UserProfile.h"
 #include "game/features/PopupLose.h"
 #include "game/features/PopupWin.h"
-#include "game/features/ScreenMain.h"
 #include "game/modes/campaign/WaveSpawner.h"
 #include "game/modes/production/BuffManager.h"
 #include "game/online/AnalyticEnum.h"
@@ -192,12 +192,7 @@ void LevelSpawnManager::ClearAndSpawnNewLevel() {
 }
 
 void LevelSpawnManager::UpdateUILevel() {
-    GUIManager* gui = GUIManager::Peek();
-    auto* screen = gui ? dynamic_cast<ScreenMain*>(gui->GetPanel(UI_PANEL::MainScreen)) : nullptr;
-    if (!screen || !screen->gameObject()->activeInHierarchy()) return;
-    screen->UpdatePlayerInfo();
-    screen->UpdateCampaignInfo();
-    screen->UpdateStageInfo();
+    if (auto* hub = EventGlobalManager::Peek()) hub->OnRefreshStageHud.Raise();
 }
 
 void LevelSpawnManager::AutoFail() {
@@ -237,33 +232,19 @@ void LevelSpawnManager::Update() {
 void LevelSpawnManager::UpdateLevel() {
     UserProfile* profile = UserProfile::Peek();
     ZoneData* zone = CurrentZone();
-    if (!profile || !zone) return;
+    if (!profile || !zone || !profile->Campaign) return;
     const int s = zone->CurrentStage();
     canAutoFail = false;
     const long long gold = GoldForStage(s);
-    profile->AddReward("GOLD", gold, AnalyticEnum::Action::ClearStage);
-    zone->SetCurrentStage(s + 1);
-    if (s + 1 > zone->CurrentMaxStage()) zone->SetCurrentMaxStage(s + 1);
-    long long mojo = 0;
-    if (s >= 2000 && engine::Random::Range(0, 2) == 1) {
-        mojo = MojoForStage(s);
-        profile->AddReward("MOJO", mojo, AnalyticEnum::Action::ClearStage);
-    }
+    const long long mojo = s >= 2000 && engine::Random::Range(0, 2) == 1 ? MojoForStage(s) : 0;
     CampaignData& campaign = *profile->Campaign;
+    const CampaignActions::Pass pass = CampaignActions::PassStage(
+        *profile, *zone, gold, mojo, LevelUpSaleAt(s + 1), PassActionOf(campaign.CurrentZone));
     const int zoneId = EnumToInt(campaign.CurrentZone);
-    if (zone->MaxStage < s + 1) {
-        zone->MaxStage = s + 1;
-        PopupWin::Show(s, zoneId, timePlay, static_cast<int>(gold), static_cast<int>(mojo), true);
-        if (campaign.HighestStageAllZone < s + 1) {
-            campaign.HighestStageAllZone = s + 1;
-            OpenLevelUpSale(LevelUpSaleAt(campaign.HighestStageAllZone));
-        }
-    } else {
-        PopupWin::Show(s, zoneId, timePlay, static_cast<int>(gold), static_cast<int>(mojo),
-                       timePlay < Context::GetTimeBestStage(s - 1));
-    }
+    PopupWin::Show(s, zoneId, timePlay, static_cast<int>(gold), static_cast<int>(mojo),
+                   pass.newBest || timePlay < Context::GetTimeBestStage(s - 1));
+    if (pass.saleFrom) ShowLevelUpSale(pass.sale, *pass.saleFrom);
     ReportRanking(s);
-    campaign.Save(true);
     // A pass can open features: their buttons show or hide at once.
     UIShortcutButton::UpdateListShortcut();
     StartPassTutorials(s);
@@ -272,23 +253,9 @@ void LevelSpawnManager::UpdateLevel() {
     if (BuffManager* buffs = BuffManager::Peek();
         buffs && buffs->GetMaxHeroInBattle() > buffs->MaxHeroInBattle)
         buffs->UpdateBuff();
-    if (profile->QuestData) {
-        std::pair<QUEST_ACTION, int> actions[2] = {{QUEST_ACTION::STAGE_COMPLETE, s},
-                                                   {QUEST_ACTION::NONE, s}};
-        const QUEST_ACTION pass = PassActionOf(campaign.CurrentZone);
-        actions[1].first = pass;
-        profile->QuestData->DoQuestAction(
-            std::span<const std::pair<QUEST_ACTION, int>>(actions, pass == QUEST_ACTION::NONE ? 1 : 2),
-            false);
-    }
 }
 
-void LevelSpawnManager::OpenLevelUpSale(SHOP_PACK pack) {
-    UserProfile* profile = UserProfile::Peek();
-    if (pack == SHOP_PACK::NONE || !profile || !profile->IAP) return;
-    const engine::DateTime start = engine::Clock::Current()->Now();
-    profile->IAP->dicActiveSaleLevelup[pack] = start;
-    profile->IAP->Save(true);
+void LevelSpawnManager::ShowLevelUpSale(SHOP_PACK pack, engine::DateTime start) {
     GUIManager* gui = GUIManager::Peek();
     if (!gui) return;
     gui->AddPopupQueue([pack, start] {

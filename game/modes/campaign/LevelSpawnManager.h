@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/objects/Behaviour.h"
+#include "engine/platform/DateTime.h"
 #include "engine/routines/Routine.h"
 #include "game/config/LevelDesign.h"
 #include "game/config/enums/SHOP_PACK.h"
@@ -66,8 +67,8 @@ class LevelSpawnManager : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    // Enters the level-up sale (saved with upload) and queues its popup; nothing for NONE.
-    void OpenLevelUpSale(SHOP_PACK pack);
+    // Queues the popup of the level-up sale a pass opened at `start`.
+    void ShowLevelUpSale(SHOP_PACK pack, engine::DateTime start);
     // During a ranking season, a stage above the reported best goes to the backend.
     void ReportRanking(int stage);
     // The tutorial a pass leads to, unless the rating popup is open.

@@ -32,7 +32,6 @@
 #include "game/data/ProductData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
-#include "game/features/ScreenMain.h"
 #include "game/modes/UnitFactory.h"
 #include "game/modes/campaign/LevelSpawnManager.h"
 #include "game/modes/field/InfoHero.h"
@@ -446,9 +445,7 @@ void PlayerInGameManager::SaveFormation(bool isPush) {
         }
     f.Save(isPush);
     // The main screen's novice slots redraw.
-    if (GUIManager* gui = GUIManager::Peek())
-        if (auto* screen = dynamic_cast<ScreenMain*>(gui->GetPanel(UI_PANEL::MainScreen)))
-            screen->UpdateNoviceSlot();
+    if (auto* hub = EventGlobalManager::Peek()) hub->OnRefreshNoviceSlots.Raise();
 }
 
 void PlayerInGameManager::ReloadHero() {

@@ -7,8 +7,8 @@
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/PoolObjectManager.h"
 #include "game/battle/StateParameterPlayer.h"
+#include "game/core/DamageInTraining.h"
 #include "game/core/SimplePool.h"
-#include "game/modes/DamageInTraining.h"
 
 bool TeamSide::IsLose() const {
     return std::none_of(lsPlayer.begin(), lsPlayer.end(),

@@ -16,6 +16,7 @@
 #include "game/data/UserProfile.h"
 #include "game/features/MainScreenStyle.h"
 #include "game/modes/production/BuffManager.h"
+#include "game/modes/return/PopupReturn.h"
 #include "game/ui/AudioAssistant.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/LocalNotification.h"
@@ -101,9 +102,9 @@ void PopupConfirmSelectMap::OnClickSelectAgain() {
 void PopupConfirmSelectMap::OnClickConfirm() {
     AudioAssistant::Shot(TYPE_SOUND::CLICK_BUTTON);
     UserProfile* user = UserProfile::Instance();
-    if (!user || !ReturnAction::Confirm(*user, zoneData.CodeName, stageReturn, Context::listRewardReturn))
+    if (!user || !ReturnAction::Confirm(*user, zoneData.CodeName, stageReturn, PopupReturn::listRewardReturn))
         return;
-    Context::listRewardReturn.AllRewards().clear();
+    PopupReturn::listRewardReturn.AllRewards().clear();
     if (auto* hub = EventGlobalManager::Instance()) hub->OnStartReturn.Raise();
     if (GUIManager* gui = GUIManager::Instance()) {
         gui->DismissPanelByID(UI_PANEL::PopupReturn);

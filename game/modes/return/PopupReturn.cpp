@@ -44,6 +44,8 @@ std::int64_t Share(float rewardX, float percent, std::int64_t base) {
 }
 }  // namespace
 
+RewardList PopupReturn::listRewardReturn;
+
 int PopupReturn::ProgressIndex(const std::vector<float>& thresholds, float progressPercent) {
     int index = 0;
     for (int i = 0;
@@ -134,19 +136,19 @@ void PopupReturn::OnAppear(float dismissTimer) {
     Zone = user && user->Campaign ? user->Campaign->GetCurrentZone() : nullptr;
     const CampaignConfig* campaign = cfg ? cfg->CampaignCfg.get() : nullptr;
     const float inc = BuffManager::Peek() ? BuffManager::Peek()->ReturnRewardIncreased : 0.0f;
-    Context::listRewardReturn.AllRewards().clear();
+    PopupReturn::listRewardReturn.AllRewards().clear();
     if (Zone && campaign && user->Other) {
         if (cfg->ReturnRewardCfg) RewardData = *cfg->ReturnRewardCfg;
         const int today = user->Other->countReturnInDay;
         rewardX = today < kFullRewardReturns ? 1.0f : 0.2f;
         Rewards rewards = ReturnReward(*Zone, user->Campaign->CurrentZone, today, inc, *campaign, RewardData);
         count = rewards.count;
-        Context::listRewardReturn = rewards.list;
+        PopupReturn::listRewardReturn = rewards.list;
         S::SetText(txtStage, S::Fill(K::Stage, Utils::ToFormatString(Zone->CurrentMaxStage())));
         S::SetText(txtRewardPercent,
                    S::Fill(K::Rewards2, S::Plain(At(campaign->RewardPercent, count) + inc) + "%"));
     }
-    const auto& list = Context::listRewardReturn.AllRewards();
+    const auto& list = PopupReturn::listRewardReturn.AllRewards();
     S::SetText(txtGold, list.empty() ? "0" : Utils::ToFormatString(list[0].Quantity));
     for (std::size_t i = 0; i < lsRewardItem.size(); ++i) {
         ItemReward* item = lsRewardItem[i].get();

@@ -24,7 +24,7 @@ class ZoneData;
 // The return's first popup: the zone's progress, the reward percentage, the
 // gold and the four element-point rewards a return pays now, and the return
 // button once 20 minutes have passed since the last return (a countdown
-// until then). The rewards wait in Context::listRewardReturn for the
+// until then). The rewards wait in PopupReturn::listRewardReturn for the
 // confirmation.
 class PopupReturn : public UIPanel {
   public:
@@ -41,6 +41,8 @@ class PopupReturn : public UIPanel {
     engine::TimeSpan tp;  // left of the cooldown
     ZoneData* Zone = nullptr;
     int count = 0;  // progress index
+    // The rewards shown, waiting for the confirmation to pay them.
+    static RewardList listRewardReturn;
 
     // What a return from a zone pays: the progress index and the five rewards.
     struct Rewards {

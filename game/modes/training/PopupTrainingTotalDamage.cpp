@@ -9,7 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/Context.h"
-#include "game/modes/DamageInTraining.h"
+#include "game/core/DamageInTraining.h"
 #include "game/modes/training/TrainingHeroItemTotalDamage.h"
 #include "game/modes/training/TrainingSpawner.h"
 #include "game/modes/training/TrainingTally.h"

@@ -5,8 +5,8 @@
 #include "game/bullets/pipeline/SalvixBulletManager.h"
 #include "game/config/GameConst.h"
 #include "game/core/Context.h"
+#include "game/core/DamageInTraining.h"
 #include "game/core/EventGlobalManager.h"
-#include "game/modes/DamageInTraining.h"
 
 namespace {
 enum : std::uintptr_t { kDie = 1, kEnd };

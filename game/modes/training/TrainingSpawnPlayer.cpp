@@ -12,10 +12,10 @@
 #include "game/bullets/pipeline/SalvixBulletManager.h"
 #include "game/config/GameConst.h"
 #include "game/core/Context.h"
+#include "game/core/DamageInTraining.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/TrainingTeamData.h"
 #include "game/data/UserProfile.h"
-#include "game/modes/DamageInTraining.h"
 #include "game/modes/training/TrainingFormation.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/modes/DamageInTraining.h"
+#include "game/core/DamageInTraining.h"
 
 // The shares the result popups show of a side's fight tallies. Each fills
 // the share fields of the records and orders them, highest first (equal

@@ -26,3 +26,17 @@ TEST(Log, CaptureSeesLevelsAndRespectsMinimum) {
     EXPECT_FALSE(cap.Contains("hidden"));
     EXPECT_EQ(cap.Count(engine::LogLevel::Error), 1u);
 }
+
+TEST(Log, RepeatedLinesOfAKeyAreLimitedAndLongOnesCut) {
+    testing_support::LogCapture capture;
+    for (int i = 0; i < 1000; ++i)
+        engine::LogLimited(engine::LogLevel::Warning, "flood", "push " + std::to_string(i));
+    engine::LogLimited(engine::LogLevel::Warning, "other", std::string(100000, 'x'));
+    std::vector<std::string> lines;
+    for (const auto& [level, text] : capture.Messages()) lines.push_back(text);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[4], "push 4");
+    EXPECT_EQ(lines[5], "push 9 (10 lines like this so far; the ones between are left out)");
+    EXPECT_EQ(lines[7], "push 999 (1000 lines like this so far; the ones between are left out)");
+    EXPECT_EQ(lines[8], std::string(engine::Logger::kMaxLine, 'x') + "... (100000 characters)");
+}

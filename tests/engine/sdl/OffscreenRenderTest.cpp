@@ -157,7 +157,8 @@ TEST_F(OffscreenRenderTest, MissingArtAndFontsAreWarnedAndDrawnAnyway) {
     LogCapture log;
     auto png = Render();
     ASSERT_NE(png->s, nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "cannot be loaded")) << "the unreadable art";
+    // A header without its pixels is found out when the sprite is looked up.
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "broken.png: the PNG is cut short")) << "the unreadable art";
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "font 'NoSuchFont' not found"));
     ExpectColor(png->At(480 - 40, 270 - 40), sdl::FrameRenderer::StandInColor("broken"),
                 "stand-in for the art");

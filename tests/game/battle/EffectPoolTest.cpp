@@ -168,6 +168,13 @@ TEST_F(EffectPoolTest, BadFieldsAreWarnedOfAndTakeTheirDefaults) {
         {R"({"Kind": "Label", "FontSize": 0})", "FontSize",
          [](const EffectTemplate& t) { return t.fontSize == 3; }},
         {R"({"Lifetime": 1})", "Sprite", [](const EffectTemplate& t) { return t.sprite.empty(); }},
+        // A count past the bound would allocate until the kernel stops the game.
+        {R"({"Sprite": "AFx", "Prewarm": 1e9})", "Prewarm",
+         [](const EffectTemplate& t) { return t.prewarm == 0; }},
+        {R"({"Sprite": "AFx", "Prewarm": -2})", "Prewarm",
+         [](const EffectTemplate& t) { return t.prewarm == 0; }},
+        {R"({"Kind": "Label", "FontSize": 1e20})", "FontSize",
+         [](const EffectTemplate& t) { return t.fontSize == 3; }},
         {R"({"Sprite": "AFx", "Colour": [1, 0, 0]})", "Colour", [](const EffectTemplate&) { return true; }},
     };
     for (const Case& c : cases) {

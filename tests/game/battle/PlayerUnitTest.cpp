@@ -2,7 +2,7 @@
 
 #include "UnitFixture.h"
 #include "game/battle/DirectionObject.h"
-#include "game/modes/DamageInTraining.h"
+#include "game/core/DamageInTraining.h"
 
 namespace {
 

@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 
 #include "UnitFixture.h"
 #include "engine/objects/Template.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/AbsPlayerMusicController.h"
+#include "game/battle/EnemyTemplate.h"
 #include "game/battle/ShotPatternCatalog.h"
 #include "game/battle/UnitTemplate.h"
 #include "game/battle/UnitTemplates.h"
@@ -76,6 +79,7 @@ TEST_F(UnitTemplateTest, EveryConfiguredHeroAndNoviceHasATemplateThatBuildsAFigh
 }
 
 TEST_F(UnitTemplateTest, AttacksBindThePatternTheirIdNames) {
+    ShotTemplates::RegisterAll();
     ShotPatternCatalog::Register("LISA_RIFLE_1",
                                  [](engine::GameObject& go) { return go.AddComponent<CountingShot>(); });
     ASSERT_TRUE(UnitTemplates::Ensure("Hero_LISA"));
@@ -89,8 +93,8 @@ TEST_F(UnitTemplateTest, AttacksBindThePatternTheirIdNames) {
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->boundIndex, 0);
     EXPECT_FLOAT_EQ(shot->m_Damage, unit->DPS() * attack->lsWave[0].damageRate);
-    EXPECT_EQ(attack->AllWave[1][0].wave, nullptr);  // an id no pattern answers to yet
     EXPECT_EQ(attack->AllWave[1][0].waveId, "LISA_RIFLE_2");
+    EXPECT_NE(attack->AllWave[1][0].wave, nullptr);
 }
 
 TEST_F(UnitTemplateTest, TheMainFieldBuildsItsUnitsFromTheTemplates) {
@@ -161,6 +165,49 @@ TEST_F(UnitTemplateTest, TheFieldsSetUpReadsEveryTemplateBeforeAnyUnitAppears) {
     AbsPlayerController* unit = field->Spawn(HERO::LISA, {1, 2, 0}, false, false);
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->gameObject()->templateName(), "Hero_LISA");
+}
+
+}  // namespace
+
+namespace {
+
+// A template naming a pattern no shot file defines (or none) is refused at
+// load, naming file, row and field: its unit would never fire.
+TEST_F(UnitTemplateTest, APatternNameNoShotFileDefinesIsALoadError) {
+    ShotTemplates::RegisterAll();  // the shot catalog from the shipped assets
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir / "units");
+    std::filesystem::create_directories(dir / "enemies");
+    auto copy = [&](const std::string& from, const std::string& to,
+                    const std::function<void(nlohmann::json&)>& breakIt) {
+        nlohmann::json j = nlohmann::json::parse(std::ifstream(SourceDir() / "assets" / from));
+        breakIt(j);
+        std::ofstream(dir / to) << j.dump();
+    };
+    copy("units/Hero_LISA.json", "units/UnknownPattern.json", [](nlohmann::json& j) {
+        j["Name"] = "UnknownPattern";
+        j["Attacks"][2][0]["Pattern"] = "LISA_RIFLE_9";
+    });
+    copy("units/Hero_LISA.json", "units/EmptyPattern.json", [](nlohmann::json& j) {
+        j["Name"] = "EmptyPattern";
+        j["Attacks"][0][0]["Pattern"] = "";
+    });
+    copy("enemies/Enemy_Gunner.json", "enemies/Enemy_UnknownPattern.json",
+         [](nlohmann::json& j) { j["Attacks"][0]["pattern"] = "Enemy_Nobody_SHOT"; });
+    copy("enemies/Boss_Hydra.json", "enemies/Boss_EmptyPattern.json",
+         [](nlohmann::json& j) { j["AttackSets"][1]["Attacks"][0]["pattern"] = ""; });
+    ASSERT_TRUE(engine::Resources::SetRoot(dir.Path()));
+    testing_support::LogCapture log;
+    EXPECT_EQ(UnitTemplates::Get("UnknownPattern"), nullptr);
+    EXPECT_EQ(UnitTemplates::Get("EmptyPattern"), nullptr);
+    EXPECT_EQ(EnemyTemplate::Get("Enemy_UnknownPattern"), nullptr);
+    EXPECT_EQ(EnemyTemplate::Get("Boss_EmptyPattern"), nullptr);
+    for (const char* named :
+         {"units/UnknownPattern.json: Attacks[2].Pattern: \"LISA_RIFLE_9\"",
+          "units/EmptyPattern.json: Attacks[0].Pattern: must not be empty",
+          "enemies/Enemy_UnknownPattern.json: Attacks[0].pattern: \"Enemy_Nobody_SHOT\"",
+          "enemies/Boss_EmptyPattern.json: AttackSets[1].Attacks[0].pattern: must not be empty"})
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, named)) << named;
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ TEST_F(ShotTemplatesTest, FaultyPatternsAreNamedAndLeftOutWhileTheRestLoad) {
         {"Id": "SLICE", "Class": "SalvixBladeDancerShoot", "Bullet": "B", "Fields": {"sliceFxTemplate": "NoFx"}},
         {"Id": "FLASH", "Class": "SalvixLinearPlayerShot", "Bullet": "B", "Fields": {"isUseEffectShoot": true}},
         {"Id": "RAZE", "Class": "SalvixRazeShot", "Bullet": "B", "Fields": {"objEffect": "Fx"}}]})");
-    write("Effects.json", R"({"Effects": [{"Name": "Fx", "Sprite": "Fx"}, {"Sprite": "Nameless"}]})");
+    write("Effects.json",
+          R"({"Effects": [{"Name": "Fx", "Sprite": "Fx", "Prewarm": 1e9}, {"Sprite": "Nameless"}]})");
     write("EnemyShots.json", R"({"Patterns": [
         {"Id": "GOOD", "Class": "SalvixNwayEnemyShot", "Bullet": "B", "Fields": {"bullet_Enemy": ["B"]}},
         {"Id": "PICTURE", "Class": "SalvixPaintEnemyShot", "Bullet": "B", "Fields": {"m_paintDataText": "shots/P.txt"}},
@@ -119,7 +120,8 @@ TEST_F(ShotTemplatesTest, FaultyPatternsAreNamedAndLeftOutWhileTheRestLoad) {
     EXPECT_FALSE(log.Contains("RAZE"));  // its effect is in the file
     for (const char* fault :
          {"SIDEWAYS", "SalvixNoShot", "m_wayNum", "m_extra", "Nope", "named twice", "bullet_Enemy", "NoFx",
-          "objEffectShoot", "Effects[1]", "Pool", "shots/Missing.txt", "listPosition", "RangeX", "layerMask"})
+          "objEffectShoot", "Effects[1]", "Pool", "shots/Missing.txt", "listPosition", "RangeX", "layerMask",
+          "Effects[0].Prewarm"})
         EXPECT_TRUE(log.Contains(fault)) << fault;
     // A picture is read as a text asset beside the tables.
     engine::GameObject* unit = engine::GameObject::Create("Unit");

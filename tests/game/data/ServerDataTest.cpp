@@ -56,7 +56,7 @@ TEST_F(ServerDataTest, APushOverwritesTheListedKeysOfBothNamespaces) {
     KorvaIO::Instance().SetLoginState(KorvaIO::ELoginState::LOGINED);
     backend->Push("DATA_CHANGED_RESPONSE",
                   Body({{"ResourceData_GOLD_Quantity_lowBits", 500},
-                        {"ResourceData_GEM_Quantity_lowBits", 4294967297LL},  // 2^32 + 1
+                        {"ResourceData_GEM_Quantity_lowBits", 4294967295LL},  // the unsigned reading of -1
                         {"OtherData_Nickname", "server"},
                         {"OtherData_Rate", 0.1},
                         {"Language", "Japanese"},
@@ -71,7 +71,7 @@ TEST_F(ServerDataTest, APushOverwritesTheListedKeysOfBothNamespaces) {
     EXPECT_EQ(results[0].skipped, 0);
     Prefs& p = Prefs::Protected();
     EXPECT_EQ(p.GetInt("ResourceData_GOLD_Quantity_lowBits", 0), 500);
-    EXPECT_EQ(p.GetInt("ResourceData_GEM_Quantity_lowBits", 0), 1);
+    EXPECT_EQ(p.GetInt("ResourceData_GEM_Quantity_lowBits", 0), -1);
     EXPECT_EQ(p.GetString("OtherData_Nickname"), "server");
     EXPECT_EQ(p.GetFloat("OtherData_Rate", 0), 0.1f);
     EXPECT_FALSE(p.HasKey("OnlyLocal"));  // listed, not in Data: deleted
@@ -90,32 +90,59 @@ TEST_F(ServerDataTest, APushOverwritesTheListedKeysOfBothNamespaces) {
 
 TEST_F(ServerDataTest, UnknownTagsAndMalformedValuesAreSkippedAndTheRestApplied) {
     KorvaIO::Instance().SetLoginState(KorvaIO::ELoginState::LOGINED);
+    // Values that contradict their tag, or do not fit it, leave the local value.
+    ProtectedPrefs::SetInt("GoldText", 11, true);
+    ProtectedPrefs::SetInt("GoldFloat", 12, true);
+    ProtectedPrefs::SetInt("GoldWide", 13, true);
+    ProtectedPrefs::SetString("NameNumber", "mine", true);
+    ProtectedPrefs::SetFloat("RateText", 0.5f, true);
     LogCapture log;
-    backend->Push("DATA_CHANGED_RESPONSE", Body({{"Good", 1},
-                                                 {"Odd", 2},
-                                                 {"NoTag", 3},
-                                                 {"Flag", true},
-                                                 {"Obj", {{"a", 1}}},
-                                                 {"Huge", 1e300},
-                                                 {"TooBig", 18446744073709551615ULL},
-                                                 {"Nothing", nullptr},
-                                                 {UserDataServices::kQueueKey, "{}"},
-                                                 {"AlsoGood", "text"}},
-                                                {"INT|Good", "XYZ|Odd", "NoTag", "INT|AlsoGood"}, {}, 9));
+    backend->Push("DATA_CHANGED_RESPONSE",
+                  Body({{"Good", 1},
+                        {"Odd", 2},
+                        {"NoTag", 3},
+                        {"Flag", true},
+                        {"Obj", {{"a", 1}}},
+                        {"Huge", 1e300},
+                        {"TooBig", 18446744073709551615ULL},
+                        {"PlainWide", 4294967296LL},
+                        {"Nothing", nullptr},
+                        {UserDataServices::kQueueKey, "{}"},
+                        {"GoldText", "text"},
+                        {"GoldFloat", 1.5e10},
+                        {"GoldWide", -2147483649LL},
+                        {"NameNumber", 5},
+                        {"RateText", "fast"},
+                        {"RateWhole", 2},
+                        {"AlsoGood", "text"}},
+                       {"INT|Good", "XYZ|Odd", "NoTag", "INT|GoldText", "INT|GoldFloat", "INT|GoldWide",
+                        "STR|NameNumber", "FLO|RateText", "FLO|RateWhole", "STR|AlsoGood"},
+                       {}, 9));
     ASSERT_EQ(results.size(), 1u);
     const ServerDataResult& r = results[0];
     EXPECT_TRUE(r.applied) << r.error;
-    EXPECT_EQ(r.written, 2);
-    EXPECT_EQ(r.skipped, 7);  // XYZ|Odd, NoTag, Flag, Obj, Huge, TooBig, the queue key
-    for (const char* named :
-         {"XYZ|Odd", "NoTag", "\"Flag\"", "\"Obj\"", "\"Huge\"", "\"TooBig\"", UserDataServices::kQueueKey})
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, named)) << named;
+    EXPECT_EQ(r.written, 3);
+    const std::vector<std::string> skipped = {
+        "XYZ|Odd",  "NoTag",     "Flag",      "Obj",
+        "Huge",     "TooBig",    "PlainWide", UserDataServices::kQueueKey,
+        "GoldText", "GoldFloat", "GoldWide",  "NameNumber",
+        "RateText"};
+    EXPECT_EQ(r.skipped, static_cast<int>(skipped.size()));
+    for (const std::string& named : skipped)
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"" + named + "\" skipped")) << named;
     EXPECT_EQ(Prefs::Protected().GetInt("Good", 0), 1);
     EXPECT_EQ(Prefs::Protected().GetString("AlsoGood"), "text");
-    for (const char* skipped : {"Odd", "NoTag", "Flag", "Obj", "Huge", "TooBig", "Nothing"}) {
-        EXPECT_FALSE(Prefs::Protected().HasKey(skipped)) << skipped;
-        EXPECT_FALSE(Prefs::Plain().HasKey(skipped)) << skipped;
+    EXPECT_EQ(Prefs::Protected().GetFloat("RateWhole", 0), 2.0f);
+    for (const char* gone : {"Odd", "NoTag", "Flag", "Obj", "Huge", "TooBig", "PlainWide", "Nothing"}) {
+        EXPECT_FALSE(Prefs::Protected().HasKey(gone)) << gone;
+        EXPECT_FALSE(Prefs::Plain().HasKey(gone)) << gone;
     }
+    // Every later read finds the local values undamaged.
+    EXPECT_EQ(ProtectedPrefs::GetInt("GoldText", 0), 11);
+    EXPECT_EQ(ProtectedPrefs::GetInt("GoldFloat", 0), 12);
+    EXPECT_EQ(ProtectedPrefs::GetInt("GoldWide", 0), 13);
+    EXPECT_EQ(ProtectedPrefs::GetString("NameNumber", ""), "mine");
+    EXPECT_EQ(ProtectedPrefs::GetFloat("RateText", 0), 0.5f);
     EXPECT_EQ(UserDataServices::DataChangeCount(), 9);
 }
 

@@ -201,7 +201,7 @@ TEST_F(RushReturnTest, AReturnStaggersTheUnitsAndEndsEightSecondsLater) {
     buffs->StartingStageAfterReturn = 1;
     buffs->StartingPercentAfterReturn = 10;
     ASSERT_NE(PopupReturn::Show(), nullptr);
-    const RewardList rewards = Context::listRewardReturn;
+    const RewardList rewards = PopupReturn::listRewardReturn;
     ASSERT_EQ(rewards.Count(), 5u);
     ZoneData fire = *profile->Campaign->GetZoneByCodeName(ZONE::FIRE);
     fire.MaxStage = 1000;
@@ -216,7 +216,7 @@ TEST_F(RushReturnTest, AReturnStaggersTheUnitsAndEndsEightSecondsLater) {
     EXPECT_EQ(profile->Campaign->GetCurrentZone()->CurrentStage(), 101);
     EXPECT_EQ(profile->Other->countReturnInDay, 1);
     EXPECT_EQ(Gold(), gold + rewards.AllRewards()[0].Quantity);
-    EXPECT_TRUE(Context::listRewardReturn.AllRewards().empty());
+    EXPECT_TRUE(PopupReturn::listRewardReturn.AllRewards().empty());
     app.StepSeconds(7.9);
     EXPECT_EQ(endReturn, 0);
     app.StepSeconds(0.2);

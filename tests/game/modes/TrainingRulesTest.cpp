@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/DamageInTraining.h"
 #include "game/data/Hero.h"
-#include "game/modes/DamageInTraining.h"
 #include "game/modes/field/TeamSide.h"
 #include "game/modes/training/TrainingFormation.h"
 #include "game/modes/training/TrainingTally.h"

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/platform/DeviceInfo.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/CommandLine.h"
 #include "game/online/GrivelErrorCodes.h"
 #include "game/online/KorvaIO.h"
 #include "game/online/KorvaMessages.h"
 #include "game/online/KorvaObservable.h"
 #include "game/online/KorvaRemoteConfig.h"
 #include "game/online/ProfileModel.h"
+#include "support/HeadlessApp.h"
+#include "support/LogCapture.h"
 #include "support/PrefsFixture.h"
+#include "support/TempDir.h"
 
 using nlohmann::json;
 
@@ -160,4 +168,48 @@ TEST(KorvaEndpoints, ServerIndexAndOverride) {
     KorvaIO::SetServerOverride("ws://127.0.0.1:9/socket.io/");
     EXPECT_EQ(KorvaIO::EndpointFor(KorvaIO::Server::Publish), "ws://127.0.0.1:9/socket.io/");
     KorvaIO::SetServerOverride("");
+}
+
+TEST(KorvaEndpoints, ABadPortInTheSettingsIsNamedAndTheGamePlaysOffline) {
+    testing_support::HeadlessApp app;
+    testing_support::PrefsFixture prefs;
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir / "online");
+    ASSERT_TRUE(engine::Resources::SetRoot(dir.Path()));
+    for (const char* port : {"\"1945\"", "3.5", "1e12", "0", "-1945", "65536", "null"}) {
+        SCOPED_TRACE(port);
+        std::ofstream(dir / "online" / "KorvaServer.json")
+            << R"({"Publish": {"scheme": "wss", "host": "h.example", "port": )" << port << "}}";
+        testing_support::LogCapture log;
+        EXPECT_EQ(KorvaIO::EndpointFor(KorvaIO::Server::Publish), "");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "online/KorvaServer.json: Publish.port: ")) << port;
+        KorvaIO::Instance().Reset();
+        KorvaIO::Instance().Init();
+        EXPECT_FALSE(KorvaIO::Instance().HasTransport());
+        EXPECT_TRUE(log.Contains("the game runs offline"));
+    }
+    std::ofstream(dir / "online" / "KorvaServer.json")
+        << R"({"Publish": {"host": "h.example", "port": 443.0}})";
+    EXPECT_EQ(KorvaIO::EndpointFor(KorvaIO::Server::Publish), "wss://h.example:443/socket.io/");
+    engine::Resources::ClearRoot();
+}
+
+TEST(KorvaEndpoints, TheServerFlagRefusesEveryMalformedAddressAtParseTime) {
+    auto parse = [](const std::string& url) {
+        const char* argv[] = {"mergesquad", "--server", url.c_str()};
+        return engine::CommandLine::Parse(3, argv, &KorvaIO::CheckServerFlag);
+    };
+    for (const char* bad : {"ws://", "ws://:1945", "ws://127.0.0.1:99999", "ws://user@host",
+                            "ws://127.0.0.1:0", "ws://127.0.0.1/a path/", "ws://127.0.0.1/%0d%0a/",
+                            "ws://::1:1945", "ws://[::1", "wss://host:12ab", "ftp://127.0.0.1"}) {
+        auto r = parse(bad);
+        EXPECT_FALSE(r.ok()) << bad;
+        EXPECT_NE(r.error.find("--server"), std::string::npos) << r.error;
+    }
+    for (const char* good :
+         {"ws://127.0.0.1:1945", "wss://backend.example.net/socket.io/", "ws://[::1]:80/x/"}) {
+        auto r = parse(good);
+        EXPECT_TRUE(r.ok()) << good << ": " << r.error;
+        EXPECT_EQ(r.options.server, good);
+    }
 }

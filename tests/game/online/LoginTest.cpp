@@ -163,3 +163,67 @@ TEST_F(OnlineTest, ADifferentDeviceSecretIsRefused) {
     EXPECT_FALSE(KorvaIO::IsLogined());
     EXPECT_FALSE(Services().UploadAllowed());
 }
+
+// A backend that drops every login must not hold the splash: the game plays offline.
+TEST_F(OnlineTest, ALoginTheBackendDropsTurnsTapToStartOn) {
+    const std::string open = R"(0{"sid":"h","upgrades":[],"pingInterval":25000,"pingTimeout":20000})";
+    const json connect = json::array({{{"send", open}}, {{"expect", "40"}}, {{"send", R"(40{"sid":"n"})"}}});
+    struct Case {
+        const char* name;
+        json last;
+    };
+    const Case cases[] = {
+        {"closed at the login", json::array({{{"expect", "42"}}, {{"close", true}}})},
+        {"reset at the login", json::array({{{"expect", "42"}}, {{"reset", true}}})},
+        {"connect error", json::array()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Korva().Reset();
+        tapToStart.reset();
+        testing_support::TestBackend peer(prefs.Dir().Path() / "peer.json",
+                                          testing_support::TestBackend::Kind::Hostile);
+        ASSERT_TRUE(peer.Running());
+        json steps =
+            c.last.empty()
+                ? json::array(
+                      {{{"send", open}}, {{"expect", "40"}}, {{"send", R"(44{"message":"go away"})"}}})
+                : connect;
+        for (const json& s : c.last) steps.push_back(s);
+        peer.Command({{"cmd", "script"}, {"steps", steps}});
+        std::vector<std::optional<KorvaError>> outcomes;
+        auto id =
+            Korva().OnLoginResult.Connect([&](const std::optional<KorvaError>& e) { outcomes.push_back(e); });
+        ASSERT_TRUE(Korva().Connect(peer.Url()));
+        EXPECT_TRUE(WaitFor([&] { return tapToStart == true; }));
+        Korva().OnLoginResult.Disconnect(id);
+        EXPECT_FALSE(KorvaIO::IsLogined());
+        for (const auto& o : outcomes) EXPECT_TRUE(o.has_value());
+        Korva().Reset();
+    }
+}
+
+// The id lives in the data folder: a relaunch logs in to the same account,
+// a new data folder is a new device.
+TEST_F(OnlineTest, ARelaunchKeepsTheDeviceIdAndItsAccount) {
+    auto launch = [&](const std::filesystem::path& dir) {
+        Korva().Reset();
+        engine::DeviceInfo::SetUniqueIdentifier("");  // a new process knows no id yet
+        std::string error;
+        EXPECT_TRUE(engine::Application::SetDataDir(dir, &error)) << error;
+        device = engine::DeviceInfo::UniqueIdentifier();
+        return ConnectAndLogin();
+    };
+    ASSERT_EQ(launch(app.dataDir()), std::nullopt);
+    const std::string first = device;
+    EXPECT_EQ(Account()["KorvaId"], "k-" + first);
+
+    ASSERT_EQ(launch(app.dataDir()), std::nullopt);
+    EXPECT_EQ(device, first);
+    EXPECT_EQ(Account()["logins"], 2);
+
+    testing_support::TempDir other;
+    launch(other.Path());
+    EXPECT_NE(device, first);
+    ASSERT_TRUE(engine::Application::SetDataDir(app.dataDir()));
+}

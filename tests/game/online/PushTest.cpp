@@ -136,3 +136,24 @@ TEST_F(PushTest, MalformedRepliesReachOnErrorOnce) {
     }
     EXPECT_EQ(Prefs::Protected().GetInt(kGold, 0), 5);
 }
+
+// A server flooding unknown pushes writes a few lines in full, then a count.
+TEST_F(PushTest, AFloodOfUnknownPushesIsRateLimitedInTheLog) {
+    testing_support::LogCapture log;
+    const std::string payload(20000, 'p');
+    for (int i = 0; i < 150; ++i)
+        backend.Command({{"cmd", "push"},
+                         {"device", device},
+                         {"name", "NO_SUCH_" + std::to_string(i)},
+                         {"body", {{"Junk", payload}}}});
+    PushAndSettle({{"name", "NO_SUCH_LAST"}, {"body", json::object()}});
+    std::size_t lines = 0, characters = 0;
+    for (const auto& [level, text] : log.Messages()) {
+        if (text.find("Could not find handler") == std::string::npos) continue;
+        ++lines;
+        characters += text.size();
+    }
+    EXPECT_EQ(lines, static_cast<std::size_t>(engine::Logger::kBurst + 2));  // 5 in full, the 10th, the 100th
+    EXPECT_TRUE(log.Contains("(100 lines like this so far"));
+    EXPECT_LT(characters, 4000u);
+}

@@ -113,12 +113,25 @@ TEST_F(BrokenPatternTest, ABrokenPatternNamesItsFileAndFieldAndStopsTheStart) {
                  nlohmann::json::array();
          },
          "lsHouseEnemySave[0].enemyMove[0].startMoveNodesData", "pathArray"},
+        // Counts past the bounds: the battle would build them all ahead.
+        {"a wave of more enemies than any stage may hold",
+         [](nlohmann::json& j) {
+             nlohmann::json& group = j["lsHouseEnemySave"][0]["enemyMove"][0]["enemyConfig"];
+             while (group.size() <= LevelPatterns::kMaxWaveEnemies) group.push_back(group[0]);
+         },
+         "lsHouseEnemySave[0]", "enemyConfig"},
+        {"more waves than any stage may hold",
+         [](nlohmann::json& j) {
+             nlohmann::json& waves = j["lsHouseEnemySave"];
+             while (waves.size() <= LevelPatterns::kMaxWaves) waves.push_back(waves[1]);
+         },
+         "", "lsHouseEnemySave"},
     };
     const nlohmann::json original = Read("Main_03");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         nlohmann::json broken = original;
-        if (std::string(c.field) == "lsHouseEnemySave") {
+        if (std::string(c.field) == "lsHouseEnemySave" && std::string(c.what).starts_with("too few")) {
             broken["lsHouseEnemySave"] = nlohmann::json::array({original["lsHouseEnemySave"][0]});
         } else {
             c.breakIt(broken);

@@ -16,6 +16,7 @@
 #include "game/ui/LocalNotification.h"
 #include "game/ui/MusicController.h"
 #include "game/ui/UiServices.h"
+#include "support/LogCapture.h"
 #include "tests/game/data/ProfileFixture.h"
 
 using engine::AudioRecorder;
@@ -202,4 +203,18 @@ TEST(UiServicesTest, RegisterThenLoginThenTicksStartTheZoneMusic) {
     app.StepFrames(150);
     EXPECT_TRUE(AudioAssistant::instance->music->isPlaying());
     UserDataLinks::Reset();
+}
+
+// A playlist name no track has, or one that is not a name, is warned of by
+// place and left out; the rest of the playlist plays.
+TEST_F(AudioTest, PlaylistNamesWithoutATrackAreNamedAndLeftOut) {
+    testing_support::LogCapture log;
+    auto table =
+        AudioClipManager::Parse(R"({"tracks": [{"name": "calm", "track": "music/zone_thunder_1.wav"}],
+        "listMusic": {"THUNDER": ["calm", "no_such_track", 7]}})");
+    EXPECT_EQ(table->listMusic[ZONE::THUNDER], (std::vector<std::string>{"calm"}));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "sounds.json: listMusic.THUNDER[1]: \"no_such_track\""));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "sounds.json: listMusic.THUNDER[2]: not a track name"));
 }
