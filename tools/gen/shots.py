@@ -82,7 +82,6 @@ KINDS = {
 # Heroes whose own shot or bullet classes come later, and what they need.
 FALLBACK = {
     'MONK': 'its beam',
-    'KLARA': 'its bouncing volley',
 }
 
 # Beam heroes: a drawn beam (LaserPlayer), piercing and sweeping for IRIS, or
@@ -138,6 +137,7 @@ def effects():
 SPECIAL_BULLETS = {
     'BLACKHOLE': ('SalvixBulletBlackHawk', {'startScaleValue': 0.2}, True, True),
     'GON': ('SalvixBulletGon', {}, False, False),
+    'KLARA': ('SalvixBulletKlara', {}, False, False),
     'PIKA': ('SalvixBulletPikaLightning', {'Lifetime': 0.25}, False, False),
     'V': ('SalvixBulletV', {}, True, False),
     'HORUS': ('SalvixBulletHorus', {'timeRandomShot': 0.6}, True, True),
@@ -171,6 +171,11 @@ def own_class(name, kind, cls, fields, k=0):
         return 'SalvixPikaLightningShot', {'m_bulletNum': n + 1, 'typeFindEnemy': 'NEAREST',
                                            'fireRateLightning': 0.08, 'fireRateTakeDamageEnemy': 0.05,
                                            'damageMulti': 0.1 + 0.05 * k}
+    if name == 'KLARA':
+        # Ice shards that bounce on to fresh enemies, more often with the tier.
+        return 'SalvixKlaraShot', {'m_bulletNum': 2 * n, 'm_wayNum': n, 'm_centerAngle': 270, 'm_betweenAngle': 8,
+                                   'isHomming': True, 'typeFindEnemy': 'NEAREST', 'm_timeHomming': 1.5,
+                                   'speedHomming': 240, 'boucing': 1 + k // 2}
     if name == 'NINA':
         # An aiming bubble, then the real one along its line.
         return 'SalvixNinaShot', {'m_bulletNum': 1, 'm_angle': 270, 'bulletTemplateFake': 'Bullet_NINA_Aim',

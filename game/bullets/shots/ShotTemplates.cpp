@@ -33,6 +33,7 @@
 #include "game/bullets/shots/SalvixBulletGon.h"
 #include "game/bullets/shots/SalvixBulletHorus.h"
 #include "game/bullets/shots/SalvixBulletJoker.h"
+#include "game/bullets/shots/SalvixBulletKlara.h"
 #include "game/bullets/shots/SalvixBulletPikaLightning.h"
 #include "game/bullets/shots/SalvixBulletV.h"
 #include "game/bullets/shots/SalvixCircleEnemyShot.h"
@@ -47,6 +48,7 @@
 #include "game/bullets/shots/SalvixJeenShot.h"
 #include "game/bullets/shots/SalvixJoyLaserShot.h"
 #include "game/bullets/shots/SalvixJuggernautShot.h"
+#include "game/bullets/shots/SalvixKlaraShot.h"
 #include "game/bullets/shots/SalvixLaserPlayerShot.h"
 #include "game/bullets/shots/SalvixLinearEnemyLockOnShot.h"
 #include "game/bullets/shots/SalvixLinearEnemyShot.h"
@@ -258,6 +260,13 @@ void Read(ConfigObject& o, SalvixAgentKShot& s) {
 }
 void Read(ConfigObject& o, SalvixJeenShot& s) {
     ReadVolley(o, s);
+}
+void Read(ConfigObject& o, SalvixKlaraShot& s) {
+    ReadVolley(o, s);
+    F(o, "boucing", s.boucing);
+    if (!s.isHomming) o.Error("isHomming", "must be set: the bounces need the finder");
+    if (s.typeFindEnemy != TYPE_FIND_ENEMY::NEAREST)
+        o.Error("typeFindEnemy", "must be NEAREST: only that finder answers the bounce query");
 }
 
 // A record's own fields, as (key, member) pairs.
@@ -678,6 +687,7 @@ const std::map<std::string, Applier, std::less<>>& Appliers() {
         {"SalvixRazeShot", MakeApplier<SalvixRazeShot>()},
         {"SalvixBlackHoleShot", MakeApplier<SalvixBlackHoleShot>()},
         {"SalvixJoyLaserShot", MakeApplier<SalvixJoyLaserShot>()},
+        {"SalvixKlaraShot", MakeApplier<SalvixKlaraShot>()},
         {"SalvixPikaLightningShot", MakeApplier<SalvixPikaLightningShot>()},
         {"SalvixPeniShot", MakeApplier<SalvixPeniShot>()},
         {"SalvixJuggernautShot", MakeApplier<SalvixJuggernautShot>()},
@@ -775,6 +785,8 @@ void ReadBullet(ConfigObject& o, SalvixBulletPikaLightning& b) {
     end->typeDestroy = TYPE_DESTROY::DESPAWN;
 }
 
+void ReadBullet(ConfigObject&, SalvixBulletKlara&) {}
+
 template <typename B>
 BulletClass Plain() {
     return {[](engine::GameObject& go, ConfigObject& o) -> SalvixBulletPlayer* {
@@ -796,6 +808,7 @@ const std::map<std::string, BulletClass, std::less<>>& BulletClasses() {
         {"SalvixBulletBlackHawk",
          Carrier<SalvixBulletBlackHawk, &SalvixBulletBlackHawk::salvixPlayerLockOn>()},
         {"SalvixBulletGon", Plain<SalvixBulletGon>()},
+        {"SalvixBulletKlara", Plain<SalvixBulletKlara>()},
         {"SalvixBulletPikaLightning", Plain<SalvixBulletPikaLightning>()},
         {"SalvixBulletHorus", Carrier<SalvixBulletHorus, &SalvixBulletHorus::salvix>()},
         {"SalvixBulletJoker", Carrier<SalvixBulletJoker, &SalvixBulletJoker::salvix>()},
@@ -809,6 +822,7 @@ const std::map<std::string, std::string, std::less<>>& RequiredBullets() {
     static const std::map<std::string, std::string, std::less<>> required{
         {"SalvixBlackHoleShot", "SalvixBulletBlackHawk"},
         {"SalvixPikaLightningShot", "SalvixBulletPikaLightning"},
+        {"SalvixKlaraShot", "SalvixBulletKlara"},
     };
     return required;
 }

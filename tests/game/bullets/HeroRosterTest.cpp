@@ -42,6 +42,7 @@ TEST_F(HeroRosterTest, EveryHeroAtEveryStarTierDamagesAStandingEnemy) {
             Ready(unit);
             TestEnemy* enemy =
                 MakeEnemy({5, unit->interfaceController->PositionAttack()[0]->position().y, 0}, 1e12);
+            enemy->gameObject()->GetComponent<engine::BoxCollider2D>()->SetSize({2, 6});  // boss-sized
             unit->Competitor = opponents;
             app.StepSeconds(3.0);
             EXPECT_GT(enemy->hits, 0);

@@ -17,11 +17,13 @@
 #include "game/bullets/shots/SalvixBulletGon.h"
 #include "game/bullets/shots/SalvixBulletHorus.h"
 #include "game/bullets/shots/SalvixBulletJoker.h"
+#include "game/bullets/shots/SalvixBulletKlara.h"
 #include "game/bullets/shots/SalvixBulletPikaLightning.h"
 #include "game/bullets/shots/SalvixBulletV.h"
 #include "game/bullets/shots/SalvixFiaShot.h"
 #include "game/bullets/shots/SalvixJoyLaserShot.h"
 #include "game/bullets/shots/SalvixJuggernautShot.h"
+#include "game/bullets/shots/SalvixKlaraShot.h"
 #include "game/bullets/shots/SalvixLinearPlayerShot.h"
 #include "game/bullets/shots/SalvixNinaShot.h"
 #include "game/bullets/shots/SalvixPeniShot.h"
@@ -439,9 +441,15 @@ class ChainTest : public ShotTest {
         engine::Template::Register("PikaLink", [](engine::GameObject& root) {
             root.AddComponent<Recording<SalvixBulletPikaLightning>>()->typeBullet = TYPE_BULLET::PLAYER;
         });
+        engine::Template::Register("KlaraLink", [](engine::GameObject& root) {
+            auto* b = root.AddComponent<Recording<SalvixBulletKlara>>();
+            b->typeBullet = TYPE_BULLET::PLAYER;
+            b->boundObject.size = {0.2f, 0.2f};
+        });
     }
     void TearDown() override {
         engine::Template::Unregister("PikaLink");
+        engine::Template::Unregister("KlaraLink");
         ShotTest::TearDown();
     }
     SalvixPikaLightningShot* ArmChain(int links, float multi, float between) {
@@ -486,6 +494,55 @@ TEST_F(ChainTest, OverlappingChainsKeepTheirOwnExclusions) {
     app.StepSeconds(1.5);
     EXPECT_EQ(a->hits, 2);  // once in each chain
     EXPECT_EQ(b->hits, 2);
+}
+
+TEST_F(ChainTest, KlaraBouncesOnToFreshUnitsAsOftenAsItsCountAllows) {
+    InstallPasses();
+    struct Case {
+        int bounces;
+        int enemies;
+        int strikes;
+        int links;
+    };
+    for (const Case& c : {Case{2, 4, 3, 3}, Case{0, 4, 1, 1}, Case{2, 1, 1, 2}}) {
+        SCOPED_TRACE(std::to_string(c.bounces) + " bounces over " + std::to_string(c.enemies));
+        Launches().clear();
+        for (IObject* o : enemies) o->gameObject()->SetActive(false);
+        opponents->clear();
+        enemies.clear();
+        std::vector<TestEnemy*> row;
+        const engine::Vector3 at[] = {{4, 0, 0}, {6, 2, 0}, {8, -1, 0}, {10, 1, 0}};
+        for (int i = 0; i < c.enemies; ++i) row.push_back(MakeEnemy(at[i], 1e6));
+        auto* shot = Arm<SalvixKlaraShot>(Spawn(HERO::KLARA, 3));
+        shot->m_bulletTemplate = engine::Template("KlaraLink");
+        shot->m_bulletNum = 2;  // one link
+        shot->m_wayNum = 1;
+        shot->m_centerAngle = 270;
+        shot->m_bulletSpeed = 8;
+        shot->isHomming = true;
+        shot->typeFindEnemy = TYPE_FIND_ENEMY::NEAREST;
+        shot->m_timeHomming = 3;
+        shot->speedHomming = 720;
+        shot->boucing = c.bounces;
+        shot->Init(shot->playerController, 0);
+        shot->Shoot();
+        app.StepSeconds(4.0);
+        int strikes = 0;
+        for (TestEnemy* e : row) {
+            EXPECT_LE(e->hits, 1);  // a chain never comes back to a unit
+            strikes += e->hits;
+        }
+        EXPECT_EQ(strikes, c.strikes);
+        EXPECT_EQ(static_cast<int>(Launches().size()), c.links);
+        if (c.enemies == 1) {
+            // Nothing left to aim at: the bounces fly off at 230 to 270 without homing.
+            for (std::size_t i = 1; i < Launches().size(); ++i) {
+                EXPECT_FALSE(Launches()[i].homing);
+                EXPECT_GE(Launches()[i].angle, 230.0f);
+                EXPECT_LE(Launches()[i].angle, 270.0f);
+            }
+        }
+    }
 }
 
 // Bullet rows of the tables with classes, fields and nested shots.
