@@ -138,6 +138,11 @@ SPECIAL_BULLETS = {
     'BLACKHOLE': ('SalvixBulletBlackHawk', {'startScaleValue': 0.2}, True, True),
     'GON': ('SalvixBulletGon', {}, False, False),
     'KLARA': ('SalvixBulletKlara', {}, False, False),
+    # Heroes without classes of their own carry the bullets bound by template only.
+    'SAKURA': ('SalvixBulletScale', {'scale': 1.6, 'time': 0.6, 'boundSize': [0.3, 0.16],
+                                     'scaleSizeBegin': [0.5, 0.5, 1]}, False, False),
+    'LEE': ('SalvixBulletPierre', {}, False, False),
+    'SHINOBI': ('SalvixBulletTori', {'coolDownDuration': 0.3, 'hitTime': 3}, False, True),
     'PIKA': ('SalvixBulletPikaLightning', {'Lifetime': 0.25}, False, False),
     'V': ('SalvixBulletV', {}, True, False),
     'HORUS': ('SalvixBulletHorus', {'timeRandomShot': 0.6}, True, True),

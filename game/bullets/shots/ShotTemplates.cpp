@@ -34,7 +34,10 @@
 #include "game/bullets/shots/SalvixBulletHorus.h"
 #include "game/bullets/shots/SalvixBulletJoker.h"
 #include "game/bullets/shots/SalvixBulletKlara.h"
+#include "game/bullets/shots/SalvixBulletPierre.h"
 #include "game/bullets/shots/SalvixBulletPikaLightning.h"
+#include "game/bullets/shots/SalvixBulletScale.h"
+#include "game/bullets/shots/SalvixBulletTori.h"
 #include "game/bullets/shots/SalvixBulletV.h"
 #include "game/bullets/shots/SalvixCircleEnemyShot.h"
 #include "game/bullets/shots/SalvixCircleShot.h"
@@ -787,6 +790,22 @@ void ReadBullet(ConfigObject& o, SalvixBulletPikaLightning& b) {
 
 void ReadBullet(ConfigObject&, SalvixBulletKlara&) {}
 
+void ReadBullet(ConfigObject&, SalvixBulletPierre&) {}
+void ReadBullet(ConfigObject& o, SalvixBulletScale& b) {
+    F(o, "scale", b.scale);
+    F(o, "time", b.time);
+    ReadPair(o, "boundSize", b.boundSize, false);
+    std::vector<float> begin = o.GetArray<float>("scaleSizeBegin", {});
+    if (begin.size() == 3)
+        b.scaleSizeBegin = {begin[0], begin[1], begin[2]};
+    else if (!begin.empty())
+        o.Error("scaleSizeBegin", "expected [x, y, z]");
+}
+void ReadBullet(ConfigObject& o, SalvixBulletTori& b) {
+    F(o, "coolDownDuration", b.coolDownDuration);
+    F(o, "hitTime", b.hitTime);
+}
+
 template <typename B>
 BulletClass Plain() {
     return {[](engine::GameObject& go, ConfigObject& o) -> SalvixBulletPlayer* {
@@ -808,6 +827,9 @@ const std::map<std::string, BulletClass, std::less<>>& BulletClasses() {
         {"SalvixBulletBlackHawk",
          Carrier<SalvixBulletBlackHawk, &SalvixBulletBlackHawk::salvixPlayerLockOn>()},
         {"SalvixBulletGon", Plain<SalvixBulletGon>()},
+        {"SalvixBulletPierre", Plain<SalvixBulletPierre>()},
+        {"SalvixBulletScale", Plain<SalvixBulletScale>()},
+        {"SalvixBulletTori", Plain<SalvixBulletTori>()},
         {"SalvixBulletKlara", Plain<SalvixBulletKlara>()},
         {"SalvixBulletPikaLightning", Plain<SalvixBulletPikaLightning>()},
         {"SalvixBulletHorus", Carrier<SalvixBulletHorus, &SalvixBulletHorus::salvix>()},

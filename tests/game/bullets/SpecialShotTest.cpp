@@ -18,7 +18,10 @@
 #include "game/bullets/shots/SalvixBulletHorus.h"
 #include "game/bullets/shots/SalvixBulletJoker.h"
 #include "game/bullets/shots/SalvixBulletKlara.h"
+#include "game/bullets/shots/SalvixBulletPierre.h"
 #include "game/bullets/shots/SalvixBulletPikaLightning.h"
+#include "game/bullets/shots/SalvixBulletScale.h"
+#include "game/bullets/shots/SalvixBulletTori.h"
 #include "game/bullets/shots/SalvixBulletV.h"
 #include "game/bullets/shots/SalvixFiaShot.h"
 #include "game/bullets/shots/SalvixJoyLaserShot.h"
@@ -50,6 +53,16 @@ class SpecialShotTest : public ShotTest {
             b.timeRandomShot = {1, 1};
         });
         Special<SalvixBulletGon>("GonBullet");
+        Special<SalvixBulletPierre>("PierreBullet");
+        Special<SalvixBulletScale>("ScaleBullet", [](SalvixBulletScale& b) {
+            b.scale = 2;
+            b.time = 1;
+            b.boundSize = {0.4f, 0.4f};
+        });
+        Special<SalvixBulletTori>("ToriBullet", [](SalvixBulletTori& b) {
+            b.isPiercing = true;
+            b.coolDownDuration = 0.2f;
+        });
     }
     void TearDown() override {
         for (const std::string& name : registered) engine::Template::Unregister(name);
@@ -254,6 +267,55 @@ TEST_F(SpecialShotTest, DelayedCarriersFireAfterTheirDelayUnlessAStrikeReleasedT
             EXPECT_EQ(e->hits, c.hits);
         }
     }
+}
+
+TEST_F(SpecialShotTest, PierreFadesFromThreeUnitsOnAndIsReleasedOnceItsScaleIsZero) {
+    InstallPasses();
+    auto* shot = ArmLine(Spawn(HERO::LEE, 3), "PierreBullet", 2);
+    shot->Shoot();
+    SalvixBullet* b = Fired().back();
+    app.StepSeconds(1.45);
+    EXPECT_FLOAT_EQ(b->transform()->localScale().x, 1.0f);  // 2.9 units: not yet
+    app.StepSeconds(0.6);
+    EXPECT_LT(b->transform()->localScale().x, 1.0f);
+    EXPECT_LT(b->GetSpeed(), 2.0f);
+    EXPECT_TRUE(b->gameObject()->activeSelf());
+    app.StepSeconds(1.0);  // about a second after the fade began
+    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(b->transform()->localScale().x, 1.0f);  // reset for its next flight
+}
+
+TEST_F(SpecialShotTest, ScaleGrowsFromItsBeginningToItsScaleOnEveryFlight) {
+    auto* shot = ArmLine(Spawn(HERO::SAKURA, 3), "ScaleBullet", 0);
+    for (int flight = 0; flight < 2; ++flight) {
+        shot->Shoot();
+        SalvixBullet* b = Fired().back();
+        EXPECT_FLOAT_EQ(b->transform()->localScale().x, 0.0f);
+        EXPECT_FLOAT_EQ(b->boundObject.size.x, 0.4f);
+        app.StepSeconds(0.5);
+        EXPECT_GT(b->transform()->localScale().x, 0.2f);
+        EXPECT_LT(b->transform()->localScale().x, 2.0f);
+        app.StepSeconds(0.6);
+        EXPECT_NEAR(b->transform()->localScale().x, 2.0f, 1e-4f);
+        pool->ReleaseBullet(b, false);
+    }
+}
+
+TEST_F(SpecialShotTest, ToriRetargetsTheNearestAfterEachStrikeAtMostHitTimeTimes) {
+    InstallPasses();
+    std::vector<TestEnemy*> ring;
+    for (engine::Vector3 at : {engine::Vector3{3, 0, 0}, engine::Vector3{3, 3, 0}, engine::Vector3{0, 3, 0},
+                               engine::Vector3{-3, 3, 0}})
+        ring.push_back(MakeEnemy(at, 1e6));
+    auto* shot = ArmLine(Spawn(HERO::SHINOBI, 3), "ToriBullet", 6);
+    shot->Shoot();
+    auto* tori = static_cast<SalvixBulletTori*>(Fired().back());
+    app.StepSeconds(4.0);
+    EXPECT_EQ(tori->hitTimeLeft, 0);  // three re-targets, the first on its first step
+    int strikes = 0;
+    for (TestEnemy* e : ring) strikes += e->hits;
+    EXPECT_GE(strikes, 3);           // one before each re-target but the first, and after the last
+    EXPECT_FALSE(tori->IsHoming());  // after the third it flies on straight
 }
 
 // Volleys that spread over time: launches grouped by the game time they left at.
