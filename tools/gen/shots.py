@@ -142,7 +142,7 @@ SPECIAL_BULLETS = {
     'SAKURA': ('SalvixBulletScale', {'scale': 1.6, 'time': 0.6, 'boundSize': [0.3, 0.16],
                                      'scaleSizeBegin': [0.5, 0.5, 1]}, False, False),
     'LEE': ('SalvixBulletPierre', {}, False, False),
-    'SHINOBI': ('SalvixBulletTori', {'coolDownDuration': 0.3, 'hitTime': 3}, False, True),
+    'SHINOBI': ('SalvixBulletTori', {'coolDownDuration': 0.3, 'hitTime': 1}, False, True),
     'PIKA': ('SalvixBulletPikaLightning', {'Lifetime': 0.25}, False, False),
     'V': ('SalvixBulletV', {}, True, False),
     'HORUS': ('SalvixBulletHorus', {'timeRandomShot': 0.6}, True, True),
@@ -153,12 +153,13 @@ SPECIAL_BULLETS = {
 NESTED = {
     'BLACKHOLE': ('SalvixLockOnPlayerShot', {'m_bulletNum': 1, 'm_angle': 270, 'typeFindEnemy': 'NEAREST',
                                             'm_betweenDelay': 0, 'isUseSound': False}),
-    # V bursts on contact, HORUS and JOKER after their delay: a small fan from the bullet.
-    'V': ('SalvixNwayPlayerShot', {'m_bulletNum': 3, 'm_wayNum': 3, 'm_centerAngle': 270, 'm_betweenAngle': 25,
+    # V bursts on contact, HORUS and JOKER after their delay: a small fan from the bullet. Each nested
+    # bullet carries the hero's whole attack, so a carrier fires about what a plain bullet would deal.
+    'V': ('SalvixNwayPlayerShot', {'m_bulletNum': 1, 'm_wayNum': 1, 'm_centerAngle': 270, 'm_betweenAngle': 0,
                                    'isUseSound': False}),
-    'HORUS': ('SalvixNwayPlayerShot', {'m_bulletNum': 3, 'm_wayNum': 3, 'm_centerAngle': 270,
-                                       'm_betweenAngle': 15, 'isUseSound': False}),
-    'JOKER': ('SalvixNwayPlayerShot', {'m_bulletNum': 4, 'm_wayNum': 4, 'm_centerAngle': 270,
+    'HORUS': ('SalvixNwayPlayerShot', {'m_bulletNum': 1, 'm_wayNum': 1, 'm_centerAngle': 270,
+                                       'm_betweenAngle': 0, 'isUseSound': False}),
+    'JOKER': ('SalvixNwayPlayerShot', {'m_bulletNum': 2, 'm_wayNum': 2, 'm_centerAngle': 270,
                                        'm_betweenAngle': 12, 'isUseSound': False}),
 }
 

@@ -11,6 +11,6 @@ bool NestedShot::Bind(SalvixBulletPlayerShot* shot, AbsPlayerController* owner, 
     return shot->m_TransShoot != nullptr;
 }
 
-void NestedShot::Fire(SalvixBulletPlayerShot* shot) {
-    if (shot && shot->playerController && shot->m_TransShoot) shot->Shoot();
+void NestedShot::Fire(SalvixBulletPlayerShot* shot, const AbsPlayerController* owner) {
+    if (owner && shot && shot->playerController == owner && shot->m_TransShoot) shot->Shoot();
 }

@@ -13,6 +13,7 @@ struct NestedShot {
     // False when there is no shot or owner (nothing then fires).
     static bool Bind(SalvixBulletPlayerShot* shot, AbsPlayerController* owner, int index,
                      engine::Transform* muzzle);
-    // Fires a bound shot; nothing for an unbound one.
-    static void Fire(SalvixBulletPlayerShot* shot);
+    // Fires a bound shot while its owner (the carrier's, gone when destroyed)
+    // still exists; nothing for an unbound one.
+    static void Fire(SalvixBulletPlayerShot* shot, const AbsPlayerController* owner);
 };

@@ -46,7 +46,7 @@ void SalvixBulletBlackHawk::Init(engine::GameObject* shooter, std::int32_t side)
     if (!salvixPlayerLockOn || !owner) return;
     if (!NestedShot::Bind(salvixPlayerLockOn, owner, 0, nullptr)) return;
     salvixPlayerLockOn->m_Damage = damage * 0.5f;
-    NestedShot::Fire(salvixPlayerLockOn);
+    NestedShot::Fire(salvixPlayerLockOn, owner);
     salvixPlayerLockOn->SetEnabled(true);
 }
 

@@ -13,6 +13,6 @@ void SalvixBulletHorus::Init(engine::GameObject* shooter, std::int32_t side) {
 engine::Routine SalvixBulletHorus::Shoot(SalvixBulletPlayer* bullet, SalvixBulletPlayerShot* shot,
                                          float delay) {
     if (delay > 0.0f) co_await Yielders::Get(delay);
-    NestedShot::Fire(shot);
+    NestedShot::Fire(shot, bullet->playerController.get());
     SalvixObjectPool::Instance()->ReleaseBullet(bullet, false);
 }

@@ -9,6 +9,6 @@ void SalvixBulletV::Init(engine::GameObject* shooter, std::int32_t side) {
 }
 
 void SalvixBulletV::OnColliderWithEnemy(IObject* /*unit*/) {
-    NestedShot::Fire(salvix);
+    NestedShot::Fire(salvix, playerController.get());
     SalvixObjectPool::Instance()->ReleaseBullet(this, false);
 }
