@@ -29,11 +29,13 @@
 #include "game/bullets/shots/SalvixAheadEnemyShot.h"
 #include "game/bullets/shots/SalvixBlackHoleShot.h"
 #include "game/bullets/shots/SalvixBladeDancerShoot.h"
+#include "game/bullets/shots/SalvixBulletAngelRina.h"
 #include "game/bullets/shots/SalvixBulletBlackHawk.h"
 #include "game/bullets/shots/SalvixBulletGon.h"
 #include "game/bullets/shots/SalvixBulletHorus.h"
 #include "game/bullets/shots/SalvixBulletJoker.h"
 #include "game/bullets/shots/SalvixBulletKlara.h"
+#include "game/bullets/shots/SalvixBulletLingLing.h"
 #include "game/bullets/shots/SalvixBulletPierre.h"
 #include "game/bullets/shots/SalvixBulletPikaLightning.h"
 #include "game/bullets/shots/SalvixBulletScale.h"
@@ -806,6 +808,14 @@ void ReadBullet(ConfigObject& o, SalvixBulletTori& b) {
     F(o, "hitTime", b.hitTime);
 }
 
+void ReadBullet(ConfigObject& o, SalvixBulletAngelRina& b) {
+    F(o, "timeDelayHoming", b.timeDelayHoming);
+}
+void ReadBullet(ConfigObject& o, SalvixBulletLingLing& b) {
+    F(o, "Range", b.Range);
+    F(o, "DurationDOT", b.DurationDOT);
+}
+
 template <typename B>
 BulletClass Plain() {
     return {[](engine::GameObject& go, ConfigObject& o) -> SalvixBulletPlayer* {
@@ -827,6 +837,8 @@ const std::map<std::string, BulletClass, std::less<>>& BulletClasses() {
         {"SalvixBulletBlackHawk",
          Carrier<SalvixBulletBlackHawk, &SalvixBulletBlackHawk::salvixPlayerLockOn>()},
         {"SalvixBulletGon", Plain<SalvixBulletGon>()},
+        {"SalvixBulletAngelRina", Plain<SalvixBulletAngelRina>()},
+        {"SalvixBulletLingLing", Plain<SalvixBulletLingLing>()},
         {"SalvixBulletPierre", Plain<SalvixBulletPierre>()},
         {"SalvixBulletScale", Plain<SalvixBulletScale>()},
         {"SalvixBulletTori", Plain<SalvixBulletTori>()},

@@ -12,12 +12,15 @@
 #include "engine/resources/Resources.h"
 #include "game/battle/ScenePlayController.h"
 #include "game/battle/ShotPatternCatalog.h"
+#include "game/bullets/pipeline/SalvixUtil.h"
 #include "game/bullets/shots/SalvixBlackHoleShot.h"
+#include "game/bullets/shots/SalvixBulletAngelRina.h"
 #include "game/bullets/shots/SalvixBulletBlackHawk.h"
 #include "game/bullets/shots/SalvixBulletGon.h"
 #include "game/bullets/shots/SalvixBulletHorus.h"
 #include "game/bullets/shots/SalvixBulletJoker.h"
 #include "game/bullets/shots/SalvixBulletKlara.h"
+#include "game/bullets/shots/SalvixBulletLingLing.h"
 #include "game/bullets/shots/SalvixBulletPierre.h"
 #include "game/bullets/shots/SalvixBulletPikaLightning.h"
 #include "game/bullets/shots/SalvixBulletScale.h"
@@ -54,6 +57,12 @@ class SpecialShotTest : public ShotTest {
         });
         Special<SalvixBulletGon>("GonBullet");
         Special<SalvixBulletPierre>("PierreBullet");
+        Special<SalvixBulletAngelRina>("AngelBullet",
+                                       [](SalvixBulletAngelRina& b) { b.timeDelayHoming = 0.3f; });
+        Special<SalvixBulletLingLing>("LingBullet", [](SalvixBulletLingLing& b) {
+            b.Range = 2;
+            b.DurationDOT = 0.5f;
+        });
         Special<SalvixBulletScale>("ScaleBullet", [](SalvixBulletScale& b) {
             b.scale = 2;
             b.time = 1;
@@ -316,6 +325,37 @@ TEST_F(SpecialShotTest, ToriRetargetsTheNearestAfterEachStrikeAtMostHitTimeTimes
     for (TestEnemy* e : ring) strikes += e->hits;
     EXPECT_GE(strikes, 3);           // one before each re-target but the first, and after the last
     EXPECT_FALSE(tori->IsHoming());  // after the third it flies on straight
+}
+
+TEST_F(SpecialShotTest, AngelRinaTurnsOnceTowardAnOpponentAfterItsDelay) {
+    InstallPasses();
+    MakeEnemy({0, 5, 0}, 1e6);  // straight above: heading 0
+    auto* shot = ArmLine(Spawn(HERO::FIRECAT, 3), "AngelBullet", 2);
+    shot->Shoot();
+    auto* b = static_cast<SalvixBulletAngelRina*>(Fired().back());
+    app.StepSeconds(0.25);
+    EXPECT_FALSE(b->isAimed);
+    EXPECT_FLOAT_EQ(b->GetAngle(), 270.0f);
+    app.StepSeconds(0.15);
+    EXPECT_TRUE(b->isAimed);
+    const engine::Vector3 p = b->transform()->position();
+    EXPECT_NEAR(b->GetAngle(), SalvixUtil::GetAngleFromTwoPosition(p, {0, 5, 0}, SalvixUtil::AXIS::X_AND_Y),
+                3.0f);
+}
+
+TEST_F(SpecialShotTest, LingLingWidensToItsRangeStandsAndStrikesAgainAfterEachWait) {
+    InstallPasses();
+    TestEnemy* e = MakeEnemy({1, 0, 0}, 1e6);
+    auto* shot = ArmLine(Spawn(HERO::TUYU, 3), "LingBullet", 2);
+    shot->Shoot();
+    auto* b = static_cast<SalvixBulletLingLing*>(Fired().back());
+    app.StepSeconds(2.05);
+    EXPECT_FLOAT_EQ(b->GetSpeed(), 0.0f);
+    EXPECT_GE(b->boundObject.size.x, 2.0f);
+    EXPECT_TRUE(b->gameObject()->activeSelf());  // never released by a strike
+    ASSERT_GE(e->log.size(), 3u);
+    for (std::size_t i = 1; i < e->log.size(); ++i)
+        EXPECT_NEAR(e->log[i].time - e->log[i - 1].time, 0.5, 0.04);
 }
 
 // Volleys that spread over time: launches grouped by the game time they left at.
