@@ -136,7 +136,8 @@ int RunGame(int argc, char** argv) {
     // A headless run whose game time is not real time lives on that time: its
     // wall clock starts at --start-time (default now) and moves with the game.
     const bool headless = !opt.screenshot.empty() || !WantsWindow(opt);
-    if (headless && opt.speed != 1.0)
+    const bool simulated = headless && opt.speed != 1.0;
+    if (simulated)
         engine::SimulatedWallClock::Install(app, opt.startTime.value_or(engine::Clock::Current()->UtcNow()));
     else if (opt.startTime)
         engine::LogWarning(
@@ -149,6 +150,11 @@ int RunGame(int argc, char** argv) {
     ApplicationStart::RegisterServices();
     // A screenshot shows the game as a headless run of the same flags has it
     // at --at: the same services, the same tap on the splash screen.
+    // On simulated time a run is repeatable: its game time starts once the
+    // backend has answered (in real time), the same moment every run; offline
+    // there is nothing to wait for.
+    if (simulated && KorvaIO::Instance().HasTransport() && !SplashAutoTap::WaitUntilTappable(app, 10.0))
+        engine::LogWarning("the splash screen took no taps within 10 s; the run goes on regardless");
     ScriptedPlayer* player = nullptr;
     if (opt.player) player = ScriptedPlayer::Install(app, *opt.player);
     if (!opt.screenshot.empty()) {

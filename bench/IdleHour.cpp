@@ -1,6 +1,8 @@
 // An hour of seeded idle play on the main field with auto play and the stage flow: game seconds
 // per wall-clock second, and heap allocations per frame once warmed up
 // (counted by the replaced operator new), against the bare frame loop.
+// MS_IDLE_PLAYER=1 puts the scripted player on the field too (merging what it
+// sees, tapping the ship): its looks count with the frames.
 // MS_ALLOC_SITES=N prints the N most frequent call stacks of those allocations
 // (the hour then runs slower).
 
@@ -34,6 +36,8 @@
 #include "game/data/ProductData.h"
 #include "game/data/UserDataServices.h"
 #include "game/data/UserProfile.h"
+#include "game/launch/PlayerSight.h"
+#include "game/launch/ScriptedPlayer.h"
 #include "game/modes/campaign/CampaignFieldSetup.h"
 #include "game/modes/field/MainField.h"
 #include "game/modes/field/PlayerInGameManager.h"
@@ -100,6 +104,8 @@ void BM_IdleHour(benchmark::State& state) {
         EventGlobalManager::Instance()->OnFinishLoadScene.Raise();
         profile->BuffData->AddBuff(BUFF::AUTO_PRODUCT, -1);
         profile->Production->AutoPlayState = true;
+        if (const char* player = std::getenv("MS_IDLE_PLAYER"); player && std::atoi(player) > 0)
+            ScriptedPlayer::Install(*app, static_cast<std::uint64_t>(std::atoi(player)));
         for (int i = 0; i < kWarmFrames; ++i) app->Step(kFrame);
         const char* sites = std::getenv("MS_ALLOC_SITES");
         gAllocationSites = sites && std::atoi(sites) > 0;
@@ -126,8 +132,18 @@ void BM_IdleHour(benchmark::State& state) {
             for (int s : busySeconds) std::fprintf(stderr, " %d", s);
             std::fprintf(stderr, "\n");
         }
+        // The player's own part: one look at the field as the hour left it.
+        if (ScriptedPlayer* player = ScriptedPlayer::Current()) {
+            const auto l0 = std::chrono::steady_clock::now();
+            for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(PlayerSight::Look());
+            state.counters["look_ms"] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - l0).count() /
+                100;
+            state.counters["looks"] = player->counts().looks;
+        }
         frames += kHourFrames;
         gameSeconds += kHourFrames * static_cast<double>(kFrame);
+        ScriptedPlayer::Stop();
         app.reset();
         engine::PrefsStore::SetCurrent(nullptr);
         store.reset();

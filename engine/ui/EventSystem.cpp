@@ -120,18 +120,39 @@ void EventSystem::Update() {
     ProcessHolds();
 }
 
+namespace {
+
+bool Hits(const DrawItem& d, Vector2 screenPoint) {
+    if (!d.raycastable || !d.blocksRaycasts || !d.graphic->raycastTarget()) return false;
+    if (d.clipped && !d.clipRect.Contains(screenPoint)) return false;
+    const RectTransform* r = d.graphic->rectTransform();
+    return r && r->ContainsWorldPoint(screenPoint);
+}
+
+}  // namespace
+
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<RaycastResult> out;
     const std::vector<DrawItem> items = Canvas::CollectDrawList();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const DrawItem& d = *it;
-        if (!d.raycastable || !d.blocksRaycasts || !d.graphic->raycastTarget()) continue;
-        if (d.clipped && !d.clipRect.Contains(screenPoint)) continue;
-        const RectTransform* r = d.graphic->rectTransform();
-        if (!r || !r->ContainsWorldPoint(screenPoint)) continue;
+        if (!Hits(d, screenPoint)) continue;
         out.push_back(
             RaycastResult{d.graphic->gameObject(), d.graphic, d.unit, static_cast<int>(out.size())});
     }
+    return out;
+}
+
+std::vector<GameObject*> EventSystem::RaycastTops(const std::vector<Vector2>& screenPoints) {
+    std::vector<GameObject*> out(screenPoints.size(), nullptr);
+    if (screenPoints.empty()) return out;
+    const std::vector<DrawItem> items = Canvas::CollectDrawList();
+    for (std::size_t i = 0; i < screenPoints.size(); ++i)
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            if (Hits(*it, screenPoints[i])) {
+                out[i] = it->graphic->gameObject();
+                break;
+            }
     return out;
 }
 

@@ -53,6 +53,8 @@ class EventSystem : public Behaviour {
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
     // The top-most element under a screen point, nullptr when none.
     static GameObject* RaycastTop(Vector2 screenPoint);
+    // The same for many points at once (the draw list gathered once): one entry per point.
+    static std::vector<GameObject*> RaycastTops(const std::vector<Vector2>& screenPoints);
 
     // Processes one pointer event now (the frame loop does this with injected input).
     void ProcessPointerDown(int pointerId, Vector2 screenPos);

@@ -68,6 +68,16 @@ PushNotification* PushNotiData::GetNotificationByParam(PushNotificationType type
     return nullptr;
 }
 
+PushNotification* PushNotiData::GetNotificationByParam(PushNotificationType type, const std::string& param,
+                                                       engine::DateTime end) {
+    auto list = ScheduledNotifications.find(type);
+    if (list == ScheduledNotifications.end()) return nullptr;
+    const engine::TimeSpan second = engine::TimeSpan::FromSeconds(1);
+    for (PushNotification& n : list->second)
+        if (n.Param == param && n.FireTime >= end - second && n.FireTime <= end + second) return &n;
+    return nullptr;
+}
+
 void nlohmann::adl_serializer<NotificationMap>::to_json(json& j, const NotificationMap& map) {
     j = json::object();
     for (const auto& [type, list] : map) j[std::string(EnumName(type))] = list;

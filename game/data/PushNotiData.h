@@ -31,6 +31,10 @@ class PushNotiData : public BaseUserData {
     PushNotification* GetNotificationById(PushNotificationType type, int id);
     // The first record of the kind whose parameter is exactly the text; null when none.
     PushNotification* GetNotificationByParam(PushNotificationType type, const std::string& param);
+    // The first record of the kind with that parameter that fires within a
+    // second of `end`: two running records may share a parameter, never an end.
+    PushNotification* GetNotificationByParam(PushNotificationType type, const std::string& param,
+                                             engine::DateTime end);
 
   protected:
     void Fields(SavedFields& f) override;

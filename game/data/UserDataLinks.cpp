@@ -24,6 +24,9 @@ void UserDataLinks::Reset() {
     LogFirstIAP = nullptr;
     ScheduleNotification = nullptr;
     CancelNotification = nullptr;
+    ScheduleReminder = nullptr;
+    MoveReminder = nullptr;
+    CancelReminder = nullptr;
     SocialLoggedIn = nullptr;
     ChangeName = nullptr;
     InitHeroParameters = nullptr;

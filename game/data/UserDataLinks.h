@@ -18,6 +18,7 @@
 #include "game/online/AnalyticEnum.h"
 
 class HeroParameter;
+class PushNotification;
 class Reward;
 class RewardList;
 
@@ -81,6 +82,15 @@ struct UserDataLinks {
     static inline std::function<void(PushNotificationType, const std::string& key, int seconds)>
         ScheduleNotification;
     static inline std::function<void(PushNotificationType)> CancelNotification;
+    // The reminders of the timed features, one per record (PushNotificationManager
+    // with a parameter; the platform services set them): schedule one whose
+    // parameter names the record; move a recorded one (PushNotiData) by whole
+    // minutes; cancel a recorded one.
+    static inline std::function<void(PushNotificationType, const std::string& key, int seconds,
+                                     const std::string& param)>
+        ScheduleReminder;
+    static inline std::function<void(const PushNotification&, int minutes)> MoveReminder;
+    static inline std::function<void(const PushNotification&)> CancelReminder;
     // Context::ChangeName: the profile's nickname follows the social account's
     // name (DataManager::FbName) and is sent to the backend.
     static inline std::function<void()> ChangeName;

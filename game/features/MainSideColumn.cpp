@@ -53,7 +53,8 @@ void MainSideColumn::Build(engine::ui::Builder& b) {
             b.OnClick([] { Shortcut::GoTo(ShortcutType::Return); });
         });
     engine::ui::RectTransform* column = nullptr;
-    b.Node("Side", &column).Size(110, 500).Anchor(Align::Right).Pos(-24, -60).Column(12).Children([&] {
+    // Below the buff rows on the right, the premium row included.
+    b.Node("Side", &column).Size(110, 500).Anchor(Align::Right).Pos(-24, -112).Column(12).Children([&] {
         engine::ui::RectTransform *newbie = nullptr, *invite = nullptr, *fb = nullptr;
         b.Button("NewbieEvent").Size(100, 100).Sprite("NewbieEvent").Bind(&newbie);
         b.OnClick([] { Shortcut::GoTo(ShortcutType::NewbieEvent); });

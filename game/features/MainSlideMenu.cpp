@@ -14,6 +14,7 @@
 #include "game/ui/NotifyItem.h"
 #include "game/ui/PopupTutorial.h"
 #include "game/ui/Shortcut.h"
+#include "game/ui/TutObjective.h"
 #include "game/ui/TutorialHelper.h"
 #include "game/ui/UILocalize.h"
 #include "game/ui/UISprite.h"
@@ -62,6 +63,31 @@ K CaptionOf(ShortcutType type) {
     }
 }
 
+// The tutorial target a menu button stands for (NONE: none).
+TutObj TargetOf(ShortcutType type) {
+    switch (type) {
+        case ShortcutType::HeroList:
+            return TutObj::ShortcutHero;
+        case ShortcutType::Academy:
+            return TutObj::ShortcutAcademy;
+        case ShortcutType::Commander:
+            return TutObj::SecretaryShortcutBtn;
+        case ShortcutType::Radar:
+            return TutObj::DroneShortcutBtn;
+        case ShortcutType::Hire:
+            return TutObj::HireShortcutBtn;
+        case ShortcutType::Training:
+            return TutObj::TrainingShortcutBtn;
+        default:
+            return TutObj::NONE;
+    }
+}
+
+// Marks the builder's current object as a tutorial target.
+void MarkTarget(engine::ui::Builder& b, TutObj id) {
+    if (id != TutObj::NONE) b.node().AddComponent<TutObjective>()->Type = id;
+}
+
 }  // namespace
 
 void MainSlideMenu::Build(engine::ui::Builder& b) {
@@ -70,6 +96,7 @@ void MainSlideMenu::Build(engine::ui::Builder& b) {
         .Anchor(Align::BottomRight)
         .Pos(-24, 16)
         .Color(S::kButtonColour)
+        .Do([&](engine::GameObject&) { MarkTarget(b, TutObj::Menu); })
         .Children([&] {
             b.Image("Icon")
                 .Size(96, 96)
@@ -96,7 +123,9 @@ void MainSlideMenu::Build(engine::ui::Builder& b) {
             .Grid({170, 124}, {10, 14})
             .Children([&] {
                 for (ShortcutType type : kMenuFeatures) {
-                    b.Button(std::string(EnumName(type))).Color(S::kButtonColour).Children([&] {
+                    b.Button(std::string(EnumName(type))).Color(S::kButtonColour);
+                    MarkTarget(b, TargetOf(type));
+                    b.Children([&] {
                         b.Image("Icon")
                             .Size(72, 72)
                             .Anchor(Align::Top)

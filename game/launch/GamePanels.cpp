@@ -1,10 +1,18 @@
 #include "game/launch/GamePanels.h"
 
+#include "game/features/PopupDroneSearchChance.h"
+#include "game/features/PopupDroneSearchInfo.h"
+#include "game/features/PopupDroneSearchReduceTime.h"
+#include "game/features/PopupDroneSearchReward.h"
 #include "game/features/PopupLose.h"
+#include "game/features/PopupMissionReduceTime.h"
+#include "game/features/PopupMissionSelectHero.h"
 #include "game/features/PopupShowReward.h"
 #include "game/features/PopupShowRewardFull.h"
 #include "game/features/PopupWin.h"
+#include "game/features/ScreenDroneSearch.h"
 #include "game/features/ScreenMain.h"
+#include "game/features/ScreenMission.h"
 #include "game/heroes/PopupMiniTooltip.h"
 #include "game/heroes/PopupTooltip.h"
 #include "game/modes/field/PopupMergeHero.h"
@@ -53,11 +61,19 @@ void GamePanels::Register() {
     PanelInstance::Register<ScreenSplash>(P::SplashScreen);
     PanelInstance::Register<TopNotification>(P::TopNotification);
     // features/
+    PanelInstance::Register<PopupDroneSearchChance>(P::PopupDroneSearchChance);
+    PanelInstance::Register<PopupDroneSearchInfo>(P::PopupDroneSearchInfo);
+    PanelInstance::Register<PopupDroneSearchReduceTime>(P::PopupDroneSearchReduceTime);
+    PanelInstance::Register<PopupDroneSearchReward>(P::PopupDroneSearchReward);
     PanelInstance::Register<PopupLose>(P::PopupLose);
+    PanelInstance::Register<PopupMissionReduceTime>(P::PopupMissionReduceTime);
+    PanelInstance::Register<PopupMissionSelectHero>(P::PopupMissionSelectHero);
     PanelInstance::Register<PopupShowReward>(P::PopupShowReward);
     PanelInstance::Register<PopupShowRewardFull>(P::PopupShowRewardFull);
     PanelInstance::Register<PopupWin>(P::PopupWin);
+    PanelInstance::Register<ScreenDroneSearch>(P::DroneSearchScreen);
     PanelInstance::Register<ScreenMain>(P::MainScreen);
+    PanelInstance::Register<ScreenMission>(P::MissionScreen);
     // heroes/
     PanelInstance::Register<PopupMiniTooltip>(P::PopupMiniTooltip);
     PanelInstance::Register<PopupTooltip>(P::PopupTooltip);

@@ -28,7 +28,7 @@ Gesture TapOn(const Seen* b) {
 }
 
 // Every `seconds` (give or take a third), by the round's own clock.
-bool Due(ScriptedPlayer& p, const std::string& key, double seconds) {
+bool Due(ScriptedPlayer& p, std::string_view key, double seconds) {
     double& next = p.Memory(key);
     if (p.Now() < next) return false;
     next = p.Now() + seconds * p.random().Range(0.67f, 1.33f);
@@ -94,7 +94,7 @@ std::vector<PlayerRound> Rounds() {
                  p.Memory("tutorial look since") = p.Now();
                  return {};
              }
-             if (p.Now() - p.Memory("tutorial look since") < 45.0) return {};
+             if (p.Now() - p.Memory("tutorial look since") < 20.0) return {};
              p.Memory("tutorial look since") = p.Now();
              p.Memory("skipping") = 1;
              return PlayerGesture::Tap(skip->at);
@@ -118,10 +118,12 @@ std::vector<PlayerRound> Rounds() {
                          return PlayerGesture::Drag(under->at, twin->at);
              return PlayerGesture::Tap(under ? under->at : tip);
          }},
-        // The tutorial's words: read on.
+        // The tutorial's words over a dimmed or blocked field: read on. Words
+        // beside an open field ask for play there (the field rounds below).
         {"tutorial text",
          [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
              if (const Seen* t = s.ButtonIn("Full", "Text")) return PlayerGesture::Tap(t->at);
+             if (s.fieldCover.find("PopupTutorial") == std::string::npos) return {};
              return TapOn(s.ButtonIn("Expanded", "Text"));
          }},
         // Two equal novices on the field: drag one onto the other.
@@ -153,7 +155,8 @@ std::vector<PlayerRound> Rounds() {
         {"auto play",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const Seen* off = s.ButtonIn("AutoPlay", "Off");
-             return off && Due(p, "auto play", 120.0) ? TapOn(off) : Gesture{};
+             return off && Due(p, "auto play", 600.0) ? TapOn(off)
+                                                      : Gesture{};  // now and then: it may be declined
          }},
         // The training screen: one duel a visit (its result popup closes as any popup does), then back.
         {"training",
@@ -188,11 +191,11 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("menu open") = 1;
              return PlayerGesture::Tap(menu->at);
          }},
-        // The ship: tap it for more novices while the field has room to see.
+        // The ship: tap it for more novices while a novice slot is dark.
         {"ship",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const std::vector<const Seen*> ship = s.Field("ProductionShip");
-             if (ship.empty() || s.Field("Novice_").size() >= 10 || p.random().Value() > 0.6f) return {};
+             if (ship.empty() || s.slotsLit >= s.slotsShown || p.random().Value() > 0.6f) return {};
              return PlayerGesture::Tap(ship.front()->at);
          }},
     };

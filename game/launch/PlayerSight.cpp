@@ -1,13 +1,17 @@
 #include "game/launch/PlayerSight.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Object.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -42,36 +46,99 @@ bool OnScreen(engine::Vector2 p) {
     return p.x >= 0 && p.y >= 0 && p.x < size.x && p.y < size.y;
 }
 
+// The first object of that name under t (t included), depth first.
+engine::Transform* FindByName(engine::Transform* t, std::string_view name) {
+    if (t->gameObject()->name() == name) return t;
+    for (int i = 0; i < t->childCount(); ++i)
+        if (engine::Transform* found = FindByName(t->GetChild(i), name)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 PlayerSight PlayerSight::Look() {
     PlayerSight sight;
-    // A button counts when a tap at its centre reaches it: drawn, on top.
-    for (engine::ui::Button* button : engine::Object::FindObjectsOfType<engine::ui::Button>()) {
+    // The screen's panels: the root canvases drawn over the field.
+    std::vector<engine::ui::Button*> buttons;
+    std::vector<TutArrow*> arrows;
+    engine::GameObject* slots = nullptr;
+    for (engine::ui::Canvas* canvas : engine::ui::Canvas::AllCanvases()) {
+        if (!canvas->isRootCanvas() || canvas->renderMode() == engine::ui::RenderMode::WorldSpace) continue;
+        for (engine::ui::Button* b : canvas->GetComponentsInChildren<engine::ui::Button>())
+            buttons.push_back(b);
+        for (TutArrow* a : canvas->GetComponentsInChildren<TutArrow>()) arrows.push_back(a);
+        if (!slots)
+            if (engine::Transform* t = FindByName(canvas->transform(), "NoviceSlots"))
+                slots = t->gameObject();
+    }
+    // What might be seen, and the points where a finger would meet it; what
+    // lies on top at all those points is found in one pass over the drawing.
+    constexpr float kAt[][2] = {{0.5f, 0.5f}, {0.1f, 0.1f}, {0.9f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}};
+    constexpr std::size_t kPoints = std::size(kAt);
+    const engine::Vector2 size = engine::ui::Screen::size();
+    std::vector<engine::Vector2> points{{size.x * 0.35f, size.y * 0.45f}};  // the field's middle
+    std::vector<engine::ui::Button*> shown;
+    for (engine::ui::Button* button : buttons) {
         if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
         auto* rect = button->gameObject()->GetComponent<engine::ui::RectTransform>();
         if (!rect) continue;
+        // Its centre, else a few points near its edges (a full-screen background behind a popup's box).
         const engine::ui::Rect r = rect->worldRect();
-        const engine::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
-        if (!OnScreen(centre)) continue;
-        engine::GameObject* top = engine::ui::EventSystem::RaycastTop(centre);
-        if (!top || !(top == button->gameObject() || top->transform()->IsChildOf(button->transform())))
-            continue;
-        sight.buttons.push_back({PathOf(button->gameObject()), centre});
+        for (const auto& k : kAt) points.push_back({r.x + r.width * k[0], r.y + r.height * k[1]});
+        shown.push_back(button);
     }
-    if (engine::Camera* cam = engine::Camera::main()) {
-        for (engine::SpriteRenderer* sprite : engine::Object::FindObjectsOfType<engine::SpriteRenderer>()) {
-            if (!sprite->isActiveAndEnabled() || sprite->color().a <= 0.01f) continue;
+    std::vector<Seen> pictures;
+    if (engine::Camera* cam = engine::Camera::main())
+        for (engine::Renderer* r : engine::Renderer::All()) {
+            // Units and the ship draw their bodies on a "Body" child; bullets and effects, many, are skipped
+            // cheaply.
+            if (r->gameObject()->name() != "Body") continue;
+            auto* sprite = dynamic_cast<engine::SpriteRenderer*>(r);
+            if (!sprite || sprite->color().a <= 0.01f) continue;
             const std::string& name = sprite->sprite();
             if (!name.starts_with("Novice_") && !name.starts_with("Hero_") && name != "ProductionShip")
                 continue;
             const engine::Vector3 scale = sprite->transform()->lossyScale();
             if (std::abs(scale.x) < 0.05f) continue;  // not shown yet
             const engine::Vector3 s = cam->WorldToScreenPoint(sprite->transform()->position());
-            if (OnScreen({s.x, s.y})) sight.field.push_back({name, {s.x, s.y}});
+            if (!OnScreen({s.x, s.y})) continue;
+            pictures.push_back({name, {s.x, s.y}});
+            points.push_back({s.x, s.y});
         }
+    const std::vector<engine::GameObject*> tops = engine::ui::EventSystem::RaycastTops(points);
+    if (tops.front()) sight.fieldCover = PathOf(tops.front());
+    // A button counts when a tap on it reaches it: drawn, on top.
+    for (std::size_t b = 0; b < shown.size(); ++b)
+        for (std::size_t k = 0; k < kPoints; ++k) {
+            const std::size_t i = 1 + b * kPoints + k;
+            engine::GameObject* top = tops[i];
+            if (!OnScreen(points[i]) || !top) continue;
+            if (top != shown[b]->gameObject() && !top->transform()->IsChildOf(shown[b]->transform()))
+                continue;
+            sight.buttons.push_back({PathOf(shown[b]->gameObject()), points[i]});
+            break;
+        }
+    // Under a panel or popup a picture is not seen (nor reached by a finger).
+    for (std::size_t p = 0; p < pictures.size(); ++p) {
+        engine::GameObject* over = tops[1 + shown.size() * kPoints + p];
+        if (over && PathOf(over).find("PopupTutorial") == std::string::npos) continue;
+        sight.field.push_back(std::move(pictures[p]));
     }
-    for (TutArrow* arrow : engine::Object::FindObjectsOfType<TutArrow>()) {
+    // In no set order as drawn: sorted, so a seed plays the same.
+    std::sort(sight.field.begin(), sight.field.end(), [](const Seen& a, const Seen& b) {
+        if (a.name != b.name) return a.name < b.name;
+        if (a.at.x != b.at.x) return a.at.x < b.at.x;
+        return a.at.y < b.at.y;
+    });
+    if (slots && slots->activeInHierarchy())
+        for (int i = 0; i < slots->transform()->childCount(); ++i) {
+            engine::GameObject* slot = slots->transform()->GetChild(i)->gameObject();
+            if (!slot->activeInHierarchy()) continue;
+            ++sight.slotsShown;
+            engine::Transform* on = slot->transform()->Find("On");
+            if (on && on->gameObject()->activeInHierarchy()) ++sight.slotsLit;
+        }
+    for (TutArrow* arrow : arrows) {
         auto* rect = arrow->gameObject()->GetComponent<engine::ui::RectTransform>();
         if (!rect || !arrow->isActiveAndEnabled()) continue;
         const engine::ui::Rect r = rect->worldRect();

@@ -9,9 +9,9 @@
 
 // What a person sees of the game at one moment, in screen pixels (origin
 // lower left): the buttons that lie on top where they are drawn, the
-// pictures on the field inside the camera's view (units and the ship, by
-// their sprite), and the tip of the tutorial's arrow. Read from what is
-// drawn, never from the game's model.
+// pictures on the field inside the camera's view that no panel covers
+// (units and the ship, by their sprite), the novice slots, and the tip of the tutorial's arrow. Read from
+// what is drawn, never from the game's model.
 class PlayerSight {
   public:
     struct Seen {
@@ -21,6 +21,12 @@ class PlayerSight {
     std::vector<Seen> buttons;
     std::vector<Seen> field;
     std::optional<engine::Vector2> arrowTip;
+    // The path of what lies on top at the middle of the field's left half (where
+    // the squad stands), "" when nothing covers it: a dimmed or blocked field.
+    std::string fieldCover;
+    // The main screen's novice slots: shown, and lit (a novice on the field each).
+    int slotsShown = 0;
+    int slotsLit = 0;
 
     static PlayerSight Look();
 

@@ -7,6 +7,7 @@
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/PoolObjectManager.h"
 #include "game/features/ProgressionLinks.h"
+#include "game/features/ScreenDroneSearch.h"
 #include "game/launch/GameManager.h"
 #include "game/modes/field/PlayerInGameManager.h"
 #include "game/modes/production/BuffManager.h"
@@ -30,6 +31,9 @@ void ScreenLinks::Connect() {
     ProgressionLinks::NovicesOnField = [] {
         PlayerInGameManager* field = PlayerInGameManager::Peek();
         return field ? static_cast<int>(field->GetPlayerNormal().size()) : 0;
+    };
+    ProgressionLinks::LoadDroneSearch = [](UIPanel& droneScreen) {
+        if (auto* screen = dynamic_cast<ScreenDroneSearch*>(&droneScreen)) screen->LoadUI();
     };
     ProgressionLinks::SetShipTierInfo = [](bool on) {
         if (auto* ship = engine::Object::FindObjectOfType<ShipController>()) ship->SetTierInfoActive(on);

@@ -45,6 +45,22 @@ ScriptedPlayer* ScriptedPlayer::Current() {
     return gCurrent;
 }
 
+void ScriptedPlayer::Stop() {
+    gCurrent = nullptr;
+}
+
+double& ScriptedPlayer::Memory(std::string_view key) {
+    auto it = memory_.find(key);
+    if (it == memory_.end()) it = memory_.emplace(std::string(key), 0.0).first;
+    return it->second;
+}
+
+std::string& ScriptedPlayer::Note(std::string_view key) {
+    auto it = notes_.find(key);
+    if (it == notes_.end()) it = notes_.emplace(std::string(key), std::string()).first;
+    return it->second;
+}
+
 double ScriptedPlayer::Now() const {
     return engine::Time::unscaledTime() - startedAt_;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/RandomSource.h"
 #include "game/launch/PlayerRound.h"
@@ -31,13 +32,15 @@ class ScriptedPlayer {
     // Plays every frame of app from now on; the last installed is Current.
     static ScriptedPlayer* Install(engine::Application& app, std::uint64_t seed);
     static ScriptedPlayer* Current();
+    // The player gets up: no more looks or gestures from any player.
+    static void Stop();
 
     engine::RandomSource& random() { return random_; }
     // Game seconds (unscaled) since the player sat down.
     double Now() const;
     // What the rounds remember between looks, by name; 0 until set.
-    double& Memory(const std::string& key) { return memory_[key]; }
-    std::string& Note(const std::string& key) { return notes_[key]; }
+    double& Memory(std::string_view key);
+    std::string& Note(std::string_view key);
     const Counts& counts() const { return counts_; }
     // The round that acted last ("" before the first).
     const std::string& lastRound() const { return lastRound_; }
@@ -52,8 +55,9 @@ class ScriptedPlayer {
     engine::RandomSource random_;
     double startedAt_ = 0.0;
     double nextLookAt_ = 0.0;
-    std::map<std::string, double> memory_;
-    std::map<std::string, std::string> notes_;
+    // Looked up by view: a look builds no key strings.
+    std::map<std::string, double, std::less<>> memory_;
+    std::map<std::string, std::string, std::less<>> notes_;
     Counts counts_;
     std::string lastRound_;
     std::optional<PlayerGesture> gesture_;

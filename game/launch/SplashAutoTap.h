@@ -13,4 +13,9 @@ class SplashAutoTap {
   public:
     SplashAutoTap() = delete;
     static void Install(engine::Application& app, bool tap = true);
+    // For a repeatable run: steps frames of no game time until the splash
+    // screen accepts taps (the backend's answer comes in real time) or
+    // realSeconds pass, so the game's time starts at the same moment of the
+    // login every run. True when the splash accepts taps.
+    static bool WaitUntilTappable(engine::Application& app, double realSeconds);
 };

@@ -4,6 +4,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
 void TutArrow::Start() {
@@ -27,6 +28,11 @@ void TutArrow::Snap() {
     const bool onScreen = canvas && canvas->renderMode() != engine::ui::RenderMode::WorldSpace;
     engine::Vector3 to = target->position();
     if (onScreen) {
+        // At the middle of what is drawn, whatever its pivot.
+        if (const auto* rect = target->gameObject()->GetComponent<engine::ui::RectTransform>()) {
+            const engine::ui::Rect r = rect->worldRect();
+            to = {r.x + r.width / 2, r.y + r.height / 2, to.z};
+        }
         const float pixelsPerUnit = cam && cam->orthographicSize() > 0
                                         ? engine::ui::Screen::size().y / (2 * cam->orthographicSize())
                                         : 1;

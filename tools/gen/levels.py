@@ -26,13 +26,22 @@ ENEMIES = os.path.join(genout.ROOT, 'assets', 'enemies')
 WAVES = 5
 
 # Home slots: columns and rows of the right half of a screen of half height 5.
-# Novices fire straight ahead from where the field stands them: on eight lanes
-# from y -3.0 to 2.5 (a lane every 5.5 / 7), their muzzles 0.1 above. Each row
-# lies on one of those lines, so an enemy at home can be shot down by a unit
-# on its lane rather than only outlasted.
-COLS = [2.0, 3.5, 5.0, 6.5]
-ROWS = [-2.11, -1.33, -0.54, 0.24, 1.03]
-
+# Novices fire straight ahead from where the field stands them (y -2 to 1, a
+# lane every 3 / 7, muzzles 0.1 above) or from where the player drags them
+# (y -2.2 to 1.4). Every home move sways across at least half a row's
+# spacing, so each lane between -2.7 and 1.7 is crossed by enemies at home.
+# Homes and their sways keep off the main screen's panels: the stage and boss
+# bars (above y 2.2) and the buttons along the right edge (x 5.7 on).
+COLS = [1.5, 2.6, 3.7, 4.6]
+ROWS = [-2.0, -1.25, -0.5, 0.25, 1.0]
+ROW_SWAY = 0.5
+# The first stages (tier 0) face the squad of a first tutorial: a novice or
+# two, never moved, on any of the spawn lanes (y -1.9 to 1.1 at the muzzle).
+# So each of their enemies sweeps that whole band from home: the home rows
+# drawn together about its middle, staggered in x, swaying 1.2 either way.
+EARLY_ROWS = [-0.9, -0.65, -0.4, -0.15, 0.1]
+EARLY_STAGGER = 0.15
+EARLY_SWEEP = (7, 'InOutSine', 1.6, [0, 1.2, 0], [0, -1.2, 0])
 # Slot layouts (column index, row index), in the order enemies fill them.
 SHAPES = {
     'block': [(c, r) for c in (1, 2) for r in range(5)] + [(0, 2), (3, 2)],
@@ -44,32 +53,33 @@ SHAPES = {
 }
 SHAPE_NAMES = sorted(SHAPES)
 
-# Home moves: rule, ease, time, start and end offsets.
+# Home moves: rule, ease, time, start and end offsets. Each moves in y: a jump
+# or bob of ROW_SWAY, or a sway of ROW_SWAY with some x.
 HOUSE_MOVES = [
-    (0, 'Linear', 1.0, [0, 0, 0], [0, 0, 0]),
     (1, 'InOutSine', 0.8, [0, 0, 0], [0, 0, 0]),
-    (2, 'InOutSine', 1.2, [0, 0, 0], [0, 0, 0]),
     (3, 'InOutSine', 1.0, [0, 0, 0], [0, 0, 0]),
-    (4, 'InOutQuad', 1.5, [0, 0, 0], [0, 0, 0]),
-    (6, 'InOutSine', 1.0, [0.4, 0, 0], [0, 0, 0]),
-    (7, 'InOutSine', 0.9, [0.3, 0.8, 0], [-0.3, -0.8, 0]),  # sways across the lanes beside its own
+    (7, 'InOutSine', 1.0, [0.3, ROW_SWAY, 0], [-0.3, -ROW_SWAY, 0]),
+    (7, 'InOutQuad', 1.5, [0, ROW_SWAY, 0], [0, -ROW_SWAY, 0]),
+    (7, 'InOutSine', 0.9, [0.3, ROW_SWAY, 0], [-0.3, -ROW_SWAY, 0]),
 ]
 
 # Entry paths: waypoints before the home slot (the spawner replaces the
-# last point by each enemy's slot).
+# last point by each enemy's slot). All come in from the right, below the
+# stage bar and the buttons at the top right.
 ENTRIES = [
-    [[11, 4.5, 0], [7, 3, 0], [0, 0]],
-    [[11, -4.5, 0], [7, -3, 0], [0, 0]],
-    [[11, 0, 0], [8, 2, 0], [6, -2, 0], [0, 0]],
-    [[4, 7, 0], [5, 3, 0], [0, 0]],
-    [[4, -7, 0], [5, -3, 0], [0, 0]],
-    [[11, 3, 0], [1, 3.5, 0], [3, -1, 0], [0, 0]],
-    [[11, -3, 0], [1, -3.5, 0], [3, 1, 0], [0, 0]],
+    [[11, 0.8, 0], [7, 0.8, 0], [0, 0]],
+    [[11, -2.5, 0], [7, -2, 0], [0, 0]],
+    [[11, 0, 0], [8, 0.8, 0], [6, -1.5, 0], [0, 0]],
+    [[11, 0.5, 0], [6, 0.8, 0], [0, 0]],
+    [[11, -1.0, 0], [6, -2.5, 0], [0, 0]],
+    [[11, 0.8, 0], [5, 2.0, 0], [3, -1, 0], [0, 0]],
+    [[11, -2.5, 0], [1, -2.5, 0], [3, 1, 0], [0, 0]],
 ]
 # Fly-through paths of AUTO_DIE groups: across the screen and out on the left.
+# They leave between the damage board and the production panel.
 PASSES = [
-    [[11, 2.5, 0], [3, 0.5, 0], [-4, 2.5, 0], [-12, 1, 0]],
-    [[11, -2.5, 0], [3, -0.5, 0], [-4, -2.5, 0], [-12, -1, 0]],
+    [[11, 0.8, 0], [3, 0.5, 0], [-3, -2.4, 0], [-12, -2.4, 0]],
+    [[11, -2.5, 0], [3, -0.5, 0], [-3, -2.4, 0], [-12, -2.4, 0]],
 ]
 
 # The custom ease of the fly-through groups, keys [time, value, inTangent,
@@ -116,7 +126,11 @@ def house_move(rule):
 
 def normal_wave(rng, tier, wave, count, allow_pass):
     shape = SHAPES[rng.choice(SHAPE_NAMES)]
-    slots = [(COLS[c], ROWS[r], 0) for c, r in shape[:count]]
+    if tier == 0:
+        slots = [(COLS[c] + EARLY_STAGGER * (r - 2), EARLY_ROWS[r], 0) for c, r in shape[:count]]
+    else:
+        slots = [(COLS[c], ROWS[r], 0) for c, r in shape[:count]]
+    moves = rng.choice(HOUSE_MOVES) if tier > 0 else EARLY_SWEEP
     groups_n = 2 if count <= 8 else 3
     entries = rng.sample(range(len(ENTRIES)), groups_n)
     speed = round(5.0 + tier * 0.5 + wave * 0.2, 2)
@@ -145,20 +159,20 @@ def normal_wave(rng, tier, wave, count, allow_pass):
             'enemyConfig': [{'enemyID': rng.choice([2, 6]), 'houseID': 0} for _ in range(2)],
             'startMoveNodesData': dict(path(rng.choice(PASSES)), easeType='Custom', easeCurve=SWOOP),
         })
-    return {'lsHouse': [vec(s) for s in slots], 'houseMoveData': house_move(rng.choice(HOUSE_MOVES)),
+    return {'lsHouse': [vec(s) for s in slots], 'houseMoveData': house_move(moves),
             'enemyMove': groups}
 
 
 def boss_wave(enemy_id):
     return {
-        'lsHouse': [vec((4.5, 0, 0))],
+        'lsHouse': [vec((3.5, 0, 0))],
         'houseMoveData': house_move((7, 'InOutSine', 1.5, [0.5, 1.0, 0], [0.5, -1.0, 0])),
         'enemyMove': [{
             'm_delayStart': 0.5, 'm_timeOffset': 0.0, 'm_timeDelayShoot': 1.0, 'speedMoving': 4.0,
             'rotate': False, 'enemyMoveType': 0,
             'enemyConfig': [{'enemyID': enemy_id, 'houseID': 0}],
             # The patrol after the entry runs along these points.
-            'startMoveNodesData': path([[4.5, 2.5, 0], [5.5, 0, 0], [4.5, -2.5, 0]]),
+            'startMoveNodesData': path([[3.5, 1.0, 0], [4.2, 0, 0], [3.5, -1.0, 0]]),
         }],
     }
 

@@ -1153,31 +1153,31 @@
     X(Reserved4) \
     X(Reserved5) \
     X(Reserved6) \
-    X(Reserved7) \
-    X(Reserved8) \
-    X(Reserved9) \
-    X(Reserved10) \
-    X(Reserved11) \
-    X(Reserved12) \
-    X(Reserved13) \
-    X(Reserved14) \
-    X(Reserved15) \
-    X(Reserved16) \
-    X(Reserved17) \
-    X(Reserved18) \
-    X(Reserved19) \
+    X(Mission_AcademyEscort) \
+    X(Mission_DroneSalvage) \
+    X(Mission_ExpertDrill) \
+    X(Mission_GemVault) \
+    X(Mission_GoldConvoy) \
+    X(Mission_HeroRescue) \
+    X(Mission_LegendHunt) \
+    X(Mission_MojoRitual) \
+    X(Mission_Recruiting) \
+    X(Mission_StarWatch) \
+    X(Mission_StoneQuarry) \
+    X(Mission_TrainingCamp) \
+    X(Mission_UnionAid) \
     X(ShareLb) \
-    X(Reserved21) \
-    X(Reserved22) \
-    X(Reserved23) \
-    X(Reserved24) \
-    X(Reserved25) \
-    X(Reserved26) \
-    X(Reserved27) \
-    X(Reserved28) \
-    X(Reserved29) \
-    X(Reserved30) \
-    X(Reserved31) \
+    X(MissionClaimLb) \
+    X(MissionViewLb) \
+    X(MissionDiscardLb) \
+    X(MissionBoostLb) \
+    X(MissionAutoLb) \
+    X(WatchAdLb) \
+    X(DroneChancesLb) \
+    X(DroneSearchLb) \
+    X(DroneDoneLb) \
+    X(SlotLockedLb) \
+    X(HeroAwayLb) \
     X(Reserved32) \
     X(Reserved33) \
     X(Reserved34) \

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GetPositionPlayer.h"
@@ -23,7 +24,7 @@ namespace {
 engine::ui::Text* WorldLabel(engine::GameObject& parent, const char* name, engine::Vector2 at, int fontSize) {
     engine::GameObject* go = engine::GameObject::Create(name, parent.transform());
     go->transform()->SetLocalPosition({at.x, at.y, 0.0f});
-    go->transform()->SetLocalScale({0.12f, 0.12f, 1.0f});
+    go->transform()->SetLocalScale({0.08f, 0.08f, 1.0f});
     go->AddComponent<engine::ui::RectTransform>()->SetSizeDelta({16.0f, 4.0f});
     auto* canvas = go->AddComponent<engine::ui::Canvas>();
     canvas->SetRenderMode(engine::ui::RenderMode::WorldSpace);
@@ -34,6 +35,26 @@ engine::ui::Text* WorldLabel(engine::GameObject& parent, const char* name, engin
     text->SetFontSize(fontSize);
     text->SetBold(true);
     return text;
+}
+
+// The ship's production bar under it: a dark track and the fill of the next novice.
+engine::ui::Image* WorldBar(engine::GameObject& parent, engine::Vector2 at) {
+    engine::GameObject* go = engine::GameObject::Create("Progress", parent.transform());
+    go->transform()->SetLocalPosition({at.x, at.y, 0.0f});
+    go->transform()->SetLocalScale({0.08f, 0.08f, 1.0f});
+    go->AddComponent<engine::ui::RectTransform>()->SetSizeDelta({16.0f, 1.5f});
+    auto* canvas = go->AddComponent<engine::ui::Canvas>();
+    canvas->SetRenderMode(engine::ui::RenderMode::WorldSpace);
+    canvas->SetSortingOrder(30);
+    auto* track = go->AddComponent<engine::ui::Image>();
+    track->SetColor({0.05f, 0.07f, 0.12f, 0.9f});
+    engine::GameObject* fillGo = engine::GameObject::Create("Fill", go->transform());
+    fillGo->AddComponent<engine::ui::RectTransform>()->SetSizeDelta({16.0f, 1.5f});
+    auto* fill = fillGo->AddComponent<engine::ui::Image>();
+    fill->SetColor({0.3f, 0.76f, 0.42f, 1.0f});
+    fill->SetType(engine::ui::Image::Type::Filled);
+    fill->SetFillMethod(engine::ui::Image::FillMethod::Horizontal);
+    return fill;
 }
 
 }  // namespace
@@ -63,8 +84,9 @@ MainField MainField::Build(engine::Camera* camera) {
     sprite->SetSize({1.6f, 1.2f});
     sprite->SetSortingOrder(5);
     built.ship = ship->AddComponent<ShipController>();
-    built.ship->shipInfo = WorldLabel(*ship, "Stored", {0.0f, -0.8f}, 3);
+    built.ship->shipInfo = WorldLabel(*ship, "Stored", {1.5f, 0.0f}, 3);
     built.ship->shipTierLb = WorldLabel(*ship, "Tier", {0.0f, 0.85f}, 3);
+    built.ship->processBar = WorldBar(*ship, {1.5f, -0.35f});
     ship->AddComponent<TutObjective>()->Type = TutObj::Ship;
     engine::GameObject* box = engine::GameObject::Create("SuppliesBox");
     box->transform()->SetPosition(shipAt + engine::Vector3{1.5f, 0.0f, 0.0f});

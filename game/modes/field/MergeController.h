@@ -21,8 +21,10 @@ class MergeController {
     static constexpr float MAX_TOUCH_DISTANCE = 0.2f;
     static constexpr float DOUBLE_CLICK_TIME = 0.5f;
     static constexpr float MOVE_DOUBLE_TAP_DURATION = 0.2f;
+    // A dragged unit stays clear of the production panel below and the stage
+    // and boss bars above.
     static constexpr float posYMoveMin = -2.2f;
-    static constexpr float posYMoveMax = 2.2f;
+    static constexpr float posYMoveMax = 1.4f;
     static constexpr float TIME_DELAY_MERGE = 0.7f;
     static constexpr float AUTO_MERGE_DURATION = 0.3f;
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,11 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/GetPositionPlayer.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/HouseEnemySave.h"
+#include "game/config/LevelPatterns.h"
+#include "game/config/LevelSave.h"
+#include "game/modes/field/MergeController.h"
 
 using namespace launch_test;
 
@@ -21,12 +27,50 @@ class FieldClearOfPanelsTest : public LaunchTest {
         LaunchTest::TearDown();
         engine::ui::Screen::SetSize(1920, 1080);
     }
-    // A unit's picture (1.6 x 1.6 field units) centred on a field point, in screen pixels.
-    static engine::ui::Rect UnitOnScreen(engine::Vector3 at) {
+    // A field box (centre, half size), in screen pixels.
+    static engine::ui::Rect OnScreen(engine::Vector3 at, engine::Vector3 half) {
         engine::Camera* cam = engine::Camera::main();
-        const engine::Vector3 lo = cam->WorldToScreenPoint(at - engine::Vector3{0.8f, 0.8f, 0.0f});
-        const engine::Vector3 hi = cam->WorldToScreenPoint(at + engine::Vector3{0.8f, 0.8f, 0.0f});
+        const engine::Vector3 lo = cam->WorldToScreenPoint(at - half);
+        const engine::Vector3 hi = cam->WorldToScreenPoint(at + half);
         return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    // A unit's picture (1.6 x 1.6 field units) centred on a field point.
+    static engine::ui::Rect UnitOnScreen(engine::Vector3 at) { return OnScreen(at, {0.8f, 0.8f, 0.0f}); }
+    // Where an enemy at home goes as its home move sways it (the field box it sweeps).
+    static std::pair<engine::Vector3, engine::Vector3> Sweep(engine::Vector3 home,
+                                                             const HouseMoveData& move) {
+        engine::Vector3 lo = home, hi = home;
+        auto reach = [&](engine::Vector3 p) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), 0};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), 0};
+        };
+        const engine::Vector3 a = move.v3_MoveOnStartOffset, b = move.v3_MoveOnEndOffset;
+        switch (move.moveOnHouseRule) {
+            case MoveOnHouseRule::NOTMOVE:
+                break;
+            case MoveOnHouseRule::MOVEXY:
+                reach(home + (a == engine::Vector3{} ? engine::Vector3{1, 1, 0} : a));
+                reach(home + (b == engine::Vector3{} ? engine::Vector3{-1, -1, 0} : b));
+                break;
+            case MoveOnHouseRule::MOVEX:
+                reach(home + engine::Vector3{a.x, 0, 0});
+                reach(home - engine::Vector3{a.x, 0, 0});
+                break;
+            case MoveOnHouseRule::STAYANDJUMP:
+            case MoveOnHouseRule::TWOPARTY:  // half a unit, away from the field's middle
+                reach(home + engine::Vector3{0, 0.5f, 0});
+                reach(home - engine::Vector3{0, 0.5f, 0});
+                break;
+            case MoveOnHouseRule::TWOPARTX:
+                reach(home + engine::Vector3{0.5f, 0, 0});
+                reach(home - engine::Vector3{0.5f, 0, 0});
+                break;
+            default:  // the random move: a unit either way
+                reach(home + engine::Vector3{1, 1, 0});
+                reach(home - engine::Vector3{1, 1, 0});
+                break;
+        }
+        return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
     }
 };
 
@@ -50,20 +94,51 @@ TEST_F(FieldClearOfPanelsTest, NewAndDraggedUnitsStayOffTheMainScreensPanels) {
             rects.emplace_back(name, rect->worldRect());
         }
         // The stage bar's boss bar, shown with a boss.
-        if (engine::Transform* boss = screen->transform()->Find("Campaign/BossBar"))
-            rects.emplace_back("BossBar",
-                               boss->gameObject()->GetComponent<engine::ui::RectTransform>()->worldRect());
+        engine::Transform* boss = screen->transform()->Find("Campaign/BossBar");
+        ASSERT_NE(boss, nullptr) << "BossBar";
+        rects.emplace_back("BossBar",
+                           boss->gameObject()->GetComponent<engine::ui::RectTransform>()->worldRect());
+        // The side buttons stand below the buff rows, the premium row included.
+        {
+            engine::Transform* premium = screen->transform()->Find("Buffs/Premium");
+            ASSERT_NE(premium, nullptr);
+            const engine::ui::Rect side = rects[4].second;
+            EXPECT_FALSE(
+                side.Overlaps(premium->gameObject()->GetComponent<engine::ui::RectTransform>()->worldRect()))
+                << "the side buttons cover the premium row";
+        }
         const GetPositionPlayer* grid = GetPositionPlayer::Peek();
         ASSERT_NE(grid, nullptr);
         std::vector<engine::Vector3> spots;
         for (int i = 0; i < GetPositionPlayer::kGrid; ++i)
             for (int j = 0; j < GetPositionPlayer::kGrid; ++j) spots.push_back(grid->CellPosition(i, j));
-        spots.push_back({grid->posXMoveMin, grid->minNewPosition.y, 0.0f});
-        spots.push_back({grid->posXMoveMin, grid->maxNewPosition.y, 0.0f});
+        // The corners of the band a dragged unit may take.
+        for (float x : {grid->posXMoveMin, 0.0f})
+            for (float y : {MergeController::posYMoveMin, MergeController::posYMoveMax})
+                spots.push_back({x, y, 0.0f});
         for (const engine::Vector3& spot : spots)
             for (const auto& [name, rect] : rects)
                 EXPECT_FALSE(UnitOnScreen(spot).Overlaps(rect))
                     << "a unit at (" << spot.x << ", " << spot.y << ") lies under " << name;
+        // The stage bar holds the enemies back too.
+        engine::Transform* bar = screen->transform()->Find("Campaign/StageInfo");
+        ASSERT_NE(bar, nullptr) << "StageInfo";
+        rects.emplace_back("StageInfo",
+                           bar->gameObject()->GetComponent<engine::ui::RectTransform>()->worldRect());
+        // Every enemy at home, swaying, with the largest enemy's picture (a boss's alone in its wave).
+        const LevelPatterns* levels = ConfigManager::Peek()->levelPatterns.get();
+        ASSERT_NE(levels, nullptr);
+        for (const auto& [pattern, save] : levels->patterns)
+            for (const HouseEnemySave& wave : save->lsHouseEnemySave)
+                for (const engine::Vector3& home : wave.lsHouse) {
+                    const auto [centre, half] = Sweep(home, wave.houseMoveData);
+                    const engine::Vector3 size = wave.lsHouse.size() == 1 ? engine::Vector3{1.3f, 1.1f, 0}
+                                                                          : engine::Vector3{0.7f, 0.55f, 0};
+                    for (const auto& [name, rect] : rects)
+                        EXPECT_FALSE(OnScreen(centre, half + size).Overlaps(rect))
+                            << pattern << ": an enemy at home (" << home.x << ", " << home.y
+                            << ") goes under " << name;
+                }
         EndRun();
     }
 }

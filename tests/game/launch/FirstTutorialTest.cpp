@@ -92,3 +92,39 @@ TEST_F(FirstTutorialTest, TheShipAndTheFieldNovicesCarryTheFirstTutorialOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A relaunch resumes the first tutorial after its last checkpoint (step 11),
+// and from the start while none was reached.
+TEST_F(FirstTutorialTest, ARelaunchResumesAfterTheLastCheckpoint) {
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    TapIntoMainScene();
+    for (int i = 0; i < 5; ++i) PopupTutorial::NextStep();
+    ASSERT_EQ(Step(), 5);
+    engine::DateTime quit = Now();
+    EndRun();
+    StartRun(quit.AddSeconds(30));
+    TapIntoMainScene();
+    EXPECT_EQ(TutorialHelper::ShowingTut(), Tutorial::DispatchAndMerge);
+    EXPECT_EQ(Step(), 0);  // no checkpoint yet
+    // Through the drops to the merge step, then on past the checkpoint.
+    PopupTutorial::NextStep();
+    PopupTutorial::NextStep();
+    TapShip();
+    CloseTopPopup();
+    PopupTutorial::NextStep();
+    for (int i = 0; i < 8 && Step() == 5; ++i) TapShip();
+    ASSERT_EQ(Step(), 6);
+    for (int i = 0; i < 6; ++i) PopupTutorial::NextStep();
+    ASSERT_EQ(Step(), 12);
+    ASSERT_TRUE(TutorialHelper::IsShowingTut());
+    quit = Now();
+    EndRun();
+    StartRun(quit.AddSeconds(30));
+    TapIntoMainScene();
+    EXPECT_EQ(TutorialHelper::ShowingTut(), Tutorial::DispatchAndMerge);
+    EXPECT_EQ(Step(), 12);
+}
+
+}  // namespace

@@ -172,7 +172,7 @@ TEST_F(MergeTest, ADragStopsAtTheBandsEdges) {
     Press({-3, 0, 0});
     MoveTo({4, 9, 0});
     EXPECT_FLOAT_EQ(u->transform()->position().x, 0);
-    EXPECT_FLOAT_EQ(u->transform()->position().y, 2.2f);
+    EXPECT_FLOAT_EQ(u->transform()->position().y, MergeController::posYMoveMax);
     MoveTo({-30, -9, 0});
     EXPECT_FLOAT_EQ(u->transform()->position().x, GetPositionPlayer::Instance()->posXMoveMin);
     EXPECT_FLOAT_EQ(u->transform()->position().y, -2.2f);

@@ -29,10 +29,10 @@ TEST(StageRulesTest, GoldMojoAndFirstWave) {
 }
 
 // The starting squad: five tier-1 novices in the squad's half of the field,
-// on the field's lanes (y from -3 to 2.5 in seven steps) the waves home in.
+// on the field's spawn lanes (y from -2 to 1 in seven steps).
 void SpawnSquad(PlayerInGameManager* field, int count = 5) {
     for (int i = 0; i < count; ++i)
-        field->Spawn(HERO::NOVICE1, {-6.0f + (i % 2) * 1.5f, -3.0f + 5.5f / 7 * (i + 1), 0}, false, false);
+        field->Spawn(HERO::NOVICE1, {-5.0f + (i % 2) * 1.5f, -2.0f + 3.0f / 7 * (i + 1), 0}, false, false);
 }
 
 TEST_F(StageTest, AStartingSquadPassesStageOneWithinItsTimerAndTheStageAdvances) {
