@@ -38,6 +38,7 @@
 #include "game/bullets/shots/SalvixBulletLingLing.h"
 #include "game/bullets/shots/SalvixBulletPierre.h"
 #include "game/bullets/shots/SalvixBulletPikaLightning.h"
+#include "game/bullets/shots/SalvixBulletRica.h"
 #include "game/bullets/shots/SalvixBulletScale.h"
 #include "game/bullets/shots/SalvixBulletTori.h"
 #include "game/bullets/shots/SalvixBulletV.h"
@@ -816,6 +817,10 @@ void ReadBullet(ConfigObject& o, SalvixBulletLingLing& b) {
     F(o, "DurationDOT", b.DurationDOT);
 }
 
+void ReadBullet(ConfigObject& o, SalvixBulletRica& b) {
+    F(o, "ExplosionSizeMultiplier", b.ExplosionSizeMultiplier);
+}
+
 template <typename B>
 BulletClass Plain() {
     return {[](engine::GameObject& go, ConfigObject& o) -> SalvixBulletPlayer* {
@@ -837,6 +842,7 @@ const std::map<std::string, BulletClass, std::less<>>& BulletClasses() {
         {"SalvixBulletBlackHawk",
          Carrier<SalvixBulletBlackHawk, &SalvixBulletBlackHawk::salvixPlayerLockOn>()},
         {"SalvixBulletGon", Plain<SalvixBulletGon>()},
+        {"SalvixBulletRica", Plain<SalvixBulletRica>()},
         {"SalvixBulletAngelRina", Plain<SalvixBulletAngelRina>()},
         {"SalvixBulletLingLing", Plain<SalvixBulletLingLing>()},
         {"SalvixBulletPierre", Plain<SalvixBulletPierre>()},

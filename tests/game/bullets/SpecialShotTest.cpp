@@ -23,6 +23,7 @@
 #include "game/bullets/shots/SalvixBulletLingLing.h"
 #include "game/bullets/shots/SalvixBulletPierre.h"
 #include "game/bullets/shots/SalvixBulletPikaLightning.h"
+#include "game/bullets/shots/SalvixBulletRica.h"
 #include "game/bullets/shots/SalvixBulletScale.h"
 #include "game/bullets/shots/SalvixBulletTori.h"
 #include "game/bullets/shots/SalvixBulletV.h"
@@ -57,6 +58,7 @@ class SpecialShotTest : public ShotTest {
         });
         Special<SalvixBulletGon>("GonBullet");
         Special<SalvixBulletPierre>("PierreBullet");
+        Special<SalvixBulletRica>("RicaBullet", [](SalvixBulletRica& b) { b.ExplosionSizeMultiplier = 10; });
         Special<SalvixBulletAngelRina>("AngelBullet",
                                        [](SalvixBulletAngelRina& b) { b.timeDelayHoming = 0.3f; });
         Special<SalvixBulletLingLing>("LingBullet", [](SalvixBulletLingLing& b) {
@@ -356,6 +358,23 @@ TEST_F(SpecialShotTest, LingLingWidensToItsRangeStandsAndStrikesAgainAfterEachWa
     ASSERT_GE(e->log.size(), 3u);
     for (std::size_t i = 1; i < e->log.size(); ++i)
         EXPECT_NEAR(e->log[i].time - e->log[i - 1].time, 0.5, 0.04);
+}
+
+TEST_F(SpecialShotTest, RicaExplodesOnContactAndStrikesEveryoneInsideUntilItsRelease) {
+    InstallPasses();
+    TestEnemy* first = MakeEnemy({2, 0.3f, 0}, 1e6);
+    TestEnemy* second = MakeEnemy({2, -0.3f, 0}, 1e6);
+    TestEnemy* near = MakeEnemy({1.2f, 1.2f, 0}, 1e6);  // inside the grown box only
+    auto* shot = ArmLine(Spawn(HERO::WANDA, 3), "RicaBullet", 4);
+    shot->Shoot();
+    SalvixBullet* b = Fired().back();
+    app.StepSeconds(1.0);
+    EXPECT_FALSE(b->gameObject()->activeSelf());
+    // Struck on the first contact and again on the passes before its release.
+    EXPECT_GE(first->hits, 2);
+    EXPECT_GE(second->hits, 2);
+    EXPECT_GE(near->hits, 1);
+    EXPECT_LE(first->hits, 4);
 }
 
 // Volleys that spread over time: launches grouped by the game time they left at.
