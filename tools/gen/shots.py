@@ -142,6 +142,7 @@ SPECIAL_BULLETS = {
     'SAKURA': ('SalvixBulletScale', {'scale': 1.6, 'time': 0.6, 'boundSize': [0.3, 0.16],
                                      'scaleSizeBegin': [0.5, 0.5, 1]}, False, False),
     'LEE': ('SalvixBulletPierre', {}, False, False),
+    'WARMACHINE': ('SalvixBulletVioletSub', {'timeDetonate': 0.7}, False, True),
     'WANDA': ('SalvixBulletRica', {'ExplosionSizeMultiplier': 4}, False, True),
     'FIRECAT': ('SalvixBulletAngelRina', {'timeDelayHoming': 0.15}, False, False),
     'TUYU': ('SalvixBulletLingLing', {'Range': 6, 'DurationDOT': 1.5}, False, False),

@@ -42,6 +42,7 @@
 #include "game/bullets/shots/SalvixBulletScale.h"
 #include "game/bullets/shots/SalvixBulletTori.h"
 #include "game/bullets/shots/SalvixBulletV.h"
+#include "game/bullets/shots/SalvixBulletVioletSub.h"
 #include "game/bullets/shots/SalvixCircleEnemyShot.h"
 #include "game/bullets/shots/SalvixCircleShot.h"
 #include "game/bullets/shots/SalvixFiaShot.h"
@@ -821,6 +822,10 @@ void ReadBullet(ConfigObject& o, SalvixBulletRica& b) {
     F(o, "ExplosionSizeMultiplier", b.ExplosionSizeMultiplier);
 }
 
+void ReadBullet(ConfigObject& o, SalvixBulletVioletSub& b) {
+    F(o, "timeDetonate", b.timeDetonate);
+}
+
 template <typename B>
 BulletClass Plain() {
     return {[](engine::GameObject& go, ConfigObject& o) -> SalvixBulletPlayer* {
@@ -842,6 +847,7 @@ const std::map<std::string, BulletClass, std::less<>>& BulletClasses() {
         {"SalvixBulletBlackHawk",
          Carrier<SalvixBulletBlackHawk, &SalvixBulletBlackHawk::salvixPlayerLockOn>()},
         {"SalvixBulletGon", Plain<SalvixBulletGon>()},
+        {"SalvixBulletVioletSub", Plain<SalvixBulletVioletSub>()},
         {"SalvixBulletRica", Plain<SalvixBulletRica>()},
         {"SalvixBulletAngelRina", Plain<SalvixBulletAngelRina>()},
         {"SalvixBulletLingLing", Plain<SalvixBulletLingLing>()},

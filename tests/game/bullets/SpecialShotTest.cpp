@@ -27,6 +27,7 @@
 #include "game/bullets/shots/SalvixBulletScale.h"
 #include "game/bullets/shots/SalvixBulletTori.h"
 #include "game/bullets/shots/SalvixBulletV.h"
+#include "game/bullets/shots/SalvixBulletVioletSub.h"
 #include "game/bullets/shots/SalvixFiaShot.h"
 #include "game/bullets/shots/SalvixJoyLaserShot.h"
 #include "game/bullets/shots/SalvixJuggernautShot.h"
@@ -58,6 +59,9 @@ class SpecialShotTest : public ShotTest {
         });
         Special<SalvixBulletGon>("GonBullet");
         Special<SalvixBulletPierre>("PierreBullet");
+        Special<SalvixBulletVioletSub>("MineBullet", [](SalvixBulletVioletSub& b) {
+            b.boundObject.size = {2, 2};
+        });
         Special<SalvixBulletRica>("RicaBullet", [](SalvixBulletRica& b) { b.ExplosionSizeMultiplier = 10; });
         Special<SalvixBulletAngelRina>("AngelBullet",
                                        [](SalvixBulletAngelRina& b) { b.timeDelayHoming = 0.3f; });
@@ -375,6 +379,23 @@ TEST_F(SpecialShotTest, RicaExplodesOnContactAndStrikesEveryoneInsideUntilItsRel
     EXPECT_GE(second->hits, 2);
     EXPECT_GE(near->hits, 1);
     EXPECT_LE(first->hits, 4);
+}
+
+TEST_F(SpecialShotTest, VioletSubStrikesOnlyWhatItsCentreTouchesThenDetonatesOnce) {
+    InstallPasses();
+    TestEnemy* grazed = MakeEnemy({2, 0.9f, 0}, 1e6);  // beside its path: only the full box reaches it
+    TestEnemy* under = MakeEnemy({4, 0, 0}, 1e6);      // on its path and where it stops
+    TestEnemy* blast = MakeEnemy({4, 1.2f, 0}, 1e6);   // reached by the detonation alone
+    auto* shot = ArmLine(Spawn(HERO::WARMACHINE, 3), "MineBullet", 2);
+    shot->Shoot();
+    SalvixBullet* b = Fired().back();
+    app.StepSeconds(1.5);
+    EXPECT_EQ(grazed->hits, 0);
+    app.StepSeconds(0.6);  // detonates at 2 s, 4 units out
+    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_EQ(under->hits, 1);  // struck once: piercing, the blast passes a unit it struck in flight
+    EXPECT_EQ(blast->hits, 1);
+    EXPECT_EQ(grazed->hits, 0);
 }
 
 // Volleys that spread over time: launches grouped by the game time they left at.
