@@ -45,6 +45,30 @@ const std::vector<float> Context::scaleHero5{1.043f, 1.043f, 1.042f, 1.042f, 1.0
 
 std::shared_ptr<ProfileModel> Context::profile;
 
+void Context::ResetRunState() {
+    posSpawnHero = engine::Vector3::zero();
+    listDmgTeam.clear();
+    reasonFail = REASON_FAIL_SCENE::TIME_OUT;
+    isGameOver = false;
+    selectedHero.reset();
+    stateTraining = STATE_TRAINING::CHOOSE_LEVEL;
+    listDmgPlayer.clear();
+    listDmgCompetitor.clear();
+    timeStartFightTraining = 0.0f;
+    listDataCompetitor.clear();
+    modePlay = MODE_PLAY::NORMAL_MODE;
+    stateElement = STATE_ELEMENT::CHOOSE_STAGE;
+    selectedElementStage = 1;
+    selectedElementZone = ZONE::FIRE;
+    listDmgElementPlayer.clear();
+    isInStage = false;
+    isBlurNoviceBullet = false;
+    listHeroMaxVolume.clear();
+    callbackVideoFinished = nullptr;
+    isNewMail = false;
+    profile.reset();
+}
+
 const std::vector<float>* Context::GetScaleHero(int typeScale) {
     switch (typeScale) {
         case 0:

@@ -40,6 +40,10 @@ class Context {
     // The saved model was loaded once in this process; persistent managers
     // created again by a splash reload destroy themselves when it is set.
     static bool isInit;
+    // Puts the run state back to its values at process start (isInit and
+    // the colour constants aside): a launch that loads the saved model anew
+    // inherits nothing from an earlier run in the same process.
+    static void ResetRunState();
     // Where new units appear on the main field (z = 0).
     static engine::Vector3 posSpawnHero;
     // Campaign damage dealt per hero.

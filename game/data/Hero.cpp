@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
+#include <utility>
 
+#include "engine/platform/Log.h"
+#include "game/config/ConfigLookup.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/data/SavedFields.h"
@@ -16,6 +20,15 @@ std::shared_ptr<const HeroSystemConfig> HeroTable() {
 }
 
 }  // namespace
+
+void Hero::WarnOutside(HERO code, std::string_view list, long long index, std::size_t size) {
+    if (index >= 0 && static_cast<std::size_t>(index) < size) return;
+    // Once per hero and list: views ask many times a second.
+    static std::set<std::pair<HERO, std::string>> warned;
+    if (!warned.emplace(code, std::string(list)).second) return;
+    engine::LogWarning("[Hero] " + EnumToString(code) + ": " + std::string(list) + " has no entry " +
+                       std::to_string(index) + (index < 0 ? "; none is used" : "; the last is used"));
+}
 
 std::vector<int> Hero::EmptyUpgrades() {
     return std::vector<int>(10, 0);
@@ -79,9 +92,9 @@ bool Hero::CanReset() const {
 float Hero::GetTeamBuffValue() const {
     const HeroConfig* cfg = GetConfig();
     if (!cfg || cfg->TeamBuffStat == STAT_TYPE::NONE) return 0.0f;
-    if (Star > 3 && cfg->TeamBuffValue.size() >= static_cast<std::size_t>(Star - 3))
-        return cfg->TeamBuffValue[static_cast<std::size_t>(Star - 4)];
-    return 0.0f;
+    // As the buff text reads it: past the list the last value.
+    WarnOutside(CodeName, "TeamBuffValue", Star - 4, cfg->TeamBuffValue.size());
+    return ValueAtLevel(cfg->TeamBuffValue, static_cast<long long>(Star) - 4, 0.0f);
 }
 
 int Hero::GetTotalUpgradeLevel() const {
@@ -98,8 +111,9 @@ int Hero::GetCurrentMaxLevel() const {
     if (!cfg || !table) return 0;
     const HeroEvolveConfig* evolve = table->GetEvolveConfigByLevel(EvolveLevel());
     int rarity = EnumToInt(cfg->Rarity);
-    if (!evolve || rarity < 1 || static_cast<std::size_t>(rarity) > evolve->LevelCapByRarity.size()) return 0;
-    return evolve->LevelCapByRarity[static_cast<std::size_t>(rarity - 1)];
+    if (!evolve) return 0;
+    WarnOutside(CodeName, "LevelCapByRarity", rarity - 1, evolve->LevelCapByRarity.size());
+    return ValueAtLevel(evolve->LevelCapByRarity, rarity - 1, 0);
 }
 
 int Hero::GetMaterialCountByStar(int star) const {

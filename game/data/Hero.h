@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/config/enums/EVOLVE_LEVEL.h"
@@ -36,6 +37,10 @@ class Hero {
     Hero() = default;
     explicit Hero(HERO code) : CodeName(code) {}
 
+    // Logs once per hero and list that a per-star or per-rarity list has no
+    // entry at index (the lookups then take the last entry, or none below 0).
+    static void WarnOutside(HERO code, std::string_view list, long long index, std::size_t size);
+
     // The hero's configuration row (cached on first use); null when there is none.
     const HeroConfig* GetConfig() const;
     // The hero's stat model (HeroParameterManager::GetHeroParameterByID); null
@@ -56,11 +61,12 @@ class Hero {
     // Something can be reset: not fake, not channelled into another, no
     // channel, and a level above 1, a star above 4 or some upgrade above 0.
     bool CanReset() const;
-    // The squad buff at this star; 0 without a team buff or a value for the star.
+    // The squad buff at this star; 0 without a team buff; past the list its last value.
     float GetTeamBuffValue() const;
     int GetTotalUpgradeLevel() const;
     int GetTotalUpgrade2Level() const;
-    // The level cap at this star for the hero's rarity; 0 without configuration.
+    // The level cap at this star for the hero's rarity (past the list its
+    // last entry); 0 without configuration or for a rarity below RARE.
     int GetCurrentMaxLevel() const;
     // Copies held at a star; 0 beyond the list.
     int GetMaterialCountByStar(int star) const;

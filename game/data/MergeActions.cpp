@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/platform/Clock.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
+#include "game/core/GameClock.h"
 #include "game/data/BattlePassData.h"
 #include "game/data/HeroesData.h"
 #include "game/data/IAPData.h"
@@ -28,7 +28,7 @@ std::optional<engine::DateTime> OpenLegendSale(UserProfile& p, HERO hero) {
     const HeroConfig* row = RowOf(hero);
     if (!p.IAP || !row || row->Rarity != RARITY::LEGENDARY || p.IAP->dicUnlockSaleLegend.count(hero))
         return std::nullopt;
-    const engine::DateTime now = engine::Clock::Current()->Now();
+    const engine::DateTime now = GameClock::Now();
     p.IAP->dicUnlockSaleLegend[hero] = 0;
     p.IAP->listActiveSaleLegend.push_back({SHOP_PACK::Sale_Legend1, now, hero, row->Element});
     p.IAP->Save(true);
@@ -37,7 +37,7 @@ std::optional<engine::DateTime> OpenLegendSale(UserProfile& p, HERO hero) {
 
 }  // namespace
 
-ActionResult MergeActions::NoviceMerge(UserProfile& p, HERO pair, const std::function<void()>& place) {
+ActionResult MergeActions::NoviceMerge(UserProfile& p, HERO pair, FunctionRef<void()> place) {
     return PlayerAction::Run("novice merge", [&] {
         place();
         // Saved with the merge: a merge reported done keeps its coins.
@@ -58,7 +58,7 @@ ActionResult MergeActions::NoviceMerge(UserProfile& p, HERO pair, const std::fun
 }
 
 MergeActions::HeroOutcome MergeActions::HeroMerge(UserProfile& p, HERO pair, HERO newHero,
-                                                  const std::function<void()>& place) {
+                                                  FunctionRef<void()> place) {
     HeroOutcome out;
     out.result = PlayerAction::Run("hero merge", [&] {
         if (pair == HERO::NOVICE10)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "engine/platform/DateTime.h"
 #include "game/config/enums/HERO.h"
+#include "game/core/FunctionRef.h"
 #include "game/data/ActionResult.h"
 
 class UserProfile;
@@ -20,7 +20,7 @@ class MergeActions {
 
     // A novice pair merged into `pair`'s next tier: place puts the result on
     // the field; the academy coins and the merge quests come with it.
-    static ActionResult NoviceMerge(UserProfile& profile, HERO pair, const std::function<void()>& place);
+    static ActionResult NoviceMerge(UserProfile& profile, HERO pair, FunctionRef<void()> place);
 
     struct HeroOutcome {
         ActionResult result = ActionResult::Refused;
@@ -33,6 +33,5 @@ class MergeActions {
     // none): the pieces, the life-time merge count, the hero, place (the
     // hero on the field or the formation saved), the quest and battle pass
     // counts, and a legendary hero's sale.
-    static HeroOutcome HeroMerge(UserProfile& profile, HERO pair, HERO newHero,
-                                 const std::function<void()>& place);
+    static HeroOutcome HeroMerge(UserProfile& profile, HERO pair, HERO newHero, FunctionRef<void()> place);
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
+#include "engine/storage/PrefsTransaction.h"
 #include "game/data/ActionResult.h"
 
 // The shape of every player action that writes more than one saved part (a
@@ -12,10 +12,11 @@
 // stored or none of it; a nested action joins the caller's transaction.
 //
 //   ActionResult r = PlayerAction::Run("claim", [&] {
-//       if (!profile.CanGetReward(reward)) return false;  // refused: nothing written yet
+//       if (!profile.CanGetReward(reward)) return false;  // refused: nothing changed yet
 //       part.Counter += 1;
 //       part.Save(true);
-//       return profile.AddReward(reward, reason);
+//       profile.AddReward(reward, reason);
+//       return true;
 //   });
 //   if (Applied(r)) ShowTheReward();
 class PlayerAction {
@@ -23,5 +24,18 @@ class PlayerAction {
     PlayerAction() = delete;
     // apply returns false only for a refusal found before it changed
     // anything; the transaction is then rolled back.
-    static ActionResult Run(std::string_view name, const std::function<bool()>& apply);
+    template <typename Apply>
+    static ActionResult Run(std::string_view name, Apply&& apply) {
+        engine::PrefsTransaction tx;
+        if (!apply()) {
+            tx.Rollback();
+            return ActionResult::Refused;
+        }
+        if (tx.Commit()) return ActionResult::Done;
+        NotStored(name);
+        return ActionResult::NotStored;
+    }
+
+  private:
+    static void NotStored(std::string_view name);
 };

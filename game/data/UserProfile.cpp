@@ -45,6 +45,7 @@
 #include "game/data/LocalSettingData.h"
 #include "game/data/MailData.h"
 #include "game/data/MissionData.h"
+#include "game/data/NewDayReset.h"
 #include "game/data/OtherData.h"
 #include "game/data/PackData.h"
 #include "game/data/ProductData.h"
@@ -96,31 +97,54 @@ void UserProfile::OnDestroy() {
     }
 }
 
+// ---- the parts -------------------------------------------------------------------
+
+template <class T, std::shared_ptr<T> UserProfile::*Member>
+UserProfile::Part UserProfile::MakePart(void (UserProfile::*repair)()) {
+    return {[](UserProfile& p) {
+                p.*Member = std::make_shared<T>();
+                (p.*Member)->Load();
+            },
+            repair, [](UserProfile& p) -> BaseUserData* { return (p.*Member).get(); }};
+}
+
+const std::vector<UserProfile::Part>& UserProfile::Parts() {
+    static const std::vector<Part> parts{
+        MakePart<OtherData, &UserProfile::Other>(&UserProfile::RepairOther),
+        MakePart<FormationData, &UserProfile::Formation>(&UserProfile::RepairFormation),
+        MakePart<ResourceData, &UserProfile::Resources>(),
+        // Never made by the profile; saved when another part made it.
+        {nullptr, nullptr, [](UserProfile& p) -> BaseUserData* { return p.EquipmentData.get(); }},
+        MakePart<HeroesData, &UserProfile::Heroes>(&UserProfile::RepairHeroes),
+        MakePart<AcademyData, &UserProfile::Academy>(&UserProfile::RepairAcademy),
+        MakePart<CampaignData, &UserProfile::Campaign>(),
+        MakePart<ProductData, &UserProfile::Production>(),
+        MakePart<CommanderData, &UserProfile::Commander>(&UserProfile::RepairCommander),
+        MakePart<IAPData, &UserProfile::IAP>(&UserProfile::RepairIAP),
+        MakePart<DroneSearchData, &UserProfile::DroneSearch>(),
+        MakePart<::BuffData, &UserProfile::BuffData>(),
+        MakePart<::QuestData, &UserProfile::QuestData>(&UserProfile::RepairQuestData),
+        MakePart<HireHeroData, &UserProfile::HireData>(),
+        MakePart<MissionData, &UserProfile::Mission>(&UserProfile::RepairMission),
+        MakePart<BattlePassData, &UserProfile::BattlePass>(&UserProfile::RepairBattlePass),
+        MakePart<TrainingTeamData, &UserProfile::Training>(),
+        MakePart<PushNotiData, &UserProfile::Notifications>(&UserProfile::RepairNotifications),
+        MakePart<ElementTeamData, &UserProfile::ElementMode>(&UserProfile::RepairElementMode),
+        MakePart<LocalSettingData, &UserProfile::LocalSetting>(),
+        MakePart<TutorialData, &UserProfile::TutData>(),
+        MakePart<::RecruitmentData, &UserProfile::RecruitmentData>(&UserProfile::RepairRecruitmentData),
+    };
+    return parts;
+}
+
 // ---- loading -------------------------------------------------------------------
 
 void UserProfile::LoadData() {
-    LoadOther();
-    LoadFormation();
-    LoadResourcesData();
-    LoadHeroes();
-    LoadAcademy();
-    LoadCampaign();
-    LoadProduct();
-    LoadCommander();
-    LoadIAP();
-    LoadDroneSearch();
-    LoadBuff();
-    LoadQuest();
-    LoadHireHero();
-    LoadMissionData();
-    LoadBattlePass();
-    LoadTrainingData();
-    LoadNotification();
-    LoadElementData();
-    LoadLocalSeting();
-    LoadTutData();
-    // The recruitment screens read their part too.
-    LoadRecruitmentData();
+    for (const Part& part : Parts()) {
+        if (!part.load) continue;
+        part.load(*this);
+        if (part.repair) (this->*part.repair)();
+    }
 
     if (UserDataLinks::InitHeroParameters) UserDataLinks::InitHeroParameters();
     if (UserDataLinks::GetVolumeListHero) UserDataLinks::GetVolumeListHero();
@@ -129,29 +153,18 @@ void UserProfile::LoadData() {
     Context::isInit = true;
 }
 
-void UserProfile::LoadOther() {
-    Other = std::make_shared<OtherData>();
-    Other->Load();
+void UserProfile::RepairOther() {
     // The social account's name wins over the stored one.
     if (!DataManager::FbName.empty() && DataManager::FbName != Other->Nickname && UserDataLinks::ChangeName)
         UserDataLinks::ChangeName();
 }
 
-void UserProfile::LoadFormation() {
-    Formation = std::make_shared<FormationData>();
-    Formation->Load();
+void UserProfile::RepairFormation() {
     Formation->CalculateNoviceNumber();
     if (Formation->CampaignFormation.size() > 3) Context::isBlurNoviceBullet = true;
 }
 
-void UserProfile::LoadResourcesData() {
-    Resources = std::make_shared<ResourceData>();
-    Resources->Load();
-}
-
-void UserProfile::LoadHeroes() {
-    Heroes = std::make_shared<HeroesData>();
-    Heroes->Load();
+void UserProfile::RepairHeroes() {
     // Older saves lack the second upgrade set and the channel slots; the
     // upgrade screens address all ten slots of set 2.
     for (Hero& hero : Heroes->Heroes) {
@@ -162,9 +175,7 @@ void UserProfile::LoadHeroes() {
     Heroes->Save(true);
 }
 
-void UserProfile::LoadAcademy() {
-    Academy = std::make_shared<AcademyData>();
-    Academy->Load();
+void UserProfile::RepairAcademy() {
     const ConfigManager* cfg = ConfigManager::Peek();
     if (!cfg || !cfg->AcademyCfg) return;
     bool added = false;
@@ -176,19 +187,7 @@ void UserProfile::LoadAcademy() {
     if (added) Academy->Save(true);
 }
 
-void UserProfile::LoadCampaign() {
-    Campaign = std::make_shared<CampaignData>();
-    Campaign->Load();
-}
-
-void UserProfile::LoadProduct() {
-    Production = std::make_shared<ProductData>();
-    Production->Load();
-}
-
-void UserProfile::LoadCommander() {
-    Commander = std::make_shared<CommanderData>();
-    Commander->Load();
+void UserProfile::RepairCommander() {
     if (!Commander->Commanders.empty()) return;
     // A new player starts with commander Zero; the new part writes every field.
     Commander = std::make_shared<CommanderData>();
@@ -197,9 +196,7 @@ void UserProfile::LoadCommander() {
     Commander->Save(true);
 }
 
-void UserProfile::LoadIAP() {
-    IAP = std::make_shared<IAPData>();
-    IAP->Load();
+void UserProfile::RepairIAP() {
     IAP->RemoveEndedSales(engine::Clock::Current()->Now());
     IAP->Save(true);
     if (IAP->BlackMarketPacks.empty()) {
@@ -208,19 +205,7 @@ void UserProfile::LoadIAP() {
     }
 }
 
-void UserProfile::LoadDroneSearch() {
-    DroneSearch = std::make_shared<DroneSearchData>();
-    DroneSearch->Load();
-}
-
-void UserProfile::LoadBuff() {
-    BuffData = std::make_shared<::BuffData>();
-    BuffData->Load();
-}
-
-void UserProfile::LoadQuest() {
-    QuestData = std::make_shared<::QuestData>();
-    QuestData->Load();
+void UserProfile::RepairQuestData() {
     QuestData->RefreshWeeklyQuest();
     // Daily quests and achievements always exist, and so does every quest of a held weekly set.
     QuestData->AddMissingQuests();
@@ -228,22 +213,13 @@ void UserProfile::LoadQuest() {
     QuestData->Save(true);
 }
 
-void UserProfile::LoadHireHero() {
-    HireData = std::make_shared<HireHeroData>();
-    HireData->Load();
-}
-
-void UserProfile::LoadMissionData() {
-    Mission = std::make_shared<MissionData>();
-    Mission->Load();
+void UserProfile::RepairMission() {
     if (!Mission->isFirstPlay) return;
     Mission->isFirstPlay = false;
     ResetMissionNewDay();
 }
 
-void UserProfile::LoadBattlePass() {
-    BattlePass = std::make_shared<BattlePassData>();
-    BattlePass->Load();
+void UserProfile::RepairBattlePass() {
     const engine::DateTime now = engine::Clock::Current()->Now();
     if (BattlePass->EndTime > now) return;
     // A new season: a new part, whose first save replaces every stored value.
@@ -257,20 +233,11 @@ void UserProfile::LoadBattlePass() {
     BattlePass->Save(true);
 }
 
-void UserProfile::LoadTrainingData() {
-    Training = std::make_shared<TrainingTeamData>();
-    Training->Load();
-}
-
-void UserProfile::LoadNotification() {
-    Notifications = std::make_shared<PushNotiData>();
-    Notifications->Load();
+void UserProfile::RepairNotifications() {
     Notifications->Refresh();
 }
 
-void UserProfile::LoadElementData() {
-    ElementMode = std::make_shared<ElementTeamData>();
-    ElementMode->Load();
+void UserProfile::RepairElementMode() {
     if (!ElementMode->HasEmptyX2Reward()) return;
     RefreshX2Reward();
     // The zones closed today get flags too, so the repair runs once and a
@@ -280,9 +247,7 @@ void UserProfile::LoadElementData() {
     ElementMode->Save(true);
 }
 
-void UserProfile::LoadRecruitmentData() {
-    RecruitmentData = std::make_shared<::RecruitmentData>();
-    RecruitmentData->Load();
+void UserProfile::RepairRecruitmentData() {
     if (RecruitmentData->CurrentHeroes.empty()) {
         RecruitmentData->Refresh();
         RecruitmentData->Save(true);
@@ -304,133 +269,34 @@ void UserProfile::RefreshX2Reward() {
     if (ElementMode) ElementMode->RefreshX2Reward(Context::GetZoneUnlockElementMode());
 }
 
-// ---- the new day ---------------------------------------------------------------
+// ---- the new day (NewDayReset) --------------------------------------------------
 
 void UserProfile::ProcessNewDay() {
-    if (!Loaded) return;
-    const engine::DateTime now = engine::Clock::Current()->Now();
-    UpdateNewbieState();
-    UpdateReturnedUserState();
-    // Saturates: the counter is stored in 8 bits and must not wrap to 0.
-    if (Other->DailyRewardLeft < 255) ++Other->DailyRewardLeft;
-    Other->FreebieIndex = 0;
-    Other->countReturnInDay = 0;
-    Other->RushBought = 0;
-    Other->DiamonsAdsIndex = 10;
-    Other->DiamonsAdsTime = now.AddDays(-1);
-    Other->RemoveExpiredMail();
-    Other->Save(true);
-
-    QuestData->ResetQuest(QUEST_TYPE::Daily);
-
-    const ConfigManager* cfg = ConfigManager::Peek();
-    Production->AdsAutoPlayRemain = cfg && cfg->ProductCfg ? cfg->ProductCfg->MaxAutoPlayAds : 0;
-    Production->AdsAutoPlayTime = now.AddDays(-1);
-    Production->CurrentTier = 0;
-    Production->CurrentTierNoviceReceived = 0;
-    Production->SuppliesReceived = 0;
-    Production->Save(true);
-
-    Campaign->AlphabetClaimedCount = 0;
-    Campaign->Save(true);
-
-    ElementMode->countBuy = 0;
-    RefreshX2Reward();
-    ElementMode->Save(true);
-
-    ResetIAPNewDay();
-    ResetMissionNewDay();
-    IAP->RefreshBlackMarket(true);
-    ResetDroneNewDay();
+    NewDayReset::Process(*this);
 }
-
-namespace {
-
-// The first day still waiting becomes claimable; false when none waits.
-bool OpenNextCheckinDay(std::vector<CLAIM_STATE>& states) {
-    for (CLAIM_STATE& s : states)
-        if (s == CLAIM_STATE::UNCLAIMABLE) {
-            s = CLAIM_STATE::CLAIMABLE;
-            return true;
-        }
-    return false;
-}
-
-}  // namespace
 
 void UserProfile::UpdateNewbieState() {
-    if (Other && Other->IsNewbie()) OpenNextCheckinDay(Other->NewbieRewardStates);
+    NewDayReset::UpdateNewbieState(*this);
 }
 
 void UserProfile::UpdateReturnedUserState() {
-    if (!Other || !Other->IsReturnedUser()) return;
-    if (OpenNextCheckinDay(Other->ReturnedRewardStates)) return;
-    const ConfigManager* cfg = ConfigManager::Peek();
-    const std::size_t days =
-        cfg && cfg->CheckinRewardCfg ? cfg->CheckinRewardCfg->ReturnPlayerCodeName.size() : 0;
-    Other->ReturnedRewardStates.assign(days, CLAIM_STATE::UNCLAIMABLE);
+    NewDayReset::UpdateReturnedUserState(*this);
 }
 
 void UserProfile::ResetIAPNewDay() {
-    if (!IAP || !Other) return;
-    const engine::DateTime now = engine::Clock::Current()->Now();
-    auto dropTab = [this](SHOP_TAB tab) {
-        if (!IAPCfg) return;
-        std::vector<const ShopPack*> packs = IAPCfg->GetAllPack(tab);
-        std::erase_if(IAP->ListData, [&](const PackData& bought) {
-            return std::any_of(packs.begin(), packs.end(),
-                               [&](const ShopPack* p) { return p && p->CodeName == bought.CodeName; });
-        });
-    };
-    dropTab(SHOP_TAB::DAILY_BONUS_PACK);
-    IAP->isBuyDailyBonus = false;
-    dropTab(SHOP_TAB::DAILY_PACK);
-    if (now >= Other->TimeEndWeeklyPack) {
-        Other->TimeEndWeeklyPack = now.Date().AddDays(5);
-        dropTab(SHOP_TAB::WEEKLY_PACK);
-        Other->Save(true);
-    }
-    if (now >= Other->TimeEndMonthPack) {
-        Other->TimeEndMonthPack = now.Date().AddDays(10);
-        dropTab(SHOP_TAB::MONTHLY_PACK);
-        Other->Save(true);
-    }
-    IAP->Save(true);
+    NewDayReset::ResetIAPNewDay(*this);
 }
 
 void UserProfile::ResetDroneNewDay() {
-    if (!DroneSearch) return;
-    DroneSearch->countWatchAds = DroneSearchData::kWatchAdsPerDay;
-    DroneSearch->Save(true);
-}
-
-void UserProfile::LoadLocalSeting() {
-    LocalSetting = std::make_shared<LocalSettingData>();
-    LocalSetting->Load();
-}
-
-void UserProfile::LoadTutData() {
-    TutData = std::make_shared<TutorialData>();
-    TutData->Load();
+    NewDayReset::ResetDroneNewDay(*this);
 }
 
 // ---- queries -------------------------------------------------------------------
 
 bool UserProfile::SaveAll(bool pushToServer) {
     engine::PrefsTransaction tx;
-    for (BaseUserData* part :
-         std::initializer_list<BaseUserData*>{Other.get(),         Resources.get(),
-                                              EquipmentData.get(), Heroes.get(),
-                                              Academy.get(),       Campaign.get(),
-                                              Production.get(),    Formation.get(),
-                                              Commander.get(),     IAP.get(),
-                                              DroneSearch.get(),   BuffData.get(),
-                                              QuestData.get(),     HireData.get(),
-                                              Mission.get(),       BattlePass.get(),
-                                              Training.get(),      Notifications.get(),
-                                              ElementMode.get(),   LocalSetting.get(),
-                                              TutData.get(),       RecruitmentData.get()})
-        if (part) part->Save(pushToServer);
+    for (const Part& part : Parts())
+        if (BaseUserData* data = part.get(*this)) data->Save(pushToServer);
     return tx.Commit();
 }
 
@@ -722,12 +588,12 @@ void UserProfile::GrantNovices(HERO code, std::int64_t count) {
 
 // ---- shop packs ------------------------------------------------------------------
 
-namespace {
-
-void WarnNotEnough() {
+void UserProfile::WarnNotEnough() {
     if (UserDataLinks::PlaySound) UserDataLinks::PlaySound("NOT_ENOUGH_CURENCY");
     if (UserDataLinks::ShowWarning) UserDataLinks::ShowWarning("INSUFFICIENT_RESOURCES_WARNING", 2.0f);
 }
+
+namespace {
 
 void Warn(const std::string& key) {
     if (UserDataLinks::ShowWarning) UserDataLinks::ShowWarning(key, 2.0f);
@@ -735,143 +601,20 @@ void Warn(const std::string& key) {
 
 }  // namespace
 
-std::shared_ptr<IAPSystem> UserProfile::ShopConfig() const {
-    if (IAPCfg) return IAPCfg;
-    const ConfigManager* cfg = ConfigManager::Peek();
-    return cfg ? cfg->IAPSystemCfg : nullptr;
-}
-
-const ShopPack* UserProfile::FindShopPack(SHOP_PACK code) const {
-    std::shared_ptr<IAPSystem> shop = ShopConfig();
-    return shop && code != SHOP_PACK::NONE ? shop->GetShopPack(code) : nullptr;
-}
-
 void UserProfile::BuyShopPack(SHOP_PACK codeName) {
-    const ShopPack* pack = FindShopPack(codeName);
-    if (!pack) return;
-    auto* hub = EventGlobalManager::Instance();
-    if (pack->IAP == IAP_PRODUCT::NONE) {
-        if (hub) hub->OnBuyShopPack.Raise(codeName);
-        return;
-    }
-    const std::string product = ShopConfig()->GetProductName(pack->IAP);
-    engine::Ref<UserProfile> self(this);
-    engine::StoreService::Instance().Purchase(
-        product,
-        [self, codeName, product](const engine::StoreService::Receipt& receipt) {
-            if (!self || receipt.productId != product) return;
-            self->verifiedPurchases_.push_back(codeName);
-            if (auto* h = EventGlobalManager::Instance()) h->OnBuyShopPack.Raise(codeName);
-            // A purchase no listener took is not left for a later notice.
-            auto left = std::find(self->verifiedPurchases_.begin(), self->verifiedPurchases_.end(), codeName);
-            if (left != self->verifiedPurchases_.end()) self->verifiedPurchases_.erase(left);
-        },
-        [codeName](const std::string& why) {
-            engine::LogWarning("[UserProfile] purchase of " + EnumToString(codeName) + " ended: " + why);
-        });
+    purchases_.BuyShopPack(codeName);
 }
 
 void UserProfile::OnBuyShopPackSuccess(SHOP_PACK packName) {
-    const ShopPack* found = FindShopPack(packName);
-    if (!found) return;
-    const ShopPack pack = *found;
-    if (pack.IAP != IAP_PRODUCT::NONE) {
-        auto verified = std::find(verifiedPurchases_.begin(), verifiedPurchases_.end(), packName);
-        if (verified == verifiedPurchases_.end()) {
-            engine::LogWarning("[UserProfile] store pack " + EnumToString(packName) +
-                               " not granted: no verified purchase");
-            return;
-        }
-        verifiedPurchases_.erase(verified);
-    }
-    const bool powerUp = pack.ShopTab == SHOP_TAB::POWERUP_PACK;
-    bool applied = ApplyPack(pack, true, [&] {
-        if (powerUp) OnBuyPowerUpPack(pack);
-        if (pack.IAP == IAP_PRODUCT::NONE) return;
-        if (UserDataLinks::LogRevenueFromIAP) UserDataLinks::LogRevenueFromIAP(pack.IAP);
-        if (IAP->PurchasedAnyPack) return;
-        if (UserDataLinks::LogFirstIAP) UserDataLinks::LogFirstIAP(pack.IAP);
-        IAP->PurchasedAnyPack = true;
-        IAP->Save(true);
-    });
-    if (!applied) return;
-    auto* hub = EventGlobalManager::Instance();
-    if (powerUp) {
-        if (hub) hub->OnBuyPowerUpPack.Raise();
-    } else if (pack.ShopTab == SHOP_TAB::DAILY_BONUS_PACK) {
-        if (hub) hub->OnBuyDailyBonus.Raise();
-    }
-}
-
-bool UserProfile::ApplyPack(const ShopPack& pack, bool countBuy, const std::function<void()>& alsoStore) {
-    if (!IAP || !Resources) return false;
-    RewardList rewards(pack.GetRewards(IAP->RandomEpicCodeName, IAP->RandomLegendCodeName));
-    RewardList cost(pack.GetCost());
-    if (!CanGetReward(cost)) {
-        WarnNotEnough();
-        return false;
-    }
-    if (!CanGetReward(rewards)) {
-        engine::LogWarning("[UserProfile] pack " + EnumToString(pack.CodeName) +
-                           " refused: its rewards cannot be granted");
-        return false;
-    }
-    // Everything below reaches the store together or not at all.
-    engine::PrefsTransaction tx;
-    bool applied =
-        AddReward(rewards, AnalyticEnum::Action::BuyShopPack, true, true) &&
-        (cost.AllRewards().empty() || AddReward(cost, AnalyticEnum::Action::BuyShopPack, true, true));
-    if (!applied) {
-        tx.Rollback();
-        return false;
-    }
-    if (countBuy) IAP->Add(pack.CodeName);
-    alsoStore();
-    if (!tx.Commit()) return false;
-    if (UserDataLinks::ShowReward)
-        UserDataLinks::ShowReward(
-            RewardList(pack.GetVisualReward(IAP->RandomEpicCodeName, IAP->RandomLegendCodeName)), "", 5.0f);
-    return true;
+    purchases_.OnBuyShopPackSuccess(packName);
 }
 
 void UserProfile::OnBuyPowerUpPack(const ShopPack& pack) {
-    if (!IAP) return;
-    constexpr std::string_view kPrefix = "PowerUp_Pack";
-    std::string_view name = EnumName(pack.CodeName);
-    if (name.rfind(kPrefix, 0) == 0) {
-        std::string_view digits = name.substr(kPrefix.size());
-        int n = 0;
-        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-        if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty()) {
-            IAP->listActivePowerUpPack.push_back({n - 1, 0});
-            IAP->Save(true);
-        }
-    }
-    Context::CheckRewardPowerUpPack();
+    purchases_.OnBuyPowerUpPack(pack);
 }
 
 void UserProfile::OnBuySaleLegendPack(const ShopPack& pack) {
-    const std::string firstReward = pack.RewardCodeName.empty() ? std::string() : pack.RewardCodeName.front();
-    // The sale ends in the same transaction as the grant, so it cannot be bought twice.
-    bool applied = ApplyPack(pack, false, [&] {
-        auto& legends = IAP->listActiveSaleLegend;
-        auto sale = std::find_if(legends.begin(), legends.end(), [&](const SaleLegendData& s) {
-            return s.packName == pack.CodeName && EnumName(s.heroName) == firstReward;
-        });
-        if (sale != legends.end()) legends.erase(sale);
-        if (auto levelup = IAP->dicActiveSaleLevelup.find(pack.CodeName);
-            levelup != IAP->dicActiveSaleLevelup.end()) {
-            IAP->dicActiveSaleLevelup.erase(levelup);
-            if (pack.Require != SHOP_PACK::NONE) {
-                SHOP_PACK next = StringExtensions::ToEnum<SHOP_PACK>(EnumToString(pack.CodeName) + "_2");
-                if (next != SHOP_PACK::NONE)
-                    IAP->dicActiveSaleLevelup[next] = engine::Clock::Current()->Now();
-            }
-        }
-        IAP->Save(true);
-    });
-    if (applied)
-        if (auto* hub = EventGlobalManager::Instance()) hub->OnReloadShopSale.Raise();
+    purchases_.OnBuySaleLegendPack(pack);
 }
 
 // ---- mail ------------------------------------------------------------------------

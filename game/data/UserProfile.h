@@ -17,9 +17,11 @@
 #include "game/core/Singleton.h"
 #include "game/data/RewardList.h"
 #include "game/data/RushAction.h"
+#include "game/data/ShopPurchase.h"
 #include "game/online/AnalyticEnum.h"
 
 class AcademyData;
+class BaseUserData;
 class BattlePassData;
 class BuffData;
 class CampaignData;
@@ -99,10 +101,7 @@ class UserProfile : public Singleton<UserProfile> {
     void ResetMissionNewDay();
     // Rolls the element x2 flags again for the zones open today. Does not save.
     void RefreshX2Reward();
-    // The reset of a new day (on OnResetNewDay): check-in steps, the daily
-    // counters, quests, production, campaign, element mode, shop packs, the
-    // mission board, the black market and the drone search; each changed part
-    // saved with upload.
+    // The reset of a new day (on OnResetNewDay; NewDayReset, game/data/NewDayReset.cpp).
     void ProcessNewDay();
     // The newbie / returned-player check-in: the first day still waiting
     // becomes claimable (a finished returned-player event starts again).
@@ -150,6 +149,10 @@ class UserProfile : public Singleton<UserProfile> {
     // A mail with rewards in the local box, under an id no mail there has.
     void AddMail(const std::vector<std::string>& reward, const std::vector<std::int64_t>& quality,
                  const std::string& title, const std::string& content, const engine::DateTime& timeEnd);
+    // The purchase flow's state (its store callbacks reach it through the profile).
+    ShopPurchase& Purchases() { return purchases_; }
+    // The not-enough-currency sound and warning.
+    static void WarnNotEnough();
     // Spends one rush charge and pays its skip in one commit (true), or
     // offers to buy a charge for gems (false).
     bool CheckRushCondition();
@@ -163,44 +166,39 @@ class UserProfile : public Singleton<UserProfile> {
     void OnDestroy() override;
 
   private:
-    // The loaders, each: a new part, its Load, then its repair.
-    void LoadOther();
-    void LoadFormation();
-    void LoadResourcesData();
-    void LoadHeroes();
-    void LoadAcademy();
-    void LoadCampaign();
-    void LoadProduct();
-    void LoadCommander();
-    void LoadIAP();
-    void LoadDroneSearch();
-    void LoadBuff();
-    void LoadQuest();
-    void LoadHireHero();
-    void LoadMissionData();
-    void LoadBattlePass();
-    void LoadTrainingData();
-    void LoadNotification();
-    void LoadElementData();
-    void LoadLocalSeting();
-    void LoadTutData();
-    void LoadRecruitmentData();
+    // One saved part: made and loaded by load (none for a part the profile
+    // never makes), then mended by its repair of what a fresh or older save
+    // lacks (none when it needs none); get reads it for the save.
+    struct Part {
+        void (*load)(UserProfile&);
+        void (UserProfile::*repair)();
+        BaseUserData* (*get)(UserProfile&);
+    };
+    template <class T, std::shared_ptr<T> UserProfile::*Member>
+    static Part MakePart(void (UserProfile::*repair)() = nullptr);
+    // Every part in the profile's order: LoadData loads and SaveAll saves in it.
+    static const std::vector<Part>& Parts();
+    void RepairOther();
+    void RepairFormation();
+    void RepairHeroes();
+    void RepairAcademy();
+    void RepairCommander();
+    void RepairIAP();
+    void RepairQuestData();
+    void RepairMission();
+    void RepairBattlePass();
+    void RepairNotifications();
+    void RepairElementMode();
+    void RepairRecruitmentData();
 
     // Applies a list the grant owns (entries may be changed on the way).
     bool Grant(RewardList& owned, AnalyticEnum::Action reason, bool save, bool log);
     void GrantHero(Reward& entry, AnalyticEnum::Action reason);
     void GrantNovices(HERO code, std::int64_t count);
-    // The shop table: the cached one, else the configuration's.
-    std::shared_ptr<IAPSystem> ShopConfig() const;
-    const ShopPack* FindShopPack(SHOP_PACK code) const;
-    // Checks the whole grant and cost first (warning when not payable), then
-    // applies both, the buy count and `alsoStore` in one store transaction;
-    // the reward popup once stored.
-    bool ApplyPack(const ShopPack& pack, bool countBuy, const std::function<void()>& alsoStore);
     void BuyRush(int price);
 
-    // Store-product packs whose purchase the store verified, not yet applied.
-    std::vector<SHOP_PACK> verifiedPurchases_;
+    // The purchase flow (ShopPurchase, game/data/ShopPurchase.cpp).
+    ShopPurchase purchases_{*this};
     // The grants' working lists, one per nesting depth (a grant can start
     // another), kept so a grant allocates nothing once warm.
     friend class GrantListScope;

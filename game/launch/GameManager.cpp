@@ -85,6 +85,9 @@ void GameManager::OnCreated() {
         return;
     }
     Singleton<GameManager>::OnCreated();
+    // A launch before the model is loaded: an earlier run in this process
+    // (a test's) leaves nothing behind that this one plays on.
+    if (!Context::isInit) Context::ResetRunState();
     engine::Log(std::string("NETWORK CHECK: ") + (NetworkAvailable ? "True" : "False"));
 }
 

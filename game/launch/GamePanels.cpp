@@ -13,8 +13,15 @@
 #include "game/features/ScreenDroneSearch.h"
 #include "game/features/ScreenMain.h"
 #include "game/features/ScreenMission.h"
+#include "game/heroes/PopupAttackPattern.h"
+#include "game/heroes/PopupEvoReward.h"
+#include "game/heroes/PopupEvolve.h"
+#include "game/heroes/PopupEvolveSuccess.h"
+#include "game/heroes/PopupHeroFilter.h"
 #include "game/heroes/PopupMiniTooltip.h"
+#include "game/heroes/PopupTeamBuffInfo.h"
 #include "game/heroes/PopupTooltip.h"
+#include "game/heroes/ScreenHeroDetail.h"
 #include "game/modes/field/PopupMergeHero.h"
 #include "game/modes/return/PopupConfirmSelectMap.h"
 #include "game/modes/return/PopupReturn.h"
@@ -75,8 +82,15 @@ void GamePanels::Register() {
     PanelInstance::Register<ScreenMain>(P::MainScreen);
     PanelInstance::Register<ScreenMission>(P::MissionScreen);
     // heroes/
+    PanelInstance::Register<PopupAttackPattern>(P::PopupAttackPattern);
+    PanelInstance::Register<PopupEvoReward>(P::PopupEvoReward);
+    PanelInstance::Register<PopupEvolve>(P::PopupEvolve);
+    PanelInstance::Register<PopupEvolveSuccess>(P::PopupEvolveSuccess);
+    PanelInstance::Register<PopupHeroFilter>(P::PopupHeroFilter);
     PanelInstance::Register<PopupMiniTooltip>(P::PopupMiniTooltip);
+    PanelInstance::Register<PopupTeamBuffInfo>(P::PopupTeamBuffInfo);
     PanelInstance::Register<PopupTooltip>(P::PopupTooltip);
+    PanelInstance::Register<ScreenHeroDetail>(P::HeroDetailScreen);
     // modes/
     PanelInstance::Register<PopupMergeHero>(P::PopupMergeHero);
     PanelInstance::Register<PopupConfirmSelectMap>(P::PopupConfirmSelectMap);

@@ -11,6 +11,7 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/data/UserProfile.h"
 #include "game/launch/GameManager.h"
+#include "game/launch/HeroScreenLinks.h"
 #include "game/launch/MainSceneManager.h"
 #include "game/launch/ScreenLinks.h"
 #include "game/modes/campaign/CampaignFieldSetup.h"
@@ -37,6 +38,7 @@ void GameScenes::BuildSplash() {
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     BuffManager::Instance();
     ScreenLinks::Connect();
+    HeroScreenLinks::Connect();
 }
 
 void GameScenes::BuildMain() {

@@ -20,6 +20,7 @@
 #include "game/ui/IMainMenu.h"
 #include "game/ui/Localization.h"
 #include "game/ui/PopupConfirm.h"
+#include "game/ui/PopupLoading.h"
 #include "game/ui/ProfileNotices.h"
 #include "game/ui/ScreenSplash.h"
 #include "game/ui/Shortcut.h"
@@ -57,32 +58,32 @@ void GUIManager::OnCreated() {
         engine::Object::Destroy(gameObject());
         return;
     }
-    if (!Root) BuildLayers();
+    if (!root_) BuildLayers();
     EmptyLayers();
     Singleton<GUIManager>::OnCreated();
     ProfileNotices::Connect();
-    if (ballObj) ballObj->SetActive(false);
-    if (supplyObj) supplyObj->SetActive(false);
+    if (ballObj_) ballObj_->SetActive(false);
+    if (supplyObj_) supplyObj_->SetActive(false);
 }
 
 void GUIManager::BuildLayers() {
     // The layers draw in this order, each above the one before.
     engine::ui::Builder b(*gameObject());
-    b.AddCanvas(0, &Root).AddRaycaster();
-    b.Canvas("LayerUI", 10, &LayerUI);
-    b.Canvas("LayerScreen", 20, &LayerScreen);
-    b.Canvas("LayerPopup", 30, &LayerPopup);
-    b.Canvas("LayerNotify", 40, &LayerNotify);
-    b.Canvas("LayerTutorial", 50, &LayerTutorial);
-    b.Canvas("LayerLoading", 60, &LayerLoading);
+    b.AddCanvas(0, &root_).AddRaycaster();
+    b.Canvas("layerUI_", 10, &layerUI_);
+    b.Canvas("layerScreen_", 20, &layerScreen_);
+    b.Canvas("layerPopup_", 30, &layerPopup_);
+    b.Canvas("layerNotify_", 40, &layerNotify_);
+    b.Canvas("layerTutorial_", 50, &layerTutorial_);
+    b.Canvas("layerLoading_", 60, &layerLoading_);
     engine::ui::EventSystem::Ensure();
 }
 
 void GUIManager::EmptyLayers() {
-    DestroyChildren(LayerScreen.get());
-    DestroyChildren(LayerPopup.get());
-    DestroyChildren(LayerNotify.get());
-    DestroyChildren(LayerTutorial.get());
+    DestroyChildren(layerScreen_.get());
+    DestroyChildren(layerPopup_.get());
+    DestroyChildren(layerNotify_.get());
+    DestroyChildren(layerTutorial_.get());
 }
 
 void GUIManager::Init() {
@@ -102,55 +103,55 @@ void GUIManager::Init() {
 
 void GUIManager::ReloadScene() {
     StartRoutine(Context::LoadSceneAsync(EnumToInt(SCENE_INDEX::SPLASH)));
-    if (LayerUI) LayerUI->SetEnabled(false);
+    if (layerUI_) layerUI_->SetEnabled(false);
     ClearGUI(false);
     ScreenSplash::Show();
 }
 
 const std::string* GUIManager::GetPrefab(UI_PANEL id) const {
-    if (const std::string* name = Prefabs.Find(id)) return name;
+    if (const std::string* name = prefabs_.Find(id)) return name;
     return PanelInstance::Default().Find(id);
 }
 
 engine::ui::Canvas* GUIManager::GetRootByType(PANEL_TYPE type) const {
     switch (type) {
         case PANEL_TYPE::UI:
-            return LayerUI.get();
+            return layerUI_.get();
         case PANEL_TYPE::SCREEN:
-            return LayerScreen.get();
+            return layerScreen_.get();
         case PANEL_TYPE::POPUP:
-            return LayerPopup.get();
+            return layerPopup_.get();
         case PANEL_TYPE::NOTIFICATION:
-            return LayerNotify.get();
+            return layerNotify_.get();
         case PANEL_TYPE::TUTORIAL:
-            return LayerTutorial.get();
+            return layerTutorial_.get();
         case PANEL_TYPE::LOADING:
-            return LayerLoading.get();
+            return layerLoading_.get();
         default:
-            return Root.get();
+            return root_.get();
     }
 }
 
 UIPanel* GUIManager::GetPanel(UI_PANEL id) const {
-    auto it = initiedPanels.find(id);
-    return it == initiedPanels.end() ? nullptr : it->second.get();
+    auto it = initiedPanels_.find(id);
+    return it == initiedPanels_.end() ? nullptr : it->second.get();
 }
 
 void GUIManager::Prune() {
     auto dead = [](const Ref<UIPanel>& r) { return !r; };
-    std::erase_if(showingPopups, dead);
-    std::erase_if(showingNotifications, dead);
-    std::erase_if(ScreenStack, dead);
+    std::erase_if(showingPopups_, dead);
+    std::erase_if(showingNotifications_, dead);
+    std::erase_if(screenStack_, dead);
 }
 
 UIPanel* GUIManager::GetCurrentScreen() const {
-    for (auto it = ScreenStack.rbegin(); it != ScreenStack.rend(); ++it)
+    for (auto it = screenStack_.rbegin(); it != screenStack_.rend(); ++it)
         if (*it) return it->get();
     return nullptr;
 }
 
 UIPanel* GUIManager::GetTopPopup() const {
-    for (auto it = showingPopups.rbegin(); it != showingPopups.rend(); ++it)
+    for (auto it = showingPopups_.rbegin(); it != showingPopups_.rend(); ++it)
         if (*it) return it->get();
     return nullptr;
 }
@@ -158,6 +159,15 @@ UIPanel* GUIManager::GetTopPopup() const {
 bool GUIManager::IsMainScreenFree() const {
     const UIPanel* screen = GetCurrentScreen();
     return screen && screen->GetID() == UI_PANEL::MainScreen && !GetTopPopup();
+}
+
+void GUIManager::ShowBallAndScreen(bool on) {
+    if (ballObj_) ballObj_->SetActive(on);
+    if (screen_) screen_->SetActive(on);
+}
+
+void GUIManager::SetPopupLoading(PopupLoading* popup) {
+    popupLoading_ = popup;
 }
 
 UIPanel* GUIManager::NewPanel(UI_PANEL id) {
@@ -182,27 +192,27 @@ UIPanel* GUIManager::NewPanel(UI_PANEL id) {
             engine::LogWarning(fmt::format("GUIManager: the template {} builds the panel {}", *name,
                                            EnumName(panel->GetID())));
         go->SetName(std::string(EnumName(id)));
-        initiedPanels[id] = panel;
+        initiedPanels_[id] = panel;
     }
 
     switch (type) {
         case PANEL_TYPE::POPUP:
-            EraseRef(showingPopups, panel);
-            showingPopups.emplace_back(panel);
+            EraseRef(showingPopups_, panel);
+            showingPopups_.emplace_back(panel);
             break;
         case PANEL_TYPE::TUTORIAL:
-            EraseRef(showingPopups, panel);
+            EraseRef(showingPopups_, panel);
             break;
         case PANEL_TYPE::NOTIFICATION:
-            if (!Contains(showingNotifications, panel)) showingNotifications.emplace_back(panel);
+            if (!Contains(showingNotifications_, panel)) showingNotifications_.emplace_back(panel);
             break;
         default: {
             UIPanel* current = GetCurrentScreen();
             if (current && current->gameObject()->activeSelf()) current->Close(false);
-            if (Contains(ScreenStack, panel))
+            if (Contains(screenStack_, panel))
                 MakeElementToTopStack(panel);
             else
-                ScreenStack.emplace_back(panel);
+                screenStack_.emplace_back(panel);
             break;
         }
     }
@@ -212,15 +222,15 @@ UIPanel* GUIManager::NewPanel(UI_PANEL id) {
 }
 
 void GUIManager::MakeElementToTopStack(UIPanel* panel) {
-    EraseRef(ScreenStack, panel);
-    ScreenStack.emplace_back(panel);
+    EraseRef(screenStack_, panel);
+    screenStack_.emplace_back(panel);
 }
 
 void GUIManager::GoBackLastScreen() {
     Prune();
-    if (!ScreenStack.empty()) {
-        Ref<UIPanel> top = ScreenStack.back();
-        ScreenStack.pop_back();
+    if (!screenStack_.empty()) {
+        Ref<UIPanel> top = screenStack_.back();
+        screenStack_.pop_back();
         top->Close(false);
     }
     UIPanel* below = GetCurrentScreen();
@@ -233,8 +243,8 @@ void GUIManager::GoBackLastScreen() {
 
 void GUIManager::Dismiss(UIPanel* panel) {
     if (!panel) return;
-    EraseRef(showingPopups, panel);
-    EraseRef(showingNotifications, panel);
+    EraseRef(showingPopups_, panel);
+    EraseRef(showingNotifications_, panel);
     if (panel == GetCurrentScreen() && panel->GetID() != UI_PANEL::MainScreen)
         Shortcut::GoTo(ShortcutType::MainMenu);
 }
@@ -255,23 +265,23 @@ void GUIManager::DismissPanelByID(UI_PANEL id) {
 
 void GUIManager::AddPopupQueue(std::function<void()> opener) {
     if (!opener) return;
-    QueuePopup.push_back(std::move(opener));
+    queuePopup_.push_back(std::move(opener));
     CheckPopupQueue();
 }
 
 void GUIManager::CheckPopupQueue() {
     Prune();
-    if (QueuePopup.empty() || !showingPopups.empty()) return;
+    if (queuePopup_.empty() || !showingPopups_.empty()) return;
     if (TutorialHelper::IsShowingTut() || !TutorialHelper::IsDone(Tutorial::SetupName)) return;
-    std::function<void()> opener = std::move(QueuePopup.front());
-    QueuePopup.pop_front();
+    std::function<void()> opener = std::move(queuePopup_.front());
+    queuePopup_.pop_front();
     opener();
 }
 
 void GUIManager::ClearGUI(bool gotoMain) {
     // Copy first: closing may open queued popups and so add panels.
     std::vector<Ref<UIPanel>> panels;
-    for (auto& [id, panel] : initiedPanels)
+    for (auto& [id, panel] : initiedPanels_)
         if (panel) panels.push_back(panel);
     for (Ref<UIPanel>& panel : panels) {
         if (!panel || !panel->gameObject()->activeSelf()) continue;
@@ -279,35 +289,35 @@ void GUIManager::ClearGUI(bool gotoMain) {
         // lists follow, so the popup queue and the bars start afresh.
         panel->ReleaseListeners();
         panel->CloseImmediately();
-        EraseRef(showingPopups, panel.get());
-        EraseRef(showingNotifications, panel.get());
+        EraseRef(showingPopups_, panel.get());
+        EraseRef(showingNotifications_, panel.get());
     }
     if (gotoMain) Shortcut::GoTo(ShortcutType::MainMenu);
 }
 
 void GUIManager::ShowGUI() {
-    if (LayerPopup) LayerPopup->SetEnabled(true);
-    if (LayerScreen) LayerScreen->SetEnabled(true);
-    if (backgroundRoot) backgroundRoot->SetActive(true);
+    if (layerPopup_) layerPopup_->SetEnabled(true);
+    if (layerScreen_) layerScreen_->SetEnabled(true);
+    if (backgroundRoot_) backgroundRoot_->SetActive(true);
 }
 
 void GUIManager::HideGUI() {
-    if (LayerPopup) LayerPopup->SetEnabled(false);
-    if (LayerScreen) LayerScreen->SetEnabled(false);
-    if (backgroundRoot) backgroundRoot->SetActive(false);
+    if (layerPopup_) layerPopup_->SetEnabled(false);
+    if (layerScreen_) layerScreen_->SetEnabled(false);
+    if (backgroundRoot_) backgroundRoot_->SetActive(false);
 }
 
 void GUIManager::StartGamePlay() {
-    if (ballObj) ballObj->SetActive(true);
-    if (supplyObj) supplyObj->SetActive(true);
+    if (ballObj_) ballObj_->SetActive(true);
+    if (supplyObj_) supplyObj_->SetActive(true);
 }
 
 void GUIManager::ReloadCamera() {
-    if (Root && MainCamera) Root->SetWorldCamera(MainCamera.get());
+    if (root_ && mainCamera_) root_->SetWorldCamera(mainCamera_.get());
 }
 
 void GUIManager::StartLoading() {
-    if (LoadingUI) LoadingUI->SetActive(true);
+    if (loadingUI_) loadingUI_->SetActive(true);
 }
 
 bool GUIManager::HasElementAtMousePos() const {
@@ -318,11 +328,11 @@ bool GUIManager::HasElementAtMousePos() const {
 }
 
 void GUIManager::ActiveBgHoldHero(HERO code) {
-    if (EnumToInt(code) > 11 && bgHoldHero) bgHoldHero->SetActive(true);
+    if (EnumToInt(code) > 11 && bgHoldHero_) bgHoldHero_->SetActive(true);
 }
 
 void GUIManager::DeactiveBgHoldHero() {
-    if (bgHoldHero) bgHoldHero->SetActive(false);
+    if (bgHoldHero_) bgHoldHero_->SetActive(false);
 }
 
 void GUIManager::Update() {

@@ -34,28 +34,27 @@ class GUIManager : public Singleton<GUIManager> {
   public:
     GUIManager() = default;
 
-    engine::Ref<engine::ui::Canvas> Root;
-    engine::Ref<engine::Component> MainCamera;
-    engine::Ref<engine::GameObject> ballObj;
-    engine::Ref<engine::GameObject> supplyObj;
-    engine::Ref<engine::GameObject> backgroundRoot;
-    // The wait overlay last opened; its caller closes it.
-    engine::Ref<PopupLoading> popupLoading;
-    engine::Ref<engine::ui::Canvas> LayerUI;
-    engine::Ref<engine::ui::Canvas> LayerScreen;
-    engine::Ref<engine::ui::Canvas> LayerPopup;
-    engine::Ref<engine::ui::Canvas> LayerNotify;
-    engine::Ref<engine::ui::Canvas> LayerTutorial;
-    engine::Ref<engine::ui::Canvas> LayerLoading;
-    PanelInstance Prefabs;
-    engine::Ref<engine::GameObject> screen;
-    std::map<UI_PANEL, engine::Ref<UIPanel>> initiedPanels;
-    std::vector<engine::Ref<UIPanel>> showingPopups;  // most recent last
-    std::vector<engine::Ref<UIPanel>> showingNotifications;
-    engine::Ref<engine::GameObject> bgHoldHero;
-    std::deque<std::function<void()>> QueuePopup;
-    std::vector<engine::Ref<UIPanel>> ScreenStack;  // the current screen last
-    engine::Ref<engine::GameObject> LoadingUI;
+    // What the few outside users read: the layers, the open panels, the
+    // popup queue, the wait overlay and the loading screen.
+    engine::ui::Canvas* LayerUI() const { return layerUI_.get(); }
+    engine::ui::Canvas* LayerScreen() const { return layerScreen_.get(); }
+    engine::ui::Canvas* LayerPopup() const { return layerPopup_.get(); }
+    engine::ui::Canvas* LayerTutorial() const { return layerTutorial_.get(); }
+    const std::map<UI_PANEL, engine::Ref<UIPanel>>& initiedPanels() const { return initiedPanels_; }
+    const std::vector<engine::Ref<UIPanel>>& showingPopups() const {
+        return showingPopups_;
+    }  // most recent last
+    const std::vector<engine::Ref<UIPanel>>& showingNotifications() const { return showingNotifications_; }
+    const std::vector<engine::Ref<UIPanel>>& ScreenStack() const {
+        return screenStack_;
+    }  // the current screen last
+    const std::deque<std::function<void()>>& QueuePopup() const { return queuePopup_; }
+    engine::GameObject* LoadingUI() const { return loadingUI_.get(); }
+    // The wait overlay last opened (set by the overlay itself); its caller closes it.
+    const engine::Ref<PopupLoading>& popupLoading() const { return popupLoading_; }
+    void SetPopupLoading(PopupLoading* popup);
+    // Shows or hides the ball and the screen object (hidden during a rush).
+    void ShowBallAndScreen(bool on);
 
     // Makes (first time) or reuses the panel, files it by kind, brings it to
     // the front of its layer and activates it; the caller then runs its
@@ -120,6 +119,29 @@ class GUIManager : public Singleton<GUIManager> {
     void Update() override;
 
   private:
+    engine::Ref<engine::ui::Canvas> root_;
+    engine::Ref<engine::Component> mainCamera_;
+    engine::Ref<engine::GameObject> ballObj_;
+    engine::Ref<engine::GameObject> supplyObj_;
+    engine::Ref<engine::GameObject> backgroundRoot_;
+    // The wait overlay last opened; its caller closes it.
+    engine::Ref<PopupLoading> popupLoading_;
+    engine::Ref<engine::ui::Canvas> layerUI_;
+    engine::Ref<engine::ui::Canvas> layerScreen_;
+    engine::Ref<engine::ui::Canvas> layerPopup_;
+    engine::Ref<engine::ui::Canvas> layerNotify_;
+    engine::Ref<engine::ui::Canvas> layerTutorial_;
+    engine::Ref<engine::ui::Canvas> layerLoading_;
+    PanelInstance prefabs_;
+    engine::Ref<engine::GameObject> screen_;
+    std::map<UI_PANEL, engine::Ref<UIPanel>> initiedPanels_;
+    std::vector<engine::Ref<UIPanel>> showingPopups_;  // most recent last
+    std::vector<engine::Ref<UIPanel>> showingNotifications_;
+    engine::Ref<engine::GameObject> bgHoldHero_;
+    std::deque<std::function<void()>> queuePopup_;
+    std::vector<engine::Ref<UIPanel>> screenStack_;  // the current screen last
+    engine::Ref<engine::GameObject> loadingUI_;
+
     void BuildLayers();
     void EmptyLayers();
     void MakeElementToTopStack(UIPanel* panel);

@@ -51,6 +51,6 @@ engine::Routine LoadingManager::LoadRoutine(SCENE_INDEX scene) {
     }
     co_await Yielders::Get(0.05f);
     if (!loading)
-        if (GUIManager* gui = GUIManager::Peek()) loading = gui->LoadingUI;
+        if (GUIManager* gui = GUIManager::Peek()) loading = gui->LoadingUI();
     if (loading && loading_ == 1) loading->SetActive(false);
 }

@@ -9,7 +9,7 @@ PopupLoading* PopupLoading::Show(int seconds) {
     GUIManager* gui = GUIManager::Instance();
     auto* popup = gui ? gui->NewPanel<PopupLoading>(UI_PANEL::PopupLoading) : nullptr;
     if (!popup) return nullptr;
-    gui->popupLoading = popup;
+    gui->SetPopupLoading(popup);
     if (seconds > 0) popup->ScheduleClose(static_cast<float>(seconds));
     return popup;
 }

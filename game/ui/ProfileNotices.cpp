@@ -67,8 +67,8 @@ void ProfileNotices::Connect() {
         if (GUIManager* gui = GUIManager::Peek()) gui->AddPopupQueue(std::move(opener));
     };
     UserDataLinks::CloseLoadingPopup = [] {
-        if (GUIManager* gui = GUIManager::Peek(); gui && gui->popupLoading && gui->popupLoading->IsOpen())
-            gui->popupLoading->Close();
+        if (GUIManager* gui = GUIManager::Peek(); gui && gui->popupLoading() && gui->popupLoading()->IsOpen())
+            gui->popupLoading()->Close();
     };
     UserDataLinks::ShowConfirm = [](const std::string& title, const std::string& content,
                                     std::function<void()> action) {

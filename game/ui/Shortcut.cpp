@@ -131,7 +131,7 @@ void Shortcut::Run(ShortcutType type) {
     switch (type) {
         case S::MainMenu:
             Open(P::MainScreen);
-            if (gui && gui->LayerUI) gui->LayerUI->SetEnabled(true);
+            if (gui && gui->LayerUI()) gui->LayerUI()->SetEnabled(true);
             return;
         case S::Academy:
             Open(P::AcademyScreen);
@@ -199,7 +199,7 @@ void Shortcut::Run(ShortcutType type) {
 
 void Shortcut::LoadModeScene(int sceneIndex, UI_PANEL screen, bool training) {
     GUIManager* gui = Gui ? Gui.get() : GUIManager::Instance();
-    if (gui && gui->LayerUI) gui->LayerUI->SetEnabled(false);
+    if (gui && gui->LayerUI()) gui->LayerUI()->SetEnabled(false);
     if (auto* player = AudioAssistant::instance.get()) {
         if (auto* music = player->GetComponent<MusicController>()) {
             if (training)
@@ -214,7 +214,7 @@ void Shortcut::LoadModeScene(int sceneIndex, UI_PANEL screen, bool training) {
         if (op.failed()) return;
         GUIManager* g = GUIManager::Instance();
         if (!g) return;
-        if (g->LayerUI) g->LayerUI->SetEnabled(true);
+        if (g->LayerUI()) g->LayerUI()->SetEnabled(true);
         if (UIPanel* panel = g->NewPanel(screen)) panel->OnAppear(0);
     });
 }

@@ -147,6 +147,14 @@ def collect():
             add(sprite, 'bullet', enemy=False, element=h.get('Element', 'NONE'), tier=tier_of(h))
     for rarity in ('COMMON', 'RARE', 'EPIC', 'LEGENDARY'):
         add('Frame_' + rarity, 'frame', rarity=rarity)
+    # Hero cards and screens: frames, rarity icons and backdrops by RARITY member, stat icons by STAT_TYPE member.
+    for rarity in ('COMMON', 'RARE', 'EPIC', 'LEGENDARY'):
+        add('FRAME_' + rarity, 'frame', rarity=rarity)
+        add(rarity, 'icon', rarity=rarity)
+        for backdrop in ('RarityBG_', 'BigBG_', 'UpgradeBG_'):
+            add(backdrop + rarity, 'mergebg', rarity=rarity)
+    for stat in enum_names('STAT_TYPE'):
+        add(stat, 'icon')
     for shortcut in enum_names('ShortcutType'):  # shortcut buttons show their type's icon
         add(shortcut, 'shortcut')
     for emotion in enum_names('TutEmotion'):  # the tutorial guide's faces

@@ -1178,11 +1178,11 @@
     X(DroneDoneLb) \
     X(SlotLockedLb) \
     X(HeroAwayLb) \
-    X(Reserved32) \
-    X(Reserved33) \
-    X(Reserved34) \
-    X(Reserved35) \
-    X(Reserved36) \
+    X(ALL) \
+    X(SuperEvolveNeeded) \
+    X(HeroStatLevel) \
+    X(HeroStatTactic) \
+    X(HeroStatSupport) \
     X(MenuLb) \
     X(DamageBoardLb) \
     X(NoviceLeftLb) \
@@ -1191,18 +1191,18 @@
     X(NewBestLb) \
     X(StageLoseTitle) \
     X(LinkAccountLb) \
-    X(Reserved45) \
-    X(Reserved46) \
-    X(Reserved47) \
-    X(Reserved48) \
-    X(Reserved49) \
-    X(Reserved50) \
-    X(Reserved51) \
-    X(Reserved52) \
-    X(Reserved53) \
-    X(Reserved54) \
-    X(Reserved55) \
-    X(Reserved56) \
+    X(HeroMainAttack) \
+    X(HeroSubAttack) \
+    X(HeroAtkRange) \
+    X(HeroAtkProjectile) \
+    X(HeroAtkArea) \
+    X(HeroAtkAutoAim) \
+    X(HeroAtkSpeed) \
+    X(HeroAtkPiercing) \
+    X(HeroStatsLb) \
+    X(HeroAttackPatternLb) \
+    X(HeroEvoRewardLb) \
+    X(HeroEvolveSuccessLb) \
     X(TrainingComingSoon) \
     X(TrainingChallenge) \
     X(TrainingFight) \

@@ -174,10 +174,7 @@ void PlayerInGameManager::StartRush() {
         if (GUIManager* gui = GUIManager::Peek())
             if (UIPanel* popup = gui->NewPanel(UI_PANEL::PopupRush)) popup->OnAppear(0);
     });
-    if (GUIManager* gui = GUIManager::Peek()) {
-        if (gui->ballObj) gui->ballObj->SetActive(false);
-        if (gui->screen) gui->screen->SetActive(false);
-    }
+    if (GUIManager* gui = GUIManager::Peek()) gui->ShowBallAndScreen(false);
     FreezeStage();
     IsRush = true;
     for (auto* list : {&ListNovices, &ListHeroes})
@@ -188,10 +185,7 @@ void PlayerInGameManager::StartRush() {
 
 void PlayerInGameManager::FinishRush() {
     IsRush = false;
-    if (GUIManager* gui = GUIManager::Peek()) {
-        if (gui->ballObj) gui->ballObj->SetActive(true);
-        if (gui->screen) gui->screen->SetActive(true);
-    }
+    if (GUIManager* gui = GUIManager::Peek()) gui->ShowBallAndScreen(true);
     ResumeStage();
     for (auto* list : {&ListNovices, &ListHeroes})
         for (AbsPlayerController* unit : *list)

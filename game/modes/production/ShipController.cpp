@@ -22,6 +22,7 @@
 #include "game/core/Utils.h"
 #include "game/data/FormationData.h"
 #include "game/data/ProductData.h"
+#include "game/data/ProductionActions.h"
 #include "game/data/QuestData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
@@ -225,7 +226,6 @@ void ShipController::AutoPlayAction() {
 
 void ShipController::Spawn() {
     CheckSpawnSuppliesBox();
-    ProductData* data = Product();
     if (totalPreProducedShip < 1) {
         Restart(effectGrowLight);
         return;
@@ -236,19 +236,18 @@ void ShipController::Spawn() {
         chance > static_cast<float>(engine::Random::Range(0, 100)) ? HERO::NOVICE2 : HERO::NOVICE1;
     PlayerInGameManager* field = PlayerInGameManager::Peek();
     const engine::Vector3 at = transform()->position() + engine::Vector3{0.4f, 0.0f, 0.0f};
-    AbsPlayerController* unit =
-        field ? field->Spawn(code, at, true, false, false, false, false, code == HERO::NOVICE2) : nullptr;
+    AbsPlayerController* unit = nullptr;
+    auto place = [&] {
+        unit =
+            field ? field->Spawn(code, at, true, false, false, false, false, code == HERO::NOVICE2) : nullptr;
+        return unit != nullptr;
+    };
+    if (UserProfile* p = UserProfile::Peek())
+        ProductionActions::DispatchNovice(*p, place, [this] { UpdateShipTier(); });
+    else
+        place();
     Restart(effectGrowLight);
-    // Only a placed unit counts as a drop.
     if (!unit) return;
-    if (data) {
-        ++data->NoviceProductedForExpert;
-        ++data->CurrentTierNoviceReceived;
-        data->Save(false);
-    }
-    UpdateShipTier();
-    if (UserProfile* p = UserProfile::Peek(); p && p->QuestData)
-        p->QuestData->DoQuestAction(QUEST_ACTION::DISPATCH_NOVICE, 1, true);
     hiddenScale_ = unit->transform()->localScale();
     unit->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
     hidden_ = unit;

@@ -119,7 +119,12 @@ TEST_F(HeroesDataTest, EvolveRewardsAndTeamBuffFollowTheStar) {
     Hero lisa(HERO::LISA);
     lisa.Star = 5;
     Row(HERO::LISA).TeamBuffValue = {2.0f};
+    // Past the list the last value, as the buff text reads it; below star 4 none.
+    EXPECT_EQ(lisa.GetTeamBuffValue(), 2.0f);
+    EXPECT_NE(lisa.GetBuffString().find('2'), std::string::npos);
+    lisa.Star = 1;
     EXPECT_EQ(lisa.GetTeamBuffValue(), 0.0f);
+    lisa.Star = 5;
     Row(HERO::LISA).TeamBuffValue = {2.0f, 2.5f, 3.0f};
     EXPECT_EQ(lisa.GetTeamBuffValue(), 2.5f);
     Row(HERO::LISA).TeamBuffStat = STAT_TYPE::NONE;

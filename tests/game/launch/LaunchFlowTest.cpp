@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/PoolObjectManager.h"
 #include "game/bullets/pipeline/ShotEffects.h"
+#include "game/core/DamageInTraining.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/CampaignData.h"
 #include "game/data/OtherData.h"
@@ -104,6 +105,35 @@ TEST_F(LaunchTest, ReloadingTheSplashKeepsOneOfEachManagerAndTheModel) {
     ASSERT_NE(Splash(), nullptr);
     EXPECT_TRUE(Splash()->gameObject()->activeInHierarchy());
     EXPECT_TRUE(UserProfile::Peek()->Loaded);
+}
+
+// The run state a training duel leaves (as an earlier run in this process
+// may) is gone at the next launch; a splash reload keeps the run's own.
+TEST_F(LaunchTest, ALaunchStartsFromTheProcessStartsRunStateAndASplashReloadKeepsIt) {
+    auto leave = [] {
+        Context::modePlay = MODE_PLAY::TRAINING_MODE;
+        Context::stateTraining = STATE_TRAINING::START_BATTLE;
+        Context::isInStage = true;
+        Context::posSpawnHero = {3.5f, -8.0f, 0.0f};
+        Context::timeStartFightTraining = 698.7f;
+        Context::listDmgCompetitor.push_back(DamageInTraining{});
+    };
+    leave();
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    EXPECT_EQ(Context::modePlay, MODE_PLAY::NORMAL_MODE);
+    EXPECT_EQ(Context::stateTraining, STATE_TRAINING::CHOOSE_LEVEL);
+    EXPECT_FALSE(Context::isInStage);
+    EXPECT_EQ(Context::posSpawnHero.x, 0.0f);
+    EXPECT_EQ(Context::timeStartFightTraining, 0.0f);
+    EXPECT_TRUE(Context::listDmgCompetitor.empty());
+    TapIntoMainScene();
+    leave();
+    EventGlobalManager::Peek()->OnReloadData.Raise();
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::currentIndex() == 0; }));
+    app->StepFrames(3);
+    EXPECT_EQ(Context::modePlay, MODE_PLAY::TRAINING_MODE);
+    EXPECT_EQ(Context::timeStartFightTraining, 698.7f);
+    EXPECT_EQ(Context::listDmgCompetitor.size(), 1u);
 }
 
 TEST_F(LaunchTest, TheMainSceneOpenedAloneLoadsTheSplashScene) {

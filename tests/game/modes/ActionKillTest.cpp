@@ -17,6 +17,7 @@
 #include "game/data/IAPData.h"
 #include "game/data/OtherData.h"
 #include "game/data/ProductData.h"
+#include "game/data/ProductionActions.h"
 #include "game/data/Quest.h"
 #include "game/data/QuestData.h"
 #include "game/data/ZoneData.h"
@@ -81,6 +82,13 @@ TEST_F(ActionKillTest, AKillAtAnyCommitLeavesTheWholeActionOrNone) {
          }},
         {"expert bonus", [this] { return ExpertBonus(); }},
         {"quest claim", [this] { return QuestClaim(); }},
+        {"novice drop",
+         [this] {
+             return std::function<void()>([this] {
+                 auto place = [this] { return field->Spawn(HERO::NOVICE1, {-2, 0, 0}, true) != nullptr; };
+                 EXPECT_EQ(ProductionActions::DispatchNovice(*profile, place, [] {}), ActionResult::Done);
+             });
+         }},
         {"stage pass to a new highest stage and its sale",
          [this] {
              ZoneData* zone = profile->Campaign->GetCurrentZone();

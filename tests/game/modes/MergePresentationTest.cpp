@@ -345,7 +345,7 @@ TEST_F(MergePresentationTest, ALegendaryHerosFirstMergeRecordsAndQueuesItsSaleOn
     // The same hero again: no second record, no second sale.
     merge->SpawnMergeHeroFx(HERO::NOVICE10, legend, false, RESOURCE::NOVICE_PIECE);
     EXPECT_EQ(profile->IAP->listActiveSaleLegend.size(), 1u);
-    EXPECT_TRUE(gui->QueuePopup.empty());
+    EXPECT_TRUE(gui->QueuePopup().empty());
     // The record was saved with the merge.
     UserProfile& again = Relaunch();
     EXPECT_EQ(again.IAP->dicUnlockSaleLegend, (std::map<HERO, int>{{legend, 0}}));

@@ -46,20 +46,22 @@ TEST(PanelTypeTest, KindFollowsTheMemberName) {
 TEST_F(GUIManagerTest, ScreensStackAndReplaceEachOther) {
     auto* a = Open<ScreenA>(UI_PANEL::HeroScreen);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->transform()->parent(), gui->LayerScreen->transform());
+    EXPECT_EQ(a->transform()->parent(), gui->LayerScreen()->transform());
     EXPECT_EQ(gui->GetCurrentScreen(), a);
 
     auto* b = Open<ScreenB>(UI_PANEL::AcademyScreen);
     EXPECT_FALSE(Active(a)) << "the screen it replaces closes";
     EXPECT_TRUE(Active(b));
-    EXPECT_EQ(Ids(gui->ScreenStack), (std::vector<UI_PANEL>{UI_PANEL::HeroScreen, UI_PANEL::AcademyScreen}));
+    EXPECT_EQ(Ids(gui->ScreenStack()),
+              (std::vector<UI_PANEL>{UI_PANEL::HeroScreen, UI_PANEL::AcademyScreen}));
 
     // Opened again: the same panel, moved to the top, nothing duplicated.
     EXPECT_EQ(Open<ScreenA>(UI_PANEL::HeroScreen), a);
     EXPECT_TRUE(Active(a));
     EXPECT_FALSE(Active(b));
-    EXPECT_EQ(Ids(gui->ScreenStack), (std::vector<UI_PANEL>{UI_PANEL::AcademyScreen, UI_PANEL::HeroScreen}));
-    EXPECT_EQ(gui->initiedPanels.size(), 2u);
+    EXPECT_EQ(Ids(gui->ScreenStack()),
+              (std::vector<UI_PANEL>{UI_PANEL::AcademyScreen, UI_PANEL::HeroScreen}));
+    EXPECT_EQ(gui->initiedPanels().size(), 2u);
     EXPECT_EQ(a->registered, 1) << "listeners only while open";
 }
 
@@ -76,17 +78,17 @@ TEST_F(GUIManagerTest, BackKeyClosesTheTopPopupFirstThenTheScreen) {
     auto* screen = Open<ScreenA>(UI_PANEL::HeroScreen);
     auto* p1 = Open<PopupA>(UI_PANEL::PopupWin);
     auto* p2 = Open<PopupB>(UI_PANEL::PopupLose);
-    EXPECT_EQ(p1->transform()->parent(), gui->LayerPopup->transform());
+    EXPECT_EQ(p1->transform()->parent(), gui->LayerPopup()->transform());
     // Opening a listed popup again moves it to the end, so it goes first.
     Open<PopupA>(UI_PANEL::PopupWin);
-    EXPECT_EQ(Ids(gui->showingPopups), (std::vector<UI_PANEL>{UI_PANEL::PopupLose, UI_PANEL::PopupWin}));
+    EXPECT_EQ(Ids(gui->showingPopups()), (std::vector<UI_PANEL>{UI_PANEL::PopupLose, UI_PANEL::PopupWin}));
 
     PressBack();
     EXPECT_FALSE(Active(p1));
     EXPECT_TRUE(Active(p2));
     PressBack();
     EXPECT_FALSE(Active(p2));
-    EXPECT_TRUE(gui->showingPopups.empty());
+    EXPECT_TRUE(gui->showingPopups().empty());
 
     // The screen goes next, and a dismissed screen leads to the main menu.
     std::vector<ShortcutType> moves;
@@ -121,12 +123,12 @@ TEST_F(GUIManagerTest, BackKeyOnTheMainScreenClosesTheMenuThenAsksToQuit) {
 TEST_F(GUIManagerTest, BackKeyDoesNothingWhileATutorialShows) {
     auto* popup = Open<PopupA>(UI_PANEL::PopupWin);
     auto* tutorial = Open<TutorialProbe>(UI_PANEL::PopupTutorial);
-    EXPECT_EQ(tutorial->transform()->parent(), gui->LayerTutorial->transform());
+    EXPECT_EQ(tutorial->transform()->parent(), gui->LayerTutorial()->transform());
     EXPECT_TRUE(TutorialHelper::IsShowingTut());
     PressBack();
     EXPECT_TRUE(Active(popup));
     EXPECT_TRUE(Active(tutorial));
-    EXPECT_EQ(Ids(gui->showingPopups), (std::vector<UI_PANEL>{UI_PANEL::PopupWin}))
+    EXPECT_EQ(Ids(gui->showingPopups()), (std::vector<UI_PANEL>{UI_PANEL::PopupWin}))
         << "the tutorial is no popup";
 }
 
@@ -186,7 +188,7 @@ TEST_F(GUIManagerTest, QueuedPopupsOpenOneAfterAnother) {
     EXPECT_EQ(opened, (std::vector<std::string>{"A"}));
     PressBack();
     EXPECT_EQ(opened, (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(Ids(gui->showingPopups), (std::vector<UI_PANEL>{UI_PANEL::PopupLose}));
+    EXPECT_EQ(Ids(gui->showingPopups()), (std::vector<UI_PANEL>{UI_PANEL::PopupLose}));
 }
 
 TEST_F(GUIManagerTest, CloseOrderListenersThenHideThenDismissThenQueue) {
@@ -209,7 +211,7 @@ TEST_F(GUIManagerTest, ExitAnimationHidesWhenItEnds) {
     popup->OnAppear(0);
     popup->Close();
     EXPECT_TRUE(Active(popup));
-    EXPECT_TRUE(gui->showingPopups.empty()) << "dismissed at once";
+    EXPECT_TRUE(gui->showingPopups().empty()) << "dismissed at once";
     app.StepSeconds(0.3);
     EXPECT_TRUE(Active(popup));
     app.StepSeconds(0.3);
@@ -260,7 +262,7 @@ TEST_F(GUIManagerTest, ScheduledCloseFollowsThePanelsClock) {
         EXPECT_TRUE(Active(popup)) << c.unscaled << " " << c.timeScale;
         app.StepSeconds(c.closedBy - (engine::Time::unscaledTime() - start));
         EXPECT_FALSE(Active(popup)) << c.unscaled << " " << c.timeScale;
-        EXPECT_TRUE(gui->showingPopups.empty()) << "a scheduled close dismisses";
+        EXPECT_TRUE(gui->showingPopups().empty()) << "a scheduled close dismisses";
         popup->unscaleTime = false;
     }
     // Scaled time stopped: a scaled close waits.
@@ -313,11 +315,11 @@ TEST_F(GUIManagerTest, ClearGUITakesDownWhatShowsAndTheQueueGoesOn) {
     gui->ClearGUI(false);
     EXPECT_FALSE(Active(popup));
     EXPECT_FALSE(Active(bar));
-    EXPECT_TRUE(gui->showingPopups.empty());
-    EXPECT_TRUE(gui->showingNotifications.empty());
+    EXPECT_TRUE(gui->showingPopups().empty());
+    EXPECT_TRUE(gui->showingNotifications().empty());
     EXPECT_FALSE(bar->isInited);
     EXPECT_EQ(popup->registered, 0);
-    EXPECT_EQ(gui->ScreenStack.size(), 1u) << "the screen stack stays";
+    EXPECT_EQ(gui->ScreenStack().size(), 1u) << "the screen stack stays";
     gui->CheckPopupQueue();
     EXPECT_EQ(ran, 1);
     // Reopened and closed again, its listeners come and go once.

@@ -45,7 +45,7 @@ TEST_F(GenericPopupsTest, ConfirmRunsOkThenClosesAndFallsBackToDefaultLabels) {
     Tap(popup->btnOK.get());
     EXPECT_EQ(calls, (std::vector<std::string>{"ok"}));
     EXPECT_FALSE(Active(popup));
-    EXPECT_TRUE(gui->showingPopups.empty());
+    EXPECT_TRUE(gui->showingPopups().empty());
 }
 
 TEST_F(GenericPopupsTest, ConfirmCloseButtonsOnlyCloseWithoutACloseAction) {
@@ -126,14 +126,14 @@ TEST_F(GenericPopupsTest, NoticeWithoutContentIsNotShownButConfirms) {
     int confirmed = 0;
     auto* notice = PopupNotify::Show("", [&] { ++confirmed; });
     EXPECT_FALSE(Active(notice));
-    EXPECT_TRUE(gui->showingPopups.empty());
+    EXPECT_TRUE(gui->showingPopups().empty());
     EXPECT_EQ(confirmed, 1);
 }
 
 TEST_F(GenericPopupsTest, LoadingStaysUntilClosedAndHoldsTheQueue) {
     int queued = 0;
     auto* loading = PopupLoading::Show(0);
-    EXPECT_EQ(gui->popupLoading.get(), loading);
+    EXPECT_EQ(gui->popupLoading().get(), loading);
     gui->AddPopupQueue([&] { ++queued; });
     app.StepSeconds(30.0);
     EXPECT_TRUE(Active(loading));

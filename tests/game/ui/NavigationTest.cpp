@@ -88,12 +88,12 @@ class NavigationTest : public ProfileTest {
     // The panels open now.
     std::set<UI_PANEL> Open() const {
         std::set<UI_PANEL> out;
-        for (const auto& [id, panel] : gui->initiedPanels)
+        for (const auto& [id, panel] : gui->initiedPanels())
             if (panel && panel->IsOpen()) out.insert(id);
         return out;
     }
     void CloseAll() {
-        for (const auto& [id, panel] : gui->initiedPanels)
+        for (const auto& [id, panel] : gui->initiedPanels())
             if (panel && panel->IsOpen()) panel->Close();
         app.StepFrames(3);
     }
@@ -165,7 +165,7 @@ TEST_F(NavigationTest, ModeScenesLoadThenOpenTheirScreenWithTheirMusicAndTheRetu
     Go(S::Training, 8);
     EXPECT_EQ(engine::SceneManager::currentIndex(), 2);
     EXPECT_TRUE(Open().count(P::TrainingScreen));
-    EXPECT_TRUE(gui->LayerUI->enabled());
+    EXPECT_TRUE(gui->LayerUI()->enabled());
     Go(S::Element, 8);
     EXPECT_EQ(engine::SceneManager::currentIndex(), 3);
     EXPECT_TRUE(Open().count(P::ElementScreen));

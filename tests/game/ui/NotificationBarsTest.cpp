@@ -39,7 +39,7 @@ TEST_F(NotificationBarsTest, MessagesArrivingTogetherEachGetTheirTurn) {
     TopNotification::Show("B");
     TopNotification::Show("C");
     EXPECT_EQ(bar->contentLb->text(), "A");
-    EXPECT_TRUE(gui->showingPopups.empty()) << "bars are no popups";
+    EXPECT_TRUE(gui->showingPopups().empty()) << "bars are no popups";
     EXPECT_EQ(Watch(bar, {1.9, 2.1, 3.9, 4.1, 6.9, 7.5}),
               (Seen{{"A", true}, {"C", true}, {"C", true}, {"B", true}, {"B", true}, {"B", false}}));
     EXPECT_TRUE(bar->stackData.empty());

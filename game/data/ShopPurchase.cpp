@@ -1,0 +1,164 @@
+#include "game/data/ShopPurchase.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "engine/objects/Ref.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/PrefsTransaction.h"
+#include "engine/store/StoreService.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/IAPSystem.h"
+#include "game/config/ShopPack.h"
+#include "game/core/Context.h"
+#include "game/core/EventGlobalManager.h"
+#include "game/core/StringExtensions.h"
+#include "game/data/IAPData.h"
+#include "game/data/RewardList.h"
+#include "game/data/SaleLegendData.h"
+#include "game/data/UserDataLinks.h"
+#include "game/data/UserProfile.h"
+
+std::shared_ptr<IAPSystem> ShopPurchase::ShopConfig() const {
+    if (p_.IAPCfg) return p_.IAPCfg;
+    const ConfigManager* cfg = ConfigManager::Peek();
+    return cfg ? cfg->IAPSystemCfg : nullptr;
+}
+
+const ShopPack* ShopPurchase::FindShopPack(SHOP_PACK code) const {
+    std::shared_ptr<IAPSystem> shop = ShopConfig();
+    return shop && code != SHOP_PACK::NONE ? shop->GetShopPack(code) : nullptr;
+}
+
+void ShopPurchase::BuyShopPack(SHOP_PACK codeName) {
+    const ShopPack* pack = FindShopPack(codeName);
+    if (!pack) return;
+    auto* hub = EventGlobalManager::Instance();
+    if (pack->IAP == IAP_PRODUCT::NONE) {
+        if (hub) hub->OnBuyShopPack.Raise(codeName);
+        return;
+    }
+    const std::string product = ShopConfig()->GetProductName(pack->IAP);
+    engine::Ref<UserProfile> self(&p_);
+    engine::StoreService::Instance().Purchase(
+        product,
+        [self, codeName, product](const engine::StoreService::Receipt& receipt) {
+            if (!self || receipt.productId != product) return;
+            std::vector<SHOP_PACK>& verified = self->Purchases().verifiedPurchases_;
+            verified.push_back(codeName);
+            if (auto* h = EventGlobalManager::Instance()) h->OnBuyShopPack.Raise(codeName);
+            // A purchase no listener took is not left for a later notice.
+            auto left = std::find(verified.begin(), verified.end(), codeName);
+            if (left != verified.end()) verified.erase(left);
+        },
+        [codeName](const std::string& why) {
+            engine::LogWarning("[UserProfile] purchase of " + EnumToString(codeName) + " ended: " + why);
+        });
+}
+
+void ShopPurchase::OnBuyShopPackSuccess(SHOP_PACK packName) {
+    const ShopPack* found = FindShopPack(packName);
+    if (!found) return;
+    const ShopPack pack = *found;
+    if (pack.IAP != IAP_PRODUCT::NONE) {
+        auto verified = std::find(verifiedPurchases_.begin(), verifiedPurchases_.end(), packName);
+        if (verified == verifiedPurchases_.end()) {
+            engine::LogWarning("[UserProfile] store pack " + EnumToString(packName) +
+                               " not granted: no verified purchase");
+            return;
+        }
+        verifiedPurchases_.erase(verified);
+    }
+    const bool powerUp = pack.ShopTab == SHOP_TAB::POWERUP_PACK;
+    bool applied = ApplyPack(pack, true, [&] {
+        if (powerUp) OnBuyPowerUpPack(pack);
+        if (pack.IAP == IAP_PRODUCT::NONE) return;
+        if (UserDataLinks::LogRevenueFromIAP) UserDataLinks::LogRevenueFromIAP(pack.IAP);
+        if (p_.IAP->PurchasedAnyPack) return;
+        if (UserDataLinks::LogFirstIAP) UserDataLinks::LogFirstIAP(pack.IAP);
+        p_.IAP->PurchasedAnyPack = true;
+        p_.IAP->Save(true);
+    });
+    if (!applied) return;
+    auto* hub = EventGlobalManager::Instance();
+    if (powerUp) {
+        if (hub) hub->OnBuyPowerUpPack.Raise();
+    } else if (pack.ShopTab == SHOP_TAB::DAILY_BONUS_PACK) {
+        if (hub) hub->OnBuyDailyBonus.Raise();
+    }
+}
+
+bool ShopPurchase::ApplyPack(const ShopPack& pack, bool countBuy, const std::function<void()>& alsoStore) {
+    if (!p_.IAP || !p_.Resources) return false;
+    RewardList rewards(pack.GetRewards(p_.IAP->RandomEpicCodeName, p_.IAP->RandomLegendCodeName));
+    RewardList cost(pack.GetCost());
+    if (!p_.CanGetReward(cost)) {
+        UserProfile::WarnNotEnough();
+        return false;
+    }
+    if (!p_.CanGetReward(rewards)) {
+        engine::LogWarning("[UserProfile] pack " + EnumToString(pack.CodeName) +
+                           " refused: its rewards cannot be granted");
+        return false;
+    }
+    // Everything below reaches the store together or not at all.
+    engine::PrefsTransaction tx;
+    bool applied =
+        p_.AddReward(rewards, AnalyticEnum::Action::BuyShopPack, true, true) &&
+        (cost.AllRewards().empty() || p_.AddReward(cost, AnalyticEnum::Action::BuyShopPack, true, true));
+    if (!applied) {
+        tx.Rollback();
+        return false;
+    }
+    if (countBuy) p_.IAP->Add(pack.CodeName);
+    alsoStore();
+    if (!tx.Commit()) return false;
+    if (UserDataLinks::ShowReward)
+        UserDataLinks::ShowReward(
+            RewardList(pack.GetVisualReward(p_.IAP->RandomEpicCodeName, p_.IAP->RandomLegendCodeName)), "",
+            5.0f);
+    return true;
+}
+
+void ShopPurchase::OnBuyPowerUpPack(const ShopPack& pack) {
+    if (!p_.IAP) return;
+    constexpr std::string_view kPrefix = "PowerUp_Pack";
+    std::string_view name = EnumName(pack.CodeName);
+    if (name.rfind(kPrefix, 0) == 0) {
+        std::string_view digits = name.substr(kPrefix.size());
+        int n = 0;
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty()) {
+            p_.IAP->listActivePowerUpPack.push_back({n - 1, 0});
+            p_.IAP->Save(true);
+        }
+    }
+    Context::CheckRewardPowerUpPack();
+}
+
+void ShopPurchase::OnBuySaleLegendPack(const ShopPack& pack) {
+    const std::string firstReward = pack.RewardCodeName.empty() ? std::string() : pack.RewardCodeName.front();
+    // The sale ends in the same transaction as the grant, so it cannot be bought twice.
+    bool applied = ApplyPack(pack, false, [&] {
+        auto& legends = p_.IAP->listActiveSaleLegend;
+        auto sale = std::find_if(legends.begin(), legends.end(), [&](const SaleLegendData& s) {
+            return s.packName == pack.CodeName && EnumName(s.heroName) == firstReward;
+        });
+        if (sale != legends.end()) legends.erase(sale);
+        if (auto levelup = p_.IAP->dicActiveSaleLevelup.find(pack.CodeName);
+            levelup != p_.IAP->dicActiveSaleLevelup.end()) {
+            p_.IAP->dicActiveSaleLevelup.erase(levelup);
+            if (pack.Require != SHOP_PACK::NONE) {
+                SHOP_PACK next = StringExtensions::ToEnum<SHOP_PACK>(EnumToString(pack.CodeName) + "_2");
+                if (next != SHOP_PACK::NONE)
+                    p_.IAP->dicActiveSaleLevelup[next] = engine::Clock::Current()->Now();
+            }
+        }
+        p_.IAP->Save(true);
+    });
+    if (applied)
+        if (auto* hub = EventGlobalManager::Instance()) hub->OnReloadShopSale.Raise();
+}

@@ -1,0 +1,37 @@
+#include "game/heroes/HeroLinks.h"
+
+#include "game/data/UserDataLinks.h"
+
+namespace {
+bool heldHere = false;
+}  // namespace
+
+std::optional<HeroStatLayers> HeroLinks::StatsOf(HERO hero) {
+    return Stats ? Stats(hero) : std::nullopt;
+}
+
+double HeroLinks::CombatPoint(HERO hero) {
+    return UserDataLinks::HeroCombatPoint ? UserDataLinks::HeroCombatPoint(hero) : 0.0;
+}
+
+void HeroLinks::Holding(bool on) {
+    heldHere = on;
+    if (SetHolding) SetHolding(on);
+}
+
+bool HeroLinks::Holding() {
+    return heldHere || (IsHolding && IsHolding());
+}
+
+void HeroLinks::Reset() {
+    Stats = nullptr;
+    SetHolding = nullptr;
+    IsHolding = nullptr;
+    ShowSaleHero = nullptr;
+    InitUpgradeGroup = nullptr;
+    InitChannelItems = nullptr;
+    ShowReset = nullptr;
+    ShowDismiss = nullptr;
+    ShowNoviceStats = nullptr;
+    heldHere = false;
+}
