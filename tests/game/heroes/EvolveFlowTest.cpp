@@ -35,7 +35,7 @@ class EvolveFlowTest : public HeroScreenTest {
             app.StepSeconds(0.6);
             UIPanel* top = gui->GetTopPopup();
             if (!top) {
-                if (gui->QueuePopup.empty()) return;
+                if (gui->QueuePopup().empty()) return;
                 gui->CheckPopupQueue();
                 continue;
             }
