@@ -10,7 +10,8 @@ draw a line), and the text pictures some enemy patterns fire
   tools/gen/shots.py --check   exit 1 when a committed table differs
 
 Pattern ids are those the unit templates name (tools/gen/units.py): NOVICE_<t>,
-<HERO>_<ATTACK>_<tier> and <HERO>_SUPPORT; enemies <Prefab>_SHOT, mini-bosses
+<HERO>_<ATTACK>_<tier>, <HERO>_SUPPORT and <HERO>_NESTED (the shot a hero's
+carrier bullet fires); enemies <Prefab>_SHOT, mini-bosses
 and bosses <Prefab>_SHOT_<n> (a mini-boss picks list (stage / 200) mod 3).
 Heroes whose own bullet or beam classes are not built yet fire the simple
 pattern listed in FALLBACK until they are.
@@ -80,11 +81,7 @@ KINDS = {
 
 # Heroes whose own shot or bullet classes come later, and what they need.
 FALLBACK = {
-    'GON': 'its steering bullet', 'JOY': 'its laser', 'BLACKHOLE': 'its growing bullet', 'MONK': 'its beam',
-    'PIKA': 'its chain lightning', 'KLARA': 'its bouncing volley',
-    'NINA': 'its grouped volley', 'V': 'its striking bullet',
-    'JUGGERNAUT': 'its paired volley', 'JOKER': 'its carrying bullet', 'HORUS': 'its carrying bullet',
-    'PENI': 'its aimed volley',
+    'MONK': 'its beam',
 }
 
 # Beam heroes: a drawn beam (LaserPlayer), piercing and sweeping for IRIS, or
@@ -129,12 +126,87 @@ def effects():
         # AKASHA's beam: 15 units along the shot's heading, for the length of its strikes.
         {'Name': 'BeamFx_AKASHA', 'Kind': 'Beam', 'Size': [15.0, 0.3], 'Color': [0.3, 0.75, 1.0, 0.9],
          'Lifetime': BEAM_TIME, 'SortingOrder': 24, 'Prewarm': 2},
+        # JOY's laser strike: a thin flash along the ray.
+        {'Name': 'BeamFx_JOY', 'Kind': 'Beam', 'Size': [15.0, 0.12], 'Color': [1.0, 0.95, 0.3, 0.9],
+         'Lifetime': 0.08, 'SortingOrder': 24, 'Prewarm': 4},
     ]}
 
 
+# Heroes whose bullets are of a class of their own: hero -> (class, fields,
+# the nested pattern a carrier fires, piercing).
+SPECIAL_BULLETS = {
+    'BLACKHOLE': ('SalvixBulletBlackHawk', {'startScaleValue': 0.2}, True, True),
+    'GON': ('SalvixBulletGon', {}, False, False),
+    'KLARA': ('SalvixBulletKlara', {}, False, False),
+    # Heroes without classes of their own carry the bullets bound by template only.
+    'SAKURA': ('SalvixBulletScale', {'scale': 1.6, 'time': 0.6, 'boundSize': [0.3, 0.16],
+                                     'scaleSizeBegin': [0.5, 0.5, 1]}, False, False),
+    'LEE': ('SalvixBulletPierre', {}, False, False),
+    'WARMACHINE': ('SalvixBulletVioletSub', {'timeDetonate': 0.7}, False, True),
+    'WANDA': ('SalvixBulletRica', {'ExplosionSizeMultiplier': 4}, False, True),
+    'FIRECAT': ('SalvixBulletAngelRina', {'timeDelayHoming': 0.15}, False, False),
+    'TUYU': ('SalvixBulletLingLing', {'Range': 6, 'DurationDOT': 1.5}, False, False),
+    'SHINOBI': ('SalvixBulletTori', {'coolDownDuration': 0.3, 'hitTime': 1}, False, True),
+    'PIKA': ('SalvixBulletPikaLightning', {'Lifetime': 0.25}, False, False),
+    'V': ('SalvixBulletV', {}, True, False),
+    'HORUS': ('SalvixBulletHorus', {'timeRandomShot': 0.6}, True, True),
+    'JOKER': ('SalvixBulletJoker', {'timeRandomShot': [0.3, 0.6]}, True, False),
+}
+
+# The nested shots of the carriers: one aimed bullet (half the carrier's damage for BLACKHOLE).
+NESTED = {
+    'BLACKHOLE': ('SalvixLockOnPlayerShot', {'m_bulletNum': 1, 'm_angle': 270, 'typeFindEnemy': 'NEAREST',
+                                            'm_betweenDelay': 0, 'isUseSound': False}),
+    # V bursts on contact, HORUS and JOKER after their delay: a small fan from the bullet. Each nested
+    # bullet carries the hero's whole attack, so a carrier fires about what a plain bullet would deal.
+    'V': ('SalvixNwayPlayerShot', {'m_bulletNum': 1, 'm_wayNum': 1, 'm_centerAngle': 270, 'm_betweenAngle': 0,
+                                   'isUseSound': False}),
+    'HORUS': ('SalvixNwayPlayerShot', {'m_bulletNum': 1, 'm_wayNum': 1, 'm_centerAngle': 270,
+                                       'm_betweenAngle': 0, 'isUseSound': False}),
+    'JOKER': ('SalvixNwayPlayerShot', {'m_bulletNum': 2, 'm_wayNum': 2, 'm_centerAngle': 270,
+                                       'm_betweenAngle': 12, 'isUseSound': False}),
+}
+
+
 # Heroes with a shot class of their own on top of their family's fields.
-def own_class(name, kind, cls, fields):
+def own_class(name, kind, cls, fields, k=0):
     fields = dict(fields)
+    n = fields.get('m_bulletNum', 1)
+    if name == 'JOY':
+        # Strikes of a straight laser at random heights, one per projectile of the tier.
+        return 'SalvixJoyLaserShot', {'m_bulletNum': n, 'm_angle': 0, 'delayPershoot': r4(0.3 / n),
+                                      'randomRangeY': [-0.3, 0.3], 'spawnBulletPos': [0.7, 0.25]}
+    if name == 'PIKA':
+        # A chain of one link per projectile and one more, each a little stronger than the last.
+        return 'SalvixPikaLightningShot', {'m_bulletNum': n + 1, 'typeFindEnemy': 'NEAREST',
+                                           'fireRateLightning': 0.08, 'fireRateTakeDamageEnemy': 0.05,
+                                           'damageMulti': 0.1 + 0.05 * k}
+    if name == 'KLARA':
+        # Ice shards that bounce on to fresh enemies, more often with the tier.
+        return 'SalvixKlaraShot', {'m_bulletNum': 2 * n, 'm_wayNum': n, 'm_centerAngle': 270, 'm_betweenAngle': 8,
+                                   'isHomming': True, 'typeFindEnemy': 'NEAREST', 'm_timeHomming': 1.5,
+                                   'speedHomming': 240, 'boucing': 1 + k // 2}
+    if name == 'NINA':
+        # An aiming bubble, then the real one along its line.
+        return 'SalvixNinaShot', {'m_bulletNum': 1, 'm_angle': 270, 'bulletTemplateFake': 'Bullet_NINA_Aim',
+                                  'speedFake': 14, 'typeFindEnemy': 'NEAREST', 'delayShoot': 0.2}
+    if name == 'JUGGERNAUT':
+        return 'SalvixJuggernautShot', {'m_bulletNum': n, 'm_angle': 270, 'angleBetween': 5, 'timeBetween': 0.04,
+                                        'typeFindEnemy': 'FIRST_WAVE', 'timeHomming': 0.5, 'speedHomming': 360}
+    if name == 'PENI':
+        third = max(1, n // 3)
+        return 'SalvixPeniShot', {'m_bulletNum': n, 'm_randomCenterAngle': 270, 'm_randomRangeSize': 24,
+                                  'm_arrayShot': [third, third, n - 2 * third], 'timeBetween': 0.1}
+    if name == 'MAKI':
+        # Waves of three (one of four) flames; it has no class of its own.
+        return 'SalvixFiaShot', {'m_bulletNum': 3 * max(1, n // 3), 'angleRangle': [260, 280], 'delayWave': 0.1}
+    if name == 'GON':
+        # A boomerang: out about 9 units, back to its starting line.
+        fields.update({'m_bulletSpeed': 12, 'm_accelerationSpeed': -8, 'm_canBackBullet': True})
+    if name == 'BLACKHOLE':
+        # A growing hole from just ahead of the hero, larger with the tier.
+        return 'SalvixBlackHoleShot', {'m_bulletNum': fields['m_bulletNum'], 'm_angle': 270, 'm_bulletSpeed': 5,
+                                       'spawnBulletPos': [1.0, 0.4], 'scaleSize': 1.0 + 0.25 * k}
     if kind in MUZZLE and cls == 'SalvixLinearPlayerShot':
         fields.update({'isUseEffectShoot': True, 'objEffectShoot': MUZZLE[kind][0],
                        'isEffectShootFollowPosAttack': MUZZLE[kind][1]})
@@ -160,13 +232,26 @@ def bullet(name, side, sprite_size, hit, pool, novice=False, piercing=False):
             'Piercing': piercing, 'Novice': novice, 'Pool': pool}
 
 
+def hero_bullet(name, kind):
+    row = bullet('Bullet_' + name, 'PLAYER', [0.35, 0.16], [0.3, 0.16], POOL_HERO, piercing=kind in (
+        'Laser', 'Tidal beam', 'Sun ray', 'Prism', 'Sniper'))
+    if name in SPECIAL_BULLETS:
+        cls, fields, carrier, piercing = SPECIAL_BULLETS[name]
+        row.update({'Class': cls, 'Fields': fields, 'Piercing': piercing})
+        if carrier:
+            row['Shot'] = name + '_NESTED'
+    return row
+
+
 def bullets():
     out = [bullet('Bullet_Novice_%d' % t, 'PLAYER', [0.25, 0.12], [0.22, 0.12], POOL_NOVICE, novice=True)
            for t in range(1, 12)]
     for name, _rarity, _element, _role, _buff, kind in ROSTER:
-        out.append(bullet('Bullet_' + name, 'PLAYER', [0.35, 0.16], [0.3, 0.16], POOL_HERO, piercing=kind in (
-            'Laser', 'Tidal beam', 'Sun ray', 'Prism', 'Sniper')))
+        out.append(hero_bullet(name, kind))
     out.append(bullet('Bullet_Support', 'PLAYER', [0.2, 0.2], [0.18, 0.18], POOL_HERO))
+    aim = bullet('Bullet_NINA_Aim', 'PLAYER', [0.2, 0.1], [0.18, 0.1], POOL_HERO, piercing=True)
+    aim['Sprite'] = 'Bullet_NINA'  # NINA's aiming bubble: her bullet's picture, smaller
+    out.append(aim)
     out.append(bullet('BulletEnemy_NONE', 'ENEMY', [0.22, 0.22], [0.18, 0.18], POOL_ENEMY))
     for e in ELEMENTS:
         out.append(bullet('BulletEnemy_' + e, 'ENEMY', [0.22, 0.22], [0.18, 0.18], POOL_ENEMY))
@@ -198,8 +283,11 @@ def player_shots():
                 cls, fields = beam_class(name, k, n)
                 bullet_name = 'BeamFx_AKASHA' if name == 'AKASHA' else bullet_name
             else:
-                cls, fields = own_class(name, kind, *KINDS[kind](k, n))
+                cls, fields = own_class(name, kind, *KINDS[kind](k, n), k=k)
+                bullet_name = 'BeamFx_JOY' if name == 'JOY' else bullet_name
             out.append(pattern(pattern_id(name, kind) + '_%d' % (k + 1), cls, bullet_name, HERO_SOUND, fields))
+        if name in NESTED:
+            out.append(pattern(name + '_NESTED', NESTED[name][0], 'Bullet_Support', HERO_SOUND, NESTED[name][1]))
         if rarity != 'RARE' and HERO_TIERS > SUB_FROM_TIER:
             out.append(pattern(name + '_SUPPORT', 'SalvixHommingPlayerShot', 'Bullet_Support', HERO_SOUND, {
                 'm_bulletNum': 1, 'm_angle': 270, 'typeFindEnemy': 'NEAREST', 'm_timeHomming': 2,

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -11,9 +12,11 @@
 #include "engine/objects/Template.h"
 #include "engine/objects/Transform.h"
 #include "engine/platform/Log.h"
+#include "engine/render/LightningBolt.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/ShotPatternCatalog.h"
+#include "game/battle/fx/AutoDestroy.h"
 #include "game/bullets/pipeline/BulletHideController.h"
 #include "game/bullets/pipeline/SalvixBulletEnemy.h"
 #include "game/bullets/pipeline/SalvixBulletPlayer.h"
@@ -21,11 +24,28 @@
 #include "game/bullets/shots/BulletColorNovice.h"
 #include "game/bullets/shots/LaserEnemy.h"
 #include "game/bullets/shots/LaserPlayer.h"
+#include "game/bullets/shots/PurpleLightning.h"
 #include "game/bullets/shots/SalvixAgentKShot.h"
 #include "game/bullets/shots/SalvixAheadEnemyShot.h"
+#include "game/bullets/shots/SalvixBlackHoleShot.h"
 #include "game/bullets/shots/SalvixBladeDancerShoot.h"
+#include "game/bullets/shots/SalvixBulletAngelRina.h"
+#include "game/bullets/shots/SalvixBulletBlackHawk.h"
+#include "game/bullets/shots/SalvixBulletGon.h"
+#include "game/bullets/shots/SalvixBulletHorus.h"
+#include "game/bullets/shots/SalvixBulletJoker.h"
+#include "game/bullets/shots/SalvixBulletKlara.h"
+#include "game/bullets/shots/SalvixBulletLingLing.h"
+#include "game/bullets/shots/SalvixBulletPierre.h"
+#include "game/bullets/shots/SalvixBulletPikaLightning.h"
+#include "game/bullets/shots/SalvixBulletRica.h"
+#include "game/bullets/shots/SalvixBulletScale.h"
+#include "game/bullets/shots/SalvixBulletTori.h"
+#include "game/bullets/shots/SalvixBulletV.h"
+#include "game/bullets/shots/SalvixBulletVioletSub.h"
 #include "game/bullets/shots/SalvixCircleEnemyShot.h"
 #include "game/bullets/shots/SalvixCircleShot.h"
+#include "game/bullets/shots/SalvixFiaShot.h"
 #include "game/bullets/shots/SalvixHoleCircleEnemyShot.h"
 #include "game/bullets/shots/SalvixHoleCircleLockOnShot.h"
 #include "game/bullets/shots/SalvixHoleCircleShot.h"
@@ -33,12 +53,16 @@
 #include "game/bullets/shots/SalvixHommingEnemyShot.h"
 #include "game/bullets/shots/SalvixHommingPlayerShot.h"
 #include "game/bullets/shots/SalvixJeenShot.h"
+#include "game/bullets/shots/SalvixJoyLaserShot.h"
+#include "game/bullets/shots/SalvixJuggernautShot.h"
+#include "game/bullets/shots/SalvixKlaraShot.h"
 #include "game/bullets/shots/SalvixLaserPlayerShot.h"
 #include "game/bullets/shots/SalvixLinearEnemyLockOnShot.h"
 #include "game/bullets/shots/SalvixLinearEnemyShot.h"
 #include "game/bullets/shots/SalvixLinearLockOnShot.h"
 #include "game/bullets/shots/SalvixLinearShot.h"
 #include "game/bullets/shots/SalvixLockOnPlayerShot.h"
+#include "game/bullets/shots/SalvixNinaShot.h"
 #include "game/bullets/shots/SalvixNoneShot.h"
 #include "game/bullets/shots/SalvixNwayEnemyShot.h"
 #include "game/bullets/shots/SalvixNwayLockOnShot.h"
@@ -51,6 +75,8 @@
 #include "game/bullets/shots/SalvixPaintEnemyShot.h"
 #include "game/bullets/shots/SalvixPaintLockOnShot.h"
 #include "game/bullets/shots/SalvixPaintShot.h"
+#include "game/bullets/shots/SalvixPeniShot.h"
+#include "game/bullets/shots/SalvixPikaLightningShot.h"
 #include "game/bullets/shots/SalvixRandomAngleBossShot.h"
 #include "game/bullets/shots/SalvixRandomAnglePlayerShot.h"
 #include "game/bullets/shots/SalvixRandomEnemyShot.h"
@@ -166,6 +192,24 @@ void Read(ConfigObject& o, SalvixBladeDancerShoot& s) {
     if (s.sliceFxTemplate.name().empty()) o.Error("sliceFxTemplate", "must name the slice effect");
 }
 
+// Where a volley starts: a point of the unit, [x, y] from its origin.
+void ReadSpawnPos(ConfigObject& o, SalvixBaseShot& s, engine::Transform*& field) {
+    std::vector<float> at = o.GetArray<float>("spawnBulletPos", {});
+    if (at.empty()) return;
+    if (at.size() != 2) {
+        o.Error("spawnBulletPos", "expected [x, y] from the unit");
+        return;
+    }
+    engine::GameObject* point = engine::GameObject::Create("SpawnBulletPos", s.gameObject()->transform());
+    point->transform()->SetLocalPosition({at[0], at[1], 0.0f});
+    field = point->transform();
+}
+
+void Read(ConfigObject& o, SalvixBlackHoleShot& s) {
+    F(o, "scaleSize", s.scaleSize);
+    ReadSpawnPos(o, s, s.spawnBulletPos);
+}
+
 void Read(ConfigObject& o, SalvixLockOnPlayerShot& s) {
     Read(o, static_cast<SalvixLinearPlayerShot&>(s));
     F(o, "typeFindEnemy", s.typeFindEnemy);
@@ -224,6 +268,13 @@ void Read(ConfigObject& o, SalvixAgentKShot& s) {
 void Read(ConfigObject& o, SalvixJeenShot& s) {
     ReadVolley(o, s);
 }
+void Read(ConfigObject& o, SalvixKlaraShot& s) {
+    ReadVolley(o, s);
+    F(o, "boucing", s.boucing);
+    if (!s.isHomming) o.Error("isHomming", "must be set: the bounces need the finder");
+    if (s.typeFindEnemy != TYPE_FIND_ENEMY::NEAREST)
+        o.Error("typeFindEnemy", "must be NEAREST: only that finder answers the bounce query");
+}
 
 // A record's own fields, as (key, member) pairs.
 template <typename S>
@@ -240,6 +291,43 @@ void ReadPair(ConfigObject& o, std::string_view key, engine::Vector2& field, boo
         field = {v[0], v[1]};
     else
         o.Error(std::string(key), ordered ? "expected [lowest, highest]" : "expected [x, y]");
+}
+
+void Read(ConfigObject& o, SalvixPeniShot& s) {
+    using S = SalvixPeniShot;
+    Fields(o, s, "m_randomCenterAngle", &S::m_randomCenterAngle, "m_randomRangeSize", &S::m_randomRangeSize,
+           "timeBetween", &S::timeBetween);
+    s.m_arrayShot = o.GetArray<int>("m_arrayShot", s.m_arrayShot);
+    if (s.m_arrayShot.empty()) o.Error("m_arrayShot", "must hold the bullets of at least one group");
+    Effect(o, "objEffect", s.objEffect);
+}
+void Read(ConfigObject& o, SalvixJuggernautShot& s) {
+    using S = SalvixJuggernautShot;
+    Fields(o, s, "typeFindEnemy", &S::typeFindEnemy, "timeBetween", &S::timeBetween, "angleBetween",
+           &S::angleBetween, "timeHomming", &S::timeHomming, "speedHomming", &S::speedHomming);
+}
+void Read(ConfigObject& o, SalvixNinaShot& s) {
+    using S = SalvixNinaShot;
+    Fields(o, s, "speedFake", &S::speedFake, "typeFindEnemy", &S::typeFindEnemy, "delayShoot",
+           &S::delayShoot);
+    const std::string fake = o.Get<std::string>("bulletTemplateFake", "");
+    if (fake.empty() || !engine::Template::Has(fake))
+        o.Error("bulletTemplateFake", "must name the aiming bullet, a bullet of shots/Bullets.json");
+    else
+        s.bulletTemplateFake = engine::Template(fake);
+    const std::string real = o.Get<std::string>("audioShootReal", "");
+    if (!real.empty()) s.audioShootReal = engine::AudioClip::Load(real);
+}
+void Read(ConfigObject& o, SalvixPikaLightningShot& s) {
+    using S = SalvixPikaLightningShot;
+    Fields(o, s, "typeFindEnemy", &S::typeFindEnemy, "fireRateLightning", &S::fireRateLightning,
+           "fireRateTakeDamageEnemy", &S::fireRateTakeDamageEnemy, "damageMulti", &S::damageMulti);
+    if (s.typeFindEnemy != TYPE_FIND_ENEMY::NEAREST)
+        o.Error("typeFindEnemy", "must be NEAREST: only that finder answers the chain's query");
+}
+void Read(ConfigObject& o, SalvixFiaShot& s) {
+    ReadPair(o, "angleRangle", s.angleRangle, true);
+    F(o, "delayWave", s.delayWave);
 }
 
 // Pictures of the text patterns, read once by name.
@@ -554,6 +642,12 @@ void Read(ConfigObject& o, SalvixLaserPlayerShot& s) {
     Fields(o, s, "timeDelayTakeDamage", &SalvixLaserPlayerShot::timeDelayTakeDamage, "isFollow",
            &SalvixLaserPlayerShot::isFollow);
 }
+void Read(ConfigObject& o, SalvixJoyLaserShot& s) {
+    ReadMasks(o, s.layerMask);
+    ReadPair(o, "randomRangeY", s.randomRangeY, true);
+    F(o, "delayPershoot", s.delayPershoot);
+    ReadSpawnPos(o, s, s.spawnBulletPos);
+}
 void Read(ConfigObject& o, LaserEnemy& s) {
     using S = LaserEnemy;
     ReadEnemyBase(o, s);
@@ -598,6 +692,14 @@ const std::map<std::string, Applier, std::less<>>& Appliers() {
         {"SalvixJeenShot", MakeApplier<SalvixJeenShot>()},
         {"SalvixBladeDancerShoot", MakeApplier<SalvixBladeDancerShoot>()},
         {"SalvixRazeShot", MakeApplier<SalvixRazeShot>()},
+        {"SalvixBlackHoleShot", MakeApplier<SalvixBlackHoleShot>()},
+        {"SalvixJoyLaserShot", MakeApplier<SalvixJoyLaserShot>()},
+        {"SalvixKlaraShot", MakeApplier<SalvixKlaraShot>()},
+        {"SalvixPikaLightningShot", MakeApplier<SalvixPikaLightningShot>()},
+        {"SalvixPeniShot", MakeApplier<SalvixPeniShot>()},
+        {"SalvixJuggernautShot", MakeApplier<SalvixJuggernautShot>()},
+        {"SalvixNinaShot", MakeApplier<SalvixNinaShot>()},
+        {"SalvixFiaShot", MakeApplier<SalvixFiaShot>()},
         {"SalvixNwayEnemyShot", MakeApplier<SalvixNwayEnemyShot>()},
         {"LaserPlayer", MakeApplier<LaserPlayer>()},
         {"SalvixLaserPlayerShot", MakeApplier<SalvixLaserPlayerShot>()},
@@ -650,8 +752,134 @@ const std::map<std::string, Applier, std::less<>>& Appliers() {
     return appliers;
 }
 
+// Player bullets with behaviours of their own, by the class a row names: the
+// maker adds the class and reads its fields; a carrier binds the nested shot
+// its row names ("Shot").
+struct BulletClass {
+    std::function<SalvixBulletPlayer*(engine::GameObject&, ConfigObject&)> make;
+    std::function<void(SalvixBulletPlayer&, SalvixBulletPlayerShot*)> bind;  // empty: no nested shot
+};
+
+void ReadBullet(ConfigObject& o, SalvixBulletBlackHawk& b) {
+    Fields(o, b, "scale", &SalvixBulletBlackHawk::scale, "startScaleValue",
+           &SalvixBulletBlackHawk::startScaleValue);
+}
+
+void ReadBullet(ConfigObject&, SalvixBulletGon&) {}
+void ReadBullet(ConfigObject&, SalvixBulletV&) {}
+void ReadBullet(ConfigObject& o, SalvixBulletHorus& b) {
+    F(o, "timeRandomShot", b.timeRandomShot);
+}
+void ReadBullet(ConfigObject& o, SalvixBulletJoker& b) {
+    ReadPair(o, "timeRandomShot", b.timeRandomShot, true);
+}
+
+// A lightning link: a bolt between the two units it joins, back to the
+// effect pool after "Lifetime" seconds.
+void ReadBullet(ConfigObject& o, SalvixBulletPikaLightning& b) {
+    float lifetime = 0.3f;
+    F(o, "Lifetime", lifetime);
+    if (lifetime <= 0.0f) {
+        o.Error("Lifetime", "expected seconds above 0");
+        lifetime = 0.3f;
+    }
+    engine::GameObject& go = *b.gameObject();
+    auto* bolts = go.AddComponent<PurpleLightning>();
+    bolts->lightning.push_back(
+        engine::GameObject::Create("Bolt", go.transform())->AddComponent<engine::LightningBolt>());
+    auto* end = go.AddComponent<AutoDestroy>();
+    end->timeOut = lifetime;
+    end->typeDestroy = TYPE_DESTROY::DESPAWN;
+}
+
+void ReadBullet(ConfigObject&, SalvixBulletKlara&) {}
+
+void ReadBullet(ConfigObject&, SalvixBulletPierre&) {}
+void ReadBullet(ConfigObject& o, SalvixBulletScale& b) {
+    F(o, "scale", b.scale);
+    F(o, "time", b.time);
+    ReadPair(o, "boundSize", b.boundSize, false);
+    std::vector<float> begin = o.GetArray<float>("scaleSizeBegin", {});
+    if (begin.size() == 3)
+        b.scaleSizeBegin = {begin[0], begin[1], begin[2]};
+    else if (!begin.empty())
+        o.Error("scaleSizeBegin", "expected [x, y, z]");
+}
+void ReadBullet(ConfigObject& o, SalvixBulletTori& b) {
+    F(o, "coolDownDuration", b.coolDownDuration);
+    F(o, "hitTime", b.hitTime);
+}
+
+void ReadBullet(ConfigObject& o, SalvixBulletAngelRina& b) {
+    F(o, "timeDelayHoming", b.timeDelayHoming);
+}
+void ReadBullet(ConfigObject& o, SalvixBulletLingLing& b) {
+    F(o, "Range", b.Range);
+    F(o, "DurationDOT", b.DurationDOT);
+}
+
+void ReadBullet(ConfigObject& o, SalvixBulletRica& b) {
+    F(o, "ExplosionSizeMultiplier", b.ExplosionSizeMultiplier);
+}
+
+void ReadBullet(ConfigObject& o, SalvixBulletVioletSub& b) {
+    F(o, "timeDetonate", b.timeDetonate);
+}
+
+template <typename B>
+BulletClass Plain() {
+    return {[](engine::GameObject& go, ConfigObject& o) -> SalvixBulletPlayer* {
+                B* b = go.AddComponent<B>();
+                ReadBullet(o, *b);
+                return b;
+            },
+            {}};
+}
+template <typename B, SalvixBulletPlayerShot* B::*Nested>
+BulletClass Carrier() {
+    BulletClass c = Plain<B>();
+    c.bind = [](SalvixBulletPlayer& b, SalvixBulletPlayerShot* s) { static_cast<B&>(b).*Nested = s; };
+    return c;
+}
+
+const std::map<std::string, BulletClass, std::less<>>& BulletClasses() {
+    static const std::map<std::string, BulletClass, std::less<>> classes{
+        {"SalvixBulletBlackHawk",
+         Carrier<SalvixBulletBlackHawk, &SalvixBulletBlackHawk::salvixPlayerLockOn>()},
+        {"SalvixBulletGon", Plain<SalvixBulletGon>()},
+        {"SalvixBulletVioletSub", Plain<SalvixBulletVioletSub>()},
+        {"SalvixBulletRica", Plain<SalvixBulletRica>()},
+        {"SalvixBulletAngelRina", Plain<SalvixBulletAngelRina>()},
+        {"SalvixBulletLingLing", Plain<SalvixBulletLingLing>()},
+        {"SalvixBulletPierre", Plain<SalvixBulletPierre>()},
+        {"SalvixBulletScale", Plain<SalvixBulletScale>()},
+        {"SalvixBulletTori", Plain<SalvixBulletTori>()},
+        {"SalvixBulletKlara", Plain<SalvixBulletKlara>()},
+        {"SalvixBulletPikaLightning", Plain<SalvixBulletPikaLightning>()},
+        {"SalvixBulletHorus", Carrier<SalvixBulletHorus, &SalvixBulletHorus::salvix>()},
+        {"SalvixBulletJoker", Carrier<SalvixBulletJoker, &SalvixBulletJoker::salvix>()},
+        {"SalvixBulletV", Carrier<SalvixBulletV, &SalvixBulletV::salvix>()},
+    };
+    return classes;
+}
+
+// Pattern classes that fire only bullets of one class.
+const std::map<std::string, std::string, std::less<>>& RequiredBullets() {
+    static const std::map<std::string, std::string, std::less<>> required{
+        {"SalvixBlackHoleShot", "SalvixBulletBlackHawk"},
+        {"SalvixPikaLightningShot", "SalvixBulletPikaLightning"},
+        {"SalvixKlaraShot", "SalvixBulletKlara"},
+    };
+    return required;
+}
+
 struct BulletSpec {
     std::string name;
+    std::string row;  // where the table names it
+    std::string cls;  // empty: the plain bullet of its side
+    const BulletClass* kind = nullptr;
+    std::shared_ptr<const nlohmann::json> fields;  // the class's own fields
+    std::string shot;                              // a carrier's nested pattern
     bool player = true;
     std::string sprite;
     engine::Vector2 size{0.3f, 0.3f};
@@ -670,6 +898,7 @@ struct PatternSpec {
     std::shared_ptr<const nlohmann::json> fields;  // the pattern's own row
     std::string bullet;
     std::shared_ptr<const engine::AudioClip> sound;
+    bool player = false;  // a player shot (one a carrier can nest)
 };
 
 struct Registry {
@@ -678,6 +907,9 @@ struct Registry {
     std::vector<std::string> bullets;
     std::vector<std::string> patterns;
     std::vector<InitializePool> pools;
+    std::map<std::string, std::string, std::less<>> bulletClass;    // bullet -> class ("" plain)
+    std::map<std::string, std::string, std::less<>> patternBullet;  // player pattern -> its bullet
+    std::vector<BulletSpec> carriers;                               // bullets with a nested shot
 };
 Registry& State() {
     static Registry r;
@@ -693,7 +925,15 @@ engine::Vector2 Pair(ConfigObject& o, std::string_view key, engine::Vector2 fall
 
 void BuildBullet(const BulletSpec& b, engine::GameObject& root) {
     SalvixBullet* bullet = nullptr;
-    if (b.player)
+    if (b.player && b.kind) {
+        ConfigReader quiet(b.name);
+        ConfigObject f(quiet, b.fields.get(), "");
+        SalvixBulletPlayer* special = b.kind->make(root, f);
+        if (b.kind->bind && !b.shot.empty())
+            b.kind->bind(*special,
+                         dynamic_cast<SalvixBulletPlayerShot*>(ShotPatternCatalog::Make(b.shot, root)));
+        bullet = special;
+    } else if (b.player)
         bullet = root.AddComponent<SalvixBulletPlayer>();
     else
         bullet = root.AddComponent<SalvixBulletEnemy>();
@@ -727,17 +967,46 @@ bool Report(ConfigReader& reader) {
     return reader.Errors().empty();
 }
 
-void LoadBullets(Registry& r) {
+// A row's bullet class, its fields (checked on a probe) and its nested shot.
+void ReadBulletClass(ConfigObject& o, BulletSpec& b, engine::GameObject& probe) {
+    b.cls = o.Get<std::string>("Class", "");
+    b.shot = o.Get<std::string>("Shot", "");
+    if (b.cls.empty()) {
+        if (!b.shot.empty()) o.Error("Shot", "only a carrier bullet class fires a nested shot");
+        return;
+    }
+    auto it = BulletClasses().find(b.cls);
+    if (it == BulletClasses().end()) {
+        o.Error("Class", "\"" + b.cls + "\" is no bullet class");
+        return;
+    }
+    if (!b.player) {
+        o.Error("Class", "\"" + b.cls + "\" is a player bullet; the row's Side is ENEMY");
+        return;
+    }
+    b.kind = &it->second;
+    const nlohmann::json* raw = o.Raw("Fields");
+    b.fields = std::make_shared<const nlohmann::json>(raw ? *raw : nlohmann::json::object());
+    ConfigObject f(o.Reader(), b.fields.get(), ConfigReader::ChildName(o.Row(), "Fields"));
+    if (SalvixBulletPlayer* made = b.kind->make(probe, f)) engine::Object::DestroyImmediate(made);
+    f.CheckKnownKeys();
+    if (b.kind->bind && b.shot.empty()) o.Error("Shot", "must name the nested pattern " + b.cls + " fires");
+    if (!b.kind->bind && !b.shot.empty()) o.Error("Shot", b.cls + " fires no nested shot");
+}
+
+void LoadBullets(Registry& r, engine::GameObject& probe) {
     ConfigReader reader("shots/Bullets.json");
     if (std::optional<nlohmann::json> doc = Open(reader)) {
         ConfigObject root(reader, &*doc, "");
-        std::vector<BulletSpec> specs = root.GetRows("Bullets", [](ConfigObject& o) {
+        std::vector<BulletSpec> specs = root.GetRows("Bullets", [&](ConfigObject& o) {
             BulletSpec b;
             o.Field("Name", b.name);
+            b.row = o.Row();
             const std::string kind = o.Get<std::string>("Side", "PLAYER");
             if (kind != "PLAYER" && kind != "ENEMY")
                 o.Error("Side", "\"" + kind + "\" is not PLAYER or ENEMY");
             b.player = kind != "ENEMY";
+            ReadBulletClass(o, b, probe);
             o.Field("Sprite", b.sprite, b.name);
             b.size = Pair(o, "Size", b.size);
             b.hitBox = Pair(o, "HitBox", b.hitBox);
@@ -755,6 +1024,8 @@ void LoadBullets(Registry& r) {
         for (BulletSpec& b : specs) {
             if (b.name.empty()) continue;
             r.bullets.push_back(b.name);
+            r.bulletClass[b.name] = b.kind ? b.cls : std::string();
+            if (b.kind && b.kind->bind && !b.shot.empty()) r.carriers.push_back(b);
             engine::Template::Register(b.name, [b](engine::GameObject& go) { BuildBullet(b, go); });
             if (b.pool > 0) r.pools.push_back({engine::Template(b.name), b.pool});
         }
@@ -778,7 +1049,10 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
                 const nlohmann::json* raw = o.Raw("Fields");
                 p.fields = std::make_shared<const nlohmann::json>(raw ? *raw : nlohmann::json::object());
                 ConfigObject f(o.Reader(), p.fields.get(), ConfigReader::ChildName(o.Row(), "Fields"));
-                if (SalvixBaseShot* s = (*p.applier)(probe, f)) engine::Object::DestroyImmediate(s);
+                if (SalvixBaseShot* s = (*p.applier)(probe, f)) {
+                    p.player = dynamic_cast<SalvixBulletPlayerShot*>(s) != nullptr;
+                    engine::Object::DestroyImmediate(s);
+                }
                 f.CheckKnownKeys();
             }
             o.Field("Bullet", p.bullet, "");
@@ -786,6 +1060,12 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
                 o.Warning("Bullet", "is empty: the pattern fires nothing");
             else if (!engine::Template::Has(p.bullet))
                 o.Error("Bullet", "\"" + p.bullet + "\" is no bullet of shots/Bullets.json");
+            else if (auto need = RequiredBullets().find(cls); need != RequiredBullets().end()) {
+                auto has = r.bulletClass.find(p.bullet);
+                if (has == r.bulletClass.end() || has->second != need->second)
+                    o.Error("Bullet",
+                            cls + " fires only " + need->second + " bullets; \"" + p.bullet + "\" is none");
+            }
             const std::string sound = o.Get<std::string>("Sound", "");
             if (!sound.empty()) {
                 p.sound = engine::AudioClip::Load(sound);
@@ -802,6 +1082,7 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
                 continue;
             }
             r.patterns.push_back(p.id);
+            if (p.player) r.patternBullet[p.id] = p.bullet;
             auto pattern = std::make_shared<const PatternSpec>(std::move(p));
             ShotPatternCatalog::Register(pattern->id, [pattern](engine::GameObject& unit) -> SalvixBaseShot* {
                 ConfigReader quiet(pattern->id);
@@ -817,6 +1098,23 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
     r.clean = Report(reader) && r.clean;
 }
 
+// A carrier's nested pattern must be a player pattern firing plain bullets
+// (a carrier of carriers would fire without end in one step).
+void CheckCarriers(Registry& r) {
+    ConfigReader reader("shots/Bullets.json");
+    for (const BulletSpec& b : r.carriers) {
+        auto it = r.patternBullet.find(b.shot);
+        if (it == r.patternBullet.end()) {
+            reader.Error(b.row, "Shot", "\"" + b.shot + "\" is no player pattern of shots/PlayerShots.json");
+            continue;
+        }
+        auto cls = r.bulletClass.find(it->second);
+        if (cls != r.bulletClass.end() && !cls->second.empty() && BulletClasses().at(cls->second).bind)
+            reader.Error(b.row, "Shot", "\"" + b.shot + "\" fires carrier bullets itself");
+    }
+    r.clean = Report(reader) && r.clean;
+}
+
 }  // namespace
 
 bool ShotTemplates::RegisterAll() {
@@ -826,11 +1124,12 @@ bool ShotTemplates::RegisterAll() {
     ShotTemplates::Clear();
     r.loaded = true;
     r.clean = ShotEffects::Ensure();
-    LoadBullets(r);
     engine::GameObject* probe = engine::GameObject::Create("ShotProbe");
     probe->SetActive(false);
+    LoadBullets(r, *probe);
     LoadPatterns(r, "shots/PlayerShots.json", *probe);
     LoadPatterns(r, "shots/EnemyShots.json", *probe);
+    CheckCarriers(r);
     engine::Object::DestroyImmediate(probe);
     return r.clean;
 }

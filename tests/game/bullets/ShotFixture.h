@@ -12,12 +12,14 @@
 #include "engine/objects/Template.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "game/battle/AbsAttackPlayerController.h"
 #include "game/battle/DirectionObject.h"
 #include "game/battle/InterfacePlayerController.h"
 #include "game/battle/StateParameterPlayer.h"
 #include "game/battle/UnitLayers.h"
+#include "game/battle/UnitTemplates.h"
 #include "game/bullets/pipeline/BulletCheckBoundManager.h"
 #include "game/bullets/pipeline/BulletMoveManager.h"
 #include "game/bullets/pipeline/OverLapSalvixEnemyWithPlayerManager.h"
@@ -29,6 +31,7 @@
 #include "game/bullets/pipeline/SalvixTimer.h"
 #include "game/bullets/shots/BulletAutoRelease.h"
 #include "game/bullets/shots/IEnemyShotOwner.h"
+#include "game/bullets/shots/ShotTemplates.h"
 #include "game/core/Context.h"
 
 namespace shot_test {
@@ -243,6 +246,23 @@ class ShotTest : public UnitTest {
     SalvixObjectPool* pool = nullptr;
     SalvixBulletManager* manager = nullptr;
     std::vector<IObject*> enemies;
+};
+
+// The same over the authored tables of the source tree's assets.
+class AuthoredShotTest : public ShotTest {
+  protected:
+    void SetUp() override {
+        ShotTest::SetUp();
+        ShotTemplates::Clear();
+        UnitTemplates::Clear();
+        ASSERT_TRUE(engine::Resources::SetRoot(SourceDir() / "assets"));
+    }
+    void TearDown() override {
+        ShotTemplates::Clear();
+        UnitTemplates::Clear();
+        engine::Resources::ClearRoot();
+        ShotTest::TearDown();
+    }
 };
 
 }  // namespace shot_test

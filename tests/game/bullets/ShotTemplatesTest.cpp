@@ -21,21 +21,7 @@
 namespace shot_test {
 namespace {
 
-class ShotTemplatesTest : public ShotTest {
-  protected:
-    void SetUp() override {
-        ShotTest::SetUp();
-        ShotTemplates::Clear();
-        UnitTemplates::Clear();
-        ASSERT_TRUE(engine::Resources::SetRoot(SourceDir() / "assets"));
-    }
-    void TearDown() override {
-        ShotTemplates::Clear();
-        UnitTemplates::Clear();
-        engine::Resources::ClearRoot();
-        ShotTest::TearDown();
-    }
-};
+class ShotTemplatesTest : public AuthoredShotTest {};
 
 TEST_F(ShotTemplatesTest, TheAuthoredShotsLoadCleanlyAndEveryPatternAUnitNamesExists) {
     testing_support::LogCapture log;

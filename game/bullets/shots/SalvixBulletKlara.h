@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/bullets/pipeline/SalvixBulletPlayer.h"
+
+// One link of KLARA's bouncing volley: a strike on a live target deals its
+// damage and, while bounces remain, tells its shot where it struck so the
+// shot fires the next link.
+class SalvixBulletKlara : public SalvixBulletPlayer {
+  public:
+    using Bounce =
+        std::function<void(engine::Vector3 position, int bouncesLeft, const std::vector<int>& except)>;
+    Bounce ColliderEvent;         // the one listener: the firing shot
+    int bouncingNumber = 1;       // bounces still allowed
+    std::vector<int> listExcept;  // units this chain has aimed at
+
+    void OnColliderWithEnemy(IObject* unit) override;
+};
