@@ -132,10 +132,11 @@ void ScreenDroneSearch::RegisterEvent() {
             {cell->btnDiscard.get(), &S::OnClickDiscard},
             {cell->btnTimeBoost.get(), &S::OnClickTimeBoost},
         };
-        for (const auto& [button, fn] : buttons) {
-            if (!button) continue;
-            button->onClick.RemoveAllListeners();
-            button->onClick.AddListener([this, fn, x] { (this->*fn)(x); });
+        for (const auto& entry : buttons) {
+            if (!entry.first) continue;
+            const auto fn = entry.second;  // a copy: lambdas cannot capture a structured binding in C++20
+            entry.first->onClick.RemoveAllListeners();
+            entry.first->onClick.AddListener([this, fn, x] { (this->*fn)(x); });
         }
         if (cell->btnExPandSlot) {
             cell->btnExPandSlot->onClick.RemoveAllListeners();

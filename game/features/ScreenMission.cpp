@@ -241,10 +241,11 @@ void ScreenMission::LoadUI() {
             {row->btnComplete.get(), &S::OnClickComplete},
             {row->btnView.get(), &S::OnClickView},
         };
-        for (const auto& [button, fn] : buttons) {
-            if (!button) continue;
-            button->onClick.RemoveAllListeners();
-            button->onClick.AddListener([this, fn, at] { (this->*fn)(at); });
+        for (const auto& entry : buttons) {
+            if (!entry.first) continue;
+            const auto fn = entry.second;  // a copy: lambdas cannot capture a structured binding in C++20
+            entry.first->onClick.RemoveAllListeners();
+            entry.first->onClick.AddListener([this, fn, at] { (this->*fn)(at); });
         }
     }
     HideFrom(rows, data->listDataMission.size());

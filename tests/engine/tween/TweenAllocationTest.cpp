@@ -49,11 +49,9 @@ TEST_F(TweenAllocationTest, StartingAndFinishingTweensAllocatesNothingOnceWarm) 
         path.resolution = 5;
         Tweens::Path(t, {{-5, 0, 0}, {2, 1, 0}}, 0.3f, path).OnComplete([&done, t] { done += t ? 1 : 0; });
         Tweens::RotateBy(t, {0, 180, 0}, 0.3f);
-        Tweens::Move(t, {4, 4, 0}, 0.2f)
-            .SetDelay(0.4f)
-            .SetTarget(go)
-            .OnUpdate([&done] {})
-            .OnComplete([&done] { ++done; });
+        Tweens::Move(t, {4, 4, 0}, 0.2f).SetDelay(0.4f).SetTarget(go).OnUpdate([] {}).OnComplete([&done] {
+            ++done;
+        });
         Tweens::DelayedCall(0.1f, [&done] { ++done; });
         // A unit's fade and an enemy's sway at its home slot.
         Tweens::Float(0.5f, 1.0f, 0.5f, [&faded](float v) { faded = v; });
