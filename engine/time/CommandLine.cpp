@@ -84,12 +84,15 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const 
                 return fail(
                     fmt::format("--speed: '{}' is not 0 (as fast as possible) or a speed from {} to {}",
                                 value, LaunchOptions::kMinSpeed, LaunchOptions::kMaxSpeed));
-        } else if (arg == "--seed") {
+        } else if (arg == "--seed" || arg == "--player") {
             if (!needValue(arg)) return r;
             std::uint64_t seed = 0;
             if (!ParseInt(value, seed))
-                return fail(fmt::format("--seed: '{}' is not a whole number of 0 or more", value));
-            r.options.seed = seed;
+                return fail(fmt::format("{}: '{}' is not a whole number of 0 or more", arg, value));
+            if (arg == "--seed")
+                r.options.seed = seed;
+            else
+                r.options.player = seed;
         } else if (arg == "--data-dir") {
             if (!needValue(arg)) return r;
             if (value.empty()) return fail("--data-dir: the folder name is empty");
@@ -122,12 +125,6 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const 
             if (!r.options.startTime)
                 return fail(fmt::format("--start-time: '{}' is not a date and time like 2024-03-05T10:00:00Z",
                                         value));
-        } else if (arg == "--player") {
-            if (!needValue(arg)) return r;
-            std::uint64_t seed = 0;
-            if (!ParseInt(value, seed))
-                return fail(fmt::format("--player: '{}' is not a whole number of 0 or more", value));
-            r.options.player = seed;
         } else {
             return fail(fmt::format("unknown option '{}' (see --help)", argv[i] ? argv[i] : ""));
         }

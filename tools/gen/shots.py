@@ -395,8 +395,8 @@ def boss_lists(i):
                                                                      BOSS_SHOTS[(2 * i + 5) % k]]
 
 
-def own_enemy(pid, spec):
-    cls, speed, fields = spec
+def own_enemy(pid, entry):
+    cls, speed, fields = entry
     fields = dict(fields)
     if 'm_paintDataText' in fields:
         fields['m_paintDataText'] = paint_path(fields['m_paintDataText'])
@@ -416,14 +416,14 @@ def enemy_shots():
             out.append(enemy(prefab + '_SHOT', ways, n, spread, speed))
     for i, prefab in enumerate(MINI_BOSSES):
         out.append(enemy(prefab + '_SHOT_1', 5 + i, 10 + 2 * i, 12, 4))
-        for j, spec in enumerate(MINI_BOSS_SHOTS[i]):
-            out.append(own_enemy(prefab + '_SHOT_%d' % (j + 2), spec))
+        for j, entry in enumerate(MINI_BOSS_SHOTS[i]):
+            out.append(own_enemy(prefab + '_SHOT_%d' % (j + 2), entry))
     for i, prefab in enumerate(BOSSES):
         # The first stage band's fan; the later bands' lists are _SHOT_2 and 3, then 4 and 5.
         out.append(enemy(prefab + '_SHOT_1', 7 + i % 3, 21 + 3 * (i % 3), 10, 4, line_delay=0.25))
         later = boss_lists(i)
-        for j, spec in enumerate(later[0] + later[1]):
-            out.append(own_enemy(prefab + '_SHOT_%d' % (j + 2), spec))
+        for j, entry in enumerate(later[0] + later[1]):
+            out.append(own_enemy(prefab + '_SHOT_%d' % (j + 2), entry))
     return {'Patterns': out}
 
 

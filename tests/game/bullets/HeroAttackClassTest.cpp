@@ -46,7 +46,7 @@ namespace {
 // Hero bullets with shots of their own: each special bullet class is
 // registered as a template whose nested shot (when it has one) fires the
 // fixture's plain "ShotBullet".
-class SpecialShotTest : public ShotTest {
+class HeroAttackClassTest : public ShotTest {
   protected:
     void SetUp() override {
         ShotTest::SetUp();
@@ -148,7 +148,8 @@ class SpecialShotTest : public ShotTest {
     static bool Active(SalvixBullet* b) { return b->gameObject()->activeSelf(); }
 };
 
-TEST_F(SpecialShotTest, BlackHoleFiresItsVolleyFromSpawnBulletPosAndEachHawkFiresItsNestedShotAtHalfDamage) {
+TEST_F(HeroAttackClassTest,
+       BlackHoleFiresItsVolleyFromSpawnBulletPosAndEachHawkFiresItsNestedShotAtHalfDamage) {
     AbsPlayerController* u = Spawn(HERO::BLACKHOLE);
     auto* shot = ArmHole(u, 2, 3);
     engine::GameObject* spawn = engine::GameObject::Create("Spawn", u->transform());
@@ -186,7 +187,7 @@ TEST_F(SpecialShotTest, BlackHoleFiresItsVolleyFromSpawnBulletPosAndEachHawkFire
     EXPECT_FALSE(Active(hawks[1]));
 }
 
-TEST_F(SpecialShotTest, AHawkReleasedEarlyKeepsNoTimerIntoItsNextFlight) {
+TEST_F(HeroAttackClassTest, AHawkReleasedEarlyKeepsNoTimerIntoItsNextFlight) {
     AbsPlayerController* u = Spawn(HERO::BLACKHOLE);
     auto* shot = ArmHole(u, 1, 1);
     shot->Shoot();
@@ -203,7 +204,7 @@ TEST_F(SpecialShotTest, AHawkReleasedEarlyKeepsNoTimerIntoItsNextFlight) {
     EXPECT_FALSE(Active(hawk));
 }
 
-TEST_F(SpecialShotTest, GonVanishesOnTheStepItComesBackPastItsStartingLine) {
+TEST_F(HeroAttackClassTest, GonVanishesOnTheStepItComesBackPastItsStartingLine) {
     InstallPasses();
     for (int sideOf : {0, 1}) {
         SCOPED_TRACE(sideOf);
@@ -231,7 +232,7 @@ TEST_F(SpecialShotTest, GonVanishesOnTheStepItComesBackPastItsStartingLine) {
     }
 }
 
-TEST_F(SpecialShotTest, VBurstsIntoItsShotWhereItTouchesAndDealsNothingItself) {
+TEST_F(HeroAttackClassTest, VBurstsIntoItsShotWhereItTouchesAndDealsNothingItself) {
     InstallPasses();
     TestEnemy* e = MakeEnemy({3, 0, 0}, 1e6);
     AbsPlayerController* u = Spawn(HERO::V, 3);
@@ -246,7 +247,7 @@ TEST_F(SpecialShotTest, VBurstsIntoItsShotWhereItTouchesAndDealsNothingItself) {
     EXPECT_GE(e->hits, 1);  // the burst did
 }
 
-TEST_F(SpecialShotTest, DelayedCarriersFireAfterTheirDelayUnlessAStrikeReleasedThemFirst) {
+TEST_F(HeroAttackClassTest, DelayedCarriersFireAfterTheirDelayUnlessAStrikeReleasedThemFirst) {
     InstallPasses();
     struct Case {
         const char* bullet;
@@ -284,7 +285,7 @@ TEST_F(SpecialShotTest, DelayedCarriersFireAfterTheirDelayUnlessAStrikeReleasedT
     }
 }
 
-TEST_F(SpecialShotTest, PierreFadesFromThreeUnitsOnAndIsReleasedOnceItsScaleIsZero) {
+TEST_F(HeroAttackClassTest, PierreFadesFromThreeUnitsOnAndIsReleasedOnceItsScaleIsZero) {
     InstallPasses();
     auto* shot = ArmLine(Spawn(HERO::LEE, 3), "PierreBullet", 2);
     shot->Shoot();
@@ -300,7 +301,7 @@ TEST_F(SpecialShotTest, PierreFadesFromThreeUnitsOnAndIsReleasedOnceItsScaleIsZe
     EXPECT_FLOAT_EQ(b->transform()->localScale().x, 1.0f);  // reset for its next flight
 }
 
-TEST_F(SpecialShotTest, ScaleGrowsFromItsBeginningToItsScaleOnEveryFlight) {
+TEST_F(HeroAttackClassTest, ScaleGrowsFromItsBeginningToItsScaleOnEveryFlight) {
     auto* shot = ArmLine(Spawn(HERO::SAKURA, 3), "ScaleBullet", 0);
     for (int flight = 0; flight < 2; ++flight) {
         shot->Shoot();
@@ -316,7 +317,7 @@ TEST_F(SpecialShotTest, ScaleGrowsFromItsBeginningToItsScaleOnEveryFlight) {
     }
 }
 
-TEST_F(SpecialShotTest, ToriRetargetsTheNearestAfterEachStrikeAtMostHitTimeTimes) {
+TEST_F(HeroAttackClassTest, ToriRetargetsTheNearestAfterEachStrikeAtMostHitTimeTimes) {
     InstallPasses();
     std::vector<TestEnemy*> ring;
     for (engine::Vector3 at : {engine::Vector3{3, 0, 0}, engine::Vector3{3, 3, 0}, engine::Vector3{0, 3, 0},
@@ -333,7 +334,7 @@ TEST_F(SpecialShotTest, ToriRetargetsTheNearestAfterEachStrikeAtMostHitTimeTimes
     EXPECT_FALSE(tori->IsHoming());  // after the third it flies on straight
 }
 
-TEST_F(SpecialShotTest, AngelRinaTurnsOnceTowardAnOpponentAfterItsDelay) {
+TEST_F(HeroAttackClassTest, AngelRinaTurnsOnceTowardAnOpponentAfterItsDelay) {
     InstallPasses();
     MakeEnemy({0, 5, 0}, 1e6);  // straight above: heading 0
     auto* shot = ArmLine(Spawn(HERO::FIRECAT, 3), "AngelBullet", 2);
@@ -349,7 +350,7 @@ TEST_F(SpecialShotTest, AngelRinaTurnsOnceTowardAnOpponentAfterItsDelay) {
                 3.0f);
 }
 
-TEST_F(SpecialShotTest, LingLingWidensToItsRangeStandsAndStrikesAgainAfterEachWait) {
+TEST_F(HeroAttackClassTest, LingLingWidensToItsRangeStandsAndStrikesAgainAfterEachWait) {
     InstallPasses();
     TestEnemy* e = MakeEnemy({1, 0, 0}, 1e6);
     auto* shot = ArmLine(Spawn(HERO::TUYU, 3), "LingBullet", 2);
@@ -364,7 +365,7 @@ TEST_F(SpecialShotTest, LingLingWidensToItsRangeStandsAndStrikesAgainAfterEachWa
         EXPECT_NEAR(e->log[i].time - e->log[i - 1].time, 0.5, 0.04);
 }
 
-TEST_F(SpecialShotTest, RicaExplodesOnContactAndStrikesEveryoneInsideUntilItsRelease) {
+TEST_F(HeroAttackClassTest, RicaExplodesOnContactAndStrikesEveryoneInsideUntilItsRelease) {
     InstallPasses();
     TestEnemy* first = MakeEnemy({2, 0.3f, 0}, 1e6);
     TestEnemy* second = MakeEnemy({2, -0.3f, 0}, 1e6);
@@ -381,7 +382,7 @@ TEST_F(SpecialShotTest, RicaExplodesOnContactAndStrikesEveryoneInsideUntilItsRel
     EXPECT_LE(first->hits, 4);
 }
 
-TEST_F(SpecialShotTest, VioletSubStrikesOnlyWhatItsCentreTouchesThenDetonatesOnce) {
+TEST_F(HeroAttackClassTest, VioletSubStrikesOnlyWhatItsCentreTouchesThenDetonatesOnce) {
     InstallPasses();
     TestEnemy* grazed = MakeEnemy({2, 0.9f, 0}, 1e6);  // beside its path: only the full box reaches it
     TestEnemy* under = MakeEnemy({4, 0, 0}, 1e6);      // on its path and where it stops
