@@ -5,8 +5,8 @@
 // Every key of the text table: the member name is the row key of
 // assets/Localization.csv. Values are contiguous; the numbered members keep
 // the values the rest of the game stores and compares (NONE sits at 438).
-// ReservedN members hold places so that the later keys keep their numbers;
-// rename one when a new key is needed.
+// ReservedN members hold places so that the keys after them keep their
+// numbers. New keys go at the end of the list.
 // clang-format off
 #define MS_ENUM_KEY_LOCALIZATION(X) \
     X(commond_no, 0) \
@@ -1218,6 +1218,7 @@
     X(Notify_MissionComplete) \
     X(Notify_DroneComplete) \
     X(Notify_FullDailyBossTries, 1208) \
-    X(Notify_FullRushTime, 1209)
+    X(Notify_FullRushTime, 1209) \
+    /* new keys go above this line */
 // clang-format on
 MS_DEFINE_ENUM(KEY_LOCALIZATION, MS_ENUM_KEY_LOCALIZATION)
