@@ -56,7 +56,7 @@ class ShopTest : public FeatureTest {
     template <typename T = ShopTabController>
     T* MakeList(const std::string& rowTemplate) {
         auto b = engine::ui::Builder::NewCanvas("Host");
-        return ShopTabController::Make<T>(b, "List", 1600, 900, rowTemplate, ShopBasicItem::kWidth,
+        return ShopTabController::Make<T>(b, "List", 1900, 1080, rowTemplate, ShopBasicItem::kWidth,
                                           ShopBasicItem::kHeight);
     }
     // The active rows of a list, in order.
