@@ -13,8 +13,8 @@ Pattern ids are those the unit templates name (tools/gen/units.py): NOVICE_<t>,
 <HERO>_<ATTACK>_<tier>, <HERO>_SUPPORT and <HERO>_NESTED (the shot a hero's
 carrier bullet fires); enemies <Prefab>_SHOT, mini-bosses
 and bosses <Prefab>_SHOT_<n> (a mini-boss picks list (stage / 200) mod 3).
-Heroes whose own bullet or beam classes are not built yet fire the simple
-pattern listed in FALLBACK until they are.
+Every hero fires an attack of its own: a shot class, a bullet class or both;
+the heroes without classes of their own carry those bound by template only.
 """
 import os
 import sys
@@ -78,9 +78,6 @@ KINDS = {
     'Grenade': homing(find='MIN_HP'), 'Drone swarm': homing(find='RANDOM'), 'Missile pod': homing(find='FIRST_WAVE'),
     'Prism': lock_on(0.03), 'Hex bolt': sine(10), 'Raindrop': random_angle(25),
 }
-
-# Heroes whose own shot or bullet classes come later, and what they need.
-FALLBACK = {}
 
 # Beam heroes: a drawn beam (LaserPlayer), piercing and sweeping for IRIS, or
 # a beam effect whose box strikes every opponent along it (AKASHA). A beam

@@ -38,6 +38,7 @@ float SalvixMonkShot::BeamAlpha() const {
 }
 
 void SalvixMonkShot::Fade(float from, float to) {
+    engine::Tweens::Kill(this);  // one fade at a time: a new one takes over
     engine::Tweens::Float(from, to, kFadeTime, [this](float a) { SetAlpha(a); }).SetTarget(this);
 }
 
