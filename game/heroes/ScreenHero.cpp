@@ -67,8 +67,8 @@ void ScreenHero::Build(engine::ui::Builder& b) {
         .FontSize(40)
         .Bold()
         .Align(engine::ui::Left)
-        .Label(Localization::Get(std::string_view("HeroesLb")))
-        .Do([&](engine::GameObject& go) { HeroLook::Localize(go, "HeroesLb"); });
+        .Label(Localization::Get(std::string_view("Heroes")))
+        .Do([&](engine::GameObject& go) { HeroLook::Localize(go, "Heroes"); });
     engine::GameObject* filterNode = nullptr;
     filter = HeroFilterBar::Make(b, "Filter", 600, 70);
     b.Pos(-540, 130);
@@ -117,7 +117,7 @@ void ScreenHero::OnAppear(float dismissTimer) {
 }
 
 void ScreenHero::OnEnable() {
-    if (isInited) Init();
+    if (IsOpen()) Init();
 }
 
 void ScreenHero::Init() {

@@ -1219,6 +1219,24 @@
     X(Notify_DroneComplete) \
     X(Notify_FullDailyBossTries, 1208) \
     X(Notify_FullRushTime, 1209) \
+    X(ChannelLb, 1210) \
+    X(SelectLb, 1211) \
+    X(MaxLb, 1212) \
+    X(SelectSupporterLb, 1213) \
+    X(HeroCollectionLb, 1214) \
+    X(NoviceLb, 1215) \
+    X(SortElementLow, 1216) \
+    X(SortElementHigh, 1217) \
+    X(SortRarityHigh, 1218) \
+    X(SortRarityLow, 1219) \
+    X(SortNameHigh, 1220) \
+    X(SortNameLow, 1221) \
+    X(DismissSelectedLb, 1222) \
+    X(DismissRefundLb, 1223) \
+    X(EditLb, 1224) \
+    X(SaveLb, 1225) \
+    X(TeamTacticLb, 1226) \
+    X(TypeEffectiveLb, 1227) \
     /* new keys go above this line */
 // clang-format on
 MS_DEFINE_ENUM(KEY_LOCALIZATION, MS_ENUM_KEY_LOCALIZATION)
