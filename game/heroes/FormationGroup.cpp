@@ -61,11 +61,11 @@ FormationGroup* FormationGroup::Make(engine::ui::Builder& b, const std::string& 
                 group->Slots.emplace_back(slot);
             }
         });
-        group->btnEdit = Labelled(b, "Edit", "EditLb", width / 2 - 150, 40, 0x2980B9FF);
-        group->btnSave = Labelled(b, "Save", "SaveLb", width / 2 - 150, 40, 0x3FAE5AFF);
+        group->btnEdit = Labelled(b, "Edit", "EditLb", width / 2 - 300, 40, 0x2980B9FF);
+        group->btnSave = Labelled(b, "Save", "SaveLb", width / 2 - 300, 40, 0x3FAE5AFF);
         b.Text("CP")
             .Size(280, 50)
-            .Pos(width / 2 - 150, -60)
+            .Pos(width / 2 - 300, -60)
             .FontSize(30)
             .Align(engine::ui::Center)
             .TextColor(0xFFD966FF)
