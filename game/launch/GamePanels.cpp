@@ -14,13 +14,22 @@
 #include "game/features/ScreenMain.h"
 #include "game/features/ScreenMission.h"
 #include "game/heroes/PopupAttackPattern.h"
+#include "game/heroes/PopupChannel.h"
+#include "game/heroes/PopupChannelConfirm.h"
+#include "game/heroes/PopupChannelSelect.h"
 #include "game/heroes/PopupEvoReward.h"
 #include "game/heroes/PopupEvolve.h"
 #include "game/heroes/PopupEvolveSuccess.h"
 #include "game/heroes/PopupHeroFilter.h"
 #include "game/heroes/PopupMiniTooltip.h"
+#include "game/heroes/PopupReset.h"
 #include "game/heroes/PopupTeamBuffInfo.h"
+#include "game/heroes/PopupTeamTactic.h"
 #include "game/heroes/PopupTooltip.h"
+#include "game/heroes/PopupTypeEffectiveInfo.h"
+#include "game/heroes/ScreenDismiss.h"
+#include "game/heroes/ScreenHero.h"
+#include "game/heroes/ScreenHeroCollection.h"
 #include "game/heroes/ScreenHeroDetail.h"
 #include "game/modes/field/PopupMergeHero.h"
 #include "game/modes/return/PopupConfirmSelectMap.h"
@@ -92,6 +101,15 @@ void GamePanels::Register() {
     PanelInstance::Register<PopupTeamBuffInfo>(P::PopupTeamBuffInfo);
     PanelInstance::Register<PopupTooltip>(P::PopupTooltip);
     PanelInstance::Register<ScreenHeroDetail>(P::HeroDetailScreen);
+    PanelInstance::Register<PopupChannel>(P::PopupChannel);
+    PanelInstance::Register<PopupChannelConfirm>(P::PopupChannelConfirm);
+    PanelInstance::Register<PopupChannelSelect>(P::PopupChannelSelect);
+    PanelInstance::Register<PopupReset>(P::PopupReset);
+    PanelInstance::Register<PopupTeamTactic>(P::PopupTeamTactic);
+    PanelInstance::Register<PopupTypeEffectiveInfo>(P::PopupTypeEffectiveInfo);
+    PanelInstance::Register<ScreenDismiss>(P::DismissScreen);
+    PanelInstance::Register<ScreenHero>(P::HeroScreen);
+    PanelInstance::Register<ScreenHeroCollection>(P::HeroCollectionScreen);
     // modes/
     PanelInstance::Register<PopupMergeHero>(P::PopupMergeHero);
     PanelInstance::Register<PopupConfirmSelectMap>(P::PopupConfirmSelectMap);
