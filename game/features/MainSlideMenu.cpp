@@ -32,6 +32,7 @@ constexpr ShortcutType kMenuFeatures[] = {
     ShortcutType::HeroList,   ShortcutType::Inventory,   ShortcutType::Academy, ShortcutType::Commander,
     ShortcutType::Mission,    ShortcutType::Radar,       ShortcutType::Hire,    ShortcutType::Training,
     ShortcutType::DailyQuest, ShortcutType::Achievement, ShortcutType::Mail,    ShortcutType::Shop,
+    ShortcutType::Element,
 };
 
 K CaptionOf(ShortcutType type) {
@@ -58,6 +59,8 @@ K CaptionOf(ShortcutType type) {
             return K::Achievement;
         case ShortcutType::Mail:
             return K::Mail;
+        case ShortcutType::Element:
+            return K::ElementMode;
         default:
             return K::ShopLb;
     }
@@ -110,14 +113,14 @@ void MainSlideMenu::Build(engine::ui::Builder& b) {
     engine::ui::RectTransform* group = nullptr;
     UITweener* slide = nullptr;
     b.Image("MenuGroup")
-        .Size(760, 520)
+        .Size(760, 658)
         .Anchor(Align::BottomRight)
         .Pos(-24, 16)
         .Color(0x101828F0)
         .Bind(&group);
     b.AddGroup().AddTo<UITweener>(&slide).AddTo<UITweenPlayer>(&menuTween).Children([&] {
         b.Node("Features")
-            .Size(720, 400)
+            .Size(720, 538)
             .Anchor(Align::Top)
             .Pos(0, -20)
             .Grid({170, 124}, {10, 14})

@@ -172,6 +172,37 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("training fought") = 0;
              return TapOn(close);
          }},
+        // The element screen: the zones in turn until one opens (a closed one
+        // only warns), its team filled when empty, one sweep or fight a visit
+        // (the result popup closes as any popup does), then back.
+        {"element",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* back = s.ButtonIn("UISelectStage", "Back")) {
+                 if (p.Memory("element fought") != 0) return TapOn(back);
+                 if (const Seen* edit = s.ButtonIn("UISelectStage", "EditTeam");
+                     edit && p.Memory("element team") == 0) {
+                     p.Memory("element team") = 1;
+                     return TapOn(edit);
+                 }
+                 const Seen* go = s.ButtonIn("Stages", "Complete");
+                 if (!go) go = s.ButtonIn("Stages", "Challenge");
+                 p.Memory("element fought") = 1;
+                 return go ? TapOn(go) : TapOn(back);
+             }
+             const Seen* close = s.ButtonIn("UISelectZone", "Close");
+             if (!close) return {};
+             double& tried = p.Memory("element zone");
+             if (p.Memory("element fought") == 0 && tried < 4) {
+                 static constexpr const char* kZones[] = {"THUNDER", "WOOD", "FIRE", "WATER"};
+                 const Seen* zone = s.ButtonIn("Zones", kZones[static_cast<int>(tried)]);
+                 tried += 1;
+                 if (zone) return TapOn(zone);
+             }
+             p.Memory("element fought") = 0;
+             p.Memory("element team") = 0;
+             tried = 0;
+             return TapOn(close);
+         }},
         // Now and then a look at a feature of the menu, and the menu closed again.
         {"menu",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
