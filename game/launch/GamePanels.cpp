@@ -38,6 +38,7 @@
 #include "game/modes/training/ScreenTraining.h"
 #include "game/shop/PopupSaleHero.h"
 #include "game/shop/PopupSaleLevelUp.h"
+#include "game/shop/PopupTradeConfirm.h"
 #include "game/ui/BottomNotification.h"
 #include "game/ui/CpNotification.h"
 #include "game/ui/PanelInstance.h"
@@ -113,6 +114,7 @@ void GamePanels::Register() {
     // shop/
     PanelInstance::Register<PopupSaleHero>(P::PopupSaleHero);
     PanelInstance::Register<PopupSaleLevelUp>(P::PopupSaleLevelUp);
+    PanelInstance::Register<PopupTradeConfirm>(P::PopupTradeConfirm);
 #ifdef MS_DEV_PANEL
     // dev/
     PanelInstance::Register<PopupCheat>(P::PopupCheat);
