@@ -41,6 +41,10 @@
 #include "game/heroes/ScreenHero.h"
 #include "game/heroes/ScreenHeroCollection.h"
 #include "game/heroes/ScreenHeroDetail.h"
+#include "game/modes/element/PopupElementLose.h"
+#include "game/modes/element/PopupElementRefreshX2Reward.h"
+#include "game/modes/element/PopupElementWin.h"
+#include "game/modes/element/ScreenElement.h"
 #include "game/modes/field/PopupMergeHero.h"
 #include "game/modes/return/PopupConfirmSelectMap.h"
 #include "game/modes/return/PopupReturn.h"
@@ -131,6 +135,10 @@ void GamePanels::Register() {
     PanelInstance::Register<ScreenHero>(P::HeroScreen);
     PanelInstance::Register<ScreenHeroCollection>(P::HeroCollectionScreen);
     // modes/
+    PanelInstance::Register<PopupElementLose>(P::PopupElementLose);
+    PanelInstance::Register<PopupElementRefreshX2Reward>(P::PopupElementRefreshX2Reward);
+    PanelInstance::Register<PopupElementWin>(P::PopupElementWin);
+    PanelInstance::Register<ScreenElement>(P::ElementScreen);
     PanelInstance::Register<PopupMergeHero>(P::PopupMergeHero);
     PanelInstance::Register<PopupConfirmSelectMap>(P::PopupConfirmSelectMap);
     PanelInstance::Register<PopupReturn>(P::PopupReturn);
