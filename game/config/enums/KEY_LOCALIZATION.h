@@ -1219,24 +1219,78 @@
     X(Notify_DroneComplete) \
     X(Notify_FullDailyBossTries, 1208) \
     X(Notify_FullRushTime, 1209) \
-    X(ChannelLb, 1210) \
-    X(SelectLb, 1211) \
-    X(MaxLb, 1212) \
-    X(SelectSupporterLb, 1213) \
-    X(HeroCollectionLb, 1214) \
-    X(NoviceLb, 1215) \
-    X(SortElementLow, 1216) \
-    X(SortElementHigh, 1217) \
-    X(SortRarityHigh, 1218) \
-    X(SortRarityLow, 1219) \
-    X(SortNameHigh, 1220) \
-    X(SortNameLow, 1221) \
-    X(DismissSelectedLb, 1222) \
-    X(DismissRefundLb, 1223) \
-    X(EditLb, 1224) \
-    X(SaveLb, 1225) \
-    X(TeamTacticLb, 1226) \
-    X(TypeEffectiveLb, 1227) \
+    X(MailTitle) \
+    X(MailClaimAll) \
+    X(MailShowAll) \
+    X(MailView) \
+    X(MailClaim) \
+    X(MailEmpty) \
+    X(ProfileTitle) \
+    X(RankingTitle) \
+    X(RankingParticipate) \
+    X(RankingRewardList) \
+    X(RankingError) \
+    X(RankingChooseTitle) \
+    X(RankingJoinTitle) \
+    X(RankingRewardTitle) \
+    X(RankingResultTitle) \
+    X(ranking_over) \
+    X(NewBie3) \
+    X(NewBie6) \
+    X(NewBie9) \
+    X(LevelRewardTitle) \
+    X(LevelRewardViewAll) \
+    X(ChangeNameTitle) \
+    X(ChangeNameHint) \
+    X(SettingTitle) \
+    X(SettingMusic) \
+    X(SettingSound) \
+    X(SettingGraphic) \
+    X(SettingAfk) \
+    X(SettingAfkMinutes) \
+    X(SettingGraphicLevel) \
+    X(SettingNoviceBullet) \
+    X(SettingNotify) \
+    X(SettingLanguage) \
+    X(SettingCopyId) \
+    X(SettingTerms) \
+    X(SettingCommunity) \
+    X(SettingSupport) \
+    X(GiftCodeHint) \
+    X(GiftCodeRedeem) \
+    X(DataVersionFormat) \
+    X(ElementFightTime) \
+    X(ElementDoubleReward) \
+    X(ElementSweep) \
+    X(ElementChallenge) \
+    X(ElementBestRecord) \
+    X(ElementZoneClosed) \
+    X(ElementEditTeam) \
+    X(ElementRefresh) \
+    X(ElementRefreshTitle) \
+    X(ElementRefreshDes) \
+    X(ElementWatchAds) \
+    X(ElementUseGems) \
+    X(CompleteStage) \
+    X(Element) \
+    X(ChannelLb) \
+    X(SelectLb) \
+    X(MaxLb) \
+    X(SelectSupporterLb) \
+    X(HeroCollectionLb) \
+    X(NoviceLb) \
+    X(SortElementLow) \
+    X(SortElementHigh) \
+    X(SortRarityHigh) \
+    X(SortRarityLow) \
+    X(SortNameHigh) \
+    X(SortNameLow) \
+    X(DismissSelectedLb) \
+    X(DismissRefundLb) \
+    X(EditLb) \
+    X(SaveLb) \
+    X(TeamTacticLb) \
+    X(TypeEffectiveLb) \
     /* new keys go above this line */
 // clang-format on
 MS_DEFINE_ENUM(KEY_LOCALIZATION, MS_ENUM_KEY_LOCALIZATION)
