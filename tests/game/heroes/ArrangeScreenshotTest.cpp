@@ -59,8 +59,10 @@ class ArrangeScreenshotTest : public HeroScreenTest {
         return frame;
     }
     static int Count(const engine::RgbImage& f, float cx, float cy, float w, float h, const Pixel& is) {
-        const int x0 = static_cast<int>(480 + (cx - w / 2) / 2), x1 = static_cast<int>(480 + (cx + w / 2) / 2);
-        const int y0 = static_cast<int>(270 - (cy + h / 2) / 2), y1 = static_cast<int>(270 - (cy - h / 2) / 2);
+        const int x0 = static_cast<int>(480 + (cx - w / 2) / 2),
+                  x1 = static_cast<int>(480 + (cx + w / 2) / 2);
+        const int y0 = static_cast<int>(270 - (cy + h / 2) / 2),
+                  y1 = static_cast<int>(270 - (cy - h / 2) / 2);
         int n = 0;
         for (int y = std::max(y0, 0); y < std::min(y1, f.height); ++y)
             for (int x = std::max(x0, 0); x < std::min(x1, f.width); ++x) n += is(f.at(x, y));
@@ -88,15 +90,17 @@ TEST_F(ArrangeScreenshotTest, TheEditorOpensItsHeroListOverTheHeroesInEveryScrip
         std::optional<engine::RgbImage> frame = Capture();
         ASSERT_TRUE(frame && frame->width == 960 && frame->height == 540);
         // The selection panel (0x101828) covers the hero rows below the slots.
-        EXPECT_GT(Count(*frame, 0, -450, 1700, 200, [](const std::uint8_t* p) { return Near(p, 0x10, 0x18, 0x28); }),
+        EXPECT_GT(Count(*frame, 0, -450, 1700, 200,
+                        [](const std::uint8_t* p) { return Near(p, 0x10, 0x18, 0x28); }),
                   5000);
         // Three cards in it, named in light text; the one in the formation ticked green.
         EXPECT_GT(Count(*frame, -300, -40, 700, 250, Light), 100);
         EXPECT_GT(Count(*frame, -600, -40, 500, 250, Green), 20);
         // The first slot holds LISA's card; the fourth and fifth are locked (0x141926).
         EXPECT_GT(Count(*frame, -560, 360, 160, 200, Light), 30);
-        EXPECT_GT(Count(*frame, 80, 360, 300, 180, [](const std::uint8_t* p) { return Near(p, 0x14, 0x19, 0x26); }),
-                  2000);
+        EXPECT_GT(
+            Count(*frame, 80, 360, 300, 180, [](const std::uint8_t* p) { return Near(p, 0x14, 0x19, 0x26); }),
+            2000);
         EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "has no picture"));
         screen->Close();
         app.StepSeconds(1.0);
@@ -119,7 +123,8 @@ TEST_F(ArrangeScreenshotTest, TheDismissScreenShowsPicksRefundAndTheLitButtonInE
         std::optional<engine::RgbImage> frame = Capture();
         ASSERT_TRUE(frame && frame->width == 960 && frame->height == 540);
         // The lit Dismiss button (0xD35400) with its light caption.
-        EXPECT_GT(Count(*frame, 640, -400, 340, 100, [](const std::uint8_t* p) { return Near(p, 0xD3, 0x54, 0x00); }),
+        EXPECT_GT(Count(*frame, 640, -400, 340, 100,
+                        [](const std::uint8_t* p) { return Near(p, 0xD3, 0x54, 0x00); }),
                   3000);
         EXPECT_GT(Count(*frame, 640, -400, 340, 100, Light), 30);
         // Two picked copies and the refund cells drawn over their panels (0x161E33).
