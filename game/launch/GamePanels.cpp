@@ -24,14 +24,27 @@
 #include "game/features/ScreenMission.h"
 #include "game/features/ScreenPlayerProfile.h"
 #include "game/heroes/PopupAttackPattern.h"
+#include "game/heroes/PopupChannel.h"
+#include "game/heroes/PopupChannelConfirm.h"
+#include "game/heroes/PopupChannelSelect.h"
 #include "game/heroes/PopupEvoReward.h"
 #include "game/heroes/PopupEvolve.h"
 #include "game/heroes/PopupEvolveSuccess.h"
 #include "game/heroes/PopupHeroFilter.h"
 #include "game/heroes/PopupMiniTooltip.h"
+#include "game/heroes/PopupReset.h"
 #include "game/heroes/PopupTeamBuffInfo.h"
+#include "game/heroes/PopupTeamTactic.h"
 #include "game/heroes/PopupTooltip.h"
+#include "game/heroes/PopupTypeEffectiveInfo.h"
+#include "game/heroes/ScreenDismiss.h"
+#include "game/heroes/ScreenHero.h"
+#include "game/heroes/ScreenHeroCollection.h"
 #include "game/heroes/ScreenHeroDetail.h"
+#include "game/modes/element/PopupElementLose.h"
+#include "game/modes/element/PopupElementRefreshX2Reward.h"
+#include "game/modes/element/PopupElementWin.h"
+#include "game/modes/element/ScreenElement.h"
 #include "game/modes/field/PopupMergeHero.h"
 #include "game/modes/return/PopupConfirmSelectMap.h"
 #include "game/modes/return/PopupReturn.h"
@@ -112,7 +125,20 @@ void GamePanels::Register() {
     PanelInstance::Register<PopupTeamBuffInfo>(P::PopupTeamBuffInfo);
     PanelInstance::Register<PopupTooltip>(P::PopupTooltip);
     PanelInstance::Register<ScreenHeroDetail>(P::HeroDetailScreen);
+    PanelInstance::Register<PopupChannel>(P::PopupChannel);
+    PanelInstance::Register<PopupChannelConfirm>(P::PopupChannelConfirm);
+    PanelInstance::Register<PopupChannelSelect>(P::PopupChannelSelect);
+    PanelInstance::Register<PopupReset>(P::PopupReset);
+    PanelInstance::Register<PopupTeamTactic>(P::PopupTeamTactic);
+    PanelInstance::Register<PopupTypeEffectiveInfo>(P::PopupTypeEffectiveInfo);
+    PanelInstance::Register<ScreenDismiss>(P::DismissScreen);
+    PanelInstance::Register<ScreenHero>(P::HeroScreen);
+    PanelInstance::Register<ScreenHeroCollection>(P::HeroCollectionScreen);
     // modes/
+    PanelInstance::Register<PopupElementLose>(P::PopupElementLose);
+    PanelInstance::Register<PopupElementRefreshX2Reward>(P::PopupElementRefreshX2Reward);
+    PanelInstance::Register<PopupElementWin>(P::PopupElementWin);
+    PanelInstance::Register<ScreenElement>(P::ElementScreen);
     PanelInstance::Register<PopupMergeHero>(P::PopupMergeHero);
     PanelInstance::Register<PopupConfirmSelectMap>(P::PopupConfirmSelectMap);
     PanelInstance::Register<PopupReturn>(P::PopupReturn);

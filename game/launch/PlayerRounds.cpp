@@ -239,6 +239,48 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("training fought") = 0;
              return TapOn(close);
          }},
+        // The element screen: the zones in turn until one takes a sweep or a
+        // fight (a closed zone only warns, a refused challenge goes back to
+        // the zones), its team filled when empty; the fight runs by itself
+        // and its result popup closes as any popup does; then back.
+        {"element",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             double& stage = p.Memory("element stage");  // 0 none yet, 1 a stage tapped, 2 played
+             double& team = p.Memory("element team");
+             if (s.ButtonIn("UIHealth", "Back")) {
+                 stage = 2;
+                 return {};
+             }
+             if (const Seen* back = s.ButtonIn("UISelectStage", "Back")) {
+                 if (stage != 0) return TapOn(back);
+                 if (const Seen* edit = s.ButtonIn("UISelectStage", "EditTeam"); edit && team == 0) {
+                     team = 1;
+                     return TapOn(edit);
+                 }
+                 if (const Seen* sweep = s.ButtonIn("Stages", "Complete")) {
+                     stage = 2;
+                     return TapOn(sweep);
+                 }
+                 stage = 1;
+                 const Seen* fight = s.ButtonIn("Stages", "Challenge");
+                 return TapOn(fight ? fight : back);
+             }
+             const Seen* close = s.ButtonIn("UISelectZone", "Close");
+             if (!close) return {};
+             double& tried = p.Memory("element zone");
+             if (stage != 2 && tried < 4) {
+                 static constexpr const char* kZones[] = {"THUNDER", "WOOD", "FIRE", "WATER"};
+                 const Seen* zone = s.ButtonIn("Zones", kZones[static_cast<int>(tried)]);
+                 tried += 1;
+                 stage = 0;
+                 team = 0;
+                 if (zone) return TapOn(zone);
+             }
+             stage = 0;
+             team = 0;
+             tried = 0;
+             return TapOn(close);
+         }},
         // Now and then a look at a feature of the menu, and the menu closed again.
         {"menu",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {

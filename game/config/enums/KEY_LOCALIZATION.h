@@ -1259,6 +1259,20 @@
     X(GiftCodeHint) \
     X(GiftCodeRedeem) \
     X(DataVersionFormat) \
+    X(ElementFightTime) \
+    X(ElementDoubleReward) \
+    X(ElementSweep) \
+    X(ElementChallenge) \
+    X(ElementBestRecord) \
+    X(ElementZoneClosed) \
+    X(ElementEditTeam) \
+    X(ElementRefresh) \
+    X(ElementRefreshTitle) \
+    X(ElementRefreshDes) \
+    X(ElementWatchAds) \
+    X(ElementUseGems) \
+    X(CompleteStage) \
+    X(Element) \
     /* new keys go above this line */
 // clang-format on
 MS_DEFINE_ENUM(KEY_LOCALIZATION, MS_ENUM_KEY_LOCALIZATION)

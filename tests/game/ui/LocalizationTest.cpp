@@ -204,11 +204,11 @@ TEST_F(LocalizationTest, ShippedTableLoadsCleanlyAndCoversEveryKey) {
 }
 
 TEST(KeyLocalizationTest, FixedNumbersAndContiguousValues) {
-    // Keys added later follow 1209 without a gap.
-    const int count = static_cast<int>(EnumCount<K>());
-    EXPECT_GE(count, 1210);
-    EXPECT_EQ(EnumToInt(EnumValues<K>().back()), count - 1);
-    EXPECT_TRUE(EnumIsDefined<K>(0) && EnumIsDefined<K>(count - 1) && !EnumIsDefined<K>(count));
+    // Contiguous from 0; keys added after the last numbered one follow it.
+    EXPECT_GE(EnumCount<K>(), 1210u);
+    EXPECT_EQ(EnumToInt(EnumValues<K>().back()) + 1, static_cast<int>(EnumCount<K>()));
+    EXPECT_TRUE(EnumIsDefined<K>(0) && EnumIsDefined<K>(1209) &&
+                !EnumIsDefined<K>(static_cast<int>(EnumCount<K>())));
     struct Fixed {
         K key;
         int value;
