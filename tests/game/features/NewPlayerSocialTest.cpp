@@ -4,6 +4,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GameClock.h"
 #include "game/data/CampaignData.h"
@@ -87,6 +88,25 @@ TEST_F(NewPlayerSocialTest, TheLoginsNameFollowsTheSameRules) {
         GoOnline();
         EXPECT_EQ(profile->Other->Nickname, c.kept);
     }
+}
+
+TEST_F(NewPlayerSocialTest, ALinkedPlayersAvatarIsDrawnOnceDownloaded) {
+    GoOffline();
+    // A 1 x 1 PNG.
+    Command({{"cmd", "picture"},
+             {"name", "me.png"},
+             {"base64",
+              "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg"
+              "=="}});
+    DataManager::FacebookID = "fb-1";
+    DataManager::AvatarLink = "http://127.0.0.1:" + std::to_string(server.Port()) + "/pictures/me.png";
+    ScreenPlayerProfile* s = ScreenPlayerProfile::Show();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return s->isLoadAvatar; }));
+    EXPECT_TRUE(Shown(s->objAvatar));
+    EXPECT_FALSE(Shown(s->objLogo));
+    EXPECT_EQ(s->imgAvatar->sprite(), "avatar");
+    EXPECT_FALSE(s->NicknameButton->gameObject()->activeSelf());
 }
 
 TEST_F(NewPlayerSocialTest, AnAvatarThatIsNoPictureKeepsTheLogo) {
