@@ -39,11 +39,12 @@ std::thread& Worker() {
     return worker.thread;
 }
 
-void Append(const nlohmann::json& line) {
+// Ordered: a line keeps its parameters in the order they were logged.
+void Append(const nlohmann::ordered_json& line) {
     AnalyticsState& s = State();
     if (s.dir.empty()) return;
     std::ofstream out(s.dir / "analytics.jsonl", std::ios::app | std::ios::binary);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     if (!out && !s.warned) {
         s.warned = true;  // once: a full disk must not flood the log
         LogWarning("analytics: cannot append to " + (s.dir / "analytics.jsonl").string());
@@ -65,7 +66,7 @@ void Analytics::SetDataDir(const std::filesystem::path& dir) {
 
 void Analytics::LogEvent(const std::string& name, const Params& params) {
     State().events.push_back({name, params});
-    nlohmann::json p = nlohmann::json::object();
+    nlohmann::ordered_json p = nlohmann::ordered_json::object();
     for (const auto& [key, value] : params) std::visit([&p, &k = key](const auto& v) { p[k] = v; }, value);
     Append({{"event", name}, {"params", p}});
 }
