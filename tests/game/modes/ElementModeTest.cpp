@@ -6,6 +6,7 @@
 #include "game/battle/EnemyParameter.h"
 #include "game/battle/HeroBaseStat.h"
 #include "game/battle/PlayerParameter.h"
+#include "game/bullets/pipeline/SalvixTimer.h"
 #include "game/data/ElementActions.h"
 #include "game/modes/element/ElementItemSelectZone.h"
 #include "game/modes/element/PopupElementLose.h"
@@ -14,6 +15,7 @@
 #include "game/ui/PopupConfirm.h"
 #include "game/ui/PopupWarning.h"
 #include "game/ui/UILabel.h"
+#include "support/MainThreadAllocations.h"
 
 namespace {
 
@@ -330,6 +332,60 @@ TEST_F(ElementFightTest, AChallengeWithoutTriesOrTeamSpendsNothing) {
     team->countFight = 0;
     Tap(Row(0)->btnChallenge.get());
     EXPECT_EQ(Context::stateElement, STATE_ELEMENT::CHOOSE_STAGE);
+}
+
+// The fight's bullet step (movement, bounds, the boss's bullets against
+// the team, the team's against the boss) allocates nothing once warm.
+TEST_F(ElementFightTest, AWarmFightStepAllocatesNothing) {
+    using testing_support::MainThreadAllocations;
+    if (!MainThreadAllocations::kCounting)
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    Team(ZONE::FIRE, {HERO::LISA, HERO::AKASHA, HERO::DOOMFIST});
+    Boss(0, 1.0f, 1.0e12f, 1.0e9f);
+    OpenScene();
+    Challenge(ZONE::FIRE, 0);
+    RunWhile(STATE_ELEMENT::BEGIN_BATTLE);
+    app.StepSeconds(8.0);  // warm: every shot has fired
+    ASSERT_EQ(Context::stateElement, STATE_ELEMENT::START_BATTLE);
+    ASSERT_GT(SalvixBulletManager::Instance()->Count(), 0u);
+    SalvixTimer* timer = SalvixTimer::Instance();
+    const long made = MainThreadAllocations::During([&] {
+        for (int k = 0; k < 50; ++k) timer->Tick(0.02f);
+    });
+    EXPECT_EQ(made, 0);
+}
+
+TEST_F(ElementTest, AResultListsEveryHeroOfTheTeamBeyondSixAndHidesTheRest) {
+    OpenScene();
+    const HERO seven[] = {HERO::LISA, HERO::GON,  HERO::AKASHA,  HERO::JOY,
+                          HERO::MAKI, HERO::IRIS, HERO::DOOMFIST};
+    for (std::size_t n : {std::size_t{7}, std::size_t{2}}) {
+        SCOPED_TRACE(n);
+        Context::listDmgElementPlayer.clear();
+        for (std::size_t i = 0; i < n; ++i)
+            Context::listDmgElementPlayer[seven[i]] = 100.0 * static_cast<double>(i);
+        PopupElementLose* lose = PopupElementLose::Show(12.5f);
+        ASSERT_NE(lose, nullptr);
+        std::size_t shown = 0;
+        for (const auto& row : lose->listHeroDamage) shown += Shown(row.get());
+        EXPECT_EQ(shown, n);
+        EXPECT_EQ(lose->txtTotalTime->text(), "00:12.50");
+        Tap(lose->btnClose.get());
+        EXPECT_EQ(Top<PopupElementLose>(UI_PANEL::PopupElementLose), nullptr);
+    }
+}
+
+TEST_F(ElementTest, LeavingTheSceneBringsBackThePassesTheTimeScaleAndTheMode) {
+    const BulletUpdateList before = SalvixBulletManager::Instance()->bulletUpdates();
+    OpenScene();
+    EXPECT_NE(SalvixBulletManager::Instance()->bulletUpdates(), before);
+    EXPECT_EQ(SalvixBulletManager::Instance()->bulletUpdates().size(), 4u);
+    engine::Time::SetTimeScale(0.0f);  // left with the quit question open
+    engine::Object::Destroy(spawner->gameObject());
+    app.Step();
+    EXPECT_EQ(SalvixBulletManager::Instance()->bulletUpdates(), before);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(Context::modePlay, MODE_PLAY::NORMAL_MODE);
 }
 
 TEST(ElementResultShares, AreOverOneMoreThanTheTotalHighestFirst) {
