@@ -178,6 +178,9 @@ void MainSlideMenu::Build(engine::ui::Builder& b) {
         S::LocalizedLabel(b, K::LinkAccountLb, 24);
         b.OnClick([] { ProgressionLinks::Call(ProgressionLinks::SocialLogin, "social login"); });
         btnFacebookLabel = link->gameObject();
+        b.Button("Setting").Size(180, 56).Anchor(Align::BottomRight).Pos(-20, 20).Color(0x2B4A8CE6);
+        S::LocalizedLabel(b, K::SettingTitle, 24);
+        b.OnClick([] { Shortcut::GoTo(ShortcutType::Setting); });
     });
     slide->Root = b.Get<engine::ui::CanvasGroup>();
     slide->Anims = {{ANIM::MOVE_RIGHT, 0.0f, 0.25f, 300.0f, 0.0f}, {ANIM::FADE, 0.0f, 0.25f, 0.0f, 1.0f}};

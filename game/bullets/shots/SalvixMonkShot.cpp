@@ -24,7 +24,10 @@ void SalvixMonkShot::Init(IObject* unit, int index) {
 }
 
 void SalvixMonkShot::InitAlgorithmFindEnemy() {
-    findEnemy = playerController ? MakeFinder(typeFindEnemy) : nullptr;
+    if (playerController)
+        MakeFinder(findEnemy, typeFindEnemy);
+    else
+        findEnemy.reset();
 }
 
 void SalvixMonkShot::SetAlpha(float alpha) {

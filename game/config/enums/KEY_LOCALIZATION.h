@@ -1219,6 +1219,46 @@
     X(Notify_DroneComplete) \
     X(Notify_FullDailyBossTries, 1208) \
     X(Notify_FullRushTime, 1209) \
+    X(MailTitle) \
+    X(MailClaimAll) \
+    X(MailShowAll) \
+    X(MailView) \
+    X(MailClaim) \
+    X(MailEmpty) \
+    X(ProfileTitle) \
+    X(RankingTitle) \
+    X(RankingParticipate) \
+    X(RankingRewardList) \
+    X(RankingError) \
+    X(RankingChooseTitle) \
+    X(RankingJoinTitle) \
+    X(RankingRewardTitle) \
+    X(RankingResultTitle) \
+    X(ranking_over) \
+    X(NewBie3) \
+    X(NewBie6) \
+    X(NewBie9) \
+    X(LevelRewardTitle) \
+    X(LevelRewardViewAll) \
+    X(ChangeNameTitle) \
+    X(ChangeNameHint) \
+    X(SettingTitle) \
+    X(SettingMusic) \
+    X(SettingSound) \
+    X(SettingGraphic) \
+    X(SettingAfk) \
+    X(SettingAfkMinutes) \
+    X(SettingGraphicLevel) \
+    X(SettingNoviceBullet) \
+    X(SettingNotify) \
+    X(SettingLanguage) \
+    X(SettingCopyId) \
+    X(SettingTerms) \
+    X(SettingCommunity) \
+    X(SettingSupport) \
+    X(GiftCodeHint) \
+    X(GiftCodeRedeem) \
+    X(DataVersionFormat) \
     X(ElementFightTime) \
     X(ElementDoubleReward) \
     X(ElementSweep) \
