@@ -152,13 +152,13 @@ TEST_F(ElementFightTest, AStrongTeamBeatsTheFireBossAndTheWinIsPaidAndOpensTheNe
     EXPECT_EQ(team->countFight, 2);
     ASSERT_EQ(Player()->lsPlayer.size(), 3u);
     // The heroes start 6 to the left of their places and slide in.
-    EXPECT_NEAR(Player()->lsPlayer[0]->transform()->position().x, ElementTeamFill::Place(0).x - 6.0f, 1e-4);
+    EXPECT_NEAR(Player()->lsPlayer[0]->transform()->position().x, Place(0).x - 6.0f, 1e-4);
     ASSERT_NE(TheBoss(), nullptr);
     EXPECT_EQ(TheBoss()->enemyParameter->Element(), ELEMENT::FIRE);  // the zone's, not the campaign's
     EXPECT_EQ(screen->txtTime->text(), "00:30.00");
     RunWhile(STATE_ELEMENT::BEGIN_BATTLE);
     ASSERT_EQ(Context::stateElement, STATE_ELEMENT::START_BATTLE);
-    EXPECT_NEAR(Player()->lsPlayer[0]->transform()->position().x, ElementTeamFill::Place(0).x, 1e-3);
+    EXPECT_NEAR(Player()->lsPlayer[0]->transform()->position().x, Place(0).x, 1e-3);
     RunWhile(STATE_ELEMENT::START_BATTLE, 40.0);
     ASSERT_EQ(Context::stateElement, STATE_ELEMENT::END_BATTLE);
     // Paid (doubled) and opened at the win, before the popup closes.
@@ -276,7 +276,7 @@ TEST_F(ElementFightTest, ShownAndFoughtCombatPointsAgree) {
     Team(ZONE::FIRE, {HERO::LISA, HERO::AKASHA, HERO::IRIS});
     OpenScene();
     TapZone(ZONE::FIRE);
-    const std::string shown = screen->txtTeamCP->text();
+    const std::string shown = screen->formationGroup->cPText->text();
     Tap(Row(0)->btnChallenge.get());
     double fought = 0.0;
     for (AbsPlayerController* u : Player()->lsPlayer) fought += u->playerParameter->statAll->GetCombatPoint();
@@ -320,18 +320,16 @@ TEST_F(ElementFightTest, AChallengeWithoutTriesOrTeamSpendsNothing) {
     EXPECT_EQ(Context::stateElement, STATE_ELEMENT::CHOOSE_STAGE);
     EXPECT_EQ(team->countFight, 3);
     EXPECT_NE(Top<PopupWarning>(UI_PANEL::PopupWarning), nullptr);
-    // Without an editor the team button fills the zone with its strongest admitted heroes.
-    Tap(screen->btnEditTeam.get());
-    const std::vector<FormationUnit>& units = team->ElementFormation[ZONE::THUNDER];
-    EXPECT_TRUE(units.empty());  // THUNDER admits THUNDER and WOOD: none owned
+    // The stage view's editor works on the zone's own saved list.
     screen->OnClickBackSelectStage();
     TapZone(ZONE::FIRE);
-    Tap(screen->btnEditTeam.get());
-    EXPECT_EQ(team->ElementFormation[ZONE::FIRE].size(),
-              std::min<std::size_t>(4, static_cast<std::size_t>(buffs->MaxHeroInBattle)));
+    ASSERT_EQ(screen->formationGroup->Data, &team->ElementFormation[ZONE::FIRE]);
+    ASSERT_TRUE(screen->formationGroup->AddHeroToFormation(HERO::LISA));
+    EXPECT_TRUE(team->ElementFormation[ZONE::THUNDER].empty());
     team->countFight = 0;
     Tap(Row(0)->btnChallenge.get());
     EXPECT_EQ(Context::stateElement, STATE_ELEMENT::CHOOSE_STAGE);
+    EXPECT_EQ(Relaunch().ElementMode->ElementFormation[ZONE::FIRE].size(), 1u);
 }
 
 // The fight's bullet step (movement, bounds, the boss's bullets against
