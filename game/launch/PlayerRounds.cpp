@@ -321,6 +321,31 @@ std::vector<PlayerRound> Rounds() {
              if (ship.empty() || s.slotsLit >= s.slotsShown || p.random().Value() > 0.6f) return {};
              return PlayerGesture::Tap(ship.front()->at);
          }},
+        // A screen that no round above plays (one the menu opened): looked at
+        // for a few seconds, then closed, so the player never stays in it.
+        {"screen left open",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* close = nullptr;
+             for (const Seen& b : s.buttons)
+                 if (b.name.find("/layerScreen_/") != std::string::npos && b.name.ends_with("/Close") &&
+                     b.name.find("MainScreen") == std::string::npos) {
+                     close = &b;
+                     break;
+                 }
+             std::string& open = p.Note("screen left open");
+             if (!close) {
+                 open.clear();
+                 return {};
+             }
+             if (open != close->name) {
+                 open = close->name;
+                 p.Memory("screen left open since") = p.Now();
+                 return {};
+             }
+             if (p.Now() - p.Memory("screen left open since") < 3.0) return {};
+             open.clear();
+             return TapOn(close);
+         }},
     };
 }
 
