@@ -489,17 +489,22 @@ void HeroDetailTab::RedrawLevel() {
     if (!hero) return;
     const int level = ShownLevel();
     const int cap = hero->GetCurrentMaxLevel();
+    // Read before any button changes: switching the held level-up button off
+    // ends the hold, whose purchase re-sorts the hero records under `hero`.
+    const bool fake = hero->IsFake;
+    const int star = hero->Star;
+    hero = nullptr;
     Text(levelLb, HeroLook::Whole(level));
     Text(levelMaxLb, "/" + HeroLook::Whole(cap));
     const bool below = level < cap;
-    if (levelUpButton) levelUpButton->gameObject()->SetActive(!hero->IsFake && below);
+    if (levelUpButton) levelUpButton->gameObject()->SetActive(!fake && below);
     Show(costGroup, below);
-    Show(levelUpDisabled, hero->IsFake || !below);
+    Show(levelUpDisabled, fake || !below);
     if (evolveNeededLb) {
         evolveNeededLb->gameObject()->SetActive(!below);
         if (!below)
             evolveNeededLb->SetText(
-                Localization::Get(std::string_view(hero->Star < 7 ? "EvolveNeeded" : "SuperEvolveNeeded")));
+                Localization::Get(std::string_view(star < 7 ? "EvolveNeeded" : "SuperEvolveNeeded")));
     }
     if (below && lvlUpCfg) {
         const HeroCosts::LevelCost next = HeroCosts::LevelUp(*lvlUpCfg, level, 1);
