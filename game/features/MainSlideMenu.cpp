@@ -29,9 +29,10 @@ using S = MainScreenStyle;
 
 // The menu's feature buttons, in reading order (the navigation's targets).
 constexpr ShortcutType kMenuFeatures[] = {
-    ShortcutType::HeroList,   ShortcutType::Inventory,   ShortcutType::Academy, ShortcutType::Commander,
-    ShortcutType::Mission,    ShortcutType::Radar,       ShortcutType::Hire,    ShortcutType::Training,
-    ShortcutType::DailyQuest, ShortcutType::Achievement, ShortcutType::Mail,    ShortcutType::Shop,
+    ShortcutType::HeroList,    ShortcutType::Inventory,   ShortcutType::Academy, ShortcutType::Commander,
+    ShortcutType::Mission,     ShortcutType::Radar,       ShortcutType::Hire,    ShortcutType::Training,
+    ShortcutType::DailyQuest,  ShortcutType::Achievement, ShortcutType::Mail,    ShortcutType::Shop,
+    ShortcutType::BlackMarket, ShortcutType::Trade,
 };
 
 K CaptionOf(ShortcutType type) {
@@ -58,6 +59,10 @@ K CaptionOf(ShortcutType type) {
             return K::Achievement;
         case ShortcutType::Mail:
             return K::Mail;
+        case ShortcutType::BlackMarket:
+            return K::BlackMarket;
+        case ShortcutType::Trade:
+            return K::TradeCenter;
         default:
             return K::ShopLb;
     }
@@ -110,14 +115,14 @@ void MainSlideMenu::Build(engine::ui::Builder& b) {
     engine::ui::RectTransform* group = nullptr;
     UITweener* slide = nullptr;
     b.Image("MenuGroup")
-        .Size(760, 520)
+        .Size(760, 658)
         .Anchor(Align::BottomRight)
         .Pos(-24, 16)
         .Color(0x101828F0)
         .Bind(&group);
     b.AddGroup().AddTo<UITweener>(&slide).AddTo<UITweenPlayer>(&menuTween).Children([&] {
         b.Node("Features")
-            .Size(720, 400)
+            .Size(720, 538)
             .Anchor(Align::Top)
             .Pos(0, -20)
             .Grid({170, 124}, {10, 14})

@@ -4,9 +4,12 @@
 #include "game/features/PopupDroneSearchInfo.h"
 #include "game/features/PopupDroneSearchReduceTime.h"
 #include "game/features/PopupDroneSearchReward.h"
+#include "game/features/PopupFreebie.h"
+#include "game/features/PopupLocalInviteFriend.h"
 #include "game/features/PopupLose.h"
 #include "game/features/PopupMissionReduceTime.h"
 #include "game/features/PopupMissionSelectHero.h"
+#include "game/features/PopupRating.h"
 #include "game/features/PopupShowReward.h"
 #include "game/features/PopupShowRewardFull.h"
 #include "game/features/PopupWin.h"
@@ -35,6 +38,9 @@
 #include "game/shop/PopupSaleHero.h"
 #include "game/shop/PopupSaleLevelUp.h"
 #include "game/shop/PopupTradeConfirm.h"
+#include "game/shop/ScreenBlackMarket.h"
+#include "game/shop/ScreenShop.h"
+#include "game/shop/ScreenTradeCenter.h"
 #include "game/ui/BottomNotification.h"
 #include "game/ui/CpNotification.h"
 #include "game/ui/PanelInstance.h"
@@ -73,9 +79,12 @@ void GamePanels::Register() {
     PanelInstance::Register<PopupDroneSearchInfo>(P::PopupDroneSearchInfo);
     PanelInstance::Register<PopupDroneSearchReduceTime>(P::PopupDroneSearchReduceTime);
     PanelInstance::Register<PopupDroneSearchReward>(P::PopupDroneSearchReward);
+    PanelInstance::Register<PopupFreebie>(P::PopupFreebie);
+    PanelInstance::Register<PopupLocalInviteFriend>(P::PopupLocalInviteFriend);
     PanelInstance::Register<PopupLose>(P::PopupLose);
     PanelInstance::Register<PopupMissionReduceTime>(P::PopupMissionReduceTime);
     PanelInstance::Register<PopupMissionSelectHero>(P::PopupMissionSelectHero);
+    PanelInstance::Register<PopupRating>(P::PopupRating);
     PanelInstance::Register<PopupShowReward>(P::PopupShowReward);
     PanelInstance::Register<PopupShowRewardFull>(P::PopupShowRewardFull);
     PanelInstance::Register<PopupWin>(P::PopupWin);
@@ -107,6 +116,9 @@ void GamePanels::Register() {
     PanelInstance::Register<PopupSaleHero>(P::PopupSaleHero);
     PanelInstance::Register<PopupSaleLevelUp>(P::PopupSaleLevelUp);
     PanelInstance::Register<PopupTradeConfirm>(P::PopupTradeConfirm);
+    PanelInstance::Register<ScreenBlackMarket>(P::BlackMarketScreen);
+    PanelInstance::Register<ScreenShop>(P::ShopScreen);
+    PanelInstance::Register<ScreenTradeCenter>(P::TradeCenterScreen);
 #ifdef MS_DEV_PANEL
     // dev/
     PanelInstance::Register<PopupCheat>(P::PopupCheat);
