@@ -11,10 +11,12 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/data/UserProfile.h"
 #include "game/launch/GameManager.h"
+#include "game/launch/GameServices.h"
 #include "game/launch/HeroScreenLinks.h"
 #include "game/launch/MainSceneManager.h"
 #include "game/launch/ScreenLinks.h"
 #include "game/modes/campaign/CampaignFieldSetup.h"
+#include "game/modes/element/ElementScene.h"
 #include "game/modes/field/MainField.h"
 #include "game/modes/production/BuffManager.h"
 #include "game/modes/training/TrainingScene.h"
@@ -36,6 +38,7 @@ void GameScenes::BuildSplash() {
     engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
     engine::GameObject::Create("GUIManager")->AddComponent<GUIManager>();
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    engine::GameObject::Create("GameServices")->AddComponent<GameServices>();
     BuffManager::Instance();
     ScreenLinks::Connect();
     HeroScreenLinks::Connect();
@@ -67,4 +70,5 @@ void GameScenes::BuildTraining() {
 
 void GameScenes::BuildElement() {
     engine::GameObject::Create("ELEMENT");
+    ElementScene::Build();
 }

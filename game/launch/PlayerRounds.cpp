@@ -106,6 +106,73 @@ std::vector<PlayerRound> Rounds() {
              const Seen* confirm = s.ButtonIn("PopupTradeConfirm", "Confirm");
              return confirm && p.random().Value() < 0.7f ? TapOn(confirm) : Gesture{};
          }},
+        // The naming tutorial: a name typed, then confirmed.
+        {"name",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* field = s.ButtonIn("PopupChangeNickName", "Name");
+             const Seen* ok = s.ButtonIn("PopupChangeNickName", "Confirm");
+             if (!field || !ok) {
+                 p.Memory("name typed") = 0;
+                 return {};
+             }
+             if (p.Memory("name typed") == 0) {
+                 p.Memory("name typed") = 1;
+                 return PlayerGesture::Type(field->at, "Squad" + std::to_string(p.random().Range(10, 99)));
+             }
+             return TapOn(ok);
+         }},
+        // The mailbox: everything claimed once a visit, then closed as any popup.
+        {"mail",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* all = s.ButtonIn("PopupMail", "ClaimAll");
+             if (!all) {
+                 p.Memory("mail claimed") = 0;
+                 return {};
+             }
+             if (p.Memory("mail claimed") != 0) return {};
+             p.Memory("mail claimed") = 1;
+             return TapOn(all);
+         }},
+        // The settings: now and then from the menu; one choice changed a visit.
+        {"settings",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (s.ButtonIn("PopupSetting", "Close")) {
+                 if (p.Memory("setting changed") != 0) return {};
+                 p.Memory("setting changed") = 1;
+                 std::vector<const Seen*> choices;
+                 for (const char* name :
+                      {"Afk0", "Afk1", "Afk2", "Afk3", "Graphic0", "Graphic1", "Graphic2", "Notify"})
+                     if (const Seen* c = s.ButtonIn("PopupSetting", name)) choices.push_back(c);
+                 return choices.empty() ? Gesture{} : TapOn(choices[p.random().Index(choices.size())]);
+             }
+             p.Memory("setting changed") = 0;
+             const Seen* open = s.Button("MenuGroup/Setting");
+             return open && Due(p, "settings", 900.0) ? TapOn(open) : Gesture{};
+         }},
+        // The profile: the level reward, a ranking join and a group, a look, then back.
+        {"profile",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* join = s.ButtonIn("PopupRankingJoin", "Join")) return TapOn(join);
+             if (const Seen* group = s.ButtonIn("PopupRankingChoose", "Button")) return TapOn(group);
+             const Seen* close = s.ButtonIn("PlayerProfileScreen", "Close");
+             if (!close) {
+                 const Seen* open = s.ButtonIn("MainScreen", "PlayerInfo");
+                 // Not while a tutorial leads the way.
+                 if (!open || s.ButtonIn("PopupTutorial", "Skip") || !Due(p, "profile", 700.0)) return {};
+                 p.Memory("profile looks") = 0;
+                 p.Memory("profile joined") = 0;
+                 return TapOn(open);
+             }
+             if (const Seen* ok = s.ButtonIn("PlayerProfileScreen", "Ok")) return TapOn(ok);
+             if (const Seen* claim = s.ButtonIn("PlayerProfileScreen", "Claim")) return TapOn(claim);
+             const Seen* participate = s.ButtonIn("PlayerProfileScreen", "Participate");
+             if (participate && p.Memory("profile joined") == 0) {
+                 p.Memory("profile joined") = 1;
+                 return TapOn(participate);
+             }
+             if (++p.Memory("profile looks") < 5) return {};
+             return TapOn(close);
+         }},
         // A popup over the game: its way out (claiming what it gives).
         {"popup",
          [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
@@ -227,6 +294,62 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("black market buys") = 0;
              return TapOn(close);
          }},
+        // The element screen: the zones in turn until one takes a sweep or a
+        // fight (a closed zone only warns, a refused challenge goes back to
+        // the zones), a hero put in its team first; the fight runs by itself
+        // and its result popup closes as any popup does; then back.
+        {"element",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             double& stage = p.Memory("element stage");  // 0 none yet, 1 a stage tapped, 2 played
+             double& team = p.Memory("element team");    // 0, 1 editor open, 2 hero picked, 3 saved
+             if (s.ButtonIn("UIHealth", "Back")) {
+                 stage = 2;
+                 return {};
+             }
+             if (const Seen* back = s.ButtonIn("UISelectStage", "Back")) {
+                 if (stage != 0) return TapOn(back);
+                 // The team editor: open it, put the first hero it lists in, save.
+                 if (const Seen* hero = s.ButtonIn("Selection", "Hero"); hero && team == 1) {
+                     team = 2;
+                     return TapOn(hero);
+                 }
+                 if (const Seen* save = s.ButtonIn("Formation", "Save")) {
+                     // A save refused (no hero the zone admits): this zone is left.
+                     if (team >= 3) {
+                         stage = 1;
+                         return TapOn(back);
+                     }
+                     team = 3;
+                     return TapOn(save);
+                 }
+                 if (const Seen* edit = s.ButtonIn("Formation", "Edit"); edit && team == 0) {
+                     team = 1;
+                     return TapOn(edit);
+                 }
+                 if (const Seen* sweep = s.ButtonIn("Stages", "Complete")) {
+                     stage = 2;
+                     return TapOn(sweep);
+                 }
+                 stage = 1;
+                 const Seen* fight = s.ButtonIn("Stages", "Challenge");
+                 return TapOn(fight ? fight : back);
+             }
+             const Seen* close = s.ButtonIn("UISelectZone", "Close");
+             if (!close) return {};
+             double& tried = p.Memory("element zone");
+             if (stage != 2 && tried < 4) {
+                 static constexpr const char* kZones[] = {"THUNDER", "WOOD", "FIRE", "WATER"};
+                 const Seen* zone = s.ButtonIn("Zones", kZones[static_cast<int>(tried)]);
+                 tried += 1;
+                 stage = 0;
+                 team = 0;
+                 if (zone) return TapOn(zone);
+             }
+             stage = 0;
+             team = 0;
+             tried = 0;
+             return TapOn(close);
+         }},
         // Now and then a look at a feature of the menu, and the menu closed again.
         {"menu",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
@@ -246,12 +369,55 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("menu open") = 1;
              return PlayerGesture::Tap(menu->at);
          }},
+        // A screen no round plays (opened from the menu): a look around, then back.
+        {"screen back",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* back = nullptr;
+             for (const Seen& b : s.buttons)
+                 if (!InPopup(b) && b.name.ends_with("/Close") &&
+                     b.name.find("Screen/") != std::string::npos &&
+                     b.name.find("MainScreen/") == std::string::npos)
+                     back = &b;
+             if (!back) {
+                 p.Memory("screen since") = 0;
+                 return {};
+             }
+             if (p.Memory("screen since") == 0) p.Memory("screen since") = p.Now();
+             if (p.Now() - p.Memory("screen since") < 15.0) return {};
+             p.Memory("screen since") = 0;
+             return TapOn(back);
+         }},
         // The ship: tap it for more novices while a novice slot is dark.
         {"ship",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const std::vector<const Seen*> ship = s.Field("ProductionShip");
              if (ship.empty() || s.slotsLit >= s.slotsShown || p.random().Value() > 0.6f) return {};
              return PlayerGesture::Tap(ship.front()->at);
+         }},
+        // A screen that no round above plays (one the menu opened): looked at
+        // for a few seconds, then closed, so the player never stays in it.
+        {"screen left open",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* close = nullptr;
+             for (const Seen& b : s.buttons)
+                 if (b.name.find("/layerScreen_/") != std::string::npos && b.name.ends_with("/Close") &&
+                     b.name.find("MainScreen") == std::string::npos) {
+                     close = &b;
+                     break;
+                 }
+             std::string& open = p.Note("screen left open");
+             if (!close) {
+                 open.clear();
+                 return {};
+             }
+             if (open != close->name) {
+                 open = close->name;
+                 p.Memory("screen left open since") = p.Now();
+                 return {};
+             }
+             if (p.Now() - p.Memory("screen left open since") < 3.0) return {};
+             open.clear();
+             return TapOn(close);
          }},
     };
 }

@@ -4,11 +4,14 @@
 #include <sys/utsname.h>
 
 #include "engine/net/SecureRandom.h"
+#include "engine/platform/Attribution.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SocialNetwork.h"
 #include "engine/storage/Prefs.h"
 #include "game/config/Config.h"
 #include "game/core/Context.h"
+#include "game/core/RemoteText.h"
 #include "game/data/DataManager.h"
 #include "game/data/OtherData.h"
 #include "game/data/UserDataLinks.h"
@@ -80,6 +83,10 @@ MobileLoginRequest KorvaLogin::LoginRequest() {
     }
     request.DataVersion = io_.dataSide_ ? io_.dataSide_->DataChangeCount() : 0;
     request.DeviceSecret = DeviceSecret();
+    if (io_.fbManager.IsLogin())
+        if (auto token = engine::SocialNetwork::CurrentAccessToken())
+            request.AccessToken = token->TokenString;
+    request.AppsflyerId = engine::Attribution::InstallId();
     return request;
 }
 
@@ -172,8 +179,9 @@ void KorvaLogin::OnLogin(const ProfileModel& profile) {
     // Only a profile not linked to Facebook (an empty id; an absent one does not count).
     if (profile.FacebookId && profile.FacebookId->empty()) {
         UserProfile* user = UserProfile::Peek();
-        std::string name = profile.DisplayName.value_or("");
-        if (user && user->Other && user->Other->Nickname != name) {
+        // The server's name passes the same rules as a typed one, else the local name stays.
+        const std::string name = RemoteText::CleanName(profile.DisplayName.value_or("")).value_or("");
+        if (user && user->Other && !name.empty() && user->Other->Nickname != name) {
             user->Other->Nickname = name;
             if (UserDataLinks::ChangeName) UserDataLinks::ChangeName();
         }

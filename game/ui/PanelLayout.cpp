@@ -1,6 +1,7 @@
 #include "game/ui/PanelLayout.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -53,4 +54,10 @@ void PanelLayout::ScreenFrame(engine::ui::Builder& b, UIPanel& panel, std::uint3
         .RaycastTarget(false)
         .With<UILocalize>([&k](UILocalize& l) { l.SetKey(k); });
     b.Button("Close", close).Size(100, 100).Pos(880, 470).Color(0xB33A3AFF).Label("X").FontSize(50);
+}
+
+void PanelLayout::Rebind(engine::ui::Button* button, std::function<void()> fn) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(fn));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,4 +30,6 @@ class PanelLayout {
     static void ScreenFrame(engine::ui::Builder& b, UIPanel& panel, std::uint32_t backdrop,
                             std::string_view titleKey, std::uint32_t titleColour,
                             engine::ui::Out<engine::ui::Button> close);
+    // The button's one click action: its old listeners removed first. Nothing without a button.
+    static void Rebind(engine::ui::Button* button, std::function<void()> fn);
 };
