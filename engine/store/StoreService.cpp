@@ -34,18 +34,9 @@ void StoreService::NewKey() {
     // The key lives only in this run's memory: a receipt is never valid
     // beyond the run that signed it (a restart signs its deliveries anew).
     key_.assign(32, 0);
-    unsigned char run[4] = {};
-    if (RAND_bytes(key_.data(), static_cast<int>(key_.size())) != 1 || RAND_bytes(run, sizeof run) != 1) {
+    if (RAND_bytes(key_.data(), static_cast<int>(key_.size())) != 1) {
         std::random_device device;
         for (unsigned char& b : key_) b = static_cast<unsigned char>(device());
-        for (unsigned char& b : run) b = static_cast<unsigned char>(device());
-    }
-    // Order ids stay unique even when the orders file is lost between runs.
-    static constexpr char kHex[] = "0123456789abcdef";
-    runId_.clear();
-    for (unsigned char b : run) {
-        runId_.push_back(kHex[b >> 4]);
-        runId_.push_back(kHex[b & 15]);
     }
 }
 
@@ -73,7 +64,7 @@ StoreService::Receipt StoreService::ReceiptOf(const Order& order) const {
 
 StoreService::Receipt StoreService::IssueReceipt(const std::string& productId, const std::string& payload) {
     Load();
-    Order o{"LOCAL.TEST." + runId_ + "." + std::to_string(++serial_), productId, payload, true};
+    Order o{"LOCAL.TEST." + std::to_string(++serial_), productId, payload, true};
     return ReceiptOf(o);
 }
 
@@ -144,8 +135,7 @@ void StoreService::Purchase(const std::string& productId, const std::string& pay
             if (ended) ended(outcome == Outcome::Cancelled ? "cancelled" : "failed");
             return;
         }
-        Order order{"LOCAL." + runId_ + "." + std::to_string(++serial_), productId, payload,
-                    outcome == Outcome::Purchased};
+        Order order{"LOCAL." + std::to_string(++serial_), productId, payload, outcome == Outcome::Purchased};
         orders_.push_back(order);
         Store();
         if (order.paid) Deliver(order);
