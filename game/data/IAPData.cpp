@@ -79,6 +79,7 @@ void IAPData::Fields(SavedFields& f) {
     f.Field("dicUnlockSaleLegend", dicUnlockSaleLegend, {});
     f.Field("listActiveSaleLegend", listActiveSaleLegend, {});
     f.Field("dicActiveSaleLevelup", dicActiveSaleLevelup, {});
+    f.Field("GrantedOrders", GrantedOrders, {});
 }
 
 void IAPData::Add(SHOP_PACK codeName) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/platform/DateTime.h"
@@ -35,6 +36,8 @@ class IAPData : public BaseUserData {
     std::map<HERO, int> dicUnlockSaleLegend;
     std::vector<SaleLegendData> listActiveSaleLegend;
     std::map<SHOP_PACK, engine::DateTime> dicActiveSaleLevelup;  // running level-up sales and their starts
+    // Store orders already granted: a delivery of one of them grants nothing.
+    std::vector<std::string> GrantedOrders;
 
     IAPData();
 

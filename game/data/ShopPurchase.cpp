@@ -33,6 +33,11 @@ const ShopPack* ShopPurchase::FindShopPack(SHOP_PACK code) const {
     return shop && code != SHOP_PACK::NONE ? shop->GetShopPack(code) : nullptr;
 }
 
+engine::Signal<SHOP_PACK>& ShopPurchase::onPurchaseChanged() {
+    static engine::Signal<SHOP_PACK> signal;
+    return signal;
+}
+
 void ShopPurchase::BuyShopPack(SHOP_PACK codeName) {
     const ShopPack* pack = FindShopPack(codeName);
     if (!pack) return;
@@ -41,41 +46,76 @@ void ShopPurchase::BuyShopPack(SHOP_PACK codeName) {
         if (hub) hub->OnBuyShopPack.Raise(codeName);
         return;
     }
+    if (!open_.insert(codeName).second) return;  // its purchase is still open
+    onPurchaseChanged().Emit(codeName);
     const std::string product = ShopConfig()->GetProductName(pack->IAP);
     engine::Ref<UserProfile> self(&p_);
     engine::StoreService::Instance().Purchase(
-        product,
-        [self, codeName, product](const engine::StoreService::Receipt& receipt) {
-            if (!self || receipt.productId != product) return;
-            std::vector<SHOP_PACK>& verified = self->Purchases().verifiedPurchases_;
-            verified.push_back(codeName);
-            if (auto* h = EventGlobalManager::Instance()) h->OnBuyShopPack.Raise(codeName);
-            // A purchase no listener took is not left for a later notice.
-            auto left = std::find(verified.begin(), verified.end(), codeName);
-            if (left != verified.end()) verified.erase(left);
-        },
-        [codeName](const std::string& why) {
-            engine::LogWarning("[UserProfile] purchase of " + EnumToString(codeName) + " ended: " + why);
+        product, EnumToString(codeName), [self, codeName](const std::string& how) {
+            if (how != "purchased")
+                engine::LogWarning("[UserProfile] purchase of " + EnumToString(codeName) + " ended: " + how);
+            if (!self) return;
+            self->Purchases().open_.erase(codeName);
+            onPurchaseChanged().Emit(codeName);
         });
+}
+
+void ShopPurchase::ConnectStore() {
+    engine::Ref<UserProfile> self(&p_);
+    engine::StoreService::Instance().SetDeliveryListener(
+        [self](const engine::StoreService::Receipt& receipt) {
+            if (self && self->Loaded) self->Purchases().OnStoreDelivery(receipt);
+        });
+}
+
+void ShopPurchase::OnStoreDelivery(const engine::StoreService::Receipt& receipt) {
+    engine::StoreService& store = engine::StoreService::Instance();
+    if (!store.Verify(receipt) || !p_.IAP) return;
+    auto& granted = p_.IAP->GrantedOrders;
+    if (std::find(granted.begin(), granted.end(), receipt.orderId) != granted.end()) {
+        engine::LogWarning("[UserProfile] order " + receipt.orderId + " was granted before; nothing more");
+        store.Acknowledge(receipt.orderId);
+        return;
+    }
+    const SHOP_PACK codeName = StringExtensions::ToEnum<SHOP_PACK>(receipt.payload);
+    const ShopPack* pack = FindShopPack(codeName);
+    if (!pack || pack->IAP == IAP_PRODUCT::NONE ||
+        ShopConfig()->GetProductName(pack->IAP) != receipt.productId) {
+        engine::LogWarning("[UserProfile] order " + receipt.orderId +
+                           " names no store pack of its product (" + receipt.productId + ", \"" +
+                           receipt.payload + "\"); not granted");
+        return;
+    }
+    verifiedPurchases_.push_back({codeName, receipt.orderId});
+    if (auto* h = EventGlobalManager::Instance()) h->OnBuyShopPack.Raise(codeName);
+    // A purchase no listener took is not left for a later notice; the store delivers it again.
+    std::erase_if(verifiedPurchases_, [&](const Verified& v) { return v.orderId == receipt.orderId; });
+    if (std::find(granted.begin(), granted.end(), receipt.orderId) != granted.end())
+        store.Acknowledge(receipt.orderId);
 }
 
 void ShopPurchase::OnBuyShopPackSuccess(SHOP_PACK packName) {
     const ShopPack* found = FindShopPack(packName);
     if (!found) return;
     const ShopPack pack = *found;
+    std::string orderId;
     if (pack.IAP != IAP_PRODUCT::NONE) {
-        auto verified = std::find(verifiedPurchases_.begin(), verifiedPurchases_.end(), packName);
+        auto verified = std::find_if(verifiedPurchases_.begin(), verifiedPurchases_.end(),
+                                     [&](const Verified& v) { return v.pack == packName; });
         if (verified == verifiedPurchases_.end()) {
             engine::LogWarning("[UserProfile] store pack " + EnumToString(packName) +
                                " not granted: no verified purchase");
             return;
         }
+        orderId = verified->orderId;
         verifiedPurchases_.erase(verified);
     }
     const bool powerUp = pack.ShopTab == SHOP_TAB::POWERUP_PACK;
     bool applied = ApplyPack(pack, true, [&] {
         if (powerUp) OnBuyPowerUpPack(pack);
         if (pack.IAP == IAP_PRODUCT::NONE) return;
+        p_.IAP->GrantedOrders.push_back(orderId);
+        p_.IAP->Save(true);
         if (UserDataLinks::LogRevenueFromIAP) UserDataLinks::LogRevenueFromIAP(pack.IAP);
         if (p_.IAP->PurchasedAnyPack) return;
         if (UserDataLinks::LogFirstIAP) UserDataLinks::LogFirstIAP(pack.IAP);
@@ -141,6 +181,24 @@ void ShopPurchase::OnBuyPowerUpPack(const ShopPack& pack) {
 
 void ShopPurchase::OnBuySaleLegendPack(const ShopPack& pack) {
     const std::string firstReward = pack.RewardCodeName.empty() ? std::string() : pack.RewardCodeName.front();
+    if (!p_.IAP) return;
+    // Only a sale that still runs is sold: one shown past its end refuses the tap and leaves the lists.
+    const engine::DateTime now = engine::Clock::Current()->Now();
+    const auto& running = p_.IAP->listActiveSaleLegend;
+    const bool legendRuns = std::any_of(running.begin(), running.end(), [&](const SaleLegendData& s) {
+        return s.packName == pack.CodeName && EnumName(s.heroName) == firstReward && !s.EndedAt(now);
+    });
+    const auto levelup = p_.IAP->dicActiveSaleLevelup.find(pack.CodeName);
+    const bool levelupRuns = levelup != p_.IAP->dicActiveSaleLevelup.end() &&
+                             levelup->second.AddDays(IAPData::kSaleLevelupDays) > now;
+    if (!legendRuns && !levelupRuns) {
+        engine::LogWarning("[UserProfile] sale " + EnumToString(pack.CodeName) +
+                           " not sold: it does not run");
+        p_.IAP->RemoveEndedSales(now);
+        p_.IAP->Save(true);
+        if (auto* hub = EventGlobalManager::Instance()) hub->OnReloadShopSale.Raise();
+        return;
+    }
     // The sale ends in the same transaction as the grant, so it cannot be bought twice.
     bool applied = ApplyPack(pack, false, [&] {
         auto& legends = p_.IAP->listActiveSaleLegend;

@@ -151,6 +151,8 @@ void UserProfile::LoadData() {
     Formation->LastShowCP = FormationData::GetTotalCP(Formation->CampaignFormation);
     Loaded = true;
     Context::isInit = true;
+    // Store orders paid while away, or not granted before the last quit, arrive now.
+    purchases_.ConnectStore();
 }
 
 void UserProfile::RepairOther() {

@@ -144,7 +144,9 @@ class UserProfile : public Singleton<UserProfile> {
     // Starts the pack's power-up mails (PowerUp_Pack<n>).
     void OnBuyPowerUpPack(const ShopPack& pack);
     // A legend or level-up sale pack: rewards and cost together, then the
-    // sale ends (a level-up sale with a follow-up starts "<name>_2").
+    // sale ends (a level-up sale with a follow-up starts "<name>_2"). Refused
+    // (logged) unless the sale runs: an ended one is dropped and the sale
+    // lists are told to rebuild.
     void OnBuySaleLegendPack(const ShopPack& pack);
     // A mail with rewards in the local box, under an id no mail there has.
     void AddMail(const std::vector<std::string>& reward, const std::vector<std::int64_t>& quality,

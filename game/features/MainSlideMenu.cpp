@@ -29,9 +29,10 @@ using S = MainScreenStyle;
 
 // The menu's feature buttons, in reading order (the navigation's targets).
 constexpr ShortcutType kMenuFeatures[] = {
-    ShortcutType::HeroList,   ShortcutType::Inventory,   ShortcutType::Academy, ShortcutType::Commander,
-    ShortcutType::Mission,    ShortcutType::Radar,       ShortcutType::Hire,    ShortcutType::Training,
-    ShortcutType::DailyQuest, ShortcutType::Achievement, ShortcutType::Mail,    ShortcutType::Shop,
+    ShortcutType::HeroList,    ShortcutType::Inventory,   ShortcutType::Academy, ShortcutType::Commander,
+    ShortcutType::Mission,     ShortcutType::Radar,       ShortcutType::Hire,    ShortcutType::Training,
+    ShortcutType::DailyQuest,  ShortcutType::Achievement, ShortcutType::Mail,    ShortcutType::Shop,
+    ShortcutType::BlackMarket, ShortcutType::Trade,
 };
 // The side modes' row below them.
 constexpr ShortcutType kMenuModes[] = {ShortcutType::Element};
@@ -60,6 +61,10 @@ K CaptionOf(ShortcutType type) {
             return K::Achievement;
         case ShortcutType::Mail:
             return K::Mail;
+        case ShortcutType::BlackMarket:
+            return K::BlackMarket;
+        case ShortcutType::Trade:
+            return K::TradeCenter;
         case ShortcutType::Element:
             return K::ElementMode;
         default:
@@ -114,7 +119,7 @@ void MainSlideMenu::Build(engine::ui::Builder& b) {
     engine::ui::RectTransform* group = nullptr;
     UITweener* slide = nullptr;
     b.Image("MenuGroup")
-        .Size(760, 658)
+        .Size(760, 796)
         .Anchor(Align::BottomRight)
         .Pos(-24, 16)
         .Color(0x101828F0)
@@ -150,7 +155,7 @@ void MainSlideMenu::Build(engine::ui::Builder& b) {
             b.OnClick([type] { Shortcut::GoTo(type); });
         };
         b.Node("Features")
-            .Size(720, 400)
+            .Size(720, 538)
             .Anchor(Align::Top)
             .Pos(0, -20)
             .Grid({170, 124}, {10, 14})
@@ -160,7 +165,7 @@ void MainSlideMenu::Build(engine::ui::Builder& b) {
         b.Node("Modes")
             .Size(720, 124)
             .Anchor(Align::Top)
-            .Pos(0, -434)
+            .Pos(0, -572)
             .Grid({170, 124}, {10, 14})
             .Children([&] {
                 for (ShortcutType type : kMenuModes) featureButton(type);

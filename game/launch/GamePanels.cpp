@@ -5,7 +5,9 @@
 #include "game/features/PopupDroneSearchInfo.h"
 #include "game/features/PopupDroneSearchReduceTime.h"
 #include "game/features/PopupDroneSearchReward.h"
+#include "game/features/PopupFreebie.h"
 #include "game/features/PopupLevelReward.h"
+#include "game/features/PopupLocalInviteFriend.h"
 #include "game/features/PopupLose.h"
 #include "game/features/PopupMail.h"
 #include "game/features/PopupMailDetail.h"
@@ -14,6 +16,7 @@
 #include "game/features/PopupRankingChoose.h"
 #include "game/features/PopupRankingJoin.h"
 #include "game/features/PopupRankingReward.h"
+#include "game/features/PopupRating.h"
 #include "game/features/PopupSetting.h"
 #include "game/features/PopupShowReward.h"
 #include "game/features/PopupShowRewardFull.h"
@@ -58,6 +61,9 @@
 #include "game/shop/PopupSaleHero.h"
 #include "game/shop/PopupSaleLevelUp.h"
 #include "game/shop/PopupTradeConfirm.h"
+#include "game/shop/ScreenBlackMarket.h"
+#include "game/shop/ScreenShop.h"
+#include "game/shop/ScreenTradeCenter.h"
 #include "game/ui/BottomNotification.h"
 #include "game/ui/CpNotification.h"
 #include "game/ui/PanelInstance.h"
@@ -96,6 +102,8 @@ void GamePanels::Register() {
     PanelInstance::Register<PopupDroneSearchInfo>(P::PopupDroneSearchInfo);
     PanelInstance::Register<PopupDroneSearchReduceTime>(P::PopupDroneSearchReduceTime);
     PanelInstance::Register<PopupDroneSearchReward>(P::PopupDroneSearchReward);
+    PanelInstance::Register<PopupFreebie>(P::PopupFreebie);
+    PanelInstance::Register<PopupLocalInviteFriend>(P::PopupLocalInviteFriend);
     PanelInstance::Register<PopupLose>(P::PopupLose);
     PanelInstance::Register<PopupMail>(P::PopupMail);
     PanelInstance::Register<PopupMailDetail>(P::PopupMailDetail);
@@ -109,6 +117,7 @@ void GamePanels::Register() {
     PanelInstance::Register<ScreenPlayerProfile>(P::PlayerProfileScreen);
     PanelInstance::Register<PopupMissionReduceTime>(P::PopupMissionReduceTime);
     PanelInstance::Register<PopupMissionSelectHero>(P::PopupMissionSelectHero);
+    PanelInstance::Register<PopupRating>(P::PopupRating);
     PanelInstance::Register<PopupShowReward>(P::PopupShowReward);
     PanelInstance::Register<PopupShowRewardFull>(P::PopupShowRewardFull);
     PanelInstance::Register<PopupWin>(P::PopupWin);
@@ -153,6 +162,9 @@ void GamePanels::Register() {
     PanelInstance::Register<PopupSaleHero>(P::PopupSaleHero);
     PanelInstance::Register<PopupSaleLevelUp>(P::PopupSaleLevelUp);
     PanelInstance::Register<PopupTradeConfirm>(P::PopupTradeConfirm);
+    PanelInstance::Register<ScreenBlackMarket>(P::BlackMarketScreen);
+    PanelInstance::Register<ScreenShop>(P::ShopScreen);
+    PanelInstance::Register<ScreenTradeCenter>(P::TradeCenterScreen);
 #ifdef MS_DEV_PANEL
     // dev/
     PanelInstance::Register<PopupCheat>(P::PopupCheat);

@@ -43,6 +43,32 @@ std::string TutorialLook(const PlayerSight& s) {
     return look;
 }
 
+// The buttons of a screen whose names end with suffix.
+std::vector<const Seen*> InScreen(const PlayerSight& s, std::string_view screen, std::string_view suffix) {
+    std::vector<const Seen*> out;
+    const std::string part = std::string(screen) + "/";
+    const std::string end = "/" + std::string(suffix);
+    for (const Seen& b : s.buttons)
+        if ((b.name.starts_with(part) || b.name.find("/" + part) != std::string::npos) &&
+            b.name.ends_with(end))
+            out.push_back(&b);
+    return out;
+}
+
+// A shop screen: up to two buys in the list shown, then its close.
+Gesture ShopVisit(const PlayerSight& s, ScriptedPlayer& p, std::string_view screen) {
+    const Seen* close = s.ButtonIn(screen, "Close");
+    if (!close) return {};
+    const std::string key = std::string(screen) + " buys";
+    if (p.Memory(key) < 2) {
+        p.Memory(key) += 1;
+        const std::vector<const Seen*> buys = InScreen(s, screen, "Buy");
+        if (!buys.empty()) return TapOn(buys[p.random().Index(buys.size())]);
+    }
+    p.Memory(key) = 0;
+    return TapOn(close);
+}
+
 std::vector<PlayerRound> Rounds() {
     return {
         // The title screen: one tap anywhere logs in.
@@ -73,6 +99,12 @@ std::vector<PlayerRound> Rounds() {
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const Seen* again = s.ButtonIn("PopupRush", "Rush");
              return again && p.random().Value() < 0.3f ? TapOn(again) : Gesture{};
+         }},
+        // A trade or black-market buy offered: mostly taken (else the popup round closes it).
+        {"trade confirm",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* confirm = s.ButtonIn("PopupTradeConfirm", "Confirm");
+             return confirm && p.random().Value() < 0.7f ? TapOn(confirm) : Gesture{};
          }},
         // The naming tutorial: a name typed, then confirmed.
         {"name",
@@ -277,6 +309,29 @@ std::vector<PlayerRound> Rounds() {
              if (step == 4) next = s.ButtonIn("HeroScreen", "Collection");
              step += 1;
              return TapOn(next);
+         }},
+        // The shop and the trade centre: a pack or two of the tab it opens at, then back out.
+        {"shop", [](const PlayerSight& s, ScriptedPlayer& p) { return ShopVisit(s, p, "ShopScreen"); }},
+        {"trade center",
+         [](const PlayerSight& s, ScriptedPlayer& p) { return ShopVisit(s, p, "TradeCenterScreen"); }},
+        // The black market: every cover lifted, a cell bought, an ad refresh now and then, then back out.
+        {"black market",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* close = s.ButtonIn("BlackMarketScreen", "Close");
+             if (!close) return {};
+             if (const std::vector<const Seen*> covers = InScreen(s, "BlackMarketScreen", "Cover");
+                 !covers.empty())
+                 return TapOn(covers[p.random().Index(covers.size())]);
+             if (p.Memory("black market buys") < 1) {
+                 p.Memory("black market buys") += 1;
+                 const std::vector<const Seen*> buys = InScreen(s, "BlackMarketScreen", "Buy");
+                 if (!buys.empty()) return TapOn(buys[p.random().Index(buys.size())]);
+             }
+             if (const Seen* ads = s.ButtonIn("BlackMarketScreen", "Ads");
+                 ads && Due(p, "black market ads", 300.0))
+                 return TapOn(ads);
+             p.Memory("black market buys") = 0;
+             return TapOn(close);
          }},
         // The element screen: the zones in turn until one takes a sweep or a
         // fight (a closed zone only warns, a refused challenge goes back to

@@ -6,6 +6,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/PoolObjectManager.h"
+#include "game/features/PopupRating.h"
 #include "game/features/ProgressionLinks.h"
 #include "game/features/ScreenDroneSearch.h"
 #include "game/launch/GameManager.h"
@@ -33,6 +34,7 @@ void ScreenLinks::Connect() {
         PlayerInGameManager* field = PlayerInGameManager::Peek();
         return field ? static_cast<int>(field->GetPlayerNormal().size()) : 0;
     };
+    ProgressionLinks::ShowRating = [] { PopupRating::Show(); };
     ProgressionLinks::LoadDroneSearch = [](UIPanel& droneScreen) {
         if (auto* screen = dynamic_cast<ScreenDroneSearch*>(&droneScreen)) screen->LoadUI();
     };

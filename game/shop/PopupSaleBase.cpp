@@ -51,10 +51,11 @@ void PopupSaleBase::UpdateTime() {
     if (!counting_) return;
     tp = timeEnd - engine::Clock::Current()->Now();
     if (txtTime) txtTime->SetText(FormatTimeLeft(tp));
-    if (tp <= engine::TimeSpan() && tp >= engine::TimeSpan::FromSeconds(-2)) {
-        counting_ = false;
-        if (auto* hub = EventGlobalManager::Peek()) hub->OnReloadShopSale.Raise();
-    }
+    if (tp > engine::TimeSpan()) return;
+    // Ended, however long ago: the sale goes from the lists and the popup closes.
+    counting_ = false;
+    if (auto* hub = EventGlobalManager::Peek()) hub->OnReloadShopSale.Raise();
+    if (IsOpen()) Close();
 }
 
 void PopupSaleBase::Buy() {

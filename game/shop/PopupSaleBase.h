@@ -37,8 +37,8 @@ class PopupSaleBase : public UIPanel {
     // "dd\dhh:mm:ss" while at least a day is left, else "hh:mm:ss"; nothing left shows zeros.
     static std::string FormatTimeLeft(engine::TimeSpan left);
 
-    // Redraws the countdown (every second while open); between 2 s past
-    // the end and the end it stops counting and asks the shop lists to rebuild.
+    // Redraws the countdown (every second while open); once the end has
+    // passed it stops counting, asks the shop lists to rebuild and closes.
     void UpdateTime();
     // The grant path buys the pack; the popup closes whether or not it went through.
     void Buy();

@@ -4,11 +4,13 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroConfig.h"
 #include "game/config/HeroSystemConfig.h"
 #include "game/core/StringExtensions.h"
 #include "game/core/Utils.h"
+#include "game/features/PopupFrame.h"
 #include "game/features/RewardItem.h"
 #include "game/heroes/HeroItem.h"
 #include "game/ui/AudioAssistant.h"
@@ -31,20 +33,8 @@ PopupTradeConfirm* PopupTradeConfirm::Show(const Reward& reward, const Reward& c
 }
 
 void PopupTradeConfirm::Build(engine::ui::Builder& b) {
-    PanelLayout::RootCanvas(b, *this);
-    animIn = ANIM_IN::FROM_SCALE;
-    b.Button("Background", &CloseBG).Stretch().Color(0x000000B4);
-    b.Image("Box").Size(900, 640).Color(0x23304AFF).Children([&] {
-        b.Text("Title")
-            .Size(820, 80)
-            .Pos(0, 250)
-            .FontSize(46)
-            .Bold()
-            .Align(engine::ui::Center)
-            .TextColor(0xFFE27AFF)
-            .AddTo<UILabel>(&titleLb);
-        b.Button("Close", &CloseButton).Size(80, 80).Pos(410, 280).Color(0xC0392BFF);
-        PanelLayout::LabelOf(b, "X");
+    engine::Ref<engine::ui::Text> title;
+    PopupFrame::Build(b, *this, 900, 640, &title, &CloseButton, &CloseBG, [&] {
         b.Image("HeroBg", &heroBg).Size(300, 330).Pos(0, 40).RaycastTarget(false);
         b.Node("Reward").Size(220, 220).Pos(0, 40).AddTo<RewardItem>(&item);
         item->Build(b, 220);
@@ -68,6 +58,7 @@ void PopupTradeConfirm::Build(engine::ui::Builder& b) {
                 .AddTo<UILabel>(&costLb);
         });
     });
+    if (title) titleLb = title->gameObject()->AddComponent<UILabel>();
 }
 
 void PopupTradeConfirm::Init(const Reward& reward, const Reward& cost) {

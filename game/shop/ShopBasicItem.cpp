@@ -13,16 +13,17 @@
 #include "game/data/IAPData.h"
 #include "game/data/Reward.h"
 #include "game/data/RewardList.h"
+#include "game/data/ShopPurchase.h"
 #include "game/data/UserProfile.h"
 #include "game/features/ProgressionLinks.h"
 #include "game/features/RewardItem.h"
 #include "game/shop/ShopTabController.h"
 #include "game/ui/AudioAssistant.h"
 #include "game/ui/Localization.h"
+#include "game/ui/PanelLayout.h"
 #include "game/ui/PopupNotify.h"
 #include "game/ui/UILabel.h"
 #include "game/ui/UIListReward.h"
-#include "game/ui/UILocalize.h"
 #include "game/ui/UIScrollview.h"
 #include "game/ui/UISprite.h"
 
@@ -34,6 +35,22 @@ constexpr float kCell = 84.0f;
 UserProfile* Player() {
     UserProfile* u = UserProfile::Peek();
     return u && u->Loaded ? u : nullptr;
+}
+
+void RegisterLine(const char* name) {
+    if (engine::Template::Has(name)) return;
+    engine::ui::Builder::RegisterTemplate(name, [](engine::ui::Builder& b) {
+        b.Size(ShopBasicItem::kWidth - 40, 40);
+        auto* line = b.node().AddComponent<UIItem>();
+        b.Children([&] {
+            b.Text("Text")
+                .Stretch()
+                .FontSize(26)
+                .Align(engine::ui::Left)
+                .RaycastTarget(false)
+                .AddTo<UILabel>(&line->QuantityLb);
+        });
+    });
 }
 
 void RegisterRewardCell() {
@@ -55,7 +72,7 @@ void ShopBasicItem::Build(engine::ui::Builder& b) {
     RegisterRewardCell();
     b.Size(kWidth, kHeight);
     b.Children([&] {
-        b.Image("Card").Stretch().Color(0x253049F0).RaycastTarget(false);
+        b.Image("Card", &imgCard).Stretch().Color(0x253049F0).RaycastTarget(false);
         b.Text("Name")
             .Size(kWidth - 30, 70)
             .Pos(0, kHeight / 2 - 45)
@@ -65,21 +82,15 @@ void ShopBasicItem::Build(engine::ui::Builder& b) {
             .TextColor(0xFFE27AFF)
             .RaycastTarget(false)
             .AddTo<UILabel>(&QuantityLb);
-        b.Image("Icon").Size(150, 150).Pos(0, 110).RaycastTarget(false).With<UISprite>(
+        b.Image("Icon").Size(120, 120).Pos(0, 130).RaycastTarget(false).With<UISprite>(
             [](UISprite& s) { s.Atlas = "items"; });
         ItemIcon = b.Get<UISprite>();
-        b.Node("Rewards").Size(kWidth - 20, kCell).Pos(0, -30).Row(6).AddTo<UIListReward>(&listReward);
-        b.Children([&] {
-            engine::GameObject* cell = nullptr;
-            b.Instance(kRewardCell, &cell).Active(false);
-            auto* view = b.parent().AddComponent<UIScrollview>();
-            view->Root = b.parent().GetComponent<engine::ui::RectTransform>();
-            view->Prefab = cell ? cell->GetComponent<UIItem>() : nullptr;
-            listReward->ScrollView = view;
-        });
+        UIScrollview* cells = MakeList(b, "Rewards", kRewardCell, kWidth - 20, kCell, -30, false);
+        listReward = b.node().AddComponent<UIListReward>();
+        listReward->ScrollView = cells;
         b.Text("Stock")
             .Size(kWidth - 30, 50)
-            .Pos(0, -110)
+            .Pos(0, -118)
             .FontSize(30)
             .Align(engine::ui::Center)
             .RichText(true)
@@ -106,19 +117,42 @@ void ShopBasicItem::Build(engine::ui::Builder& b) {
             .Pos(0, -kHeight / 2 + 65)
             .Color(0x5A5F6BFF)
             .Bind(&soldOut)
-            .Children([&] {
-                b.Text("Label")
-                    .Stretch()
-                    .FontSize(36)
-                    .Bold()
-                    .Align(engine::ui::Center)
-                    .RaycastTarget(false)
-                    .With<UILocalize>([](UILocalize& l) { l.SetKey(std::string("SoldOut")); });
-            })
             .Active(false);
+        PanelLayout::Caption(b, "SoldOut", 36);
         buttonDisable = soldOut;
         BuildMore(b);
     });
+}
+
+UIScrollview* ShopBasicItem::MakeList(engine::ui::Builder& b, const std::string& name,
+                                      const std::string& rowTemplate, float width, float height, float y,
+                                      bool column) {
+    if (listReward) {
+        listReward->gameObject()->SetActive(false);
+        listReward = nullptr;
+    }
+    RegisterLine(kLineTemplate);
+    b.Node(name).Size(width, height).Pos(0, y);
+    if (column)
+        b.Column(2);
+    else
+        b.Row(6);
+    auto* view = b.node().AddComponent<UIScrollview>();
+    view->Root = b.node().GetComponent<engine::ui::RectTransform>();
+    b.Children([&] {
+        engine::GameObject* row = nullptr;
+        b.Instance(rowTemplate, &row).Active(false);
+        view->Prefab = row ? row->GetComponent<UIItem>() : nullptr;
+    });
+    return view;
+}
+
+void ShopBasicItem::FillLines(UIScrollview* view, const std::vector<std::string>& lines) {
+    if (!view) return;
+    view->Renew();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (UIItem* line = view->NewObject<UIItem>(static_cast<int>(i)); line && line->QuantityLb)
+            line->QuantityLb->SetText(lines[i]);
 }
 
 RewardList ShopBasicItem::Rewards() const {
@@ -200,13 +234,36 @@ std::string ShopBasicItem::StockText(int left, int limit) {
     return left <= 0 ? "<color=#ff0000>" + text + "</color>" : text;
 }
 
+bool ShopBasicItem::IsPurchaseOpen() const {
+    UserProfile* profile = Player();
+    return profile && cfg.IAP != IAP_PRODUCT::NONE && profile->Purchases().IsPurchaseOpen(cfg.CodeName);
+}
+
+void ShopBasicItem::OnEnable() {
+    ShopPurchase::onPurchaseChanged().ConnectOnce(
+        engine::ListenerKey::Of(this, &ShopBasicItem::OnPurchaseChanged),
+        [this](SHOP_PACK pack) { OnPurchaseChanged(pack); });
+}
+
+void ShopBasicItem::OnDisable() {
+    ShopPurchase::onPurchaseChanged().Disconnect(
+        engine::ListenerKey::Of(this, &ShopBasicItem::OnPurchaseChanged));
+}
+
+void ShopBasicItem::OnPurchaseChanged(SHOP_PACK pack) {
+    if (pack == cfg.CodeName) CheckAvailable();
+}
+
 void ShopBasicItem::CheckAvailable() {
     const UserProfile* profile = Player();
     const PackData* record = profile && profile->IAP ? profile->IAP->GetPack(cfg.CodeName) : nullptr;
     data = record ? std::optional<PackData>(*record) : std::nullopt;
     const bool soldOut = IsSoldOut();
     if (buttonDisable) buttonDisable->SetActive(soldOut);
-    if (Interaction) Interaction->gameObject()->SetActive(!soldOut);
+    if (Interaction) {
+        Interaction->gameObject()->SetActive(!soldOut);
+        Interaction->SetInteractable(!IsPurchaseOpen());
+    }
     if (!stockLb) return;
     if (cfg.LimitBuy <= 0) {
         stockLb->SetText("");

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/objects/Ref.h"
 #include "game/config/ShopPack.h"
@@ -13,10 +14,12 @@ class GameObject;
 }
 namespace engine::ui {
 class Builder;
-}
+class Image;
+}  // namespace engine::ui
 class IAPSystem;
 class RewardList;
 class UIListReward;
+class UIScrollview;
 
 // One pack row of a shop list: the pack's name, icon, rewards, price and
 // stock, bought by a tap through the profile's grant path. Rows never grant
@@ -24,7 +27,7 @@ class UIListReward;
 class ShopBasicItem : public UIItem {
   public:
     static constexpr const char* kTemplate = "Shop.ShopBasicItem";
-    static constexpr float kWidth = 380.0f;
+    static constexpr float kWidth = 360.0f;
     static constexpr float kHeight = 520.0f;
     // Novices the field may hold over its capacity before hero packs are refused.
     static constexpr int kNoviceMargin = 10;
@@ -33,6 +36,7 @@ class ShopBasicItem : public UIItem {
     engine::Ref<UIItem> cost;
     engine::Ref<engine::GameObject> buttonDisable;  // shown instead of the buy button when sold out
     engine::Ref<UILabel> stockLb;                   // optional
+    engine::Ref<engine::ui::Image> imgCard;         // the card's background
     ShopPack cfg;
     std::optional<PackData> data;  // the purchase record when there is one
 
@@ -51,6 +55,8 @@ class ShopBasicItem : public UIItem {
     // Hands the pack to the grant path, then redraws.
     void ConfirmBuyPack();
 
+    // A store purchase of the pack is open (its buy button waits for it).
+    bool IsPurchaseOpen() const;
     // The record's buys reached a limit above 0.
     bool IsSoldOut() const;
     // Some reward of the pack is a hero or novice.
@@ -64,7 +70,21 @@ class ShopBasicItem : public UIItem {
     static bool FieldFullOfNovices();
 
   protected:
+    // Redraw when a store purchase of the row's pack opens or ends.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPurchaseChanged(SHOP_PACK pack);
+
+    // A text line of the daily and subscription rows.
+    static constexpr const char* kLineTemplate = "Shop.RewardLine";
+
     virtual void BuildMore(engine::ui::Builder&) {}
+    // A list of rowTemplate rows, width x height at height y of the card, in
+    // a column or a row; the card's own reward cells make way for it.
+    UIScrollview* MakeList(engine::ui::Builder& b, const std::string& name, const std::string& rowTemplate,
+                           float width, float height, float y, bool column);
+    // One text line per entry.
+    static void FillLines(UIScrollview* view, const std::vector<std::string>& lines);
     // The price in cost: the in-game cost, or the store price without an icon.
     void ShowPrice();
     // Rewards as the player is shown them (random heroes resolved).

@@ -39,6 +39,26 @@ ShopTabItem* ShopTabItem::Make(engine::ui::Builder& b, SHOP_TAB tab, float width
     return item;
 }
 
+void ShopTabItem::MakeTitles(engine::ui::Builder& b, UILabel** title, UILabel** desc) {
+    b.Text("TabTitle")
+        .Size(900, 60)
+        .Pos(-200, 400)
+        .FontSize(42)
+        .Bold()
+        .Align(engine::ui::Left)
+        .RaycastTarget(false)
+        .AddTo<UILabel>(title);
+    if (!desc) return;
+    b.Text("TabDesc")
+        .Size(900, 44)
+        .Pos(-200, 350)
+        .FontSize(28)
+        .Align(engine::ui::Left)
+        .TextColor(0xC8D2E6FF)
+        .RaycastTarget(false)
+        .AddTo<UILabel>(desc);
+}
+
 void ShopTabItem::Init(bool select) {
     if (toggle) {
         toggle->onValueChanged.RemoveAllListeners();

@@ -31,6 +31,10 @@ class ShopTabItem : public UIItem {
     static ShopTabItem* Make(engine::ui::Builder& b, SHOP_TAB tab, float width, float height,
                              engine::ui::ToggleGroup* group, ShopTabController* controller);
 
+    // The title and description over the lists that the tabs of a screen
+    // share (desc: none when null).
+    static void MakeTitles(engine::ui::Builder& b, UILabel** title, UILabel** desc);
+
     using UIItem::Init;
     // Sets the toggle, names the tab, then Select.
     void Init(bool select);

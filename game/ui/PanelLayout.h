@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Builder.h"
 
@@ -22,6 +23,13 @@ class PanelLayout {
     static void RootCanvas(engine::ui::Builder& b, UIPanel& panel, bool withGroup = true);
     // The label text of the current widget, made with text when missing.
     static engine::ui::Text* LabelOf(engine::ui::Builder& b, const std::string& text);
+    // A bold centred text filling the current node, localized by key (a button's caption).
+    static void Caption(engine::ui::Builder& b, std::string_view key, int fontSize);
+    // A full screen's backdrop, its title at the top left (localized by key)
+    // and its close button at the top right.
+    static void ScreenFrame(engine::ui::Builder& b, UIPanel& panel, std::uint32_t backdrop,
+                            std::string_view titleKey, std::uint32_t titleColour,
+                            engine::ui::Out<engine::ui::Button> close);
     // The button's one click action: its old listeners removed first. Nothing without a button.
     static void Rebind(engine::ui::Button* button, std::function<void()> fn);
 };

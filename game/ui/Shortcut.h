@@ -34,6 +34,8 @@ class Shortcut : public Singleton<Shortcut> {
     static void GoTo(ShortcutType type);
     // Raised after a deferred move ran, with its type.
     static engine::Signal<ShortcutType>& onGoTo();
+    // Opens the address named key in assets/links.json (a warning when there is none).
+    static void OpenLink(const char* key);
     // Whether a type has a target.
     static bool HasTarget(ShortcutType type);
     // The panel a type opens (NONE for targets that open no panel).
@@ -53,5 +55,4 @@ class Shortcut : public Singleton<Shortcut> {
     void OpenShop(UI_PANEL id, SHOP_TAB tab);
     void LoadModeScene(int sceneIndex, UI_PANEL screen, bool training);
     void GoToDiamonsAds();
-    void OpenLink(const char* key);
 };

@@ -59,6 +59,8 @@ void UITweener::Apply(const AnimUISetup& step, float value) {
 
 void UITweener::Reset() {
     if (Root) Tweens::Kill(Root.get());
+    // A finish still pending (its element hidden before it fired) would undo the reset when shown again.
+    CancelInvoke(kFinish);
     for (const AnimUISetup& step : Anims) Apply(step, step.ValueFrom);
 }
 

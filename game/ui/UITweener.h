@@ -31,7 +31,8 @@ class UITweener : public engine::Behaviour {
     void AnimIn();
     // Complete, then backward.
     void AnimOut();
-    // Every step at its start / end value (running fades are stopped).
+    // Every step at its start / end value (running fades are stopped; Reset
+    // also drops a finish still pending).
     void Reset();
     void Complete();
     void PlayAnim(bool forward);

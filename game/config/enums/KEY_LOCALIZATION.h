@@ -1291,6 +1291,36 @@
     X(SaveLb) \
     X(TeamTacticLb) \
     X(TypeEffectiveLb) \
+    X(SALE_PACK) \
+    X(NEWBIE_PACK) \
+    X(HERO_PACK) \
+    X(DIAMOND_PACK) \
+    X(SUBSCRIPTION) \
+    X(POWER_UP_RESOURCE) \
+    X(POWERUP_PACK) \
+    X(DAILY_PACK) \
+    X(WEEKLY_PACK) \
+    X(MONTHLY_PACK) \
+    X(DAILY_BONUS_PACK) \
+    X(NOVICE_TRADE) \
+    X(EXPERT_TRADE) \
+    X(UNION_TRADE) \
+    X(BP_TRADE) \
+    X(TOKEN_TRADE) \
+    X(NEWBIE_TRADE) \
+    X(BLACK_MARKET) \
+    X(PowerUp_Pack1_reward) \
+    X(PowerUp_Pack2_reward) \
+    X(PowerUp_Pack3_reward) \
+    X(PowerUp_Pack4_reward) \
+    X(PowerUp_Pack5_reward) \
+    X(PowerUp_Pack6_reward) \
+    X(PowerUp_Pack7_reward) \
+    X(PowerUp_Pack8_reward) \
+    X(PowerUp_Pack9_reward) \
+    X(SoldOut) \
+    X(RateLb) \
+    X(InviteFriendTitle) \
     /* new keys go above this line */
 // clang-format on
 MS_DEFINE_ENUM(KEY_LOCALIZATION, MS_ENUM_KEY_LOCALIZATION)

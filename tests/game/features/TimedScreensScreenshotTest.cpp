@@ -17,6 +17,7 @@
 #include "game/features/ScreenDroneSearch.h"
 #include "game/features/ScreenMission.h"
 #include "game/features/SearchingItem.h"
+#include "support/OffscreenShot.h"
 #include "support/ShotAssets.h"
 #include "tests/game/features/TimedFeatureFixture.h"
 
@@ -37,25 +38,10 @@ class TimedScreensScreenshotTest : public TimedFeatureTest {
         TimedFeatureTest::TearDown();
     }
     std::optional<engine::RgbImage> Shot(const std::string& name) {
-        app.StepSeconds(1.0);
-        engine::sdl::OffscreenBackend backend;
-        EXPECT_TRUE(backend.ok());
-        std::optional<engine::RgbImage> frame = backend.CaptureFrame();
-        if (const char* dir = std::getenv("MS_SCREENSHOT_DIR"); frame && dir)
-            engine::sdl::OffscreenBackend::SavePng(
-                *frame, std::filesystem::path(dir) / (name + "_" + Localization::language() + ".png"));
-        return frame;
+        return testing_support::OffscreenShot(app, name, Localization::language());
     }
-    // Pixels within 24 of the colour (0xRRGGBBAA) in [x0, x1) x [y0, y1).
     static int Near(const engine::RgbImage& f, std::uint32_t rgba, int x0, int y0, int x1, int y1) {
-        const int r = rgba >> 24, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF;
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const std::uint8_t* p = f.at(x, y);
-                if (std::abs(p[0] - r) < 24 && std::abs(p[1] - g) < 24 && std::abs(p[2] - b) < 24) ++n;
-            }
-        return n;
+        return testing_support::NearColour(f, rgba, x0, y0, x1, y1);
     }
     static MissionActive Mission(int slot, int star) {
         MissionActive m;

@@ -38,6 +38,9 @@ TEST_F(LaunchTest, ANewAndAReturningProfileReachTheMainSceneWithTheReturnPopupsI
     // Far enough into the campaign for the check-in to be open.
     UserProfile::Peek()->Campaign->HighestStageAllZone = 500;
     UserProfile::Peek()->Campaign->Save(true);
+    // Rated already: the rating offer of level 50 does not come before the return popups.
+    UserProfile::Peek()->Other->RatedGame = 5;
+    UserProfile::Peek()->Other->Save(true);
     const std::int64_t id = UserProfile::Peek()->Other->ID;
     Opened().clear();
     app->clock().Advance(30.0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/config/IAPSystem.h"
+#include "game/core/ContextLinks.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/IAPData.h"
 #include "game/data/ResourceData.h"
@@ -40,6 +42,28 @@ class ShopTest : public FeatureTest {
         hub = EventGlobalManager::Instance();
         gui = GUIManager::Instance();
         UserDataLinks::ShowWarning = [this](const std::string& key, float) { warnings.push_back(key); };
+        // Ads finish when the test says: a late callback is one kept and run after.
+        ContextLinks::ShowVideoAds = [this](const std::string& reason, std::function<void()> done) {
+            adReasons.push_back(reason);
+            ads.push_back(std::move(done));
+        };
+    }
+    void TearDown() override {
+        ContextLinks::ShowVideoAds = nullptr;
+        FeatureTest::TearDown();
+    }
+    // The oldest ad still playing ends, watched to the end.
+    void FinishAd() {
+        ASSERT_FALSE(ads.empty());
+        auto done = std::move(ads.front());
+        ads.erase(ads.begin());
+        if (done) done();
+    }
+    static void Tick() { EventGlobalManager::Instance()->UpdateTimePerSecond.Raise(); }
+    template <typename T>
+    T* Open(UI_PANEL id) {
+        auto* p = dynamic_cast<T*>(gui->GetPanel(id));
+        return p && p->IsOpen() ? p : nullptr;
     }
 
     const ShopPack& Pack(SHOP_PACK code) { return *profile->IAPCfg->GetShopPack(code); }
@@ -50,7 +74,8 @@ class ShopTest : public FeatureTest {
     }
     static void Tap(engine::Component* c) {
         ASSERT_NE(c, nullptr);
-        EXPECT_TRUE(engine::ui::EventSystem::Tap(c->gameObject()).clicked) << c->gameObject()->name();
+        const auto r = engine::ui::EventSystem::Tap(c->gameObject());
+        EXPECT_TRUE(r.clicked) << c->gameObject()->name() << " " << r.error;
     }
     // A list of rowTemplate cards on a canvas of its own.
     template <typename T = ShopTabController>
@@ -71,4 +96,6 @@ class ShopTest : public FeatureTest {
     EventGlobalManager* hub = nullptr;
     GUIManager* gui = nullptr;
     std::vector<std::string> warnings;
+    std::vector<std::string> adReasons;
+    std::vector<std::function<void()>> ads;
 };
