@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/platform/DateTime.h"
 #include "game/config/enums/HERO.h"
+#include "game/core/FunctionRef.h"
 #include "game/data/ActionResult.h"
 
 class Reward;
@@ -14,6 +18,25 @@ class UserProfile;
 // UserProfile::OnBuyShopPackSuccess; later claims (check-ins, mails,
 // missions, battle pass and level rewards, the offline payout) take the same
 // shape here.
+// The rates the time away is settled at (the stat aggregator's).
+struct OfflineRates {
+    float speedPercent = 0.0f;     // OfflineSpeedIncreased
+    float rewardPercent = 0.0f;    // OfflineRewardIncreased
+    float productBallTime = 0.0f;  // seconds per novice
+    float maxOfflineHours = 0.0f;  // the auto window's cap
+};
+
+// What one absence paid, for the offline popup to show after the commit.
+struct OfflineSettlement {
+    static constexpr int kTiers = 10;
+    int timeReal = 0;  // whole seconds away, uncapped
+    std::int64_t gold = 0;
+    std::array<int, kTiers> novices{};  // index i: NOVICE(i + 1)
+    bool isAuto = false;                // auto play covered part of the absence
+    int stageBefore = 0;
+    int stageAfter = 0;
+};
+
 class ClaimActions {
   public:
     ClaimActions() = delete;
@@ -27,4 +50,20 @@ class ClaimActions {
     static ActionResult ShareReward(UserProfile& profile, HERO hero, const Reward& reward);
     // An opened supply box: counted, its reward and the quest count.
     static ActionResult SupplyBox(UserProfile& profile, const Reward& reward);
+
+    // Seconds counted at most for the stages / shown before the popup opens.
+    static constexpr double kMaxOfflineSeconds = 43200.0;
+    // Where the unpaid absence starts (UTC): the later of the logoff and the
+    // end of the last absence paid. nowUtc - localNow gives the local offset
+    // a save without the UTC logoff is read with.
+    static engine::DateTime OfflineStart(const UserProfile& profile, engine::DateTime nowUtc,
+                                         engine::DateTime localNow);
+    // Pays the time away up to nowUtc once: the stages cleared at the
+    // offline speed, their gold, and the novices auto play made in the part
+    // of the absence it covered, merged pairwise (place puts one on the
+    // field); the paid time is recorded in the same commit. Refused for an
+    // absence of 0 or less (a clock moved back): nothing changes.
+    static ActionResult OfflinePayout(UserProfile& profile, const OfflineRates& rates, engine::DateTime nowUtc,
+                                      engine::DateTime localNow, FunctionRef<void(HERO)> place,
+                                      OfflineSettlement& out);
 };

@@ -23,6 +23,7 @@
 #include "game/heroes/PopupTooltip.h"
 #include "game/heroes/ScreenHeroDetail.h"
 #include "game/modes/field/PopupMergeHero.h"
+#include "game/modes/production/PopupOfflineReward.h"
 #include "game/modes/return/PopupConfirmSelectMap.h"
 #include "game/modes/return/PopupReturn.h"
 #include "game/modes/return/PopupSelectMap.h"
@@ -93,6 +94,7 @@ void GamePanels::Register() {
     PanelInstance::Register<ScreenHeroDetail>(P::HeroDetailScreen);
     // modes/
     PanelInstance::Register<PopupMergeHero>(P::PopupMergeHero);
+    PanelInstance::Register<PopupOfflineReward>(P::PopupOfflineReward);
     PanelInstance::Register<PopupConfirmSelectMap>(P::PopupConfirmSelectMap);
     PanelInstance::Register<PopupReturn>(P::PopupReturn);
     PanelInstance::Register<PopupRush>(P::PopupRush);

@@ -1219,6 +1219,13 @@
     X(Notify_DroneComplete) \
     X(Notify_FullDailyBossTries, 1208) \
     X(Notify_FullRushTime, 1209) \
+    X(OfflineRewardTitle) \
+    X(OfflineClearSpeed) \
+    X(OfflineRewardSpeed) \
+    X(PRODUCTION_BOOST_BUY_RUBY) \
+    X(PRODUCTION_BOOST_BUY_TICKET) \
+    X(BatteryUnlock) \
+    X(BatteryLb) \
     /* new keys go above this line */
 // clang-format on
 MS_DEFINE_ENUM(KEY_LOCALIZATION, MS_ENUM_KEY_LOCALIZATION)
