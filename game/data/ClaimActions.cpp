@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "game/config/ConfigManager.h"
+#include "game/config/ProductConfig.h"
 #include "game/config/enums/BUFF.h"
 #include "game/core/Context.h"
 #include "game/data/BuffData.h"
 #include "game/data/CampaignData.h"
-#include "game/config/ProductConfig.h"
 #include "game/data/HeroesData.h"
 #include "game/data/OtherData.h"
 #include "game/data/PlayerAction.h"
@@ -71,8 +71,9 @@ engine::DateTime ClaimActions::OfflineStart(const UserProfile& p, engine::DateTi
                                             engine::DateTime localNow) {
     if (!p.Other) return nowUtc;
     const OtherData& o = *p.Other;
-    const engine::DateTime logoff =
-        o.LastTimeLogoffUtc > engine::DateTime() ? o.LastTimeLogoffUtc : o.LastTimeLogoff - (localNow - nowUtc);
+    const engine::DateTime logoff = o.LastTimeLogoffUtc > engine::DateTime()
+                                        ? o.LastTimeLogoffUtc
+                                        : o.LastTimeLogoff - (localNow - nowUtc);
     return std::max(logoff, o.OfflineSettledUtc);
 }
 
@@ -116,7 +117,8 @@ ActionResult ClaimActions::OfflinePayout(UserProfile& p, const OfflineRates& rat
         out.isAuto = true;
         const double divisor = static_cast<double>(rates.productBallTime) * 10.0;
         // The window bounds the novices only; the stages run on the whole time.
-        if (divisor > 0.0) out.novices[0] = static_cast<int>(std::min(std::min(effective, window) / divisor, 1e9));
+        if (divisor > 0.0)
+            out.novices[0] = static_cast<int>(std::min(std::min(effective, window) / divisor, 1e9));
         produced = out.novices[0];
         for (int i = 0; i + 1 < OfflineSettlement::kTiers; ++i) {
             out.novices[i + 1] += out.novices[i] / 2;

@@ -63,7 +63,7 @@ class ClaimActions {
     // of the absence it covered, merged pairwise (place puts one on the
     // field); the paid time is recorded in the same commit. Refused for an
     // absence of 0 or less (a clock moved back): nothing changes.
-    static ActionResult OfflinePayout(UserProfile& profile, const OfflineRates& rates, engine::DateTime nowUtc,
-                                      engine::DateTime localNow, FunctionRef<void(HERO)> place,
-                                      OfflineSettlement& out);
+    static ActionResult OfflinePayout(UserProfile& profile, const OfflineRates& rates,
+                                      engine::DateTime nowUtc, engine::DateTime localNow,
+                                      FunctionRef<void(HERO)> place, OfflineSettlement& out);
 };

@@ -9,9 +9,9 @@
 #include "game/config/enums/RESOURCE.h"
 #include "game/data/BuffData.h"
 #include "game/data/PlayerAction.h"
-#include "game/data/Reward.h"
 #include "game/data/ProductData.h"
 #include "game/data/QuestData.h"
+#include "game/data/Reward.h"
 #include "game/data/UserProfile.h"
 
 ActionResult ProductionActions::DispatchNovice(UserProfile& p, FunctionRef<bool()> place,
@@ -77,7 +77,8 @@ ProductionBuy ProductionActions::BuyBoost(UserProfile& p, PRODUCT_BOOST_TYPE typ
     const std::int64_t price = gem ? cfg->BoostGemCost : 1;
     const Reward cost(std::string(EnumName(currency)), -price);
     // Tested when the charge is applied, not only when the confirmation opened.
-    if (charged && (p.GetResouces(currency) < price || !p.CanGetReward(cost))) return ProductionBuy::NotEnough;
+    if (charged && (p.GetResouces(currency) < price || !p.CanGetReward(cost)))
+        return ProductionBuy::NotEnough;
     return Stored(PlayerAction::Run("production boost", [&] {
         if (charged && !p.AddReward(cost, AnalyticEnum::Action::ProductionBoost, true, true)) return false;
         data.BoostType = type;
@@ -97,12 +98,14 @@ ProductionBuy ProductionActions::BuyAutoPlay(UserProfile& p, AUTO_PLAY_TYPE type
     const int left = SecondsLeft(data.AutoPlayEndTime, now);
     if (!CanAddMore(duration, maxStack, left)) return ProductionBuy::Full;
     const Reward ticket("AUTO_PLAY_TICKET", -1);
-    if (type == AUTO_PLAY_TYPE::TICKET && (p.GetResouces(RESOURCE::AUTO_PLAY_TICKET) < 1 || !p.CanGetReward(ticket)))
+    if (type == AUTO_PLAY_TYPE::TICKET &&
+        (p.GetResouces(RESOURCE::AUTO_PLAY_TICKET) < 1 || !p.CanGetReward(ticket)))
         return ProductionBuy::NotEnough;
     if (type == AUTO_PLAY_TYPE::ADS && !tutorialVideo && data.AdsAutoPlayRemain <= 0)
         return ProductionBuy::NotEnough;
     return Stored(PlayerAction::Run("auto play", [&] {
-        if (type == AUTO_PLAY_TYPE::TICKET && !p.AddReward(ticket, AnalyticEnum::Action::AutoPlay, true, true))
+        if (type == AUTO_PLAY_TYPE::TICKET &&
+            !p.AddReward(ticket, AnalyticEnum::Action::AutoPlay, true, true))
             return false;
         if (type == AUTO_PLAY_TYPE::ADS) {
             if (!tutorialVideo) data.AdsAutoPlayRemain -= 1;

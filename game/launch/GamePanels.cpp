@@ -23,7 +23,9 @@
 #include "game/heroes/PopupTooltip.h"
 #include "game/heroes/ScreenHeroDetail.h"
 #include "game/modes/field/PopupMergeHero.h"
+#include "game/modes/production/PopupAutoPlay.h"
 #include "game/modes/production/PopupOfflineReward.h"
+#include "game/modes/production/PopupProductionBoost.h"
 #include "game/modes/return/PopupConfirmSelectMap.h"
 #include "game/modes/return/PopupReturn.h"
 #include "game/modes/return/PopupSelectMap.h"
@@ -95,6 +97,8 @@ void GamePanels::Register() {
     // modes/
     PanelInstance::Register<PopupMergeHero>(P::PopupMergeHero);
     PanelInstance::Register<PopupOfflineReward>(P::PopupOfflineReward);
+    PanelInstance::Register<PopupProductionBoost>(P::PopupProductionBoost);
+    PanelInstance::Register<PopupAutoPlay>(P::PopupAutoPlay);
     PanelInstance::Register<PopupConfirmSelectMap>(P::PopupConfirmSelectMap);
     PanelInstance::Register<PopupReturn>(P::PopupReturn);
     PanelInstance::Register<PopupRush>(P::PopupRush);

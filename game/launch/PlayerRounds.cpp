@@ -74,6 +74,23 @@ std::vector<PlayerRound> Rounds() {
              const Seen* again = s.ButtonIn("PopupRush", "Rush");
              return again && p.random().Value() < 0.3f ? TapOn(again) : Gesture{};
          }},
+        // The boost and auto-play popups: one video a visit when the ad card offers it, then out.
+        {"boost and auto play",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             for (const char* popup : {"PopupProductionBoost", "PopupAutoPlay"}) {
+                 const Seen* ad = s.ButtonIn(popup, "WatchAd/Buy/Confirm");
+                 const Seen* out = s.ButtonIn(popup, "Close");
+                 if (!out) out = s.ButtonIn(popup, "Background");
+                 if (!out) continue;
+                 if (ad && p.Memory(popup) == 0) {
+                     p.Memory(popup) = 1;
+                     return TapOn(ad);
+                 }
+                 p.Memory(popup) = 0;
+                 return TapOn(out);
+             }
+             return {};
+         }},
         // A popup over the game: its way out (claiming what it gives).
         {"popup",
          [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
@@ -154,9 +171,15 @@ std::vector<PlayerRound> Rounds() {
          }},
         {"auto play",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
-             const Seen* off = s.ButtonIn("AutoPlay", "Off");
+             // Not while a tutorial leads: its layer holds the taps a popup would need.
+             const Seen* off = s.ButtonIn("PopupTutorial", "Skip") ? nullptr : s.ButtonIn("AutoPlay", "Off");
              return off && Due(p, "auto play", 600.0) ? TapOn(off)
                                                       : Gesture{};  // now and then: it may be declined
+         }},
+        {"open boost",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* boost = s.ButtonIn("PopupTutorial", "Skip") ? nullptr : s.ButtonIn("Boost", "Off");
+             return boost && Due(p, "open boost", 900.0) ? TapOn(boost) : Gesture{};
          }},
         // The training screen: one duel a visit (its result popup closes as any popup does), then back.
         {"training",
@@ -170,6 +193,22 @@ std::vector<PlayerRound> Rounds() {
              const Seen* close = s.ButtonIn("Top", "Close");
              if (!close || close->name.find("TrainingScreen") == std::string::npos) return {};
              p.Memory("training fought") = 0;
+             return TapOn(close);
+         }},
+        // A screen no round plays (the menu opened it): a few seconds' look, then back.
+        {"other screen",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* close = nullptr;
+             for (const Seen& b : s.buttons)
+                 if (b.name.find("/layerScreen_/") != std::string::npos && b.name.ends_with("Screen/Close"))
+                     close = &b;
+             if (!close) {
+                 p.Memory("screen since") = 0;
+                 return {};
+             }
+             if (p.Memory("screen since") == 0) p.Memory("screen since") = p.Now();
+             if (p.Now() - p.Memory("screen since") < 3.0) return {};
+             p.Memory("screen since") = 0;
              return TapOn(close);
          }},
         // Now and then a look at a feature of the menu, and the menu closed again.

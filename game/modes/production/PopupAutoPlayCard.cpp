@@ -26,7 +26,8 @@ void PopupAutoPlayCard::Build(engine::ui::Builder& b, const std::string& name, e
                               std::uint32_t colour, const std::string& caption) {
     b.Image(name).Size(420, 560).Pos(at.x, at.y).Color(colour).Children([&] {
         engine::ui::Text* title = nullptr;
-        S::Caption(b, "Caption", &title, {380, 80}, Align::Center, {0, 210}, 44, Align::Center, S::kYellow, true);
+        S::Caption(b, "Caption", &title, {380, 80}, Align::Center, {0, 210}, 44, Align::Center, S::kYellow,
+                   true);
         if (title) title->SetText(caption);
         S::Caption(b, "Duration", &DurationText, {400, 60}, Align::Center, {0, 110}, 36, Align::Center,
                    0xFFFFFFFF);
@@ -50,8 +51,8 @@ void PopupAutoPlayCard::Init(int cardId) {
     const auto at = static_cast<std::size_t>(id);
     Duration = product && at < product->AutoDuration.size() ? product->AutoDuration[at] : 0;
     MaxStack = product && at < product->AutoMaxStack.size() ? product->AutoMaxStack[at] : 0;
-    S::SetText(DurationText,
-               S::Fill(K::TIME_LEFT_FORMAT, TimeUtils::FormatTime(static_cast<float>(Duration) * 60.0f, "0")));
+    S::SetText(DurationText, S::Fill(K::TIME_LEFT_FORMAT,
+                                     TimeUtils::FormatTime(static_cast<float>(Duration) * 60.0f, "0")));
     S::SetText(MaxDurationText,
                S::Fill(K::MAX_DURATION_FORMAT, PopupProductionBoostCard::FormatSpan(MaxStack * 60LL)));
 }
@@ -63,8 +64,9 @@ void PopupAutoPlayCard::UpdateState(int secondsLeft) {
     if (buffs && buffs->BuffAvailable(BUFF::AUTO_PRODUCT)) {
         canBuy = false;
         const Buff* buff = buffs->GetBuff(BUFF::AUTO_PRODUCT);
-        S::SetText(StateDescriptionText, S::Text(buff && buff->IsPermanent ? K::PERMANENT_SUBSCRIPTION_MESSAGE
-                                                                            : K::MONTHLY_SUBSCRIPTION_MESSAGE));
+        S::SetText(StateDescriptionText,
+                   S::Text(buff && buff->IsPermanent ? K::PERMANENT_SUBSCRIPTION_MESSAGE
+                                                     : K::MONTHLY_SUBSCRIPTION_MESSAGE));
     } else if (!canBuy) {
         S::SetText(StateDescriptionText, S::Text(K::AUTO_PLAY_IN_USE_MESSAGE));
     }

@@ -87,7 +87,9 @@ void PopupOfflineReward::Build(engine::ui::Builder& b) {
                 b.Node("Novice" + std::to_string(i + 1))
                     .Size(190, 100)
                     .Pos(-400 + (i % 5) * 200, 55 - (i / 5) * 110)
-                    .Children([&] { noviceCells[i] = ItemReward::Build(b, "Cell", {180, 90}); });
+                    .Children([&] {
+                        noviceCells[i] = ItemReward::Build(b, "Cell", {180, 90});
+                    });
             }
         });
         b.Button("Claim", &btnConfirm).Size(380, 110).Pos(60, -340).Color(0x27AE60FF);

@@ -54,7 +54,7 @@ void PopupProductionBoost::Build(engine::ui::Builder& b) {
     PanelLayout::RootCanvas(b, *this);
     animIn = ANIM_IN::FROM_SCALE;
     animInTime = 0.25f;
-    b.Button("Background", &CloseButton).Stretch().Color(0x000000B4);
+    b.Button("Background", &BackgroundButton).Stretch().Color(0x000000B4);
     b.Image("Box").Size(1720, 900).Color(0x1B2438F5).Children([&] {
         b.Text("Title")
             .Size(900, 90)
@@ -65,11 +65,13 @@ void PopupProductionBoost::Build(engine::ui::Builder& b) {
             .TextColor(S::kYellow)
             .RaycastTarget(false)
             .With<UILocalize>([](UILocalize& l) { l.SetKey(K::ProductionBoost); });
+        b.Button("Close", &CloseButton).Size(90, 90).Pos(805, 400).Color(0xC0392BFF);
+        PanelLayout::LabelOf(b, "X");
         WatchAd.Build(b, "WatchAd", {-560, -20}, 0x2A3A5CFF);
         UseGem.Build(b, "UseGem", {0, -20}, 0x3A2A5CFF);
         UseTicket.Build(b, "UseTicket", {560, -20}, 0x2A5C4AFF);
-        S::Caption(b, "GemCost", &txtCost25, {200, 50}, Align::Center, {0, -180}, 36, Align::Center, S::kYellow,
-                   true);
+        S::Caption(b, "GemCost", &txtCost25, {200, 50}, Align::Center, {0, -180}, 36, Align::Center,
+                   S::kYellow, true);
         S::Caption(b, "TicketOwned", &TicketOwnedText, {480, 50}, Align::Center, {560, -180}, 32,
                    Align::Center, S::kCaptionColour);
     });
@@ -168,9 +170,9 @@ void PopupProductionBoost::TrySetUseGem() {
         NotEnough();
         return;
     }
-    PopupConfirm::Show(Localization::Get(K::ProductionBoost), Localization::Get(K::PRODUCTION_BOOST_BUY_RUBY),
-                       Localization::Get(K::ConfirmLb), [this] { ForceSetUseGem(); }, true,
-                       Localization::Get(K::CancelLb));
+    PopupConfirm::Show(
+        Localization::Get(K::ProductionBoost), Localization::Get(K::PRODUCTION_BOOST_BUY_RUBY),
+        Localization::Get(K::ConfirmLb), [this] { ForceSetUseGem(); }, true, Localization::Get(K::CancelLb));
 }
 
 void PopupProductionBoost::TrySetUseTicket() {
@@ -179,9 +181,10 @@ void PopupProductionBoost::TrySetUseTicket() {
         NotEnough();
         return;
     }
-    PopupConfirm::Show(Localization::Get(K::ProductionBoost), Localization::Get(K::PRODUCTION_BOOST_BUY_TICKET),
-                       Localization::Get(K::ConfirmLb), [this] { ForceSetUseTicket(); }, true,
-                       Localization::Get(K::CancelLb));
+    PopupConfirm::Show(
+        Localization::Get(K::ProductionBoost), Localization::Get(K::PRODUCTION_BOOST_BUY_TICKET),
+        Localization::Get(K::ConfirmLb), [this] { ForceSetUseTicket(); }, true,
+        Localization::Get(K::CancelLb));
 }
 
 void PopupProductionBoost::OnAdsComplete() {
@@ -232,12 +235,14 @@ void PopupProductionBoost::UpdateTime() {
 
 void PopupProductionBoost::RegisterEvent() {
     UnregisterEvent();  // an opening over an open popup adds nothing twice
-    if (CloseButton) CloseButton->onClick.AddListener(this, static_cast<void (UIPanel::*)()>(&UIPanel::Close));
+    if (CloseButton)
+        CloseButton->onClick.AddListener(this, static_cast<void (UIPanel::*)()>(&UIPanel::Close));
     for (PopupProductionBoostCard* card : {&WatchAd, &UseGem, &UseTicket}) {
         if (card->ConfirmButton) card->ConfirmButton->onClick.RemoveAllListeners();
         card->RegisterEvent();
     }
-    if (WatchAd.ConfirmButton) WatchAd.ConfirmButton->onClick.AddListener(this, &PopupProductionBoost::BuyAds);
+    if (WatchAd.ConfirmButton)
+        WatchAd.ConfirmButton->onClick.AddListener(this, &PopupProductionBoost::BuyAds);
     if (UseGem.ConfirmButton) UseGem.ConfirmButton->onClick.AddListener(this, &PopupProductionBoost::BuyGem);
     if (UseTicket.ConfirmButton)
         UseTicket.ConfirmButton->onClick.AddListener(this, &PopupProductionBoost::BuyTicket);
@@ -248,7 +253,8 @@ void PopupProductionBoost::RegisterEvent() {
 }
 
 void PopupProductionBoost::UnregisterEvent() {
-    if (CloseButton) CloseButton->onClick.RemoveAllListeners();
+    for (engine::ui::Button* button : {CloseButton.get(), BackgroundButton.get()})
+        if (button) button->onClick.RemoveAllListeners();
     for (PopupProductionBoostCard* card : {&WatchAd, &UseGem, &UseTicket}) {
         if (card->ConfirmButton) card->ConfirmButton->onClick.RemoveAllListeners();
         card->UnregisterEvent();

@@ -19,7 +19,7 @@ class PopupProductionBoost : public UIPanel {
   public:
     PopupProductionBoostCard WatchAd, UseGem, UseTicket;
     engine::Ref<engine::ui::Text> TicketOwnedText, txtCost25;
-    engine::Ref<engine::ui::Button> CloseButton;
+    engine::Ref<engine::ui::Button> CloseButton, BackgroundButton;
     ProductData* productData = nullptr;
     PopupProductionBoostCard* activeBoost = nullptr;
     float secondsLeft = 0.0f;

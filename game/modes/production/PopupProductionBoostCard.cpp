@@ -23,7 +23,8 @@ using S = MainScreenStyle;
 std::string PopupProductionBoostCard::FormatSpan(long long seconds) {
     if (seconds < 0) seconds = 0;
     const long long days = seconds / 86400;
-    const std::string hms = fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    const std::string hms =
+        fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
     return days > 0 ? fmt::format("{}.{}", days, hms) : hms;
 }
 
@@ -31,8 +32,8 @@ void PopupProductionBoostCard::Build(engine::ui::Builder& b, const std::string& 
                                      std::uint32_t colour) {
     b.Image(name).Size(520, 640).Pos(at.x, at.y).Color(colour).Children([&] {
         b.Image("ActiveFX", nullptr).Stretch(-8).Color(0xFFD96680).RaycastTarget(false).Bind(&ActiveFX);
-        S::Caption(b, "Effect", &EffectText, {440, 110}, Align::Center, {0, 230}, 90, Align::Center, S::kYellow,
-                   true);
+        S::Caption(b, "Effect", &EffectText, {440, 110}, Align::Center, {0, 230}, 90, Align::Center,
+                   S::kYellow, true);
         S::Caption(b, "Duration", &DurationText, {480, 60}, Align::Center, {0, 130}, 36, Align::Center,
                    0xFFFFFFFF);
         S::Caption(b, "MaxDuration", &MaxDurationText, {480, 60}, Align::Center, {0, 70}, 32, Align::Center,
@@ -59,9 +60,10 @@ void PopupProductionBoostCard::Build(engine::ui::Builder& b, const std::string& 
 void PopupProductionBoostCard::OnAppear(const BoostCfg& cfg) {
     boostCfg = cfg;
     HideHelp();
-    S::SetText(DurationText,
-               S::Fill(K::LASTS_FOR_FORMAT, TimeUtils::FormatTime(static_cast<float>(cfg.Duration) * 60.0f, "0")));
-    S::SetText(MaxDurationText, S::Fill(K::PRODUCTION_BOOST_MAX_DURATION_FORMAT, FormatSpan(cfg.MaxStack * 60LL)));
+    S::SetText(DurationText, S::Fill(K::LASTS_FOR_FORMAT,
+                                     TimeUtils::FormatTime(static_cast<float>(cfg.Duration) * 60.0f, "0")));
+    S::SetText(MaxDurationText,
+               S::Fill(K::PRODUCTION_BOOST_MAX_DURATION_FORMAT, FormatSpan(cfg.MaxStack * 60LL)));
     S::SetText(EffectText, "x" + S::Plain(cfg.Effect));
     S::SetText(TimeLeftText, Localization::Get("TimeLeftDefault"));
 }

@@ -41,8 +41,8 @@ class OfflinePayoutTest : public ProfileTest {
     }
     static OfflineRates Rates(float speed = 100, float reward = 100) { return {speed, reward, 3.0f, 12.0f}; }
     ActionResult PayAt(engine::DateTime nowUtc, OfflineSettlement& out, OfflineRates rates = Rates()) {
-        return ClaimActions::OfflinePayout(*profile, rates, nowUtc, nowUtc, [&](HERO h) { placed.push_back(h); },
-                                           out);
+        return ClaimActions::OfflinePayout(
+            *profile, rates, nowUtc, nowUtc, [&](HERO h) { placed.push_back(h); }, out);
     }
     ActionResult Pay(double secondsAway, OfflineSettlement& out, OfflineRates rates = Rates()) {
         return PayAt(kLogoff.AddSeconds(secondsAway), out, rates);
@@ -178,7 +178,8 @@ TEST_F(OfflinePayoutTest, AnAbsenceIsPaidOnceWhateverTheClockDoes) {
     EXPECT_EQ(next.GetResouces(RESOURCE::GOLD), gold);
     EXPECT_EQ(next.Campaign->GetCurrentZone()->CurrentStage(), stage);
     EXPECT_EQ(next.Other->OfflineSettledUtc, forward);
-    EXPECT_EQ(ClaimActions::OfflinePayout(next, Rates(), forward, forward, [](HERO) {}, out),
+    EXPECT_EQ(ClaimActions::OfflinePayout(
+                  next, Rates(), forward, forward, [](HERO) {}, out),
               ActionResult::Refused);
 }
 

@@ -204,9 +204,9 @@ TEST_F(LocalizationTest, ShippedTableLoadsCleanlyAndCoversEveryKey) {
 }
 
 TEST(KeyLocalizationTest, FixedNumbersAndContiguousValues) {
-    EXPECT_EQ(EnumCount<K>(), 1210u);
-    EXPECT_EQ(EnumToInt(EnumValues<K>().back()), 1209);
-    EXPECT_TRUE(EnumIsDefined<K>(0) && EnumIsDefined<K>(1209) && !EnumIsDefined<K>(1210));
+    EXPECT_EQ(EnumCount<K>(), 1217u);
+    EXPECT_EQ(EnumToInt(EnumValues<K>().back()), 1216);
+    EXPECT_TRUE(EnumIsDefined<K>(0) && EnumIsDefined<K>(1216) && !EnumIsDefined<K>(1217));
     struct Fixed {
         K key;
         int value;

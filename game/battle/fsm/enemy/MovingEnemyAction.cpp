@@ -101,8 +101,14 @@ void MovingEnemyAction::OnPathCompleted() {
     });
 }
 
+void MovingEnemyAction::OnDestroy() {
+    if (auto* hub = EventGlobalManager::Peek()) hub->OnAllEnemyGoneHome.RemoveListener(this, kEndMove);
+    AbsEnemyAction::OnDestroy();
+}
+
 void MovingEnemyAction::SetEndMove() {
-    if (enemyController) enemyController->stateEnemyParameter->SetIsIdle(true);
+    if (enemyController && enemyController->stateEnemyParameter)
+        enemyController->stateEnemyParameter->SetIsIdle(true);
 }
 
 }  // namespace Tolvane::FSM::Enemy

@@ -20,6 +20,8 @@ class MovingEnemyAction : public AbsEnemyAction {
 
     void StartAction(StateControllerFsm* controller) override;
     void EndAction(StateControllerFsm* controller) override;
+    // An action destroyed mid-move (its enemy with it) leaves no listener behind.
+    void OnDestroy() override;
     // Puts the enemy on the first point and tweens it through the rest at
     // speedMove; nothing without points.
     virtual void MoveByPath(const PathData& path, bool flipX);
