@@ -22,6 +22,7 @@
 #include "game/heroes/PopupTeamBuffInfo.h"
 #include "game/heroes/PopupTooltip.h"
 #include "game/heroes/ScreenHeroDetail.h"
+#include "game/modes/battery/ScreenBatteryMode.h"
 #include "game/modes/field/PopupMergeHero.h"
 #include "game/modes/production/PopupAutoPlay.h"
 #include "game/modes/production/PopupOfflineReward.h"
@@ -99,6 +100,7 @@ void GamePanels::Register() {
     PanelInstance::Register<PopupOfflineReward>(P::PopupOfflineReward);
     PanelInstance::Register<PopupProductionBoost>(P::PopupProductionBoost);
     PanelInstance::Register<PopupAutoPlay>(P::PopupAutoPlay);
+    PanelInstance::Register<ScreenBatteryMode>(P::ScreenBatterySaveMode);
     PanelInstance::Register<PopupConfirmSelectMap>(P::PopupConfirmSelectMap);
     PanelInstance::Register<PopupReturn>(P::PopupReturn);
     PanelInstance::Register<PopupRush>(P::PopupRush);

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "engine/ui/Screen.h"
 #include "game/launch/PlayerSight.h"
 #include "game/launch/ScriptedPlayer.h"
 
@@ -175,6 +176,21 @@ std::vector<PlayerRound> Rounds() {
              const Seen* off = s.ButtonIn("PopupTutorial", "Skip") ? nullptr : s.ButtonIn("AutoPlay", "Off");
              return off && Due(p, "auto play", 600.0) ? TapOn(off)
                                                       : Gesture{};  // now and then: it may be declined
+         }},
+        // The battery saver now and then from its button; a short look, then the slider dragged to its end.
+        {"battery saver",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* unlock = s.ButtonIn("ScreenBatterySaveMode", "Unlock")) {
+                 if (p.Memory("battery since") == 0) p.Memory("battery since") = p.Now();
+                 if (p.Now() - p.Memory("battery since") < 5.0) return {};
+                 p.Memory("battery since") = 0;
+                 // The slider spans 900 of the canvas' 1920 across: from its left end past its right.
+                 const float span = engine::ui::Screen::size().x * 900.0f / 1920.0f;
+                 return PlayerGesture::Drag({unlock->at.x - span * 0.47f, unlock->at.y},
+                                            {unlock->at.x + span * 0.55f, unlock->at.y});
+             }
+             const Seen* open = s.ButtonIn("PopupTutorial", "Skip") ? nullptr : s.ButtonIn("Side", "Battery");
+             return open && Due(p, "battery saver", 1500.0) ? TapOn(open) : Gesture{};
          }},
         {"open boost",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {

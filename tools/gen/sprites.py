@@ -189,6 +189,7 @@ def collect():
     add('Panel', 'panel')
     add('Button', 'button')
     add('ProductionShip', 'ship')  # the production ship over the field (MainField.cpp)
+    add('AlphabetBall', 'icon')  # a letter slot of the battery saver (ScreenBatteryMode.cpp)
     # Every other sprite, effect or explosion a table or template names.
     for path in sorted(glob.glob(os.path.join(ASSETS, '**', '*.json'), recursive=True)):
         if os.path.commonpath([path, OUT]) == OUT:

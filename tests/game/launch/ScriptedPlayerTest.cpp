@@ -18,6 +18,7 @@
 #include "game/config/CampaignConfig.h"
 #include "game/config/ConfigManager.h"
 #include "game/data/CampaignData.h"
+#include "game/data/ProductData.h"
 #include "game/data/ResourceData.h"
 #include "game/data/ZoneData.h"
 #include "game/launch/ScriptedPlayer.h"
@@ -57,6 +58,10 @@ class ScriptedPlayerTest : public LaunchTest {
         ScriptedPlayer::Counts counts;
         bool firstTutorialDone = false;
         std::int64_t gold = 0;
+        bool batteryVisited = false;  // the battery saver was opened and left
+        PRODUCT_BOOST_TYPE boost = PRODUCT_BOOST_TYPE::NONE;
+        engine::DateTime autoPlayEnd;
+        int autoPlayVideosLeft = 0;
     };
     // A fresh player, seeded, plays `seconds` of game time from `start`, then quits.
     Result Play(double seconds, std::uint64_t seed, engine::DateTime start) {
@@ -77,6 +82,14 @@ class ScriptedPlayerTest : public LaunchTest {
         r.firstTutorialDone = TutorialHelper::IsDone(Tutorial::DispatchAndMerge);
         if (UserProfile* p = UserProfile::Peek(); p && p->Resources)
             r.gold = p->Resources->GetResource(RESOURCE::GOLD);
+        if (UserProfile* p = UserProfile::Peek(); p && p->Production) {
+            r.boost = p->Production->BoostType;
+            r.autoPlayEnd = p->Production->AutoPlayEndTime;
+            r.autoPlayVideosLeft = p->Production->AdsAutoPlayRemain;
+        }
+        if (GUIManager* gui = GUIManager::Peek())
+            if (UIPanel* battery = gui->GetPanel(UI_PANEL::ScreenBatterySaveMode))
+                r.batteryVisited = !battery->IsOpen();
         engine::Application::Quit();
         app->Step();
         app.reset();
@@ -93,6 +106,17 @@ TEST_F(ScriptedPlayerTest, ANewPlayersFirstTenMinutesGetPastTheFirstTutorial) {
     EXPECT_TRUE(r.firstTutorialDone);
     EXPECT_GT(r.counts.merges, 5);
     EXPECT_GT(r.gold, 0);
+}
+
+// A few minutes past the tutorials the player has bought an ad boost and ad
+// auto-play time, and has been through the battery saver and out by its slider.
+TEST_F(ScriptedPlayerTest, ThePlayerBuysBoostAndAutoPlayAndLeavesTheBatterySaver) {
+    const engine::DateTime start(2024, 3, 5, 10, 0, 0);
+    const Result r = Play(300.0, 1, start);
+    EXPECT_EQ(r.boost, PRODUCT_BOOST_TYPE::ADS);
+    EXPECT_GT(r.autoPlayEnd, start);
+    EXPECT_GT(r.autoPlayVideosLeft, 0);
+    EXPECT_TRUE(r.batteryVisited);
 }
 
 // The squad the first tutorial leaves, never moved again, clears the stage
