@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/platform/DateTime.h"
 #include "game/config/enums/HERO.h"
@@ -12,12 +13,6 @@ class Reward;
 class RewardList;
 class UserProfile;
 
-// Claims that pay out of one saved part into others, each one store
-// transaction through PlayerAction: the caller shows the reward only once
-// the claim is applied. A quest claim is QuestData::ClaimQuest, a pack
-// UserProfile::OnBuyShopPackSuccess; later claims (check-ins, mails,
-// missions, battle pass and level rewards, the offline payout) take the same
-// shape here.
 // The rates the time away is settled at (the stat aggregator's).
 struct OfflineRates {
     float speedPercent = 0.0f;     // OfflineSpeedIncreased
@@ -37,6 +32,12 @@ struct OfflineSettlement {
     int stageAfter = 0;
 };
 
+// Claims that pay out of one saved part into others, each one store
+// transaction through PlayerAction: the caller shows the reward only once
+// the claim is applied. A quest claim is QuestData::ClaimQuest, a pack
+// UserProfile::OnBuyShopPackSuccess; later claims (check-ins, mails,
+// missions, battle pass and level rewards, the offline payout) take the same
+// shape here.
 class ClaimActions {
   public:
     ClaimActions() = delete;
@@ -66,4 +67,12 @@ class ClaimActions {
     static ActionResult OfflinePayout(UserProfile& profile, const OfflineRates& rates,
                                       engine::DateTime nowUtc, engine::DateTime localNow,
                                       FunctionRef<void(HERO)> place, OfflineSettlement& out);
+
+    // The next player-level reward (level LevelUpRewardIndex + 1) once the
+    // player level reaches it: paid (tag LevelReward) and the index moved on;
+    // granted holds it. Refused below that level or without a reward there.
+    static ActionResult LevelReward(UserProfile& profile, Reward& granted);
+    // The rewards of finished ranking seasons the backend released, all
+    // together (tag Other). Refused when one of them cannot be granted.
+    static ActionResult RankingResults(UserProfile& profile, const std::vector<RewardList>& results);
 };

@@ -83,14 +83,84 @@ std::vector<PlayerRound> Rounds() {
                  const Seen* out = s.ButtonIn(popup, "Close");
                  if (!out) out = s.ButtonIn(popup, "Background");
                  if (!out) continue;
-                 if (ad && p.Memory(popup) == 0) {
-                     p.Memory(popup) = 1;
+                 double& tapped = p.Memory(popup);  // when its video was asked for; 0 none this visit
+                 if (ad && tapped == 0) {
+                     tapped = p.Now();
                      return TapOn(ad);
                  }
-                 p.Memory(popup) = 0;
+                 // The video plays over the popup: out once it is over.
+                 if (tapped != 0 && p.Now() - tapped < 4.0) return {};
+                 tapped = 0;
                  return TapOn(out);
              }
              return {};
+         }},
+        // The naming tutorial: a name typed, then confirmed.
+        {"name",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* field = s.ButtonIn("PopupChangeNickName", "Name");
+             const Seen* ok = s.ButtonIn("PopupChangeNickName", "Confirm");
+             if (!field || !ok) {
+                 p.Memory("name typed") = 0;
+                 return {};
+             }
+             if (p.Memory("name typed") == 0) {
+                 p.Memory("name typed") = 1;
+                 return PlayerGesture::Type(field->at, "Squad" + std::to_string(p.random().Range(10, 99)));
+             }
+             return TapOn(ok);
+         }},
+        // The mailbox: everything claimed once a visit, then closed as any popup.
+        {"mail",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* all = s.ButtonIn("PopupMail", "ClaimAll");
+             if (!all) {
+                 p.Memory("mail claimed") = 0;
+                 return {};
+             }
+             if (p.Memory("mail claimed") != 0) return {};
+             p.Memory("mail claimed") = 1;
+             return TapOn(all);
+         }},
+        // The settings: now and then from the menu; one choice changed a visit.
+        {"settings",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (s.ButtonIn("PopupSetting", "Close")) {
+                 if (p.Memory("setting changed") != 0) return {};
+                 p.Memory("setting changed") = 1;
+                 std::vector<const Seen*> choices;
+                 for (const char* name :
+                      {"Afk0", "Afk1", "Afk2", "Afk3", "Graphic0", "Graphic1", "Graphic2", "Notify"})
+                     if (const Seen* c = s.ButtonIn("PopupSetting", name)) choices.push_back(c);
+                 return choices.empty() ? Gesture{} : TapOn(choices[p.random().Index(choices.size())]);
+             }
+             p.Memory("setting changed") = 0;
+             const Seen* open = s.Button("MenuGroup/Setting");
+             return open && Due(p, "settings", 900.0) ? TapOn(open) : Gesture{};
+         }},
+        // The profile: the level reward, a ranking join and a group, a look, then back.
+        {"profile",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* join = s.ButtonIn("PopupRankingJoin", "Join")) return TapOn(join);
+             if (const Seen* group = s.ButtonIn("PopupRankingChoose", "Button")) return TapOn(group);
+             const Seen* close = s.ButtonIn("PlayerProfileScreen", "Close");
+             if (!close) {
+                 const Seen* open = s.ButtonIn("MainScreen", "PlayerInfo");
+                 // Not while a tutorial leads the way.
+                 if (!open || s.ButtonIn("PopupTutorial", "Skip") || !Due(p, "profile", 700.0)) return {};
+                 p.Memory("profile looks") = 0;
+                 p.Memory("profile joined") = 0;
+                 return TapOn(open);
+             }
+             if (const Seen* ok = s.ButtonIn("PlayerProfileScreen", "Ok")) return TapOn(ok);
+             if (const Seen* claim = s.ButtonIn("PlayerProfileScreen", "Claim")) return TapOn(claim);
+             const Seen* participate = s.ButtonIn("PlayerProfileScreen", "Participate");
+             if (participate && p.Memory("profile joined") == 0) {
+                 p.Memory("profile joined") = 1;
+                 return TapOn(participate);
+             }
+             if (++p.Memory("profile looks") < 5) return {};
+             return TapOn(close);
          }},
         // A popup over the game: its way out (claiming what it gives).
         {"popup",
@@ -211,20 +281,46 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("training fought") = 0;
              return TapOn(close);
          }},
-        // A screen no round plays (the menu opened it): a few seconds' look, then back.
-        {"other screen",
+        // The element screen: the zones in turn until one takes a sweep or a
+        // fight (a closed zone only warns, a refused challenge goes back to
+        // the zones), its team filled when empty; the fight runs by itself
+        // and its result popup closes as any popup does; then back.
+        {"element",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
-             const Seen* close = nullptr;
-             for (const Seen& b : s.buttons)
-                 if (b.name.find("/layerScreen_/") != std::string::npos && b.name.ends_with("Screen/Close"))
-                     close = &b;
-             if (!close) {
-                 p.Memory("screen since") = 0;
+             double& stage = p.Memory("element stage");  // 0 none yet, 1 a stage tapped, 2 played
+             double& team = p.Memory("element team");
+             if (s.ButtonIn("UIHealth", "Back")) {
+                 stage = 2;
                  return {};
              }
-             if (p.Memory("screen since") == 0) p.Memory("screen since") = p.Now();
-             if (p.Now() - p.Memory("screen since") < 3.0) return {};
-             p.Memory("screen since") = 0;
+             if (const Seen* back = s.ButtonIn("UISelectStage", "Back")) {
+                 if (stage != 0) return TapOn(back);
+                 if (const Seen* edit = s.ButtonIn("UISelectStage", "EditTeam"); edit && team == 0) {
+                     team = 1;
+                     return TapOn(edit);
+                 }
+                 if (const Seen* sweep = s.ButtonIn("Stages", "Complete")) {
+                     stage = 2;
+                     return TapOn(sweep);
+                 }
+                 stage = 1;
+                 const Seen* fight = s.ButtonIn("Stages", "Challenge");
+                 return TapOn(fight ? fight : back);
+             }
+             const Seen* close = s.ButtonIn("UISelectZone", "Close");
+             if (!close) return {};
+             double& tried = p.Memory("element zone");
+             if (stage != 2 && tried < 4) {
+                 static constexpr const char* kZones[] = {"THUNDER", "WOOD", "FIRE", "WATER"};
+                 const Seen* zone = s.ButtonIn("Zones", kZones[static_cast<int>(tried)]);
+                 tried += 1;
+                 stage = 0;
+                 team = 0;
+                 if (zone) return TapOn(zone);
+             }
+             stage = 0;
+             team = 0;
+             tried = 0;
              return TapOn(close);
          }},
         // Now and then a look at a feature of the menu, and the menu closed again.
@@ -252,6 +348,24 @@ std::vector<PlayerRound> Rounds() {
              const std::vector<const Seen*> ship = s.Field("ProductionShip");
              if (ship.empty() || s.slotsLit >= s.slotsShown || p.random().Value() > 0.6f) return {};
              return PlayerGesture::Tap(ship.front()->at);
+         }},
+        // A screen no round plays (the menu opened it): a few seconds' look, then back.
+        {"other screen",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* close = nullptr;
+             for (const Seen& b : s.buttons)
+                 if (b.name.find("/layerScreen_/") != std::string::npos && b.name.ends_with("Screen/Close") &&
+                     b.name.find("Training") == std::string::npos &&
+                     b.name.find("Element") == std::string::npos)
+                     close = &b;
+             if (!close) {
+                 p.Memory("screen since") = 0;
+                 return {};
+             }
+             if (p.Memory("screen since") == 0) p.Memory("screen since") = p.Now();
+             if (p.Now() - p.Memory("screen since") < 3.0) return {};
+             p.Memory("screen since") = 0;
+             return TapOn(close);
          }},
     };
 }

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "LaunchFixture.h"
+#include "engine/platform/Ads.h"
 #include "engine/platform/Random.h"
 #include "engine/time/SimulatedWallClock.h"
 #include "game/config/CampaignConfig.h"
@@ -112,7 +113,10 @@ TEST_F(ScriptedPlayerTest, ANewPlayersFirstTenMinutesGetPastTheFirstTutorial) {
 // auto-play time, and has been through the battery saver and out by its slider.
 TEST_F(ScriptedPlayerTest, ThePlayerBuysBoostAndAutoPlayAndLeavesTheBatterySaver) {
     const engine::DateTime start(2024, 3, 5, 10, 0, 0);
+    // A video lasts real seconds: none here, so the run does not hang on the machine's speed.
+    engine::Ads::SetShowSeconds(0.0);
     const Result r = Play(300.0, 1, start);
+    engine::Ads::Reset();
     EXPECT_EQ(r.boost, PRODUCT_BOOST_TYPE::ADS);
     EXPECT_GT(r.autoPlayEnd, start);
     EXPECT_GT(r.autoPlayVideosLeft, 0);
@@ -123,6 +127,7 @@ TEST_F(ScriptedPlayerTest, ThePlayerBuysBoostAndAutoPlayAndLeavesTheBatterySaver
 // it stands on within the stage's timer: every lane it fires along is
 // crossed by enemies.
 TEST_F(ScriptedPlayerTest, TheFirstTutorialsSquadLeftAloneClearsItsStage) {
+    engine::Random::Seed(1);  // as the executable's --seed 1: the same run whatever ran before
     testing_support::PrefsFixture fresh;
     Context::isInit = false;
     UserDataLinks::Reset();
