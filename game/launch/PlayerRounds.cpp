@@ -342,6 +342,24 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("menu open") = 1;
              return PlayerGesture::Tap(menu->at);
          }},
+        // A screen no round plays (opened from the menu): a look around, then back.
+        {"screen back",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* back = nullptr;
+             for (const Seen& b : s.buttons)
+                 if (!InPopup(b) && b.name.ends_with("/Close") &&
+                     b.name.find("Screen/") != std::string::npos &&
+                     b.name.find("MainScreen/") == std::string::npos)
+                     back = &b;
+             if (!back) {
+                 p.Memory("screen since") = 0;
+                 return {};
+             }
+             if (p.Memory("screen since") == 0) p.Memory("screen since") = p.Now();
+             if (p.Now() - p.Memory("screen since") < 15.0) return {};
+             p.Memory("screen since") = 0;
+             return TapOn(back);
+         }},
         // The ship: tap it for more novices while a novice slot is dark.
         {"ship",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {

@@ -18,6 +18,7 @@
 #include "game/config/Config.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/RemoteText.h"
 #include "game/data/DataManager.h"
 #include "game/data/OtherData.h"
 #include "game/data/UserDataLinks.h"
@@ -517,7 +518,9 @@ void KorvaIO::OnLinkFacebookSuccess(const LinkResponse& link) {
     DataManager::AvatarLink = link.AvatarUrl.value_or("");
     DataManager::FacebookID = link.FacebookId.value_or("");
     if (UserProfile* user = UserProfile::Peek(); user && user->Other) {
-        user->Other->Nickname = link.DisplayName.value_or("");
+        // The account's name passes the rules of a typed one, else the local name stays.
+        user->Other->Nickname =
+            RemoteText::CleanName(link.DisplayName.value_or("")).value_or(user->Other->Nickname);
         user->Other->Save(true);
         if (UserDataLinks::ChangeName) UserDataLinks::ChangeName();
     }

@@ -26,6 +26,7 @@ Commands ({"id": any, "cmd": name, ...}):
            [{type, result}]]: the ranking state of that device; a result is
            claimed once, a join puts the device in its group
   giftcode code, [status, body]: the answer of the gift-code form to that code
+  picture  name, base64: the bytes served at GET /pictures/<name> (avatars)
   quit
 """
 
@@ -54,6 +55,7 @@ class Backend:
         self.forever = asyncio.Event()
         self.giftcodes = {}  # code -> {"status", "body"}
         self.forms = []  # every gift-code form in arrival order (decoded fields)
+        self.pictures = {}  # name -> bytes served on /pictures/
         if state_file and os.path.exists(state_file):
             with open(state_file) as f:
                 saved = json.load(f)
@@ -268,6 +270,14 @@ def make_app(backend):
 
     app.router.add_post("/game/getgiftcode", gift_code)
 
+    async def picture(request):
+        data = backend.pictures.get(request.match_info["name"])
+        if data is None:
+            raise web.HTTPNotFound()
+        return web.Response(body=data, content_type="image/png")
+
+    app.router.add_get("/pictures/{name}", picture)
+
     async def command(c):
         cmd = c.get("cmd")
         if cmd == "mail":
@@ -276,6 +286,10 @@ def make_app(backend):
         if cmd == "ranking":
             rank = backend.account(c["device"]).setdefault("ranking", {})
             rank.update({k: c[k] for k in ("info", "leaderboard", "groups", "results") if k in c})
+            return {}
+        if cmd == "picture":
+            import base64
+            backend.pictures[c["name"]] = base64.b64decode(c["base64"])
             return {}
         if cmd == "giftcode":
             backend.giftcodes[c["code"]] = {"status": c.get("status", 200), "body": c.get("body")}

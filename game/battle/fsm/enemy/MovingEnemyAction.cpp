@@ -107,8 +107,7 @@ void MovingEnemyAction::OnDestroy() {
 }
 
 void MovingEnemyAction::SetEndMove() {
-    if (enemyController && enemyController->stateEnemyParameter)
-        enemyController->stateEnemyParameter->SetIsIdle(true);
+    if (enemyController) enemyController->stateEnemyParameter->SetIsIdle(true);
 }
 
 }  // namespace Tolvane::FSM::Enemy

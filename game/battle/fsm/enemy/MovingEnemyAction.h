@@ -20,8 +20,6 @@ class MovingEnemyAction : public AbsEnemyAction {
 
     void StartAction(StateControllerFsm* controller) override;
     void EndAction(StateControllerFsm* controller) override;
-    // An action destroyed mid-move (its enemy with it) leaves no listener behind.
-    void OnDestroy() override;
     // Puts the enemy on the first point and tweens it through the rest at
     // speedMove; nothing without points.
     virtual void MoveByPath(const PathData& path, bool flipX);
@@ -29,6 +27,8 @@ class MovingEnemyAction : public AbsEnemyAction {
     void Reserve(std::size_t points, std::size_t curveKeys);
 
   protected:
+    // A destroyed enemy leaves the wave's channel: the last one home must not reach it.
+    void OnDestroy() override;
     virtual void OnPathCompleted();
     // Heard on OnAllEnemyGoneHome.
     void SetEndMove();
