@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
@@ -39,6 +40,26 @@ std::atomic<NetworkReachability>& ReachabilityValue() {
 }
 
 constexpr std::string_view kIdFile = "device_id";
+
+std::atomic<float>& BatteryOverride() {
+    static std::atomic<float> value{0.0f};
+    return value;
+}
+std::atomic<bool>& BatterySet() {
+    static std::atomic<bool> set{false};
+    return set;
+}
+
+// The first battery of the power supply class that reports a capacity.
+float ReadBattery() {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/sys/class/power_supply", ec)) {
+        std::ifstream in(entry.path() / "capacity");
+        int percent = -1;
+        if (in >> percent && percent >= 0 && percent <= 100) return static_cast<float>(percent) / 100.0f;
+    }
+    return -1.0f;
+}
 
 std::string NewId() {
     std::random_device rd;
@@ -122,6 +143,21 @@ NetworkReachability DeviceInfo::Reachability() {
 }
 void DeviceInfo::SetReachability(NetworkReachability reachability) {
     ReachabilityValue().store(reachability);
+}
+
+float DeviceInfo::BatteryLevel() {
+    if (!BatterySet().load()) return ReadBattery();
+    const float level = BatteryOverride().load();
+    return level < 0.0f ? -1.0f : std::min(level, 1.0f);
+}
+
+void DeviceInfo::SetBatteryLevel(float level) {
+    BatteryOverride().store(level);
+    BatterySet().store(true);
+}
+
+void DeviceInfo::ClearBatteryLevel() {
+    BatterySet().store(false);
 }
 
 void DeviceInfo::SetDataDir(const fs::path& dir) {

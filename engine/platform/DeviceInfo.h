@@ -32,6 +32,14 @@ class DeviceInfo {
     // Overrides the language (empty goes back to the environment).
     static void SetSystemLanguage(const std::string& language);
 
+    // The battery's charge, 0..1, or -1 when the device reports none (read
+    // from the power supply on Linux, unless set).
+    static float BatteryLevel();
+    // Overrides the reading (tests): -1 stands for a device without one.
+    static void SetBatteryLevel(float level);
+    // The device's own reading again.
+    static void ClearBatteryLevel();
+
     // The language name of a locale text such as "vi_VN.UTF-8"; "English"
     // when unknown.
     static std::string LanguageFromLocale(const std::string& locale);

@@ -1,8 +1,14 @@
 #include "game/data/ClaimActions.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/config/ConfigManager.h"
 #include "game/config/LevelUpRewardConfig.h"
 #include "game/config/ProductConfig.h"
+#include "game/config/enums/BUFF.h"
+#include "game/core/Context.h"
+#include "game/data/BuffData.h"
 #include "game/data/CampaignData.h"
 #include "game/data/HeroesData.h"
 #include "game/data/OtherData.h"
@@ -58,6 +64,100 @@ ActionResult ClaimActions::SupplyBox(UserProfile& p, const Reward& reward) {
         p.Production->Save(true);
         p.AddReward(reward, AnalyticEnum::Action::SupplyBox, true, true);
         if (p.QuestData) p.QuestData->DoQuestAction(QUEST_ACTION::COLLECT_SUPPLY, 1, true);
+        return true;
+    });
+}
+
+engine::DateTime ClaimActions::OfflineStart(const UserProfile& p, engine::DateTime nowUtc,
+                                            engine::DateTime localNow) {
+    if (!p.Other) return nowUtc;
+    const OtherData& o = *p.Other;
+    const engine::DateTime logoff = o.LastTimeLogoffUtc > engine::DateTime()
+                                        ? o.LastTimeLogoffUtc
+                                        : o.LastTimeLogoff - (localNow - nowUtc);
+    return std::max(logoff, o.OfflineSettledUtc);
+}
+
+namespace {
+
+// Seconds of the absence [start, end] auto play covered: its bought time,
+// a subscription buff's time, or all of it with the permanent buff.
+double AutoCovered(const UserProfile& p, engine::DateTime start, double away, engine::TimeSpan offset) {
+    engine::DateTime end = p.Production ? p.Production->AutoPlayEndTime - offset : engine::DateTime();
+    if (const Buff* buff = p.BuffData ? p.BuffData->GetBuff(BUFF::AUTO_PRODUCT) : nullptr) {
+        if (buff->IsPermanent) return away;
+        end = std::max(end, buff->ExpiredDate - offset);
+    }
+    return std::clamp((end - start).TotalSeconds(), 0.0, away);
+}
+
+}  // namespace
+
+ActionResult ClaimActions::OfflinePayout(UserProfile& p, const OfflineRates& rates, engine::DateTime nowUtc,
+                                         engine::DateTime localNow, FunctionRef<void(HERO)> place,
+                                         OfflineSettlement& out) {
+    out = OfflineSettlement{};
+    ZoneData* zone = p.Campaign ? p.Campaign->GetCurrentZone() : nullptr;
+    if (!p.Other || !p.Production || !zone) return ActionResult::Refused;
+    const engine::DateTime start = OfflineStart(p, nowUtc, localNow);
+    const double away = (nowUtc - start).TotalSeconds();
+    // A clock moved back pays nothing and moves nothing back.
+    if (!(away > 0.0)) return ActionResult::Refused;
+
+    out.timeReal = static_cast<int>(std::min(away, 2147483647.0));
+    const double counted = std::min(away, kMaxOfflineSeconds);
+    float f = rates.speedPercent / 100.0f * rates.rewardPercent / 100.0f;
+    if (!std::isfinite(f) || f < 0.0f) f = 0.0f;
+    double effective = counted * static_cast<double>(f);
+
+    int produced = 0;
+    double window = AutoCovered(p, start, away, localNow - nowUtc);
+    if (rates.maxOfflineHours > 0.0f)
+        window = std::min(window, std::floor(static_cast<double>(rates.maxOfflineHours) * 3600.0));
+    if (window > 0.0) {
+        out.isAuto = true;
+        const double divisor = static_cast<double>(rates.productBallTime) * 10.0;
+        // The window bounds the novices only; the stages run on the whole time.
+        if (divisor > 0.0)
+            out.novices[0] = static_cast<int>(std::min(std::min(effective, window) / divisor, 1e9));
+        produced = out.novices[0];
+        for (int i = 0; i + 1 < OfflineSettlement::kTiers; ++i) {
+            out.novices[i + 1] += out.novices[i] / 2;
+            out.novices[i] %= 2;
+        }
+    }
+
+    out.stageBefore = zone->CurrentStage();
+    int stage = out.stageBefore;
+    const int top = zone->MaxStage;
+    while (true) {
+        const double t = Context::GetTimeBestStage(std::max(0, stage - 2));
+        if (stage >= top) {
+            // At the record the stage stays: every pass left pays the record.
+            const auto passes = static_cast<std::int64_t>(std::floor(effective / t));
+            out.gold += passes * stage;
+            break;
+        }
+        effective -= t;
+        if (effective < 0.0) break;
+        out.gold += stage;
+        ++stage;
+    }
+    out.stageAfter = stage;
+
+    return PlayerAction::Run("offline payout", [&] {
+        p.Other->OfflineSettledUtc = nowUtc;
+        p.Other->Save(true);
+        if (produced > 0) {
+            p.Production->NoviceProductedForExpert += produced;
+            p.Production->Save(true);
+        }
+        for (int i = 0; i < OfflineSettlement::kTiers; ++i)
+            for (int n = 0; n < out.novices[i]; ++n) place(static_cast<HERO>(i + 1));
+        if (stage != out.stageBefore) zone->SetCurrentStage(stage);
+        if (zone->CurrentMaxStage() < stage) zone->SetCurrentMaxStage(stage);
+        p.Campaign->Save(true);
+        if (out.gold > 0) p.AddReward("GOLD", out.gold, AnalyticEnum::Action::ClearStage, true, true);
         return true;
     });
 }

@@ -107,6 +107,8 @@ void OtherData::Fields(SavedFields& f) {
     f.Field("RatedGame", RatedGame, -1);
     f.Field("Merge10Count", Merge10Count, 0);
     f.Field("Merge11Count", Merge11Count, 0);
+    f.Field("LastTimeLogoffUtc", LastTimeLogoffUtc, [] { return engine::DateTime(); });
+    f.Field("OfflineSettledUtc", OfflineSettledUtc, [] { return engine::DateTime(); });
 }
 
 void OtherData::Load() {

@@ -52,6 +52,12 @@ class OtherData : public BaseUserData {
     int RatedGame = -1;  // stars given; -1 while not rated
     int Merge10Count = 0;
     int Merge11Count = 0;
+    // UTC twins of the logoff, kept fresh while playing, and the end of the
+    // last absence the offline reward paid: an absence runs from the later
+    // of the two, so no second is paid twice. Unset (the minimum) in saves
+    // made before them: the local logoff stands in.
+    engine::DateTime LastTimeLogoffUtc;
+    engine::DateTime OfflineSettledUtc;
 
     // Sizes the check-in states from the check-in configuration;
     // LastTimeLogoff and RegisterTime now.

@@ -29,6 +29,7 @@
 #include "game/data/Buff.h"
 #include "game/data/BuffData.h"
 #include "game/data/CampaignData.h"
+#include "game/data/ClaimActions.h"
 #include "game/data/FormationData.h"
 #include "game/data/Hero.h"
 #include "game/data/HeroesData.h"
@@ -59,8 +60,19 @@
 
 namespace {
 
-double SecondsBetween(engine::DateTime from, engine::DateTime to) {
-    return (to - from).TotalSeconds();
+// Seconds of the absence not yet paid, in UTC (a daylight-saving change or
+// the paid part of an earlier absence never counts).
+double UnpaidAbsence(const UserProfile& user) {
+    const engine::DateTime utc = GameClock::UtcNow();
+    return (utc - ClaimActions::OfflineStart(user, utc, GameClock::Now())).TotalSeconds();
+}
+
+// The same up to the last login or resume: above the threshold, an absence
+// waits for its payout.
+double UnpaidBeforeLogin(const UserProfile& user) {
+    const engine::DateTime utc = GameClock::UtcNow(), local = GameClock::Now();
+    const engine::DateTime loginUtc = user.Other->LastTimeLogin - (local - utc);
+    return (loginUtc - ClaimActions::OfflineStart(user, utc, local)).TotalSeconds();
 }
 
 // Opens a popup by its id when its panel exists; later issues bring the panels.
@@ -230,9 +242,7 @@ engine::Routine GameManager::ChooseMainSceneContent() {
     if (!User || !User->Loaded || ShowFirstTutorial()) co_return;
     GUIManager* gui = GUIManager::Peek();
     if (!gui) co_return;
-    const OtherData& other = *User->Other;
-    if (!isShowOfflineReward &&
-        SecondsBetween(other.LastTimeLogoff, other.LastTimeLogin) > kLongAbsenceSeconds)
+    if (!isShowOfflineReward && UnpaidBeforeLogin(*User) > kLongAbsenceSeconds)
         gui->AddPopupQueue([] {
             if (GameManager* gm = GameManager::Peek()) gm->isShowOfflineReward = true;
             OpenPopup(UI_PANEL::PopupOfflineReward);
@@ -268,7 +278,18 @@ void GameManager::UpdatePerSecond() {
     if (userLoggedIn && IsNewDay(lastUpdate, now)) ResetNewDay();
     if (auto* hub = EventGlobalManager::Instance()) hub->UpdateTimePerSecond.Raise();
     lastUpdate = now;
-    if (userLoggedIn) UiServices::OnTick();
+    if (userLoggedIn) {
+        UiServices::OnTick();
+        KeepLogoffFresh();
+    }
+}
+
+void GameManager::KeepLogoffFresh() {
+    if (++freshTicks_ < kFreshLogoffSeconds || !User || !User->Other) return;
+    freshTicks_ = 0;
+    // An absence still to be paid keeps its start until the payout.
+    if (UnpaidBeforeLogin(*User) > kLongAbsenceSeconds) return;
+    RecordLogoff(false);
 }
 
 void GameManager::ResetNewDay() {
@@ -375,10 +396,11 @@ void GameManager::DeviceShare(std::function<void()> action) {
     });
 }
 
-void GameManager::RecordLogoff() {
+void GameManager::RecordLogoff(bool upload) {
     if (!User || !User->Other) return;
     User->Other->LastTimeLogoff = GameClock::Now();
-    User->Other->Save(true);
+    User->Other->LastTimeLogoffUtc = GameClock::UtcNow();
+    User->Other->Save(upload);
 }
 
 void GameManager::OnReturn() {
@@ -398,8 +420,7 @@ void GameManager::OnApplicationPause(bool paused) {
         engine::ui::Screen::SetSleepAllowed(true);
         return;
     }
-    if (userLoggedIn && User && User->Other &&
-        SecondsBetween(User->Other->LastTimeLogoff, GameClock::Now()) > kLongAbsenceSeconds) {
+    if (userLoggedIn && User && User->Other && UnpaidAbsence(*User) > kLongAbsenceSeconds) {
         User->Other->LastTimeLogin = GameClock::Now();
         User->Other->Save(true);
         OnReturn();
@@ -413,9 +434,7 @@ void GameManager::OnApplicationFocus(bool focused) {
         engine::ui::Screen::SetSleepAllowed(true);
         return;
     }
-    if (userLoggedIn && User && User->Other &&
-        SecondsBetween(User->Other->LastTimeLogoff, User->Other->LastTimeLogin) > kLongAbsenceSeconds)
-        OnReturn();
+    if (userLoggedIn && User && User->Other && UnpaidBeforeLogin(*User) > kLongAbsenceSeconds) OnReturn();
     engine::ui::Screen::SetSleepAllowed(false);
 }
 

@@ -95,11 +95,17 @@ class GameManager : public Singleton<GameManager> {
     engine::Routine ChooseMainSceneContent();
     // A long absence ended: the main-scene choice again, once per absence.
     void OnReturn();
-    void RecordLogoff();
+    // The logoff now, in local time and UTC.
+    void RecordLogoff(bool upload = true);
+    // While playing, the logoff follows the clock every few seconds, so a
+    // killed run's next login pays only the time away.
+    void KeepLogoffFresh();
     bool ShowFirstTutorial();
     bool CheckinBadgeOn() const;
 
     // LastTimeLogoff of the absence whose return was handled.
     engine::DateTime returnHandledFor_;
     bool returnHandled_ = false;
+    static constexpr int kFreshLogoffSeconds = 10;
+    int freshTicks_ = 0;
 };

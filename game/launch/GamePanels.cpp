@@ -44,11 +44,15 @@
 #include "game/heroes/ScreenHero.h"
 #include "game/heroes/ScreenHeroCollection.h"
 #include "game/heroes/ScreenHeroDetail.h"
+#include "game/modes/battery/ScreenBatteryMode.h"
 #include "game/modes/element/PopupElementLose.h"
 #include "game/modes/element/PopupElementRefreshX2Reward.h"
 #include "game/modes/element/PopupElementWin.h"
 #include "game/modes/element/ScreenElement.h"
 #include "game/modes/field/PopupMergeHero.h"
+#include "game/modes/production/PopupAutoPlay.h"
+#include "game/modes/production/PopupOfflineReward.h"
+#include "game/modes/production/PopupProductionBoost.h"
 #include "game/modes/return/PopupConfirmSelectMap.h"
 #include "game/modes/return/PopupReturn.h"
 #include "game/modes/return/PopupSelectMap.h"
@@ -149,6 +153,10 @@ void GamePanels::Register() {
     PanelInstance::Register<PopupElementWin>(P::PopupElementWin);
     PanelInstance::Register<ScreenElement>(P::ElementScreen);
     PanelInstance::Register<PopupMergeHero>(P::PopupMergeHero);
+    PanelInstance::Register<PopupOfflineReward>(P::PopupOfflineReward);
+    PanelInstance::Register<PopupProductionBoost>(P::PopupProductionBoost);
+    PanelInstance::Register<PopupAutoPlay>(P::PopupAutoPlay);
+    PanelInstance::Register<ScreenBatteryMode>(P::ScreenBatterySaveMode);
     PanelInstance::Register<PopupConfirmSelectMap>(P::PopupConfirmSelectMap);
     PanelInstance::Register<PopupReturn>(P::PopupReturn);
     PanelInstance::Register<PopupRush>(P::PopupRush);

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "engine/ui/Screen.h"
 #include "game/launch/PlayerSight.h"
 #include "game/launch/ScriptedPlayer.h"
 
@@ -105,6 +106,26 @@ std::vector<PlayerRound> Rounds() {
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const Seen* confirm = s.ButtonIn("PopupTradeConfirm", "Confirm");
              return confirm && p.random().Value() < 0.7f ? TapOn(confirm) : Gesture{};
+         }},
+        // The boost and auto-play popups: one video a visit when the ad card offers it, then out.
+        {"boost and auto play",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             for (const char* popup : {"PopupProductionBoost", "PopupAutoPlay"}) {
+                 const Seen* ad = s.ButtonIn(popup, "WatchAd/Buy/Confirm");
+                 const Seen* out = s.ButtonIn(popup, "Close");
+                 if (!out) out = s.ButtonIn(popup, "Background");
+                 if (!out) continue;
+                 double& tapped = p.Memory(popup);  // when its video was asked for; 0 none this visit
+                 if (ad && tapped == 0) {
+                     tapped = p.Now();
+                     return TapOn(ad);
+                 }
+                 // The video plays over the popup: out once it is over.
+                 if (tapped != 0 && p.Now() - tapped < 4.0) return {};
+                 tapped = 0;
+                 return TapOn(out);
+             }
+             return {};
          }},
         // The naming tutorial: a name typed, then confirmed.
         {"name",
@@ -253,9 +274,30 @@ std::vector<PlayerRound> Rounds() {
          }},
         {"auto play",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
-             const Seen* off = s.ButtonIn("AutoPlay", "Off");
+             // Not while a tutorial leads: its layer holds the taps a popup would need.
+             const Seen* off = s.ButtonIn("PopupTutorial", "Skip") ? nullptr : s.ButtonIn("AutoPlay", "Off");
              return off && Due(p, "auto play", 600.0) ? TapOn(off)
                                                       : Gesture{};  // now and then: it may be declined
+         }},
+        // The battery saver now and then from its button; a short look, then the slider dragged to its end.
+        {"battery saver",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* unlock = s.ButtonIn("ScreenBatterySaveMode", "Unlock")) {
+                 if (p.Memory("battery since") == 0) p.Memory("battery since") = p.Now();
+                 if (p.Now() - p.Memory("battery since") < 5.0) return {};
+                 p.Memory("battery since") = 0;
+                 // The slider spans 900 of the canvas' 1920 across: from its left end past its right.
+                 const float span = engine::ui::Screen::size().x * 900.0f / 1920.0f;
+                 return PlayerGesture::Drag({unlock->at.x - span * 0.47f, unlock->at.y},
+                                            {unlock->at.x + span * 0.55f, unlock->at.y});
+             }
+             const Seen* open = s.ButtonIn("PopupTutorial", "Skip") ? nullptr : s.ButtonIn("Side", "Battery");
+             return open && Due(p, "battery saver", 1500.0) ? TapOn(open) : Gesture{};
+         }},
+        {"open boost",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* boost = s.ButtonIn("PopupTutorial", "Skip") ? nullptr : s.ButtonIn("Boost", "Off");
+             return boost && Due(p, "open boost", 900.0) ? TapOn(boost) : Gesture{};
          }},
         // The training screen: one duel a visit (its result popup closes as any popup does), then back.
         {"training",

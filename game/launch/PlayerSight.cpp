@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Slider.h"
 #include "game/ui/TutArrow.h"
 
 namespace {
@@ -59,13 +60,16 @@ engine::Transform* FindByName(engine::Transform* t, std::string_view name) {
 PlayerSight PlayerSight::Look() {
     PlayerSight sight;
     // The screen's panels: the root canvases drawn over the field.
-    std::vector<engine::ui::Button*> buttons;
+    // Buttons, and sliders (a finger drags them): what can be used.
+    std::vector<engine::ui::Selectable*> buttons;
     std::vector<TutArrow*> arrows;
     engine::GameObject* slots = nullptr;
     for (engine::ui::Canvas* canvas : engine::ui::Canvas::AllCanvases()) {
         if (!canvas->isRootCanvas() || canvas->renderMode() == engine::ui::RenderMode::WorldSpace) continue;
         for (engine::ui::Button* b : canvas->GetComponentsInChildren<engine::ui::Button>())
             buttons.push_back(b);
+        for (engine::ui::Slider* s : canvas->GetComponentsInChildren<engine::ui::Slider>())
+            buttons.push_back(s);
         for (TutArrow* a : canvas->GetComponentsInChildren<TutArrow>()) arrows.push_back(a);
         if (!slots)
             if (engine::Transform* t = FindByName(canvas->transform(), "NoviceSlots"))
@@ -77,8 +81,8 @@ PlayerSight PlayerSight::Look() {
     constexpr std::size_t kPoints = std::size(kAt);
     const engine::Vector2 size = engine::ui::Screen::size();
     std::vector<engine::Vector2> points{{size.x * 0.35f, size.y * 0.45f}};  // the field's middle
-    std::vector<engine::ui::Button*> shown;
-    for (engine::ui::Button* button : buttons) {
+    std::vector<engine::ui::Selectable*> shown;
+    for (engine::ui::Selectable* button : buttons) {
         if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
         auto* rect = button->gameObject()->GetComponent<engine::ui::RectTransform>();
         if (!rect) continue;

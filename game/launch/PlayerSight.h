@@ -8,7 +8,7 @@
 #include "engine/math/Vector2.h"
 
 // What a person sees of the game at one moment, in screen pixels (origin
-// lower left): the buttons that lie on top where they are drawn, the
+// lower left): the buttons (and sliders) that lie on top where they are drawn, the
 // pictures on the field inside the camera's view that no panel covers
 // (units and the ship, by their sprite), the novice slots, and the tip of the tutorial's arrow. Read from
 // what is drawn, never from the game's model.

@@ -13,6 +13,7 @@
 #include "game/modes/field/PlayerInGameManager.h"
 #include "game/modes/production/BuffManager.h"
 #include "game/modes/production/ShipController.h"
+#include "game/ui/Shortcut.h"
 #include "game/ui/TutorialHelper.h"
 
 void ScreenLinks::Connect() {
@@ -41,6 +42,8 @@ void ScreenLinks::Connect() {
     ProgressionLinks::SetShipTierInfo = [](bool on) {
         if (auto* ship = engine::Object::FindObjectOfType<ShipController>()) ship->SetTierInfoActive(on);
     };
+    // The main screen's battery button opens the saver as the idle timer does.
+    ProgressionLinks::ShowBatteryMode = [] { Shortcut::GoTo(ShortcutType::BatteryMode); };
     // The tutorial steps that point at units find them on the main field.
     TutorialHelper::FieldNovices = [] {
         std::vector<std::pair<HERO, engine::GameObject*>> novices;

@@ -189,6 +189,7 @@ def collect():
     add('Panel', 'panel')
     add('Button', 'button')
     add('ProductionShip', 'ship')  # the production ship over the field (MainField.cpp)
+    add('AlphabetBall', 'icon')  # a letter slot of the battery saver (ScreenBatteryMode.cpp)
     # The ranking groups' icons (RankingGroupItem): a group's last digit, and "<digit>_1" in its preview.
     for digit in range(10):
         add(str(digit), 'number', value=digit)

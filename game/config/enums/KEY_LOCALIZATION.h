@@ -1321,6 +1321,13 @@
     X(SoldOut) \
     X(RateLb) \
     X(InviteFriendTitle) \
+    X(OfflineRewardTitle) \
+    X(OfflineClearSpeed) \
+    X(OfflineRewardSpeed) \
+    X(PRODUCTION_BOOST_BUY_RUBY) \
+    X(PRODUCTION_BOOST_BUY_TICKET) \
+    X(BatteryUnlock) \
+    X(BatteryLb) \
     /* new keys go above this line */
 // clang-format on
 MS_DEFINE_ENUM(KEY_LOCALIZATION, MS_ENUM_KEY_LOCALIZATION)

@@ -55,9 +55,12 @@ class PopupProbe : public UIPanel {
 // a run, so a second run is the next launch.
 class LaunchTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Opened().clear();
-        PanelInstance::Register<PopupProbe<UI_PANEL::PopupOfflineReward>>(UI_PANEL::PopupOfflineReward);
+    void SetUp() override { Opened().clear(); }
+    // The probes stand in for the return popups (over the game's own, which
+    // the managers register as they start) unless a test plays the real ones.
+    void RegisterProbes() {
+        if (!realOfflineReward)
+            PanelInstance::Register<PopupProbe<UI_PANEL::PopupOfflineReward>>(UI_PANEL::PopupOfflineReward);
         PanelInstance::Register<PopupProbe<UI_PANEL::PopupCheckIn>>(UI_PANEL::PopupCheckIn);
     }
     void TearDown() override { EndRun(); }
@@ -76,6 +79,7 @@ class LaunchTest : public ::testing::Test {
         std::string error;
         ASSERT_TRUE(GameStartup::LoadConfiguration(&error)) << error;
         app->Step();  // the managers start: the splash screen opens
+        RegisterProbes();
         ASSERT_NE(Splash(), nullptr);
     }
     // Quits (the quit notice saves) and ends the process.
@@ -118,6 +122,7 @@ class LaunchTest : public ::testing::Test {
 
     testing_support::PrefsFixture prefs;
     std::unique_ptr<testing_support::HeadlessApp> app;
+    bool realOfflineReward = false;
 };
 
 }  // namespace launch_test

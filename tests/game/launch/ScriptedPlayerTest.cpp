@@ -13,11 +13,13 @@
 #include <thread>
 
 #include "LaunchFixture.h"
+#include "engine/platform/Ads.h"
 #include "engine/platform/Random.h"
 #include "engine/time/SimulatedWallClock.h"
 #include "game/config/CampaignConfig.h"
 #include "game/config/ConfigManager.h"
 #include "game/data/CampaignData.h"
+#include "game/data/ProductData.h"
 #include "game/data/ResourceData.h"
 #include "game/data/ZoneData.h"
 #include "game/launch/ScriptedPlayer.h"
@@ -57,6 +59,10 @@ class ScriptedPlayerTest : public LaunchTest {
         ScriptedPlayer::Counts counts;
         bool firstTutorialDone = false;
         std::int64_t gold = 0;
+        bool batteryVisited = false;  // the battery saver was opened and left
+        PRODUCT_BOOST_TYPE boost = PRODUCT_BOOST_TYPE::NONE;
+        engine::DateTime autoPlayEnd;
+        int autoPlayVideosLeft = 0;
     };
     // A fresh player, seeded, plays `seconds` of game time from `start`, then quits.
     Result Play(double seconds, std::uint64_t seed, engine::DateTime start) {
@@ -77,6 +83,14 @@ class ScriptedPlayerTest : public LaunchTest {
         r.firstTutorialDone = TutorialHelper::IsDone(Tutorial::DispatchAndMerge);
         if (UserProfile* p = UserProfile::Peek(); p && p->Resources)
             r.gold = p->Resources->GetResource(RESOURCE::GOLD);
+        if (UserProfile* p = UserProfile::Peek(); p && p->Production) {
+            r.boost = p->Production->BoostType;
+            r.autoPlayEnd = p->Production->AutoPlayEndTime;
+            r.autoPlayVideosLeft = p->Production->AdsAutoPlayRemain;
+        }
+        if (GUIManager* gui = GUIManager::Peek())
+            if (UIPanel* battery = gui->GetPanel(UI_PANEL::ScreenBatterySaveMode))
+                r.batteryVisited = !battery->IsOpen();
         engine::Application::Quit();
         app->Step();
         app.reset();
@@ -95,10 +109,25 @@ TEST_F(ScriptedPlayerTest, ANewPlayersFirstTenMinutesGetPastTheFirstTutorial) {
     EXPECT_GT(r.gold, 0);
 }
 
+// A few minutes past the tutorials the player has bought an ad boost and ad
+// auto-play time, and has been through the battery saver and out by its slider.
+TEST_F(ScriptedPlayerTest, ThePlayerBuysBoostAndAutoPlayAndLeavesTheBatterySaver) {
+    const engine::DateTime start(2024, 3, 5, 10, 0, 0);
+    // A video lasts real seconds: none here, so the run does not hang on the machine's speed.
+    engine::Ads::SetShowSeconds(0.0);
+    const Result r = Play(300.0, 1, start);
+    engine::Ads::Reset();
+    EXPECT_EQ(r.boost, PRODUCT_BOOST_TYPE::ADS);
+    EXPECT_GT(r.autoPlayEnd, start);
+    EXPECT_GT(r.autoPlayVideosLeft, 0);
+    EXPECT_TRUE(r.batteryVisited);
+}
+
 // The squad the first tutorial leaves, never moved again, clears the stage
 // it stands on within the stage's timer: every lane it fires along is
 // crossed by enemies.
 TEST_F(ScriptedPlayerTest, TheFirstTutorialsSquadLeftAloneClearsItsStage) {
+    engine::Random::Seed(1);  // as the executable's --seed 1: the same run whatever ran before
     testing_support::PrefsFixture fresh;
     Context::isInit = false;
     UserDataLinks::Reset();
