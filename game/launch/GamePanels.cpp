@@ -14,14 +14,24 @@
 #include "game/features/ScreenMain.h"
 #include "game/features/ScreenMission.h"
 #include "game/heroes/PopupAttackPattern.h"
+#include "game/heroes/PopupCommanderChance.h"
 #include "game/heroes/PopupEvoReward.h"
 #include "game/heroes/PopupEvolve.h"
 #include "game/heroes/PopupEvolveSuccess.h"
 #include "game/heroes/PopupHeroFilter.h"
+#include "game/heroes/PopupHireChance.h"
+#include "game/heroes/PopupItemDetail.h"
 #include "game/heroes/PopupMiniTooltip.h"
+#include "game/heroes/PopupOpenBoxEffect.h"
+#include "game/heroes/PopupSelectReward.h"
 #include "game/heroes/PopupTeamBuffInfo.h"
 #include "game/heroes/PopupTooltip.h"
+#include "game/heroes/ScreenAcademy.h"
+#include "game/heroes/ScreenCommander.h"
 #include "game/heroes/ScreenHeroDetail.h"
+#include "game/heroes/ScreenHire.h"
+#include "game/heroes/ScreenInventory.h"
+#include "game/heroes/ScreenRecruitment.h"
 #include "game/modes/field/PopupMergeHero.h"
 #include "game/modes/return/PopupConfirmSelectMap.h"
 #include "game/modes/return/PopupReturn.h"
@@ -91,6 +101,16 @@ void GamePanels::Register() {
     PanelInstance::Register<PopupTeamBuffInfo>(P::PopupTeamBuffInfo);
     PanelInstance::Register<PopupTooltip>(P::PopupTooltip);
     PanelInstance::Register<ScreenHeroDetail>(P::HeroDetailScreen);
+    PanelInstance::Register<PopupCommanderChance>(P::PopupCommanderChance);
+    PanelInstance::Register<PopupHireChance>(P::PopupHireChance);
+    PanelInstance::Register<PopupItemDetail>(P::PopupItemDetail);
+    PanelInstance::Register<PopupOpenBoxEffect>(P::PopupOpenBoxEffect);
+    PanelInstance::Register<PopupSelectReward>(P::PopupSelectReward);
+    PanelInstance::Register<ScreenAcademy>(P::AcademyScreen);
+    PanelInstance::Register<ScreenCommander>(P::CommanderScreen);
+    PanelInstance::Register<ScreenHire>(P::HireScreen);
+    PanelInstance::Register<ScreenInventory>(P::InventoryScreen);
+    PanelInstance::Register<ScreenRecruitment>(P::RecruitmentScreen);
     // modes/
     PanelInstance::Register<PopupMergeHero>(P::PopupMergeHero);
     PanelInstance::Register<PopupConfirmSelectMap>(P::PopupConfirmSelectMap);

@@ -74,6 +74,14 @@ std::vector<PlayerRound> Rounds() {
              const Seen* again = s.ButtonIn("PopupRush", "Rush");
              return again && p.random().Value() < 0.3f ? TapOn(again) : Gesture{};
          }},
+        // An item's detail from the inventory: use it (a box opens) once a visit.
+        {"use item",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* use = s.ButtonIn("PopupItemDetail", "Confirm");
+             if (!use || p.Memory("item used") != 0) return {};
+             p.Memory("item used") = 1;
+             return TapOn(use);
+         }},
         // A popup over the game: its way out (claiming what it gives).
         {"popup",
          [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
@@ -197,6 +205,36 @@ std::vector<PlayerRound> Rounds() {
              const std::vector<const Seen*> ship = s.Field("ProductionShip");
              if (ship.empty() || s.slotsLit >= s.slotsShown || p.random().Value() > 0.6f) return {};
              return PlayerGesture::Tap(ship.front()->at);
+         }},
+        // The hero meta screens: a few of their presses a visit, then back.
+        {"meta screens",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             struct Visit {
+                 const char* screen;
+                 std::vector<const char*> presses;  // tried in order, each while it shows
+             };
+             static const Visit visits[] = {
+                 {"CommanderScreen", {"LevelUp", "Break", "Extra", "Basic"}},
+                 {"AcademyScreen", {"Upgrade"}},
+                 {"RecruitmentScreen", {"Recruit", "FreeRefresh"}},
+                 {"HireScreen", {"Candidate7", "Negotiate", "Hire"}},
+                 {"InventoryScreen", {"Icon"}},
+             };
+             for (const Visit& v : visits) {
+                 const Seen* close = s.ButtonIn(v.screen, "Close");
+                 if (!close) continue;
+                 double& done = p.Memory(std::string("meta ") + v.screen);
+                 if (done < 4)
+                     for (const char* name : v.presses)
+                         if (const Seen* b = s.ButtonIn(v.screen, name); b && p.random().Value() < 0.7f) {
+                             done += 1;
+                             return TapOn(b);
+                         }
+                 done = 0;
+                 p.Memory("item used") = 0;
+                 return TapOn(close);
+             }
+             return {};
          }},
     };
 }

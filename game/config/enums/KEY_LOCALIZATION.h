@@ -1219,6 +1219,25 @@
     X(Notify_DroneComplete) \
     X(Notify_FullDailyBossTries, 1208) \
     X(Notify_FullRushTime, 1209) \
+    X(CommanderStatsTab) \
+    X(CommanderListTab) \
+    X(CommanderBasicTab) \
+    X(CommanderExtraTab) \
+    X(CommanderLevelUp) \
+    X(CommanderBreak) \
+    X(CommanderBreakHint) \
+    X(CommanderRedistribute) \
+    X(CommanderChange) \
+    X(AcademySkillGroup) \
+    X(AcademyLeadershipGroup) \
+    X(AcademyAdventureGroup) \
+    X(RecruitLb) \
+    X(RecruitedLb) \
+    X(RecruitmentTitle) \
+    X(NegotiateLb) \
+    X(HirePickHint) \
+    X(InventoryItemsTab) \
+    X(InventoryArtifactsTab) \
     /* new keys go above this line */
 // clang-format on
 MS_DEFINE_ENUM(KEY_LOCALIZATION, MS_ENUM_KEY_LOCALIZATION)
