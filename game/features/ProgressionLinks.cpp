@@ -34,4 +34,6 @@ void ProgressionLinks::Reset() {
     ReturnRewardIncreased = nullptr;
     NovicesOnField = nullptr;
     SetShipTierInfo = nullptr;
+    DrawCommander = nullptr;
+    GameVersion = nullptr;
 }

@@ -19,6 +19,7 @@ void ScreenLinks::Connect() {
     ProgressionLinks::BackToMainScene = [](std::function<void()> onLoaded) {
         if (GameManager* manager = GameManager::Peek()) manager->BackToMainScene(std::move(onLoaded));
     };
+    ProgressionLinks::GameVersion = [] { return GameManager::GAME_VERSION; };
     ProgressionLinks::ProductLimit = [] {
         return BuffManager::Peek() ? BuffManager::Peek()->ProductLimit : 0;
     };

@@ -204,9 +204,11 @@ TEST_F(LocalizationTest, ShippedTableLoadsCleanlyAndCoversEveryKey) {
 }
 
 TEST(KeyLocalizationTest, FixedNumbersAndContiguousValues) {
-    EXPECT_EQ(EnumCount<K>(), 1210u);
-    EXPECT_EQ(EnumToInt(EnumValues<K>().back()), 1209);
-    EXPECT_TRUE(EnumIsDefined<K>(0) && EnumIsDefined<K>(1209) && !EnumIsDefined<K>(1210));
+    // Contiguous from 0; keys added after the last numbered one follow it.
+    EXPECT_GE(EnumCount<K>(), 1210u);
+    EXPECT_EQ(EnumToInt(EnumValues<K>().back()) + 1, static_cast<int>(EnumCount<K>()));
+    EXPECT_TRUE(EnumIsDefined<K>(0) && EnumIsDefined<K>(1209) &&
+                !EnumIsDefined<K>(static_cast<int>(EnumCount<K>())));
     struct Fixed {
         K key;
         int value;
