@@ -42,7 +42,12 @@ CommanderVisualItem* CommanderVisualItem::Make(engine::ui::Builder& b, float wid
             sprite->image = go.GetComponent<engine::ui::Image>();
             item->picture = sprite;
         });
-        b.Node("Skeleton").Stretch().Add<engine::SkeletonGraphic>().Bind(&item->view);
+        // The stand-in view draws its clip's caption: a strip along the bottom, the picture above it.
+        b.Node("Skeleton")
+            .StretchX(0, 0, engine::ui::Bottom)
+            .Height(height / 8)
+            .Add<engine::SkeletonGraphic>()
+            .Bind(&item->view);
     });
     return item;
 }

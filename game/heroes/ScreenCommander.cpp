@@ -71,7 +71,9 @@ void ScreenCommander::Build(engine::ui::Builder& b) {
             .Label("X")
             .FontSize(50);
         b.Text("Title")
-            .Size(600, 90)
+            .Size(600, 100)
+            .Anchor(engine::ui::Top)
+            .Pos(0, -10)
             .FontSize(56)
             .Bold()
             .Align(engine::ui::Center)
@@ -117,7 +119,7 @@ void ScreenCommander::Build(engine::ui::Builder& b) {
             .Align(engine::ui::Center)
             .TextColor(0xFFD966FF)
             .RaycastTarget(false);
-        b.Node("Stats").Size(760, 8 * 70 + 7 * 6).Pos(-160, 20).Column(6).Children([&] {
+        b.Node("Stats").Size(760, 8 * 70 + 7 * 6).Pos(-160, -40).Column(6).Children([&] {
             for (int i = 0; i < 8; ++i) listStats.emplace_back(CommanderStatTab::Make(b, i));
         });
         // The level-up part.

@@ -37,7 +37,9 @@ void ScreenInventory::Build(engine::ui::Builder& b) {
             .Label("X")
             .FontSize(50);
         b.Text("Title")
-            .Size(600, 90)
+            .Size(600, 100)
+            .Anchor(engine::ui::Top)
+            .Pos(0, -10)
             .FontSize(56)
             .Bold()
             .Align(engine::ui::Center)

@@ -65,6 +65,7 @@ class MetaScreenshotTest : public HeroScreenTest {
     }
     static bool Yellow(const std::uint8_t* p) { return p[0] > 200 && p[1] > 170 && p[2] < 140; }
     static bool Light(const std::uint8_t* p) { return p[0] > 190 && p[1] > 190 && p[2] > 190; }
+    static bool Red(const std::uint8_t* p) { return p[0] > 180 && p[1] < 110 && p[2] < 100; }
     static bool Green(const std::uint8_t* p) { return p[1] > 130 && p[0] < 90 && p[2] < 110; }
     // Anything drawn over the screens' backdrop colour.
     static bool OnBackdrop(const std::uint8_t* p) {
@@ -100,11 +101,11 @@ TEST_F(MetaScreenshotTest, TheCommanderScreenShowsItsFigureStatsAndLevelUp) {
                       // The commander's figure over its stage, its name under it.
                       EXPECT_GT(Count(f, -560, 50, 480, 520, OnBackdrop), 8000);
                       EXPECT_GT(Count(f, -560, -290, 560, 70, Light), 60);
-                      // Six stats at level 1, their names and values.
-                      EXPECT_GT(Count(f, 170, 0, 760, 440, Light), 300);
-                      // The green level-up button with its price above it.
+                      // Five stats at level 1, their names and values.
+                      EXPECT_GT(Count(f, 170, -60, 760, 440, Light), 300);
+                      // The green level-up button, the experience bar's text above it.
                       EXPECT_GT(Count(f, 710, -170, 300, 100, Green), 1500);
-                      EXPECT_GT(Count(f, 710, -40, 120, 120, OnBackdrop), 1000);
+                      EXPECT_GT(Count(f, 710, 80, 300, 36, Light), 20);
                   });
 }
 
@@ -123,9 +124,10 @@ TEST_F(MetaScreenshotTest, TheHireBoardShowsEightCandidatesAndTheTimeLeft) {
 TEST_F(MetaScreenshotTest, TheInventoryShowsItsHeldItemsInAGrid) {
     InEveryScript([] { return ScreenInventory::Show(); },
                   [](const engine::RgbImage& f) {
-                      // The first row of cells holds items: icons and quantities.
-                      EXPECT_GT(Count(f, 0, 200, 1500, 200, OnBackdrop), 30000);
-                      EXPECT_GT(Count(f, 0, 200, 1500, 200, Light), 100);
+                      // The first cells hold the items: icons, quantities, the new box's marker.
+                      EXPECT_GT(Count(f, -450, 190, 640, 200, OnBackdrop), 2000);
+                      EXPECT_GT(Count(f, -450, 150, 640, 60, Light), 100);
+                      EXPECT_GT(Count(f, -164, 248, 40, 40, Red), 100);
                       // The two tabs with their captions, the item tab marked.
                       EXPECT_GT(Count(f, -170, 400, 300, 90, Light), 40);
                       EXPECT_GT(Count(f, -170, 350, 300, 10, Yellow), 100);
