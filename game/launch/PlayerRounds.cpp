@@ -343,7 +343,18 @@ std::vector<PlayerRound> Rounds() {
                  p.Memory("item used") = 0;
                  return TapOn(close);
              }
-             return {};
+             // Now and then one of them from the menu.
+             if (s.Button("MenuGroup/Close") && p.Memory("meta menu") != 0) {
+                 p.Memory("meta menu") = 0;
+                 std::vector<const Seen*> open;
+                 for (const char* name : {"Academy", "Commander", "Hire", "Inventory"})
+                     if (const Seen* b = s.ButtonIn("Features", name)) open.push_back(b);
+                 return open.empty() ? Gesture{} : TapOn(open[p.random().Index(open.size())]);
+             }
+             const Seen* menu = s.ButtonIn("MainScreen", "Menu");
+             if (!menu || s.ButtonIn("PopupTutorial", "Skip") || !Due(p, "meta menu", 240.0)) return {};
+             p.Memory("meta menu") = 1;
+             return TapOn(menu);
          }},
     };
 }
