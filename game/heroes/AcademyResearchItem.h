@@ -26,6 +26,7 @@ class AcademyResearchItem : public UIItem {
 
     static AcademyResearchItem* Make(engine::ui::Builder& b, int index);
 
+    using UIItem::Init;
     void Init(AcademyResearch* research);
     void Upgrade();
     void Refresh();

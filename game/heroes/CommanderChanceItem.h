@@ -14,5 +14,6 @@ class CommanderChanceItem : public UIItem {
     engine::Ref<engine::ui::Text> visualLb, factorLb, chanceLb;
 
     static CommanderChanceItem* Make(engine::ui::Builder& b, int index);
+    using UIItem::Init;
     void Init(int index);
 };

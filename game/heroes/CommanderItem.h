@@ -25,6 +25,7 @@ class CommanderItem : public UIItem {
 
     static CommanderItem* Make(engine::ui::Builder& b, int index);
 
+    using UIItem::Init;
     void Init(const Commander& record, ScreenCommander& owner);
     void Select(bool on);
 };

@@ -33,6 +33,7 @@ class CommanderStatTab : public UIItem {
 
     static CommanderStatTab* Make(engine::ui::Builder& b, int index);
 
+    using UIItem::Init;
     void Init(STAT_TYPE statType, bool reveal);
 
   protected:

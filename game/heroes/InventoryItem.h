@@ -22,6 +22,7 @@ class InventoryItem : public UIItem {
     static void RegisterTemplate();
 
     // The resource's cell; none: an empty slot.
+    using UIItem::Init;
     void Init(const GameResource* resource);
     void ShowDetail();
 };

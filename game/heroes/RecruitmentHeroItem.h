@@ -41,6 +41,7 @@ class RecruitmentHeroItem : public UIItem {
 
     static RecruitmentHeroItem* Make(engine::ui::Builder& b, int index);
 
+    using UIItem::Init;
     void Init(int index);
     void Recruit();
     void Buy();
