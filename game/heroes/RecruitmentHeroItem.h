@@ -18,7 +18,7 @@ class Image;
 class Text;
 }  // namespace engine::ui
 class HeroItem;
-struct HeroConfig;
+class HeroConfig;
 struct RecruitmentConfig;
 class RecruitmentData;
 
