@@ -64,6 +64,13 @@ class TableLoader {
         if (patterns) commits_.push_back([patterns](ConfigTables& m) { m.levelPatterns = patterns; });
     }
 
+    // A check across loaded tables, reported under `file`.
+    void Check(std::string_view file, const std::function<void(ConfigReader&)>& check) {
+        ConfigReader reader{std::string(file)};
+        check(reader);
+        errors_.insert(errors_.end(), reader.Errors().begin(), reader.Errors().end());
+    }
+
     std::vector<ConfigError> Finish(ConfigTables& manager, std::vector<ConfigError>& warnings) {
         if (errors_.empty())
             for (auto& commit : commits_) commit(manager);
@@ -95,7 +102,7 @@ std::vector<ConfigError> ConfigTables::LoadAll(const std::filesystem::path& fold
     loader.Load(&ConfigTables::AcademyCfg, "AcademyConfig");
     loader.Load(&ConfigTables::CampaignCfg, "CampaignConfig");
     loader.Load(&ConfigTables::SubsystemCfg, "SubsystemConfig");
-    loader.Load(&ConfigTables::HeroSystemCfg, "HeroSystemConfig");
+    auto heroes = loader.Load(&ConfigTables::HeroSystemCfg, "HeroSystemConfig");
     loader.Load(&ConfigTables::LevelUpRewardCfg, "LevelUpRewardConfig");
     loader.Load(&ConfigTables::CheckinRewardCfg, "CheckinRewardConfig");
     loader.Load(&ConfigTables::ItemSystemCfg, "ItemSystemConfig");
@@ -114,7 +121,9 @@ std::vector<ConfigError> ConfigTables::LoadAll(const std::filesystem::path& fold
     loader.Load(&ConfigTables::TutSystemCfg, "TutSystemConfig");
     loader.Load(&ConfigTables::RecruitmentSystem, "RecruitmentSystem");
     loader.Load(&ConfigTables::RankingReward, "RankingRewardManager");
-    loader.Load(&ConfigTables::HireCfg, "HireConfig");
+    auto hire = loader.Load(&ConfigTables::HireCfg, "HireConfig");
+    if (hire && heroes)
+        loader.Check("HireConfig.json", [&](ConfigReader& r) { HireConfig::ValidateBoard(*heroes, r); });
     loader.Load(&ConfigTables::ReturnRewardCfg, "ReturnRewardData");
     loader.LoadPatterns(levels.get(), enemies.get());
     std::vector<ConfigError> errors = loader.Finish(*this, warnings_);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/config/ConfigReader.h"
+#include "game/config/HeroSystemConfig.h"
 
 std::unique_ptr<HireConfig> HireConfig::Load(ConfigObject& root) {
     auto t = std::make_unique<HireConfig>();
@@ -50,4 +51,15 @@ void HireConfig::Validate(ConfigReader& reader) const {
                 "", fmt::format("MultiChanceCalculate[{}]", i),
                 fmt::format("{} is not the running sum of MultiChance ({})", MultiChanceCalculate[i], sum));
     }
+}
+
+void HireConfig::ValidateBoard(const HeroSystemConfig& heroes, ConfigReader& reader) {
+    const std::size_t legends = heroes.GetListHeroByRarity(RARITY::LEGENDARY).size();
+    const std::size_t epics = heroes.GetListHeroByRarity(RARITY::EPIC).size();
+    if (legends < 4)
+        reader.Error("", "heroes",
+                     fmt::format("the board needs 4 legendary heroes, the hero table has {}", legends));
+    if (epics < 3)
+        reader.Error("", "heroes",
+                     fmt::format("the board needs 3 epic heroes, the hero table has {}", epics));
 }

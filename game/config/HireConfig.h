@@ -5,6 +5,7 @@
 
 class ConfigObject;
 class ConfigReader;
+class HeroSystemConfig;
 
 // The weekly hire board: hires per week and score thresholds by slot kind
 // (0 the novice slot, 1 epic slots, 2 legendary slots), and the
@@ -25,4 +26,6 @@ class HireConfig {
 
     static std::unique_ptr<HireConfig> Load(ConfigObject& root);
     void Validate(ConfigReader& reader) const;
+    // The board draws 4 distinct legendary and 3 distinct epic heroes.
+    static void ValidateBoard(const HeroSystemConfig& heroes, ConfigReader& reader);
 };

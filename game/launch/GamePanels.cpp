@@ -30,21 +30,31 @@
 #include "game/heroes/PopupChannel.h"
 #include "game/heroes/PopupChannelConfirm.h"
 #include "game/heroes/PopupChannelSelect.h"
+#include "game/heroes/PopupCommanderChance.h"
 #include "game/heroes/PopupEvoReward.h"
 #include "game/heroes/PopupEvolve.h"
 #include "game/heroes/PopupEvolveSuccess.h"
 #include "game/heroes/PopupHeroFilter.h"
+#include "game/heroes/PopupHireChance.h"
+#include "game/heroes/PopupItemDetail.h"
 #include "game/heroes/PopupMiniTooltip.h"
+#include "game/heroes/PopupOpenBoxEffect.h"
 #include "game/heroes/PopupReset.h"
+#include "game/heroes/PopupSelectReward.h"
 #include "game/heroes/PopupTeamBuffInfo.h"
 #include "game/heroes/PopupTeamTactic.h"
 #include "game/heroes/PopupTooltip.h"
 #include "game/heroes/PopupTypeEffectiveInfo.h"
+#include "game/heroes/ScreenAcademy.h"
+#include "game/heroes/ScreenCommander.h"
 #include "game/heroes/ScreenDismiss.h"
 #include "game/heroes/ScreenHero.h"
 #include "game/heroes/ScreenHeroCollection.h"
 #include "game/heroes/ScreenHeroDetail.h"
 #include "game/modes/battery/ScreenBatteryMode.h"
+#include "game/heroes/ScreenHire.h"
+#include "game/heroes/ScreenInventory.h"
+#include "game/heroes/ScreenRecruitment.h"
 #include "game/modes/element/PopupElementLose.h"
 #include "game/modes/element/PopupElementRefreshX2Reward.h"
 #include "game/modes/element/PopupElementWin.h"
@@ -147,6 +157,16 @@ void GamePanels::Register() {
     PanelInstance::Register<ScreenDismiss>(P::DismissScreen);
     PanelInstance::Register<ScreenHero>(P::HeroScreen);
     PanelInstance::Register<ScreenHeroCollection>(P::HeroCollectionScreen);
+    PanelInstance::Register<PopupCommanderChance>(P::PopupCommanderChance);
+    PanelInstance::Register<PopupHireChance>(P::PopupHireChance);
+    PanelInstance::Register<PopupItemDetail>(P::PopupItemDetail);
+    PanelInstance::Register<PopupOpenBoxEffect>(P::PopupOpenBoxEffect);
+    PanelInstance::Register<PopupSelectReward>(P::PopupSelectReward);
+    PanelInstance::Register<ScreenAcademy>(P::AcademyScreen);
+    PanelInstance::Register<ScreenCommander>(P::CommanderScreen);
+    PanelInstance::Register<ScreenHire>(P::HireScreen);
+    PanelInstance::Register<ScreenInventory>(P::InventoryScreen);
+    PanelInstance::Register<ScreenRecruitment>(P::RecruitmentScreen);
     // modes/
     PanelInstance::Register<PopupElementLose>(P::PopupElementLose);
     PanelInstance::Register<PopupElementRefreshX2Reward>(P::PopupElementRefreshX2Reward);

@@ -4,6 +4,7 @@
 #include "game/battle/HeroParameter.h"
 #include "game/battle/HeroParameterManager.h"
 #include "game/heroes/HeroLinks.h"
+#include "game/heroes/PopupSelectReward.h"
 #include "game/launch/GameManager.h"
 #include "game/shop/PopupSaleHero.h"
 
@@ -43,4 +44,5 @@ void HeroScreenLinks::Connect() {
     HeroLinks::ShowSaleHero = [](const ShopPack& pack, const engine::DateTime& end) {
         PopupSaleHero::Show(pack, end);
     };
+    PopupSelectReward::Connect();
 }

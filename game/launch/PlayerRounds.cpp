@@ -194,6 +194,14 @@ std::vector<PlayerRound> Rounds() {
              if (++p.Memory("profile looks") < 5) return {};
              return TapOn(close);
          }},
+        // An item's detail from the inventory: use it (a box opens) once a visit.
+        {"use item",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* use = s.ButtonIn("PopupItemDetail", "Confirm");
+             if (!use || p.Memory("item used") != 0) return {};
+             p.Memory("item used") = 1;
+             return TapOn(use);
+         }},
         // A popup over the game: its way out (claiming what it gives).
         {"popup",
          [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
@@ -474,6 +482,47 @@ std::vector<PlayerRound> Rounds() {
              const std::vector<const Seen*> ship = s.Field("ProductionShip");
              if (ship.empty() || s.slotsLit >= s.slotsShown || p.random().Value() > 0.6f) return {};
              return PlayerGesture::Tap(ship.front()->at);
+         }},
+        // The hero meta screens: a few of their presses a visit, then back.
+        {"meta screens",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             struct Visit {
+                 const char* screen;
+                 std::vector<const char*> presses;  // tried in order, each while it shows
+             };
+             static const Visit visits[] = {
+                 {"CommanderScreen", {"LevelUp", "Break", "Extra", "Basic"}},
+                 {"AcademyScreen", {"Upgrade"}},
+                 {"RecruitmentScreen", {"Recruit", "FreeRefresh"}},
+                 {"HireScreen", {"Candidate7", "Negotiate", "Hire"}},
+                 {"InventoryScreen", {"Icon"}},
+             };
+             for (const Visit& v : visits) {
+                 const Seen* close = s.ButtonIn(v.screen, "Close");
+                 if (!close) continue;
+                 double& done = p.Memory(std::string("meta ") + v.screen);
+                 if (done < 4)
+                     for (const char* name : v.presses)
+                         if (const Seen* b = s.ButtonIn(v.screen, name); b && p.random().Value() < 0.7f) {
+                             done += 1;
+                             return TapOn(b);
+                         }
+                 done = 0;
+                 p.Memory("item used") = 0;
+                 return TapOn(close);
+             }
+             // Now and then one of them from the menu.
+             if (s.Button("MenuGroup/Close") && p.Memory("meta menu") != 0) {
+                 p.Memory("meta menu") = 0;
+                 std::vector<const Seen*> open;
+                 for (const char* name : {"Academy", "Commander", "Hire", "Inventory"})
+                     if (const Seen* b = s.ButtonIn("Features", name)) open.push_back(b);
+                 return open.empty() ? Gesture{} : TapOn(open[p.random().Index(open.size())]);
+             }
+             const Seen* menu = s.ButtonIn("MainScreen", "Menu");
+             if (!menu || s.ButtonIn("PopupTutorial", "Skip") || !Due(p, "meta menu", 240.0)) return {};
+             p.Memory("meta menu") = 1;
+             return TapOn(menu);
          }},
         // A screen that no round above plays (one the menu opened): looked at
         // for a few seconds, then closed, so the player never stays in it.

@@ -179,6 +179,12 @@ def collect():
             add('Number_' + m.group(1), 'number', value=int(m.group(1)))
             for rarity in rarities:
                 add('%s_%s' % (rarity, m.group(2)), 'badge', rarity=rarity, step=int(m.group(2)))
+    # The commanders: a portrait by COMMANDER member, the figure by its animation asset's name.
+    commanders = load(genout.config_path('CommanderSystem')).get('CommanderAnimations', [])
+    for i, code in enumerate(c for c in enum_names('COMMANDER') if c not in ('NONE', 'TOTAL')):
+        add(code, 'commander', index=i, big=False)
+        if i < len(commanders):
+            add(commanders[i], 'commander', index=i, big=True)
     for state in enum_names('NotiType', 'game/ui'):  # the red dot's states
         add('NOTIFY_' + state, 'notify', state=state)
     for i, name in enumerate(code_strings('game/ui/UIShortcutButtonAds.h', 'sprButton')):
@@ -509,6 +515,31 @@ def draw_guide(emotion):
     return done(img)
 
 
+def draw_commander(p):
+    """A commander in a long coat and cap; the figure is taller and shows the whole body."""
+    w, h = (160, 240) if p['big'] else (96, 96)
+    img, d = canvas(w, h)
+    k = SS
+    coat = [(60, 80, 140), (140, 50, 60), (50, 110, 80)][p['index'] % 3]
+    cx = w / 2 * k
+    head = (h * 0.22 if p['big'] else h * 0.36) * k
+    r = (w * 0.16) * k
+    if not p['big']:
+        d.rounded_rectangle([1 * k, 1 * k, (w - 1) * k, (h - 1) * k], 10 * k, fill=shade(coat, 0.35),
+                            outline=coat, width=3 * k)
+    body_top = head + r * 0.8
+    body_bottom = (h - 4) * k
+    d.polygon([(cx - r * 1.6, body_bottom), (cx - r * 1.1, body_top), (cx + r * 1.1, body_top),
+               (cx + r * 1.6, body_bottom)], fill=coat, outline=shade(coat, 0.5))
+    d.line([cx, body_top, cx, body_bottom], fill=(230, 200, 90), width=2 * k)
+    d.ellipse([cx - r, head - r, cx + r, head + r], fill=(250, 214, 170), outline=(120, 80, 50), width=2 * k)
+    d.pieslice([cx - r * 1.15, head - r * 1.5, cx + r * 1.15, head + r * 0.2], 180, 360, fill=shade(coat, 0.6))
+    d.rectangle([cx - r * 1.3, head - r * 0.75, cx + r * 1.3, head - r * 0.55], fill=(230, 200, 90))
+    for sx in (-1, 1):
+        d.ellipse([cx + sx * r * 0.4 - 2 * k, head - 2 * k, cx + sx * r * 0.4 + 2 * k, head + 2 * k], fill=(40, 30, 30))
+    return done(img)
+
+
 def draw_element(element):
     """The element's body shape on a dark disc."""
     size = 48
@@ -709,6 +740,8 @@ def pictures():
             extra['border'] = [12, 12, 12, 12]
         elif kind == 'element':
             frames = [draw_element(p['element'])]
+        elif kind == 'commander':
+            frames = [draw_commander(p)]
         elif kind == 'star':
             frames = [draw_star(p['rarity'], rarities)]
         elif kind == 'badge':

@@ -1328,6 +1328,25 @@
     X(PRODUCTION_BOOST_BUY_TICKET) \
     X(BatteryUnlock) \
     X(BatteryLb) \
+    X(CommanderStatsTab) \
+    X(CommanderListTab) \
+    X(CommanderBasicTab) \
+    X(CommanderExtraTab) \
+    X(CommanderLevelUp) \
+    X(CommanderBreak) \
+    X(CommanderBreakHint) \
+    X(CommanderRedistribute) \
+    X(CommanderChange) \
+    X(AcademySkillGroup) \
+    X(AcademyLeadershipGroup) \
+    X(AcademyAdventureGroup) \
+    X(RecruitLb) \
+    X(RecruitedLb) \
+    X(RecruitmentTitle) \
+    X(NegotiateLb) \
+    X(HirePickHint) \
+    X(InventoryItemsTab) \
+    X(InventoryArtifactsTab) \
     /* new keys go above this line */
 // clang-format on
 MS_DEFINE_ENUM(KEY_LOCALIZATION, MS_ENUM_KEY_LOCALIZATION)
