@@ -1,5 +1,12 @@
 #include "game/launch/GamePanels.h"
 
+#include "game/features/PopupAchievement.h"
+#include "game/features/PopupAlphabet.h"
+#include "game/features/PopupBuyBattlePass.h"
+#include "game/features/PopupChainQuest.h"
+#include "game/features/PopupCheckIn.h"
+#include "game/features/PopupCheckInExtended.h"
+#include "game/features/PopupDailyQuest.h"
 #include "game/features/PopupDroneSearchChance.h"
 #include "game/features/PopupDroneSearchInfo.h"
 #include "game/features/PopupDroneSearchReduceTime.h"
@@ -7,9 +14,12 @@
 #include "game/features/PopupLose.h"
 #include "game/features/PopupMissionReduceTime.h"
 #include "game/features/PopupMissionSelectHero.h"
+#include "game/features/PopupNewbieEvent.h"
 #include "game/features/PopupShowReward.h"
 #include "game/features/PopupShowRewardFull.h"
+#include "game/features/PopupWeeklyQuest.h"
 #include "game/features/PopupWin.h"
+#include "game/features/ScreenBattlePass.h"
 #include "game/features/ScreenDroneSearch.h"
 #include "game/features/ScreenMain.h"
 #include "game/features/ScreenMission.h"
@@ -81,6 +91,16 @@ void GamePanels::Register() {
     PanelInstance::Register<ScreenDroneSearch>(P::DroneSearchScreen);
     PanelInstance::Register<ScreenMain>(P::MainScreen);
     PanelInstance::Register<ScreenMission>(P::MissionScreen);
+    PanelInstance::Register<PopupAchievement>(P::PopupAchievement);
+    PanelInstance::Register<PopupAlphabet>(P::PopupAlphabet);
+    PanelInstance::Register<PopupBuyBattlePass>(P::PopupBuyBattlePass);
+    PanelInstance::Register<PopupChainQuest>(P::PopupChainQuest);
+    PanelInstance::Register<PopupCheckIn>(P::PopupCheckIn);
+    PanelInstance::Register<PopupCheckInExtended>(P::PopupCheckInExtended);
+    PanelInstance::Register<PopupDailyQuest>(P::PopupDailyQuest);
+    PanelInstance::Register<PopupNewbieEvent>(P::PopupNewbieEvent);
+    PanelInstance::Register<PopupWeeklyQuest>(P::PopupWeeklyQuest);
+    PanelInstance::Register<ScreenBattlePass>(P::BattlePassScreen);
     // heroes/
     PanelInstance::Register<PopupAttackPattern>(P::PopupAttackPattern);
     PanelInstance::Register<PopupEvoReward>(P::PopupEvoReward);

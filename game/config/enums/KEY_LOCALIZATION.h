@@ -1219,6 +1219,20 @@
     X(Notify_DroneComplete) \
     X(Notify_FullDailyBossTries, 1208) \
     X(Notify_FullRushTime, 1209) \
+    X(QuestGoLb) \
+    X(QuestClaimAllLb) \
+    X(QuestInProgressLb) \
+    X(ChainQuestAllDone) \
+    X(BattlePassBuyLevelLb) \
+    X(BattlePassPremiumLb) \
+    X(BattlePassFreeLb) \
+    X(AlphabetTitle) \
+    X(AlphabetCollectLb) \
+    X(AlphabetNextDayLb) \
+    X(NewbieEventTitle) \
+    X(NewbieEventCheckinTab) \
+    X(NewbieEventQuestTab) \
+    X(NewbieEventTradeTab) \
     /* new keys go above this line */
 // clang-format on
 MS_DEFINE_ENUM(KEY_LOCALIZATION, MS_ENUM_KEY_LOCALIZATION)

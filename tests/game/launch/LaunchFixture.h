@@ -57,7 +57,6 @@ class LaunchTest : public ::testing::Test {
     void SetUp() override {
         Opened().clear();
         PanelInstance::Register<PopupProbe<UI_PANEL::PopupOfflineReward>>(UI_PANEL::PopupOfflineReward);
-        PanelInstance::Register<PopupProbe<UI_PANEL::PopupCheckIn>>(UI_PANEL::PopupCheckIn);
     }
     void TearDown() override { EndRun(); }
 

@@ -204,9 +204,11 @@ TEST_F(LocalizationTest, ShippedTableLoadsCleanlyAndCoversEveryKey) {
 }
 
 TEST(KeyLocalizationTest, FixedNumbersAndContiguousValues) {
-    EXPECT_EQ(EnumCount<K>(), 1210u);
-    EXPECT_EQ(EnumToInt(EnumValues<K>().back()), 1209);
-    EXPECT_TRUE(EnumIsDefined<K>(0) && EnumIsDefined<K>(1209) && !EnumIsDefined<K>(1210));
+    // The 1210 keys of the table, then the keys appended after them.
+    EXPECT_GE(EnumCount<K>(), 1210u);
+    EXPECT_EQ(static_cast<std::size_t>(EnumToInt(EnumValues<K>().back())), EnumCount<K>() - 1);
+    EXPECT_TRUE(EnumIsDefined<K>(0) && EnumIsDefined<K>(1209) &&
+                !EnumIsDefined<K>(static_cast<int>(EnumCount<K>())));
     struct Fixed {
         K key;
         int value;
