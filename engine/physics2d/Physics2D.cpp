@@ -89,8 +89,11 @@ std::size_t Cast(const Shape& shape, Vector2 origin, Vector2 direction, float di
         if (t < 0.0f) continue;
         out.push_back({c, origin + d * t, t, dLen > 0.0f ? t / dLen : 0.0f});
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    // Nearest first, ties in registry order: an insertion sort (casts hit few
+    // colliders) keeps that order without the temporary buffer of stable_sort.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j].distance < out[j - 1].distance; --j)
+            std::swap(out[j], out[j - 1]);
     return out.size();
 }
 

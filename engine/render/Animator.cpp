@@ -10,6 +10,23 @@
 
 namespace engine {
 
+namespace {
+// A scratch buffer lent out empty and handed back with its room when the
+// borrower's scope ends.
+template <typename T>
+std::vector<T> Borrow(std::vector<T>& scratch) {
+    std::vector<T> v = std::move(scratch);
+    v.clear();
+    return v;
+}
+template <typename T>
+struct GiveBack {
+    std::vector<T>& from;
+    std::vector<T>& to;
+    ~GiveBack() { to = std::move(from); }
+};
+}  // namespace
+
 using PT = AnimatorController::ParameterType;
 
 namespace {
@@ -247,7 +264,10 @@ void Animator::Tick(float dt) {
     entered_ = false;
     if (!s->clip) return;
 
-    std::vector<PassedEvent<AnimationEvent>> passed;
+    // The buffers of earlier ticks are reused (borrowed, so a handler that
+    // ticks this animator again gets fresh ones): a warm tick allocates nothing.
+    std::vector<PassedEvent<AnimationEvent>> passed = Borrow(passedScratch_);
+    GiveBack givePassed{passed, passedScratch_};
     const AnimationClip& clip = *s->clip;
     CollectPassedEvents(clip.events(), clip.length(), clip.isLooping(), from, to, includeStart, passed);
     if (auto it = ownEvents_.find(&clip); it != ownEvents_.end()) {
@@ -258,7 +278,8 @@ void Animator::Tick(float dt) {
     }
     if (passed.empty()) return;
     // Handlers may add events or switch states: copy what fires, stop when the state changes.
-    std::vector<AnimationEvent> fire;
+    std::vector<AnimationEvent> fire = Borrow(fireScratch_);
+    GiveBack giveFire{fire, fireScratch_};
     fire.reserve(passed.size());
     for (const auto& p : passed) fire.push_back(*p.event);
     const unsigned gen = generation_;
@@ -271,7 +292,8 @@ void Animator::Tick(float dt) {
 
 void Animator::Dispatch(const AnimationEvent& e, const std::string& clipName) {
     std::erase_if(handlers_, [](const Handler& h) { return h.owned && !h.owner; });
-    std::vector<int> ids;
+    std::vector<int> ids = Borrow(idsScratch_);
+    GiveBack giveIds{ids, idsScratch_};
     for (const Handler& h : handlers_)
         if (h.name == e.functionName) ids.push_back(h.id);
     if (ids.empty()) {

@@ -11,6 +11,7 @@
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
 #include "engine/render/AnimatorController.h"
+#include "engine/render/ClipEvents.h"
 
 namespace engine {
 
@@ -133,6 +134,10 @@ class Animator : public Behaviour {
     bool logWarnings_ = true;
     bool keepState_ = false;
     int lastHandlerId_ = 0;
+    // Reused by Tick and Dispatch.
+    std::vector<PassedEvent<AnimationEvent>> passedScratch_;
+    std::vector<AnimationEvent> fireScratch_;
+    std::vector<int> idsScratch_;
 };
 
 }  // namespace engine

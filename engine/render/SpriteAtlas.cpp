@@ -233,6 +233,20 @@ void SpriteAtlas::Register(std::string name, Vector2 pixelSize) {
     e.size = pixelSize;
 }
 
+bool SpriteAtlas::RegisterFile(std::string name, const std::filesystem::path& file, std::uint32_t maxSide) {
+    const Vector2 size = PngSize(file);
+    if (size.x <= 0 || size.y <= 0 || size.x > static_cast<float>(maxSide) ||
+        size.y > static_cast<float>(maxSide))
+        return false;
+    Entry e;
+    e.size = size;
+    e.art = Art{};
+    e.art->file = file;
+    e.art->frames.push_back({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+    Cache()[std::move(name)] = std::move(e);
+    return true;
+}
+
 void SpriteAtlas::Clear() {
     Cache().clear();
     AtlasIndex() = Index{};

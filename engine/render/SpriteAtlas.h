@@ -53,6 +53,10 @@ class SpriteAtlas {
 
     // Gives a sprite a size without art (authored tables, tests).
     static void Register(std::string name, Vector2 pixelSize);
+    // Gives a sprite the art of a PNG file outside the assets (a picture
+    // fetched at run time); false, and nothing changed, when the file is
+    // not a readable PNG of at most maxSide pixels a side.
+    static bool RegisterFile(std::string name, const std::filesystem::path& file, std::uint32_t maxSide);
     // Forgets registered sizes and the file look-ups (after the assets folder changes).
     static void Clear();
 };

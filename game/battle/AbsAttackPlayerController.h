@@ -59,11 +59,12 @@ class AbsAttackPlayerController : public IShootWave {
   protected:
     // Removes every listener Init added, under whichever mode it added them.
     void OnDisable() override;
+    // The unit's firing flash, then attack index's pattern (no opponent check).
+    void Fire(int index);
 
   private:
     // Adds (or removes) the fight start and stop listeners of a mode.
     void SetListeners(MODE_PLAY mode, bool add);
     bool NoviceBulletsOff() const;
-    void Fire(int index);
     unsigned listening_ = 0;  // one bit per MODE_PLAY whose listeners are in
 };

@@ -11,6 +11,7 @@
 #include "game/battle/AbsAttackPlayerController.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/AbsPlayerMusicController.h"
+#include "game/battle/AttackControllerCatalog.h"
 #include "game/battle/HealthPlayerBar.h"
 #include "game/battle/HeroShootByAnim.h"
 #include "game/battle/InterfacePlayerController.h"
@@ -81,6 +82,15 @@ std::unique_ptr<UnitTemplate> UnitTemplate::Load(ConfigObject& root) {
     root.Field("SpawnEffect", t->SpawnEffect, "");
     if (root.Raw("BeamBox")) t->BeamBox = root.GetObject("BeamBox", ReadBox);
     root.Field("HasAttackAnimation", t->HasAttackAnimation, false);
+    if (const nlohmann::json* c = root.Raw("AttackController")) {
+        if (c->is_object() && c->contains("Class") && (*c)["Class"].is_string() &&
+            !(*c)["Class"].get<std::string>().empty()) {
+            t->AttackController = (*c)["Class"].get<std::string>();
+            t->AttackControllerFields = std::make_shared<const nlohmann::json>(*c);
+        } else {
+            root.Error("AttackController", "expected an object naming its \"Class\"");
+        }
+    }
     if (const nlohmann::json* sets = root.Raw("Attacks"); sets && sets->is_array()) {
         for (std::size_t k = 0; k < sets->size(); ++k) {
             ConfigObject holder(root.Reader(), nullptr, ConfigReader::RowName(root.Row(), "Attacks", k));
@@ -119,6 +129,19 @@ void UnitTemplate::Validate(ConfigReader& reader) const {
     if (Muzzles.size() < widest) reader.Error("", "Muzzles", "needs one muzzle point per attack of a set");
 }
 
+AbsAttackPlayerController* UnitTemplate::MakeAttackController(engine::GameObject& root,
+                                                              ConfigReader* reader) const {
+    ConfigReader quiet(Name);
+    ConfigReader& r = reader ? *reader : quiet;
+    const nlohmann::json none = nlohmann::json::object();
+    ConfigObject fields(r, AttackControllerFields ? AttackControllerFields.get() : &none, "AttackController");
+    fields.Get<std::string>("Class", "");
+    AbsAttackPlayerController* attack = AttackControllerCatalog::Make(AttackController, root, fields);
+    if (reader) fields.CheckKnownKeys();
+    // Checked at load: an unknown name fires as the plain controller.
+    return attack ? attack : root.AddComponent<AbsAttackPlayerController>();
+}
+
 std::vector<std::string> UnitTemplate::PatternIds() const {
     std::vector<std::string> ids;
     for (const auto& set : Attacks)
@@ -130,7 +153,7 @@ std::vector<std::string> UnitTemplate::PatternIds() const {
 void UnitTemplate::Build(engine::GameObject& root) const {
     AddBox(root, HitBox);
     auto* view = root.AddComponent<InterfacePlayerController>();
-    auto* attack = root.AddComponent<AbsAttackPlayerController>();
+    AbsAttackPlayerController* attack = MakeAttackController(root);
     root.AddComponent<MovePlayerController>();
     root.AddComponent<engine::AudioSource>();
     root.AddComponent<AbsPlayerMusicController>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace engine {
 class GameObject;
 }
+class AbsAttackPlayerController;
 class ConfigObject;
 class ConfigReader;
 
@@ -42,6 +44,10 @@ class UnitTemplate {
     std::string SpawnEffect;
     std::optional<Box> BeamBox;  // beam weapons only
     bool HasAttackAnimation = false;
+    // A controller of the attack controller catalog in place of the plain
+    // one (empty: the plain one), with the fields its maker reads.
+    std::string AttackController;
+    std::shared_ptr<const nlohmann::json> AttackControllerFields;
     std::vector<std::vector<Attack>> Attacks;  // entry k: star step k
 
     static std::unique_ptr<UnitTemplate> Load(ConfigObject& root);
@@ -53,6 +59,10 @@ class UnitTemplate {
     // view with body, muzzles, glow and health bar, spawn effect, beam box,
     // attack controller with its patterns, movement, sound, and the unit.
     void Build(engine::GameObject& root) const;
+    // The template's attack controller on root; with a reader its fields are
+    // read aloud (unknown keys and bad values reported) for the load check.
+    AbsAttackPlayerController* MakeAttackController(engine::GameObject& root,
+                                                    ConfigReader* reader = nullptr) const;
     // Every pattern id the sets name, in order of first use.
     std::vector<std::string> PatternIds() const;
 };

@@ -2,9 +2,11 @@
 
 #include <map>
 
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Template.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/AttackControllerCatalog.h"
 #include "game/battle/UnitTemplate.h"
 #include "game/bullets/shots/ShotTemplates.h"
 #include "game/config/ConfigReader.h"
@@ -14,6 +16,28 @@ namespace {
 std::map<std::string, std::unique_ptr<UnitTemplate>, std::less<>>& Loaded() {
     static std::map<std::string, std::unique_ptr<UnitTemplate>, std::less<>> loaded;
     return loaded;
+}
+
+// The controller a template names exists and reads its fields cleanly.
+bool CheckAttackController(const UnitTemplate& t, ConfigReader& reader) {
+    ShotTemplates::RegisterAll();
+    if (!AttackControllerCatalog::Has(t.AttackController)) {
+        reader.Error("AttackController", "Class", "\"" + t.AttackController + "\" is no attack controller");
+        return false;
+    }
+    const std::size_t before = reader.Errors().size();
+    if (const std::string& need = AttackControllerCatalog::PatternClass(t.AttackController); !need.empty())
+        for (std::size_t k = 0; k < t.Attacks.size(); ++k)
+            for (const UnitTemplate::Attack& a : t.Attacks[k])
+                if (ShotTemplates::PatternClass(a.pattern) != need)
+                    reader.Error(ConfigReader::RowName("", "Attacks", k), "Pattern",
+                                 "\"" + a.pattern + "\" is no " + need + ", which " + t.AttackController +
+                                     " fires only");
+    engine::GameObject* probe = engine::GameObject::Create("UnitProbe");
+    probe->SetActive(false);
+    t.MakeAttackController(*probe, &reader);
+    engine::Object::DestroyImmediate(probe);
+    return reader.Errors().size() == before;
 }
 }  // namespace
 
@@ -38,6 +62,7 @@ const UnitTemplate* UnitTemplates::Get(std::string_view name) {
                                                     "Pattern", a.pattern) &&
                     named;
     if (!named) t.reset();
+    if (t && !t->AttackController.empty() && !CheckAttackController(*t, reader)) t.reset();
     for (const ConfigError& e : reader.Warnings()) engine::LogWarning(e.Message());
     for (const ConfigError& e : reader.Errors()) engine::LogError(e.Message());
     if (!t) {

@@ -29,6 +29,14 @@ std::unique_ptr<ElementModeConfig> ElementModeConfig::Load(ConfigObject& root) {
     auto cfg = std::make_unique<ElementModeConfig>();
     cfg->listData = root.GetRows("listData", ReadStage);
     if (root.Has("listData")) root.RequireNotEmpty("listData", cfg->listData.size());
+    root.GetObject("bossMove", [&](ConfigObject& move) {
+        cfg->houseMove = move.GetObject("houseMove", [](ConfigObject& h) { return HouseMoveData::Read(h); });
+        cfg->pathMove = move.GetObject("pathMove", [](ConfigObject& p) { return PathData::Read(p); });
+        move.Field("speedMove", cfg->speedMove);
+        if (!(cfg->speedMove > 0.0f)) move.Error("speedMove", "must be above 0");
+        if (cfg->pathMove.pathArray.empty()) move.Error("pathMove", "needs at least one point");
+        return 0;
+    });
     return cfg;
 }
 

@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/config/HouseMoveData.h"
+#include "game/config/PathData.h"
+
 class ConfigObject;
 class ConfigReader;
 
@@ -20,6 +23,10 @@ struct ElementData {
 class ElementModeConfig {
   public:
     std::vector<ElementData> listData;
+    // How the boss moves ("bossMove"): at its home, along its patrol, how fast.
+    HouseMoveData houseMove;
+    PathData pathMove;
+    float speedMove = 1.0f;
 
     static std::unique_ptr<ElementModeConfig> Load(ConfigObject& root);
     void Validate(ConfigReader& reader) const;

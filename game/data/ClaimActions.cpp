@@ -1,7 +1,9 @@
 #include "game/data/ClaimActions.h"
 
 #include "game/config/ConfigManager.h"
+#include "game/config/LevelUpRewardConfig.h"
 #include "game/config/ProductConfig.h"
+#include "game/data/CampaignData.h"
 #include "game/data/HeroesData.h"
 #include "game/data/OtherData.h"
 #include "game/data/PlayerAction.h"
@@ -56,6 +58,36 @@ ActionResult ClaimActions::SupplyBox(UserProfile& p, const Reward& reward) {
         p.Production->Save(true);
         p.AddReward(reward, AnalyticEnum::Action::SupplyBox, true, true);
         if (p.QuestData) p.QuestData->DoQuestAction(QUEST_ACTION::COLLECT_SUPPLY, 1, true);
+        return true;
+    });
+}
+
+ActionResult ClaimActions::LevelReward(UserProfile& p, Reward& granted) {
+    const ConfigManager* cfg = ConfigManager::Peek();
+    if (!p.Other || !p.Campaign || !cfg || !cfg->LevelUpRewardCfg) return ActionResult::Refused;
+    const int level = p.Other->LevelUpRewardIndex + 1;
+    const std::optional<ConfigReward> row = cfg->LevelUpRewardCfg->GetLevelReward(level);
+    if (p.Campaign->PlayerLevel() < level || !row) return ActionResult::Refused;
+    const Reward reward(row->CodeName, row->Quantity,
+                        row->Parameter ? std::optional(row->Parameter) : std::nullopt);
+    if (!p.CanGetReward(reward)) return ActionResult::Refused;
+    const ActionResult r = PlayerAction::Run("level reward", [&] {
+        p.AddReward(reward, AnalyticEnum::Action::LevelReward, true, true);
+        p.Other->LevelUpRewardIndex = level;
+        p.Other->Save(true);
+        return true;
+    });
+    if (Applied(r)) granted = reward;
+    return r;
+}
+
+ActionResult ClaimActions::RankingResults(UserProfile& p, const std::vector<RewardList>& results) {
+    RewardList all;
+    for (const RewardList& one : results) all.Add(one);
+    if (!p.CanGetReward(all)) return ActionResult::Refused;
+    return PlayerAction::Run("ranking results", [&] {
+        for (const RewardList& one : results)
+            if (!one.Empty()) p.AddReward(one, AnalyticEnum::Action::Other, true, true);
         return true;
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/platform/DateTime.h"
 #include "game/config/enums/HERO.h"
 #include "game/data/ActionResult.h"
@@ -27,4 +29,11 @@ class ClaimActions {
     static ActionResult ShareReward(UserProfile& profile, HERO hero, const Reward& reward);
     // An opened supply box: counted, its reward and the quest count.
     static ActionResult SupplyBox(UserProfile& profile, const Reward& reward);
+    // The next player-level reward (level LevelUpRewardIndex + 1) once the
+    // player level reaches it: paid (tag LevelReward) and the index moved on;
+    // granted holds it. Refused below that level or without a reward there.
+    static ActionResult LevelReward(UserProfile& profile, Reward& granted);
+    // The rewards of finished ranking seasons the backend released, all
+    // together (tag Other). Refused when one of them cannot be granted.
+    static ActionResult RankingResults(UserProfile& profile, const std::vector<RewardList>& results);
 };

@@ -16,6 +16,9 @@ void UserDataLinks::Reset() {
     RushCooldown = nullptr;
     LevelPerRush = nullptr;
     AdditionalLevelPerRush = nullptr;
+    CurrentTeamTactic = nullptr;
+    UpdateFormationBuff = nullptr;
+    UpdateTeamTaticElementBuff = nullptr;
     PlaySound = nullptr;
     ShowWarning = nullptr;
     ShowReward = nullptr;

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "game/config/TeamTactic.h"
 #include "game/config/enums/HERO.h"
 #include "game/config/enums/IAP_PRODUCT.h"
 #include "game/config/enums/QUEST_ACTION.h"
@@ -60,6 +62,12 @@ struct UserDataLinks {
     static inline std::function<int()> RushCooldown;
     static inline std::function<int()> LevelPerRush;
     static inline std::function<int()> AdditionalLevelPerRush;
+    // BuffManager's current tactic of a formation (0 campaign, 1 training,
+    // other: element mode), none unset; UpdateFormationBuff and
+    // UpdateTeamTaticElementBuff.
+    static inline std::function<std::optional<TeamTactic>(int type)> CurrentTeamTactic;
+    static inline std::function<void()> UpdateFormationBuff;
+    static inline std::function<void()> UpdateTeamTaticElementBuff;
 
     // The player is told: the sound of a TYPE_SOUND member (by name), a
     // warning with the text of a localization key for some seconds, the

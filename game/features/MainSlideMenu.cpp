@@ -33,6 +33,8 @@ constexpr ShortcutType kMenuFeatures[] = {
     ShortcutType::Mission,    ShortcutType::Radar,       ShortcutType::Hire,    ShortcutType::Training,
     ShortcutType::DailyQuest, ShortcutType::Achievement, ShortcutType::Mail,    ShortcutType::Shop,
 };
+// The side modes' row below them.
+constexpr ShortcutType kMenuModes[] = {ShortcutType::Element};
 
 K CaptionOf(ShortcutType type) {
     switch (type) {
@@ -58,6 +60,8 @@ K CaptionOf(ShortcutType type) {
             return K::Achievement;
         case ShortcutType::Mail:
             return K::Mail;
+        case ShortcutType::Element:
+            return K::ElementMode;
         default:
             return K::ShopLb;
     }
@@ -110,47 +114,56 @@ void MainSlideMenu::Build(engine::ui::Builder& b) {
     engine::ui::RectTransform* group = nullptr;
     UITweener* slide = nullptr;
     b.Image("MenuGroup")
-        .Size(760, 520)
+        .Size(760, 658)
         .Anchor(Align::BottomRight)
         .Pos(-24, 16)
         .Color(0x101828F0)
         .Bind(&group);
     b.AddGroup().AddTo<UITweener>(&slide).AddTo<UITweenPlayer>(&menuTween).Children([&] {
+        auto featureButton = [&](ShortcutType type) {
+            b.Button(std::string(EnumName(type))).Color(S::kButtonColour);
+            MarkTarget(b, TargetOf(type));
+            b.Children([&] {
+                b.Image("Icon")
+                    .Size(72, 72)
+                    .Anchor(Align::Top)
+                    .Pos(0, -6)
+                    .Sprite(std::string(EnumName(type)))
+                    .RaycastTarget(false);
+                S::Caption(b, "Label", nullptr, {170, 34}, Align::Bottom, {0, 4}, 22, Align::Center,
+                           0xFFFFFFFF)
+                    .With<UILocalize>([type](UILocalize& l) { l.SetKey(CaptionOf(type)); });
+                engine::ui::Image* badge = nullptr;
+                b.Image("Badge", &badge)
+                    .Size(30, 30)
+                    .Anchor(Align::TopRight)
+                    .Pos(-4, -4)
+                    .RaycastTarget(false);
+                auto* icon = badge->gameObject()->AddComponent<UISprite>();
+                icon->Atlas = "icons";
+                icon->image = badge;
+                auto* note = badge->gameObject()->AddComponent<NotifyItem>();
+                note->Feature = type;
+                note->Icon = icon;
+                badge->gameObject()->SetActive(false);
+            });
+            b.OnClick([type] { Shortcut::GoTo(type); });
+        };
         b.Node("Features")
             .Size(720, 400)
             .Anchor(Align::Top)
             .Pos(0, -20)
             .Grid({170, 124}, {10, 14})
             .Children([&] {
-                for (ShortcutType type : kMenuFeatures) {
-                    b.Button(std::string(EnumName(type))).Color(S::kButtonColour);
-                    MarkTarget(b, TargetOf(type));
-                    b.Children([&] {
-                        b.Image("Icon")
-                            .Size(72, 72)
-                            .Anchor(Align::Top)
-                            .Pos(0, -6)
-                            .Sprite(std::string(EnumName(type)))
-                            .RaycastTarget(false);
-                        S::Caption(b, "Label", nullptr, {170, 34}, Align::Bottom, {0, 4}, 22, Align::Center,
-                                   0xFFFFFFFF)
-                            .With<UILocalize>([type](UILocalize& l) { l.SetKey(CaptionOf(type)); });
-                        engine::ui::Image* badge = nullptr;
-                        b.Image("Badge", &badge)
-                            .Size(30, 30)
-                            .Anchor(Align::TopRight)
-                            .Pos(-4, -4)
-                            .RaycastTarget(false);
-                        auto* icon = badge->gameObject()->AddComponent<UISprite>();
-                        icon->Atlas = "icons";
-                        icon->image = badge;
-                        auto* note = badge->gameObject()->AddComponent<NotifyItem>();
-                        note->Feature = type;
-                        note->Icon = icon;
-                        badge->gameObject()->SetActive(false);
-                    });
-                    b.OnClick([type] { Shortcut::GoTo(type); });
-                }
+                for (ShortcutType type : kMenuFeatures) featureButton(type);
+            });
+        b.Node("Modes")
+            .Size(720, 124)
+            .Anchor(Align::Top)
+            .Pos(0, -434)
+            .Grid({170, 124}, {10, 14})
+            .Children([&] {
+                for (ShortcutType type : kMenuModes) featureButton(type);
             });
         b.Button("Close", &CloseButton).Size(150, 70).Anchor(Align::Bottom).Pos(0, 14).Color(0x5A2A1AE0);
         S::LocalizedLabel(b, K::Close, 28);
@@ -165,6 +178,9 @@ void MainSlideMenu::Build(engine::ui::Builder& b) {
         S::LocalizedLabel(b, K::LinkAccountLb, 24);
         b.OnClick([] { ProgressionLinks::Call(ProgressionLinks::SocialLogin, "social login"); });
         btnFacebookLabel = link->gameObject();
+        b.Button("Setting").Size(180, 56).Anchor(Align::BottomRight).Pos(-20, 20).Color(0x2B4A8CE6);
+        S::LocalizedLabel(b, K::SettingTitle, 24);
+        b.OnClick([] { Shortcut::GoTo(ShortcutType::Setting); });
     });
     slide->Root = b.Get<engine::ui::CanvasGroup>();
     slide->Anims = {{ANIM::MOVE_RIGHT, 0.0f, 0.25f, 300.0f, 0.0f}, {ANIM::FADE, 0.0f, 0.25f, 0.0f, 1.0f}};

@@ -23,6 +23,7 @@
 #include "game/features/StageInfo.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/LocalNotification.h"
+#include "game/ui/Shortcut.h"
 #include "game/ui/TutorialHelper.h"
 #include "game/ui/UIProgressBar.h"
 
@@ -35,11 +36,13 @@ using S = MainScreenStyle;
 }  // namespace
 
 void MainStageHeader::Build(engine::ui::Builder& b) {
-    b.Image("PlayerInfo")
+    // A tap on the player's level opens the profile.
+    b.Button("PlayerInfo")
         .Size(520, 170)
         .Anchor(Align::TopLeft)
         .Pos(24, -16)
         .Color(S::kPanelColour)
+        .OnClick([] { Shortcut::GoTo(ShortcutType::PlayerProfile); })
         .Children([&] {
             b.Text("Level", &LevelLb)
                 .Size(180, 60)

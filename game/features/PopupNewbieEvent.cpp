@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/objects/GameObject.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,7 @@
 #include "game/features/CheckInRewardPanel.h"
 #include "game/features/NewbieEventCheckInItem.h"
 #include "game/features/PopupFrame.h"
+#include "game/features/ProgressionLinks.h"
 #include "game/features/QuestItem.h"
 #include "game/features/WeeklyQuestGroup.h"
 #include "game/ui/GUIManager.h"
@@ -152,6 +154,11 @@ void PopupNewbieEvent::InitQuest() {
 
 void PopupNewbieEvent::InitTrade() {
     ShowTab(2);
+    if (!tradePanel) return;
+    if (ProgressionLinks::FillNewbieTrade)
+        ProgressionLinks::FillNewbieTrade(*tradePanel);
+    else
+        engine::LogWarning("[PopupNewbieEvent] no shop list for the newbie trade in this build");
 }
 
 void PopupNewbieEvent::TimePerSecond() {

@@ -34,4 +34,7 @@ void ProgressionLinks::Reset() {
     ReturnRewardIncreased = nullptr;
     NovicesOnField = nullptr;
     SetShipTierInfo = nullptr;
+    DrawCommander = nullptr;
+    GameVersion = nullptr;
+    FillNewbieTrade = nullptr;
 }

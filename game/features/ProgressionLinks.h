@@ -1,8 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class UIPanel;
+namespace engine {
+class GameObject;
+}
 
 // What the reward popups and the main screen call in subsystems not built
 // yet or in layers above them, reached through one place; each link is set
@@ -40,6 +44,18 @@ struct ProgressionLinks {
     static inline std::function<int()> NovicesOnField;
     // ShipController::SetTierInfoActive on the production ship.
     static inline std::function<void(bool on)> SetShipTierInfo;
+
+    // CommanderVisualItem::Init with the current commander, drawn into the
+    // mailbox's empty-box slot. Unset: the slot keeps its caption.
+    static inline std::function<void(engine::GameObject& slot)> DrawCommander;
+
+    // The newbie event's trade tab: the shop's list of the NEWBIE_TRADE packs
+    // under the tab's node (made at the first call), filled. Unset: a logged
+    // warning and the tab stays empty.
+    static inline std::function<void(engine::GameObject& tradePanel)> FillNewbieTrade;
+
+    // GameManager::GAME_VERSION for the settings popup. Unset: "".
+    static inline std::function<std::string()> GameVersion;
 
     static void GoBackToMainScene(std::function<void()> onLoaded);
     // Runs link, or logs that what is named is not there yet.

@@ -13,6 +13,7 @@
 #include "game/data/HeroCosts.h"
 #include "game/data/HeroLevelUpAction.h"
 #include "game/data/UserProfile.h"
+#include "game/heroes/ChannelHeroItem.h"
 #include "game/heroes/HeroLinks.h"
 #include "game/heroes/HeroLook.h"
 #include "game/heroes/HeroMaterialItem.h"
@@ -121,15 +122,8 @@ HeroDetailTab* HeroDetailTab::Make(engine::ui::Builder& b, const std::string& na
             .Align(engine::ui::Right)
             .AddTo<UILabel>(&tab->upgrade2Lb);
         b.Node("Channels").Size(740, 70).Pos(0, 130).Row(20).Children([&] {
-            for (int i = 0; i < 2; ++i) {
-                engine::GameObject* slot = nullptr;
-                b.Image("Channel" + std::to_string(i))
-                    .Size(64, 64)
-                    .Color(0x2C3A5CFF)
-                    .Active(false)
-                    .Bind(&slot);
-                tab->channelSlots.emplace_back(slot);
-            }
+            for (int i = 0; i < 2; ++i)
+                tab->channelSlots.emplace_back(ChannelHeroItem::Make(b, "Channel" + std::to_string(i), 64));
         });
         engine::GameObject* normal = nullptr;
         engine::GameObject* super = nullptr;
@@ -234,6 +228,148 @@ HeroDetailTab* HeroDetailTab::Make(engine::ui::Builder& b, const std::string& na
             .Size(360, 120)
             .Pos(190, -300)
             .FontSize(28)
+            .Align(engine::ui::Center)
+            .TextColor(0xF5B041FF)
+            .RaycastTarget(false)
+            .AddTo<UILabel>(&tab->evolveNeededLb);
+    });
+    return tab;
+}
+
+HeroDetailTab* HeroDetailTab::MakeRow(engine::ui::Builder& b, const std::string& name, float w,
+                                      bool dismiss) {
+    HeroDetailTab* tab = nullptr;
+    const float h = kRowHeight - 8;
+    b.Image(name).Size(w, h).Color(0x1A2238F0).AddTo<HeroDetailTab>(&tab).Children([&] {
+        b.Image("Tint").Size(8, h).Anchor(engine::ui::Left).Pos(4, 0).RaycastTarget(false);
+        tab->tinted.emplace_back(b.Get<engine::ui::Image>());
+        b.Image("Big").Size(150, 150).Anchor(engine::ui::Left).Pos(95, 20).RaycastTarget(false);
+        tab->ItemIcon = SpriteOn(b);
+        b.Image("Element").Size(48, 48).Anchor(engine::ui::Left).Pos(150, -60).RaycastTarget(false);
+        tab->elementIcon = SpriteOn(b);
+        auto text = [&](const char* n, float width, float x, float y, int size, engine::ui::Align a,
+                        engine::Ref<UILabel>& out) {
+            b.Text(n)
+                .Size(width, 44)
+                .Anchor(engine::ui::Left)
+                .Pos(x, y)
+                .FontSize(size)
+                .Align(a)
+                .AddTo<UILabel>(&out);
+        };
+        text("Name", 300, 340, 70, 32, engine::ui::Left, tab->nameLb);
+        text("Level", 140, 260, 20, 28, engine::ui::Left, tab->levelLb);
+        text("LevelMax", 140, 380, 20, 24, engine::ui::Left, tab->levelMaxLb);
+        text("CP", 240, 310, -30, 26, engine::ui::Left, tab->cpLb);
+        text("Upgrade", 200, 290, -80, 22, engine::ui::Left, tab->upgradeLb);
+        b.Image("InBattle")
+            .Size(34, 34)
+            .Anchor(engine::ui::Left)
+            .Pos(40, 80)
+            .Color(0x4FA3F7FF)
+            .RaycastTarget(false)
+            .Bind(&tab->inBattle);
+        b.Node("Channels").Size(150, 70).Anchor(engine::ui::Left).Pos(560, -70).Row(12).Children([&] {
+            for (int i = 0; i < 2; ++i)
+                tab->channelSlots.emplace_back(ChannelHeroItem::Make(b, "Channel" + std::to_string(i), 64));
+        });
+        engine::GameObject* normal = nullptr;
+        engine::GameObject* super = nullptr;
+        const float cards = dismiss ? 160 : 120;
+        const float x = dismiss ? w - 560 : 1000;
+        b.Node("Normal")
+            .Size(4 * cards + 48, cards)
+            .Anchor(engine::ui::Left)
+            .Pos(x, 0)
+            .Row(16)
+            .Bind(&normal)
+            .Children([&] {
+                for (int i = 0; i < 4; ++i) {
+                    HeroMaterialItem* card = HeroMaterialItem::Make(b, "Card" + std::to_string(4 + i), cards);
+                    card->tab = dismiss ? nullptr : tab;
+                    card->Dismiss = dismiss;
+                    tab->normalCards.emplace_back(card);
+                }
+            });
+        b.Node("Super")
+            .Size(2 * cards + 60, cards)
+            .Anchor(engine::ui::Left)
+            .Pos(x, 0)
+            .Row(60)
+            .Active(false)
+            .Bind(&super)
+            .Children([&] {
+                for (int i = 0; i < 2; ++i) {
+                    HeroMaterialItem* card =
+                        HeroMaterialItem::Make(b, "SuperCard" + std::to_string(i), cards);
+                    card->tab = dismiss ? nullptr : tab;
+                    card->Dismiss = dismiss;
+                    tab->superCards.emplace_back(card);
+                }
+            });
+        tab->normalGroup = normal;
+        tab->superGroup = super;
+        if (dismiss) return;
+        b.Button("LevelUp", &tab->levelUpButton)
+            .Size(260, 120)
+            .Anchor(engine::ui::Right)
+            .Pos(-150, 0)
+            .Color(0x3FAE5AFF)
+            .AddTo<HoldButton>(&tab->levelUpHold)
+            .Children([&] {
+                b.Text("Label")
+                    .Size(240, 50)
+                    .Pos(0, 28)
+                    .FontSize(30)
+                    .Bold()
+                    .Align(engine::ui::Center)
+                    .RaycastTarget(false)
+                    .Label(Localization::Get(std::string_view("LevelUp")))
+                    .Do([&](engine::GameObject& go) { HeroLook::Localize(go, "LevelUp"); });
+            });
+        engine::GameObject* disabled = nullptr;
+        b.Image("LevelUpDisabled")
+            .Size(260, 120)
+            .Anchor(engine::ui::Right)
+            .Pos(-150, 0)
+            .Color(0x555B6EFF)
+            .Active(false)
+            .Bind(&disabled);
+        tab->levelUpDisabled = disabled;
+        engine::GameObject* cost = nullptr;
+        b.Node("Cost")
+            .Size(250, 50)
+            .Anchor(engine::ui::Right)
+            .Pos(-150, -25)
+            .Row(8)
+            .Bind(&cost)
+            .Children([&] {
+                auto part = [&](const char* code, engine::Ref<engine::GameObject>& group,
+                                engine::Ref<UILabel>& amount) {
+                    engine::GameObject* made = nullptr;
+                    b.Node(code).Size(120, 44).Bind(&made).Children([&] {
+                        b.Image("Icon").Size(32, 32).Anchor(engine::ui::Left).Pos(16, 0).RaycastTarget(false);
+                        SpriteOn(b)->SetSprite(code);
+                        b.Text("Amount")
+                            .Size(84, 40)
+                            .Anchor(engine::ui::Right)
+                            .Pos(-42, 0)
+                            .FontSize(20)
+                            .Align(engine::ui::Left)
+                            .RaycastTarget(false)
+                            .AddTo<UILabel>(&amount);
+                    });
+                    group = made;
+                };
+                part("GOLD", tab->goldPart, tab->goldLb);
+                part("MOJO", tab->mojoPart, tab->mojoLb);
+            });
+        tab->costGroup = cost;
+        b.Text("EvolveNeeded")
+            .Size(260, 100)
+            .Anchor(engine::ui::Right)
+            .Pos(-150, 0)
+            .FontSize(24)
             .Align(engine::ui::Center)
             .TextColor(0xF5B041FF)
             .RaycastTarget(false)
@@ -379,7 +515,13 @@ void HeroDetailTab::UpdateCP() {
 }
 
 void HeroDetailTab::InitChannel() {
-    if (HeroLinks::InitChannelItems && Data()) HeroLinks::InitChannelItems(*this, code_);
+    const Hero* hero = Data();
+    for (std::size_t i = 0; i < channelSlots.size(); ++i) {
+        if (!channelSlots[i]) continue;
+        // A preview has no slots to open.
+        channelSlots[i]->gameObject()->SetActive(hero && !hero->IsFake);
+        if (hero && !hero->IsFake) channelSlots[i]->Init(code_, static_cast<int>(i));
+    }
 }
 
 void HeroDetailTab::InitListMaterial() {

@@ -18,6 +18,7 @@ class Builder;
 class Button;
 class Image;
 }  // namespace engine::ui
+class ChannelHeroItem;
 class HeroConfig;
 class HeroLevelUpConfig;
 struct HeroEvolveConfig;
@@ -47,7 +48,7 @@ class HeroDetailTab : public UIItem {
     engine::Ref<UILabel> goldLb, mojoLb, evolveLb, evolveDisabledLb;
     std::vector<engine::Ref<engine::ui::Image>> tinted;
     engine::Ref<UISprite> upgradeBG;
-    std::vector<engine::Ref<engine::GameObject>> channelSlots;
+    std::vector<engine::Ref<ChannelHeroItem>> channelSlots;
     engine::Ref<engine::GameObject> normalGroup, superGroup;
     std::vector<engine::Ref<HeroMaterialItem>> normalCards;  // stars 4 to 7
     std::vector<engine::Ref<HeroMaterialItem>> superCards;   // star 4 and the hero's star
@@ -65,8 +66,13 @@ class HeroDetailTab : public UIItem {
     float holdDelay = kHoldDelay;
     float nextUpdate = kFirstStep;
 
+    static constexpr float kRowHeight = 236.0f;
+
     // The full detail-screen layout (width 820) under the builder's parent.
     static HeroDetailTab* Make(engine::ui::Builder& b, const std::string& name);
+    // The row of the hero and dismiss lists (kRowHeight high): with dismiss
+    // its copy cards pick copies and it has no level-up button.
+    static HeroDetailTab* MakeRow(engine::ui::Builder& b, const std::string& name, float width, bool dismiss);
 
     // Binds a hero (an owned record or a preview); none destroys the tab.
     void Init(const Hero* data);

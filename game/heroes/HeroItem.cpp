@@ -8,6 +8,7 @@
 #include "game/config/HeroSystemConfig.h"
 #include "game/heroes/HeroLinks.h"
 #include "game/heroes/HeroLook.h"
+#include "game/heroes/ScreenHeroCollection.h"
 #include "game/heroes/ScreenHeroDetail.h"
 #include "game/heroes/StarBar.h"
 #include "game/ui/AudioAssistant.h"
@@ -179,7 +180,7 @@ void HeroItem::PeekInfo() {
             preview_ = fake;
         }
         ScreenHeroDetail::Show(*Data(), {});
-    } else if (HeroLinks::ShowNoviceStats) {
-        HeroLinks::ShowNoviceStats(cfg->CodeName);
+    } else if (auto* collection = ScreenHeroCollection::Opened()) {
+        collection->ShowStats(cfg->CodeName);
     }
 }

@@ -28,10 +28,5 @@ void HeroLinks::Reset() {
     SetHolding = nullptr;
     IsHolding = nullptr;
     ShowSaleHero = nullptr;
-    InitUpgradeGroup = nullptr;
-    InitChannelItems = nullptr;
-    ShowReset = nullptr;
-    ShowDismiss = nullptr;
-    ShowNoviceStats = nullptr;
     heldHere = false;
 }

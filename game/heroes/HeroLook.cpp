@@ -65,6 +65,13 @@ std::string HeroLook::ThreeDecimals(double value) {
     return (negative ? "-" : "") + Utils::ToFormatString(thousandths / 1000) + "." + frac;
 }
 
+std::string HeroLook::Fill(std::string_view format, const std::string& arg) {
+    std::string out(format);
+    for (std::size_t at = out.find("{0}"); at != std::string::npos; at = out.find("{0}", at + arg.size()))
+        out.replace(at, 3, arg);
+    return out;
+}
+
 void HeroLook::Localize(engine::GameObject& node, std::string_view key) {
     engine::ui::Text* text = node.GetComponent<engine::ui::Text>();
     if (!text) text = node.GetComponentInChildren<engine::ui::Text>(true);

@@ -40,4 +40,6 @@ class HeroLook {
     static std::string Whole(double value);
     // "N3": three decimals with group separators.
     static std::string ThreeDecimals(double value);
+    // The format with every "{0}" replaced by the argument.
+    static std::string Fill(std::string_view format, const std::string& arg);
 };

@@ -22,8 +22,11 @@
 #include "game/heroes/PopupAttackPattern.h"
 #include "game/heroes/PopupEvoReward.h"
 #include "game/heroes/PopupEvolve.h"
+#include "game/heroes/PopupReset.h"
+#include "game/heroes/ScreenDismiss.h"
 #include "game/heroes/StatInfoDetail.h"
 #include "game/heroes/StatInfoTab.h"
+#include "game/heroes/UpgradeGroup.h"
 #include "game/ui/AudioAssistant.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/LocalNotification.h"
@@ -175,13 +178,7 @@ void ScreenHeroDetail::Build(engine::ui::Builder& b) {
         .Active(false)
         .Bind(&upgrade)
         .Children([&] {
-            b.Text("Title")
-                .Size(760, 80)
-                .Pos(0, 380)
-                .FontSize(36)
-                .Align(engine::ui::Center)
-                .Label(Localization::Get(std::string_view("UpgradeLb")))
-                .Do([&](engine::GameObject& go) { HeroLook::Localize(go, "UpgradeLb"); });
+            upgradeGroup = UpgradeGroup::Make(b, "UpgradeGroup", 820, 880);
             closeUpgradeButton = SideButton(b, "CloseUpgrade", "Close", 0, -380, 0x555B6EFF);
         });
     upgradeContainer = upgrade;
@@ -274,7 +271,7 @@ void ScreenHeroDetail::Init() {
         levelUpTab->CurrentSelectStar = hero->Star;
         levelUpTab->Init(hero);
     }
-    if (HeroLinks::InitUpgradeGroup) HeroLinks::InitUpgradeGroup(*this, code_, false);
+    if (upgradeGroup) upgradeGroup->Init(code_, upgrade2Shown_);
     InitEvoRewardVisual();
     SetEvolveNotifyIcon();
     SetShown(attackPatternBadge, !hero->IsFake && !hero->InfoChecked);
@@ -291,8 +288,8 @@ void ScreenHeroDetail::Refresh() {
     if (!hero) return;
     if (heroCard && heroCard->gameObject()->activeSelf()) heroCard->Init(hero);
     if (levelUpTab) levelUpTab->Refresh();
-    if (HeroLinks::InitUpgradeGroup && upgradeContainer && upgradeContainer->activeSelf())
-        HeroLinks::InitUpgradeGroup(*this, code_, false);
+    if (upgradeGroup && upgradeContainer && upgradeContainer->activeSelf())
+        upgradeGroup->Init(code_, upgrade2Shown_);
     InitEvoRewardVisual();
     SetEvolveNotifyIcon();
     const bool canReset = hero->CanReset();
@@ -333,14 +330,16 @@ void ScreenHeroDetail::OpenUpgrade() {
     SetShown(upgradeContainer, true);
     SetShown(levelUpContainer, false);
     ShowStats();
-    if (HeroLinks::InitUpgradeGroup) HeroLinks::InitUpgradeGroup(*this, code_, false);
+    upgrade2Shown_ = false;
+    if (upgradeGroup) upgradeGroup->Init(code_, false);
 }
 
 void ScreenHeroDetail::OpenUpgrade2() {
     SetShown(upgradeContainer, true);
     SetShown(levelUpContainer, false);
     ShowStats();
-    if (HeroLinks::InitUpgradeGroup) HeroLinks::InitUpgradeGroup(*this, code_, true);
+    upgrade2Shown_ = true;
+    if (upgradeGroup) upgradeGroup->Init(code_, true);
 }
 
 void ScreenHeroDetail::CloseUpgrade() {
@@ -376,10 +375,7 @@ void ScreenHeroDetail::ShowReset() {
     AudioAssistant::Shot(TYPE_SOUND::CLICK_BUTTON);
     const Hero* hero = Data();
     if (!hero || hero->IsFake) return;
-    if (HeroLinks::ShowReset)
-        HeroLinks::ShowReset(code_);
-    else
-        engine::Log("[ScreenHeroDetail] the reset screen is not there yet");
+    PopupReset::Show(code_);
 }
 
 void ScreenHeroDetail::ShowAttackPattern() {
@@ -398,10 +394,7 @@ void ScreenHeroDetail::ShowAttackPattern() {
 void ScreenHeroDetail::Dismiss() {
     AudioAssistant::Shot(TYPE_SOUND::CLICK_BUTTON);
     if (animatedArtwork) animatedArtwork->gameObject()->SetActive(false);
-    if (HeroLinks::ShowDismiss)
-        HeroLinks::ShowDismiss(code_);
-    else
-        engine::Log("[ScreenHeroDetail] the dismiss screen is not there yet");
+    ScreenDismiss::Show(code_);
     isInited = false;
 }
 

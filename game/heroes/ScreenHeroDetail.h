@@ -26,6 +26,7 @@ class StatInfoTab;
 class UISprite;
 class UITweenPlayer;
 class UITweener;
+class UpgradeGroup;
 
 // The hub screen of one hero: artwork and card, the level-up tab, the stat
 // layer, and the evolve, evolve-reward, reset, attack-pattern and dismiss
@@ -43,6 +44,7 @@ class ScreenHeroDetail : public UIPanel {
     engine::Ref<HeroItem> heroCard;
     engine::Ref<HeroDetailTab> levelUpTab;
     engine::Ref<engine::GameObject> upgradeContainer, levelUpContainer;
+    engine::Ref<UpgradeGroup> upgradeGroup;
     engine::Ref<engine::ui::Button> evoRewardButton;
     engine::Ref<engine::GameObject> evoRewardCompleted, evoRewardBadge, evolveBadge, attackPatternBadge;
     engine::Ref<UISprite> evoRewardStar;
@@ -107,4 +109,5 @@ class ScreenHeroDetail : public UIPanel {
 
     HERO code_ = HERO::NONE;
     std::optional<Hero> preview_;
+    bool upgrade2Shown_ = false;  // the upgrade container shows set 2
 };

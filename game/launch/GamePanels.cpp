@@ -4,6 +4,7 @@
 #include "game/features/PopupAlphabet.h"
 #include "game/features/PopupBuyBattlePass.h"
 #include "game/features/PopupChainQuest.h"
+#include "game/features/PopupChangeName.h"
 #include "game/features/PopupCheckIn.h"
 #include "game/features/PopupCheckInExtended.h"
 #include "game/features/PopupDailyQuest.h"
@@ -11,27 +12,49 @@
 #include "game/features/PopupDroneSearchInfo.h"
 #include "game/features/PopupDroneSearchReduceTime.h"
 #include "game/features/PopupDroneSearchReward.h"
+#include "game/features/PopupLevelReward.h"
 #include "game/features/PopupLose.h"
+#include "game/features/PopupMail.h"
+#include "game/features/PopupMailDetail.h"
 #include "game/features/PopupMissionReduceTime.h"
 #include "game/features/PopupMissionSelectHero.h"
 #include "game/features/PopupNewbieEvent.h"
+#include "game/features/PopupRankingChoose.h"
+#include "game/features/PopupRankingJoin.h"
+#include "game/features/PopupRankingReward.h"
+#include "game/features/PopupSetting.h"
 #include "game/features/PopupShowReward.h"
 #include "game/features/PopupShowRewardFull.h"
+#include "game/features/PopupShowRewardRanking.h"
 #include "game/features/PopupWeeklyQuest.h"
 #include "game/features/PopupWin.h"
 #include "game/features/ScreenBattlePass.h"
 #include "game/features/ScreenDroneSearch.h"
 #include "game/features/ScreenMain.h"
 #include "game/features/ScreenMission.h"
+#include "game/features/ScreenPlayerProfile.h"
 #include "game/heroes/PopupAttackPattern.h"
+#include "game/heroes/PopupChannel.h"
+#include "game/heroes/PopupChannelConfirm.h"
+#include "game/heroes/PopupChannelSelect.h"
 #include "game/heroes/PopupEvoReward.h"
 #include "game/heroes/PopupEvolve.h"
 #include "game/heroes/PopupEvolveSuccess.h"
 #include "game/heroes/PopupHeroFilter.h"
 #include "game/heroes/PopupMiniTooltip.h"
+#include "game/heroes/PopupReset.h"
 #include "game/heroes/PopupTeamBuffInfo.h"
+#include "game/heroes/PopupTeamTactic.h"
 #include "game/heroes/PopupTooltip.h"
+#include "game/heroes/PopupTypeEffectiveInfo.h"
+#include "game/heroes/ScreenDismiss.h"
+#include "game/heroes/ScreenHero.h"
+#include "game/heroes/ScreenHeroCollection.h"
 #include "game/heroes/ScreenHeroDetail.h"
+#include "game/modes/element/PopupElementLose.h"
+#include "game/modes/element/PopupElementRefreshX2Reward.h"
+#include "game/modes/element/PopupElementWin.h"
+#include "game/modes/element/ScreenElement.h"
 #include "game/modes/field/PopupMergeHero.h"
 #include "game/modes/return/PopupConfirmSelectMap.h"
 #include "game/modes/return/PopupReturn.h"
@@ -44,6 +67,7 @@
 #include "game/modes/training/ScreenTraining.h"
 #include "game/shop/PopupSaleHero.h"
 #include "game/shop/PopupSaleLevelUp.h"
+#include "game/shop/PopupTradeConfirm.h"
 #include "game/ui/BottomNotification.h"
 #include "game/ui/CpNotification.h"
 #include "game/ui/PanelInstance.h"
@@ -83,6 +107,16 @@ void GamePanels::Register() {
     PanelInstance::Register<PopupDroneSearchReduceTime>(P::PopupDroneSearchReduceTime);
     PanelInstance::Register<PopupDroneSearchReward>(P::PopupDroneSearchReward);
     PanelInstance::Register<PopupLose>(P::PopupLose);
+    PanelInstance::Register<PopupMail>(P::PopupMail);
+    PanelInstance::Register<PopupMailDetail>(P::PopupMailDetail);
+    PanelInstance::Register<PopupChangeName>(P::PopupChangeNickName);
+    PanelInstance::Register<PopupLevelReward>(P::PopupLevelReward);
+    PanelInstance::Register<PopupRankingChoose>(P::PopupRankingChoose);
+    PanelInstance::Register<PopupRankingJoin>(P::PopupRankingJoin);
+    PanelInstance::Register<PopupRankingReward>(P::PopupRankingReward);
+    PanelInstance::Register<PopupSetting>(P::PopupSetting);
+    PanelInstance::Register<PopupShowRewardRanking>(P::PopupShowRewardRanking);
+    PanelInstance::Register<ScreenPlayerProfile>(P::PlayerProfileScreen);
     PanelInstance::Register<PopupMissionReduceTime>(P::PopupMissionReduceTime);
     PanelInstance::Register<PopupMissionSelectHero>(P::PopupMissionSelectHero);
     PanelInstance::Register<PopupShowReward>(P::PopupShowReward);
@@ -111,7 +145,20 @@ void GamePanels::Register() {
     PanelInstance::Register<PopupTeamBuffInfo>(P::PopupTeamBuffInfo);
     PanelInstance::Register<PopupTooltip>(P::PopupTooltip);
     PanelInstance::Register<ScreenHeroDetail>(P::HeroDetailScreen);
+    PanelInstance::Register<PopupChannel>(P::PopupChannel);
+    PanelInstance::Register<PopupChannelConfirm>(P::PopupChannelConfirm);
+    PanelInstance::Register<PopupChannelSelect>(P::PopupChannelSelect);
+    PanelInstance::Register<PopupReset>(P::PopupReset);
+    PanelInstance::Register<PopupTeamTactic>(P::PopupTeamTactic);
+    PanelInstance::Register<PopupTypeEffectiveInfo>(P::PopupTypeEffectiveInfo);
+    PanelInstance::Register<ScreenDismiss>(P::DismissScreen);
+    PanelInstance::Register<ScreenHero>(P::HeroScreen);
+    PanelInstance::Register<ScreenHeroCollection>(P::HeroCollectionScreen);
     // modes/
+    PanelInstance::Register<PopupElementLose>(P::PopupElementLose);
+    PanelInstance::Register<PopupElementRefreshX2Reward>(P::PopupElementRefreshX2Reward);
+    PanelInstance::Register<PopupElementWin>(P::PopupElementWin);
+    PanelInstance::Register<ScreenElement>(P::ElementScreen);
     PanelInstance::Register<PopupMergeHero>(P::PopupMergeHero);
     PanelInstance::Register<PopupConfirmSelectMap>(P::PopupConfirmSelectMap);
     PanelInstance::Register<PopupReturn>(P::PopupReturn);
@@ -125,6 +172,7 @@ void GamePanels::Register() {
     // shop/
     PanelInstance::Register<PopupSaleHero>(P::PopupSaleHero);
     PanelInstance::Register<PopupSaleLevelUp>(P::PopupSaleLevelUp);
+    PanelInstance::Register<PopupTradeConfirm>(P::PopupTradeConfirm);
 #ifdef MS_DEV_PANEL
     // dev/
     PanelInstance::Register<PopupCheat>(P::PopupCheat);

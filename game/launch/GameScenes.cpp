@@ -15,6 +15,7 @@
 #include "game/launch/MainSceneManager.h"
 #include "game/launch/ScreenLinks.h"
 #include "game/modes/campaign/CampaignFieldSetup.h"
+#include "game/modes/element/ElementScene.h"
 #include "game/modes/field/MainField.h"
 #include "game/modes/production/BuffManager.h"
 #include "game/modes/training/TrainingScene.h"
@@ -67,4 +68,5 @@ void GameScenes::BuildTraining() {
 
 void GameScenes::BuildElement() {
     engine::GameObject::Create("ELEMENT");
+    ElementScene::Build();
 }

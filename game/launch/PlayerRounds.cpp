@@ -74,6 +74,73 @@ std::vector<PlayerRound> Rounds() {
              const Seen* again = s.ButtonIn("PopupRush", "Rush");
              return again && p.random().Value() < 0.3f ? TapOn(again) : Gesture{};
          }},
+        // The naming tutorial: a name typed, then confirmed.
+        {"name",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* field = s.ButtonIn("PopupChangeNickName", "Name");
+             const Seen* ok = s.ButtonIn("PopupChangeNickName", "Confirm");
+             if (!field || !ok) {
+                 p.Memory("name typed") = 0;
+                 return {};
+             }
+             if (p.Memory("name typed") == 0) {
+                 p.Memory("name typed") = 1;
+                 return PlayerGesture::Type(field->at, "Squad" + std::to_string(p.random().Range(10, 99)));
+             }
+             return TapOn(ok);
+         }},
+        // The mailbox: everything claimed once a visit, then closed as any popup.
+        {"mail",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* all = s.ButtonIn("PopupMail", "ClaimAll");
+             if (!all) {
+                 p.Memory("mail claimed") = 0;
+                 return {};
+             }
+             if (p.Memory("mail claimed") != 0) return {};
+             p.Memory("mail claimed") = 1;
+             return TapOn(all);
+         }},
+        // The settings: now and then from the menu; one choice changed a visit.
+        {"settings",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (s.ButtonIn("PopupSetting", "Close")) {
+                 if (p.Memory("setting changed") != 0) return {};
+                 p.Memory("setting changed") = 1;
+                 std::vector<const Seen*> choices;
+                 for (const char* name :
+                      {"Afk0", "Afk1", "Afk2", "Afk3", "Graphic0", "Graphic1", "Graphic2", "Notify"})
+                     if (const Seen* c = s.ButtonIn("PopupSetting", name)) choices.push_back(c);
+                 return choices.empty() ? Gesture{} : TapOn(choices[p.random().Index(choices.size())]);
+             }
+             p.Memory("setting changed") = 0;
+             const Seen* open = s.Button("MenuGroup/Setting");
+             return open && Due(p, "settings", 900.0) ? TapOn(open) : Gesture{};
+         }},
+        // The profile: the level reward, a ranking join and a group, a look, then back.
+        {"profile",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* join = s.ButtonIn("PopupRankingJoin", "Join")) return TapOn(join);
+             if (const Seen* group = s.ButtonIn("PopupRankingChoose", "Button")) return TapOn(group);
+             const Seen* close = s.ButtonIn("PlayerProfileScreen", "Close");
+             if (!close) {
+                 const Seen* open = s.ButtonIn("MainScreen", "PlayerInfo");
+                 // Not while a tutorial leads the way.
+                 if (!open || s.ButtonIn("PopupTutorial", "Skip") || !Due(p, "profile", 700.0)) return {};
+                 p.Memory("profile looks") = 0;
+                 p.Memory("profile joined") = 0;
+                 return TapOn(open);
+             }
+             if (const Seen* ok = s.ButtonIn("PlayerProfileScreen", "Ok")) return TapOn(ok);
+             if (const Seen* claim = s.ButtonIn("PlayerProfileScreen", "Claim")) return TapOn(claim);
+             const Seen* participate = s.ButtonIn("PlayerProfileScreen", "Participate");
+             if (participate && p.Memory("profile joined") == 0) {
+                 p.Memory("profile joined") = 1;
+                 return TapOn(participate);
+             }
+             if (++p.Memory("profile looks") < 5) return {};
+             return TapOn(close);
+         }},
         // The quest, check-in, newbie and alphabet popups: a few of what they offer claimed, then left.
         {"claims",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
@@ -212,6 +279,48 @@ std::vector<PlayerRound> Rounds() {
              const Seen* close = s.ButtonIn("Top", "Close");
              if (!close || close->name.find("TrainingScreen") == std::string::npos) return {};
              p.Memory("training fought") = 0;
+             return TapOn(close);
+         }},
+        // The element screen: the zones in turn until one takes a sweep or a
+        // fight (a closed zone only warns, a refused challenge goes back to
+        // the zones), its team filled when empty; the fight runs by itself
+        // and its result popup closes as any popup does; then back.
+        {"element",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             double& stage = p.Memory("element stage");  // 0 none yet, 1 a stage tapped, 2 played
+             double& team = p.Memory("element team");
+             if (s.ButtonIn("UIHealth", "Back")) {
+                 stage = 2;
+                 return {};
+             }
+             if (const Seen* back = s.ButtonIn("UISelectStage", "Back")) {
+                 if (stage != 0) return TapOn(back);
+                 if (const Seen* edit = s.ButtonIn("UISelectStage", "EditTeam"); edit && team == 0) {
+                     team = 1;
+                     return TapOn(edit);
+                 }
+                 if (const Seen* sweep = s.ButtonIn("Stages", "Complete")) {
+                     stage = 2;
+                     return TapOn(sweep);
+                 }
+                 stage = 1;
+                 const Seen* fight = s.ButtonIn("Stages", "Challenge");
+                 return TapOn(fight ? fight : back);
+             }
+             const Seen* close = s.ButtonIn("UISelectZone", "Close");
+             if (!close) return {};
+             double& tried = p.Memory("element zone");
+             if (stage != 2 && tried < 4) {
+                 static constexpr const char* kZones[] = {"THUNDER", "WOOD", "FIRE", "WATER"};
+                 const Seen* zone = s.ButtonIn("Zones", kZones[static_cast<int>(tried)]);
+                 tried += 1;
+                 stage = 0;
+                 team = 0;
+                 if (zone) return TapOn(zone);
+             }
+             stage = 0;
+             team = 0;
+             tried = 0;
              return TapOn(close);
          }},
         // Now and then the check-ins, the battle pass, the weekly or chain quests or the letters.

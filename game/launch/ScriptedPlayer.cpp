@@ -93,7 +93,7 @@ void ScriptedPlayer::OnFrame() {
         lastRound_ = round.name;
         if (trace_)
             engine::Log(fmt::format("player {:.1f}s: {} {} ({:.0f}, {:.0f})", Now(), round.name,
-                                    g->kind == PlayerGesture::Kind::Tap ? "taps" : "drags", g->from.x,
+                                    g->kind == PlayerGesture::Kind::Drag ? "drags" : "taps", g->from.x,
                                     g->from.y));
         if (round.name == "merge") unitsBeforeMerge_ = NovicesShown(sight);
         Begin(*g);
@@ -102,9 +102,14 @@ void ScriptedPlayer::OnFrame() {
 }
 
 void ScriptedPlayer::Begin(const PlayerGesture& g) {
-    if (g.kind == PlayerGesture::Kind::Tap) {
+    if (g.kind != PlayerGesture::Kind::Drag) {
         ++counts_.taps;
         engine::ui::Input::InjectTap(g.from);
+        // The text follows once the tap has focused the field.
+        if (g.kind == PlayerGesture::Kind::Type) {
+            gesture_ = g;
+            gestureFrame_ = 0;
+        }
         return;
     }
     ++counts_.drags;
@@ -116,6 +121,12 @@ void ScriptedPlayer::Begin(const PlayerGesture& g) {
 void ScriptedPlayer::Continue() {
     const PlayerGesture& g = *gesture_;
     ++gestureFrame_;
+    if (g.kind == PlayerGesture::Kind::Type) {
+        if (gestureFrame_ < 3) return;
+        engine::ui::Input::InjectText(g.text);
+        gesture_.reset();
+        return;
+    }
     if (gestureFrame_ <= kDragFrames) {
         const float k = static_cast<float>(gestureFrame_) / kDragFrames;
         engine::ui::Input::InjectPointerMove(g.from + (g.to - g.from) * k);

@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/config/Config.h"
 #include "game/core/Context.h"
+#include "game/core/RemoteText.h"
 #include "game/data/DataManager.h"
 #include "game/data/OtherData.h"
 #include "game/data/UserDataLinks.h"
@@ -172,8 +173,9 @@ void KorvaLogin::OnLogin(const ProfileModel& profile) {
     // Only a profile not linked to Facebook (an empty id; an absent one does not count).
     if (profile.FacebookId && profile.FacebookId->empty()) {
         UserProfile* user = UserProfile::Peek();
-        std::string name = profile.DisplayName.value_or("");
-        if (user && user->Other && user->Other->Nickname != name) {
+        // The server's name passes the same rules as a typed one, else the local name stays.
+        const std::string name = RemoteText::CleanName(profile.DisplayName.value_or("")).value_or("");
+        if (user && user->Other && !name.empty() && user->Other->Nickname != name) {
             user->Other->Nickname = name;
             if (UserDataLinks::ChangeName) UserDataLinks::ChangeName();
         }

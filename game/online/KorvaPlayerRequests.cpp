@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 #include "game/core/Context.h"
 #include "game/core/ContextLinks.h"
+#include "game/core/RemoteText.h"
 #include "game/data/CampaignData.h"
 #include "game/data/MailData.h"
 #include "game/data/OtherData.h"
@@ -39,13 +41,24 @@ void KorvaPlayerRequests::Register() {
 void KorvaPlayerRequests::ChangeName() {
     const UserProfile* user = UserProfile::Peek();
     if (!user || !user->Other) return;
+    SendName(user->Other->Nickname, {});
+}
+
+void KorvaPlayerRequests::SendName(const std::string& typed, std::function<void(bool sent)> done) {
+    const std::optional<std::string> name = RemoteText::CleanName(typed);
+    if (!name) {
+        engine::LogWarning("Backend: a nickname that is empty, too long or holds markup was not sent");
+        if (done) done(false);
+        return;
+    }
     KorvaIO::Instance().SendMessage(
         [&] {
             SetNameRequest request;
-            request.DisplayName = user->Other->Nickname;
+            request.DisplayName = *name;
             return request;
         }(),
-        [](const MessageResponse& reply) {
+        [done](const MessageResponse& reply) {
+            if (done) done(!reply.Error);
             const UserProfile* u = UserProfile::Peek();
             if (reply.Error || !u || !u->Campaign) return;
             if (u->Campaign->TimeEndRanking <= engine::Clock::Current()->UtcNow()) return;
@@ -59,7 +72,10 @@ void KorvaPlayerRequests::ChangeName() {
                 }(),
                 [](const MessageResponse&) {}, [](const std::optional<KorvaError>&) {});
         },
-        [](const std::optional<KorvaError>&) {});
+        [done](const std::optional<KorvaError>&) {
+            if (done) done(false);
+        },
+        kNameTimeout);
 }
 
 bool KorvaPlayerRequests::GetNoticeMail() {

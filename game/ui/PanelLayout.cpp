@@ -1,6 +1,7 @@
 #include "game/ui/PanelLayout.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -21,4 +22,10 @@ engine::ui::Text* PanelLayout::LabelOf(engine::ui::Builder& b, const std::string
     b.Label(text);
     engine::Transform* label = b.node().transform()->Find("Label");
     return label ? label->gameObject()->GetComponent<engine::ui::Text>() : b.Get<engine::ui::Text>();
+}
+
+void PanelLayout::Rebind(engine::ui::Button* button, std::function<void()> fn) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(fn));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/ui/Builder.h"
 
 namespace engine::ui {
+class Button;
 class CanvasGroup;
 class Text;
 }  // namespace engine::ui
@@ -20,4 +22,6 @@ class PanelLayout {
     static void RootCanvas(engine::ui::Builder& b, UIPanel& panel, bool withGroup = true);
     // The label text of the current widget, made with text when missing.
     static engine::ui::Text* LabelOf(engine::ui::Builder& b, const std::string& text);
+    // The button's one click action: its old listeners removed first. Nothing without a button.
+    static void Rebind(engine::ui::Button* button, std::function<void()> fn);
 };

@@ -20,6 +20,12 @@ Commands ({"id": any, "cmd": name, ...}):
   push     name, body, [device] | raw: a "msgAsync" push to one device or all
   state    -> {"accounts": {...}, "received": [{"sid", "device", "name", "body"}]}
   kick     [device]: closes the connections (of one device)
+  mail     device, mails: the server mail of that device ("_id", "Title",
+           "Content", "Gifts", "Expired", "Status", ...); claims mark it
+  ranking  device, [info, leaderboard, groups {name: TopUser list}, results
+           [{type, result}]]: the ranking state of that device; a result is
+           claimed once, a join puts the device in its group
+  giftcode code, [status, body]: the answer of the gift-code form to that code
   quit
 """
 
@@ -46,6 +52,8 @@ class Backend:
         self.config = {"log_client_data_handle": "1"}
         self.sessions = {}  # sid -> device id
         self.forever = asyncio.Event()
+        self.giftcodes = {}  # code -> {"status", "body"}
+        self.forms = []  # every gift-code form in arrival order (decoded fields)
         if state_file and os.path.exists(state_file):
             with open(state_file) as f:
                 saved = json.load(f)
@@ -135,7 +143,63 @@ def make_app(backend):
             acc["DataVersion"] = body.get("DataVersion", 0)
             acc["uploads"] = acc.get("uploads", 0) + 1
             return ok()
+        if name not in backend.replies:
+            social = handle_social(acc, name, body)
+            if social is not None:
+                return social
         return ok(backend.replies.get(name, {}))
+
+    def handle_social(acc, name, body):
+        """Mail and rankings with state; None for other names."""
+        mails = acc.setdefault("mail", [])
+        by_id = {m.get("_id"): m for m in mails if isinstance(m, dict)}
+        if name == "USER_LOAD_MAIL":
+            return ok({"MailList": mails})
+        if name == "USER_UPDATE_MAIL":
+            mail = by_id.get(body.get("mail"))
+            if mail is None:
+                return refused(404, "no such mail")
+            if body.get("status") == 2 and mail.get("Status") != 2:
+                mail["claims"] = mail.get("claims", 0) + 1
+            mail["Status"] = max(mail.get("Status", 0), body.get("status", 0))
+            return ok()
+        if name == "USER_UPDATE_MAIL_ALL":
+            for mail_id in body.get("mails") or []:
+                mail = by_id.get(mail_id)
+                if mail is not None and mail.get("Status") != 2:
+                    mail["claims"] = mail.get("claims", 0) + 1
+                    mail["Status"] = 2
+            return ok()
+        rank = acc.setdefault("ranking", {})
+        if name == "GET_RANKING_INFO":
+            info = dict(rank.get("info") or {"UserNew": "0", "RankingList": list((rank.get("groups") or {}))})
+            info["RankingReward"] = [dict(r) for r in rank.get("results", []) if not r.get("claimed")]
+            return ok(info)
+        if name == "CLAIM_RANK_RESULT":
+            waiting = [r for r in rank.get("results", []) if not r.get("claimed")]
+            if not waiting:
+                return refused(409, "nothing to claim")
+            for r in waiting:
+                r["claimed"] = True
+            rank["claims"] = rank.get("claims", 0) + 1
+            return ok()
+        if name == "GET_MAXSTAGE_RANKING":
+            return ok(rank.get("leaderboard") or {"TopUser": [], "MyData": {}, "LeaderBoard": []})
+        if name == "GET_RANKING_LAST_SEASON":
+            groups = rank.get("groups") or {}
+            if body.get("LeaderBoardType") not in groups:
+                return refused(404, "no such group")
+            return ok({"TopUser": groups[body["LeaderBoardType"]]})
+        if name == "USER_JOIN_LEADERBOARD":
+            group = body.get("LeaderBoardType") or "NewBie3"
+            rank.setdefault("joins", []).append({"group": group, "MaxStage": body.get("MaxStage"),
+                                                 "Zone": body.get("Zone")})
+            info = dict(rank.get("info") or {})
+            info.update({"UserNew": "1", "CurrLeaderBoard": group, "RankType": group})
+            info.setdefault("TimeEnd", "2099-01-01T00:00:00Z")
+            rank["info"] = info
+            return ok()
+        return None
 
     async def on_message(sid, envelope, asynchronous):
         if isinstance(envelope, str):
@@ -191,8 +255,31 @@ def make_app(backend):
     async def disconnect(sid):
         backend.sessions.pop(sid, None)
 
+    async def gift_code(request):
+        if request.remote not in ("127.0.0.1", "::1"):
+            raise web.HTTPForbidden()
+        form = await request.post()
+        fields = [[k, v] for k, v in form.items()]
+        backend.forms.append(fields)
+        answer = backend.giftcodes.get(form.get("giftCode"), {"status": 404, "body": "unknown code"})
+        body = answer.get("body")
+        text = body if isinstance(body, str) else json.dumps(body)
+        return web.Response(status=answer.get("status", 200), text=text, content_type="application/json")
+
+    app.router.add_post("/game/getgiftcode", gift_code)
+
     async def command(c):
         cmd = c.get("cmd")
+        if cmd == "mail":
+            backend.account(c["device"])["mail"] = c.get("mails", [])
+            return {}
+        if cmd == "ranking":
+            rank = backend.account(c["device"]).setdefault("ranking", {})
+            rank.update({k: c[k] for k in ("info", "leaderboard", "groups", "results") if k in c})
+            return {}
+        if cmd == "giftcode":
+            backend.giftcodes[c["code"]] = {"status": c.get("status", 200), "body": c.get("body")}
+            return {}
         if cmd == "account":
             acc = backend.account(c["device"])
             acc["script"] = {k: c[k] for k in ("data", "allKey", "protectedKey", "dataVersion",
@@ -217,7 +304,7 @@ def make_app(backend):
             return {"sent": len(targets)}
         if cmd == "state":
             return {"accounts": backend.accounts, "received": backend.received,
-                    "sessions": len(backend.sessions)}
+                    "sessions": len(backend.sessions), "forms": backend.forms}
         if cmd == "kick":
             for sid, d in list(backend.sessions.items()):
                 if c.get("device") in (None, d):

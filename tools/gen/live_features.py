@@ -337,7 +337,17 @@ def element():
                     "ATK": round_to(9000 * 1.11 ** i, 10),
                     "HP": round_to(400000 * 1.22 ** i, 1000),
                     "DEF": round_to(150 * 1.12 ** i, 1)})
-    return {"listData": out}
+    # The boss walks in to (3, 0), waits, then circles its home at (4, 0) while the fight runs.
+    boss_move = {
+        "houseMove": {"moveOnHouseRule": 0, "moveOnHouseEase": "InOutSine", "moveOnHouseTime": 1.6,
+                      "v3_MoveOnStartOffset": [0.0, 0.0, 0.0], "v3_MoveOnEndOffset": [0.0, 0.0, 0.0]},
+        "pathMove": {"delay": 0.0,
+                     "pathArray": [[3.0, 0.0, 0.0], [3.6, 1.6, 0.0], [4.4, 0.0, 0.0], [3.6, -1.6, 0.0],
+                                   [3.0, 0.0, 0.0]],
+                     "isClosePath": False, "pathType": "CatmullRom"},
+        "speedMove": 1.2,
+    }
+    return {"listData": out, "bossMove": boss_move}
 
 
 # ---- Ranking rewards ---------------------------------------------------------

@@ -13,15 +13,15 @@ Pattern ids are those the unit templates name (tools/gen/units.py): NOVICE_<t>,
 <HERO>_<ATTACK>_<tier>, <HERO>_SUPPORT and <HERO>_NESTED (the shot a hero's
 carrier bullet fires); enemies <Prefab>_SHOT, mini-bosses
 and bosses <Prefab>_SHOT_<n> (a mini-boss picks list (stage / 200) mod 3).
-Heroes whose own bullet or beam classes are not built yet fire the simple
-pattern listed in FALLBACK until they are.
+Every hero fires an attack of its own: a shot class, a bullet class or both;
+the heroes without classes of their own carry those bound by template only.
 """
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
 import genout  # noqa: E402
 from hero_system import ROSTER, attack_pattern, r4  # noqa: E402
-from units import pattern_id, HERO_TIERS, SUB_FROM_TIER  # noqa: E402
+from units import pattern_id, HERO_TIERS, HELD_LASER_SUPPORT, SUB_FROM_TIER  # noqa: E402
 
 SHOTS = os.path.join(genout.ROOT, 'assets', 'shots')
 ELEMENTS = ['THUNDER', 'WOOD', 'FIRE', 'WATER']
@@ -79,11 +79,6 @@ KINDS = {
     'Prism': lock_on(0.03), 'Hex bolt': sine(10), 'Raindrop': random_angle(25),
 }
 
-# Heroes whose own shot or bullet classes come later, and what they need.
-FALLBACK = {
-    'MONK': 'its beam',
-}
-
 # Beam heroes: a drawn beam (LaserPlayer), piercing and sweeping for IRIS, or
 # a beam effect whose box strikes every opponent along it (AKASHA). A beam
 # lasts most of the attack's 0.5 s and strikes once per projectile of the
@@ -126,6 +121,8 @@ def effects():
         # AKASHA's beam: 15 units along the shot's heading, for the length of its strikes.
         {'Name': 'BeamFx_AKASHA', 'Kind': 'Beam', 'Size': [15.0, 0.3], 'Color': [0.3, 0.75, 1.0, 0.9],
          'Lifetime': BEAM_TIME, 'SortingOrder': 24, 'Prewarm': 2},
+        # The muzzle TORA's laser runs from; it stays while the laser holds (no lifetime).
+        effect('MuzzleFx_Tora', [0.5, 0.5], 0, 1),
         # JOY's laser strike: a thin flash along the ray.
         {'Name': 'BeamFx_JOY', 'Kind': 'Beam', 'Size': [15.0, 0.12], 'Color': [1.0, 0.95, 0.3, 0.9],
          'Lifetime': 0.08, 'SortingOrder': 24, 'Prewarm': 4},
@@ -151,7 +148,23 @@ SPECIAL_BULLETS = {
     'V': ('SalvixBulletV', {}, True, False),
     'HORUS': ('SalvixBulletHorus', {'timeRandomShot': 0.6}, True, True),
     'JOKER': ('SalvixBulletJoker', {'timeRandomShot': [0.3, 0.6]}, True, False),
+    # MONK's beam places its bullet on the target, where the next pass strikes it.
+    'MONK': ('SalvixBulletMonk', {}, False, False),
+    # Leaves that sink and hop on to the next target after each touch.
+    'MIDORI': ('SalvixBulletIsabelle', {'FallingAcceleration': 0.6, 'typeFindEnemy': 'NEAREST', 'maxJumpTime': 3},
+               False, True),
+    # A fist that fires a straight shot as it leaves.
+    'DOOMFIST': ('SalvixBulletViolet', {}, True, False),
 }
+
+# Support attacks of a class of their own: hero -> (pattern class, bullet, fields).
+SUPPORT = {
+    # A seed that shoots as it flies.
+    'MIDORI': ('SalvixHommingPlayerShot', 'Bullet_MIDORI_Seed', {}),
+}
+# HELD_LASER_SUPPORT heroes' support is a held laser (shot each fixed step;
+# it strikes once per support interval).
+SUPPORT_INTERVAL = 0.9  # seconds between support strikes at the top tiers (about 1.1 a second)
 
 # The nested shots of the carriers: one aimed bullet (half the carrier's damage for BLACKHOLE).
 NESTED = {
@@ -165,13 +178,24 @@ NESTED = {
                                        'm_betweenAngle': 0, 'isUseSound': False}),
     'JOKER': ('SalvixNwayPlayerShot', {'m_bulletNum': 2, 'm_wayNum': 2, 'm_centerAngle': 270,
                                        'm_betweenAngle': 12, 'isUseSound': False}),
+    'DOOMFIST': ('SalvixNwayPlayerShot', {'m_bulletNum': 1, 'm_wayNum': 1, 'm_centerAngle': 270,
+                                          'm_betweenAngle': 0, 'isUseSound': False}),
 }
+
+# What MIDORI's seed fires, and how often.
+SEED_SHOT = ('SalvixNwayPlayerShot', {'m_bulletNum': 1, 'm_wayNum': 1, 'm_centerAngle': 270, 'm_betweenAngle': 0,
+                                      'isUseSound': False})
+SEED_SHOOTERS = [{'FireRate': 0.3, 'DamageRate': 0.15}]
 
 
 # Heroes with a shot class of their own on top of their family's fields.
 def own_class(name, kind, cls, fields, k=0):
     fields = dict(fields)
     n = fields.get('m_bulletNum', 1)
+    if name == 'MONK':
+        # One bullet on the beam's target per shot (the unit fires n times as often).
+        return 'SalvixMonkShot', {'m_bulletNum': 1, 'typeFindEnemy': 'FIRST_WAVE', 'm_bulletSpeed': 0,
+                                  'm_autoReleaseTime': 0.5}
     if name == 'JOY':
         # Strikes of a straight laser at random heights, one per projectile of the tier.
         return 'SalvixJoyLaserShot', {'m_bulletNum': n, 'm_angle': 0, 'delayPershoot': r4(0.3 / n),
@@ -249,6 +273,9 @@ def bullets():
     for name, _rarity, _element, _role, _buff, kind in ROSTER:
         out.append(hero_bullet(name, kind))
     out.append(bullet('Bullet_Support', 'PLAYER', [0.2, 0.2], [0.18, 0.18], POOL_HERO))
+    seed = bullet('Bullet_MIDORI_Seed', 'PLAYER', [0.25, 0.25], [0.2, 0.2], POOL_HERO)
+    seed.update({'Class': 'SalvixBulletYura', 'Fields': {'Shooters': SEED_SHOOTERS}, 'Shot': 'MIDORI_SEED_SHOT'})
+    out.append(seed)
     aim = bullet('Bullet_NINA_Aim', 'PLAYER', [0.2, 0.1], [0.18, 0.1], POOL_HERO, piercing=True)
     aim['Sprite'] = 'Bullet_NINA'  # NINA's aiming bubble: her bullet's picture, smaller
     out.append(aim)
@@ -262,9 +289,12 @@ def pattern(pid, cls, bullet_name, sound, fields):
     fields = dict(fields)
     fields.setdefault('m_bulletSpeed', 9)
     fields['m_useAutoRelease'] = True
-    fields['m_autoReleaseTime'] = 4
-    return {'Id': pid, 'Class': cls, 'Bullet': bullet_name, 'Sound': sound,
-            'Fields': {k: (r4(v) if isinstance(v, float) else v) for k, v in fields.items()}}
+    fields.setdefault('m_autoReleaseTime', 4)
+    row = {'Id': pid, 'Class': cls, 'Bullet': bullet_name, 'Sound': sound,
+           'Fields': {k: (r4(v) if isinstance(v, float) else v) for k, v in fields.items()}}
+    if bullet_name is None:
+        del row['Bullet']  # a pattern that fires no bullet
+    return row
 
 
 def player_shots():
@@ -288,11 +318,25 @@ def player_shots():
             out.append(pattern(pattern_id(name, kind) + '_%d' % (k + 1), cls, bullet_name, HERO_SOUND, fields))
         if name in NESTED:
             out.append(pattern(name + '_NESTED', NESTED[name][0], 'Bullet_Support', HERO_SOUND, NESTED[name][1]))
+        if name == 'MIDORI':
+            out.append(pattern('MIDORI_SEED_SHOT', SEED_SHOT[0], 'Bullet_Support', HERO_SOUND, SEED_SHOT[1]))
         if rarity != 'RARE' and HERO_TIERS > SUB_FROM_TIER:
-            out.append(pattern(name + '_SUPPORT', 'SalvixHommingPlayerShot', 'Bullet_Support', HERO_SOUND, {
-                'm_bulletNum': 1, 'm_angle': 270, 'typeFindEnemy': 'NEAREST', 'm_timeHomming': 2,
-                'speedHomming': 300, 'isPlaySoundOneShot': True, 'isUseSound': False}))
+            out.append(support_pattern(name))
     return {'Patterns': out}
+
+
+def support_pattern(name):
+    if name in HELD_LASER_SUPPORT:
+        # The laser's strikes keep the support's pace; it is shot every step to stay drawn.
+        return pattern(name + '_SUPPORT', 'SalvixToraShot', None, HERO_SOUND, {
+            'm_bulletNum': 1, 'muzzleTemplate': 'MuzzleFx_Tora', 'muzzleOffsetInitial': 0.2,
+            'muzzleOffsetRange': 0.4, 'muzzleMoveSpeed': 0.8, 'attackCooldown': SUPPORT_INTERVAL,
+            'isUseSound': False})
+    cls, bullet_name, extra = SUPPORT.get(name, ('SalvixHommingPlayerShot', 'Bullet_Support', {}))
+    fields = {'m_bulletNum': 1, 'm_angle': 270, 'typeFindEnemy': 'NEAREST', 'm_timeHomming': 2,
+              'speedHomming': 300, 'isPlaySoundOneShot': True, 'isUseSound': False}
+    fields.update(extra)
+    return pattern(name + '_SUPPORT', cls, bullet_name, HERO_SOUND, fields)
 
 
 def enemy(pid, ways, bullets_n, spread, speed, line_delay=0.2, homing=False, centre=90):

@@ -189,6 +189,10 @@ def collect():
     add('Panel', 'panel')
     add('Button', 'button')
     add('ProductionShip', 'ship')  # the production ship over the field (MainField.cpp)
+    # The ranking groups' icons (RankingGroupItem): a group's last digit, and "<digit>_1" in its preview.
+    for digit in range(10):
+        add(str(digit), 'number', value=digit)
+        add('%d_1' % digit, 'number', value=digit)
     # Every other sprite, effect or explosion a table or template names.
     for path in sorted(glob.glob(os.path.join(ASSETS, '**', '*.json'), recursive=True)):
         if os.path.commonpath([path, OUT]) == OUT:

@@ -23,6 +23,17 @@ UNITS = os.path.join(genout.ROOT, 'assets', 'units')
 BEAMS = {'Laser', 'Tidal beam', 'Sun ray', 'Prism'}
 HERO_TIERS = 4
 SUB_FROM_TIER = 2
+FIXED_STEP = 0.02
+HELD_LASER_SUPPORT = {'DOOMFIST'}
+# Heroes with an attack controller of their own.
+CONTROLLERS = {
+    'MONK': {'Class': 'MonkAttackController'},
+    # Two glows at the laser's start, grown in by each attack loop.
+    'JOY': {'Class': 'JoyAttackController', 'MuzzleSprite': 'MuzzleFx_JOY', 'MuzzleSize': [30, 30],
+            'MuzzleOffset': [0.7, 0.25], 'muzzlesScale': 0.02, 'muzzlesScale_Time': 0.15, 'AttackCycle': 0.5},
+}
+# Main attacks whose bullets also fire a shot carry less of the damage themselves.
+MAIN_DAMAGE = {'DOOMFIST': 0.25}
 
 
 def pattern_id(code, kind):
@@ -65,11 +76,18 @@ def hero(ri, name, rarity, attack_kind):
     beam = attack_kind in BEAMS
     unit['BeamBox'] = {'Size': [14, 0.5], 'Offset': [7.6, 0.25]} if beam else None
     unit['HasAttackAnimation'] = False
+    if name in CONTROLLERS:
+        unit['AttackController'] = CONTROLLERS[name]
     sets = []
     for k in range(HERO_TIERS):
-        tier = [attack(pattern_id(name, attack_kind) + '_%d' % (k + 1), 1.0 / main['AttackSpeed'][k], 1.0)]
+        interval = 1.0 / main['AttackSpeed'][k]
+        if name == 'MONK':
+            interval /= main['ProjectileNumber'][k]  # one bullet a shot: as many shots as projectiles
+        tier = [attack(pattern_id(name, attack_kind) + '_%d' % (k + 1), interval, MAIN_DAMAGE.get(name, 1.0))]
         if rarity != 'RARE' and k >= SUB_FROM_TIER:
-            tier.append(attack(name + '_SUPPORT', 1.0 / sub['AttackSpeed'][k], 0.4))
+            # The held laser is shot every fixed step; it keeps its own strike interval.
+            every = FIXED_STEP if name in HELD_LASER_SUPPORT else 1.0 / sub['AttackSpeed'][k]
+            tier.append(attack(name + '_SUPPORT', every, 0.4))
         sets.append(tier)
     unit['Attacks'] = sets
     return unit

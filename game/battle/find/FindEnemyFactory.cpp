@@ -1,5 +1,7 @@
 #include "game/battle/find/FindEnemyFactory.h"
 
+#include <typeinfo>
+
 #include "game/battle/find/FE_PurpleLightningNearest.h"
 #include "game/battle/find/FindEnemyFirstWave.h"
 #include "game/battle/find/FindEnemyMinHP.h"
@@ -30,5 +32,19 @@ std::unique_ptr<IFindEnemy> FindEnemyFactory::Create(TYPE_FIND_ENEMY type, bool 
             f->Init(nullptr);
             return f;
         }
+    }
+}
+
+bool FindEnemyFactory::Fits(const IFindEnemy& finder, TYPE_FIND_ENEMY type, bool chainLightning) {
+    const std::type_info& t = typeid(finder);
+    switch (type) {
+        case TYPE_FIND_ENEMY::FIRST_WAVE:
+            return t == typeid(FindEnemyFirstWave);
+        case TYPE_FIND_ENEMY::NEAREST:
+            return t == (chainLightning ? typeid(FE_PurpleLightningNearest) : typeid(FindEnemyNearest));
+        case TYPE_FIND_ENEMY::MIN_HP:
+            return t == typeid(FindEnemyMinHP);
+        default:
+            return t == typeid(FindEnemyRamdom);
     }
 }

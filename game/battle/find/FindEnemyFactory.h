@@ -16,6 +16,8 @@ class FindEnemyFactory : public SingletonClass<FindEnemyFactory> {
     // A finder of its own for one shot pattern (bind it with Init); the chain
     // lightning maps NEAREST to its own finder.
     static std::unique_ptr<IFindEnemy> Create(TYPE_FIND_ENEMY type, bool chainLightning = false);
+    // Whether finder is what Create makes for that type (so it can be bound again).
+    static bool Fits(const IFindEnemy& finder, TYPE_FIND_ENEMY type, bool chainLightning = false);
 
   private:
     friend class SingletonClass<FindEnemyFactory>;

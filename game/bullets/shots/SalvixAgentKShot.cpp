@@ -9,7 +9,7 @@ void SalvixAgentKShot::Init(IObject* unit, int index) {
 }
 
 void SalvixAgentKShot::InitAlgorithmFindEnemy() {
-    findEnemy = MakeFinder(typeFindEnemy, true);
+    MakeFinder(findEnemy, typeFindEnemy, true);
 }
 
 void SalvixAgentKShot::Shoot() {

@@ -15,6 +15,6 @@ void SalvixBulletKlara::OnColliderWithEnemy(IObject* unit) {
     PoolObjectManager::Spawn(&PoolObjectManager::effHitEnemy, {at.x, at.y, -1});
     cacheObjectColliders.push_back(id);
     TakeDamageEnemy(unit);
-    if (bouncingNumber > 0 && ColliderEvent) ColliderEvent(at, bouncingNumber - 1, listExcept);
+    if (bouncingNumber > 0 && ColliderEvent && listener) ColliderEvent(at, bouncingNumber - 1, listExcept);
     SalvixObjectPool::Instance()->ReleaseBullet(this, false);
 }

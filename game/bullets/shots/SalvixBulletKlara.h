@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/objects/Ref.h"
 #include "game/bullets/pipeline/SalvixBulletPlayer.h"
 
 // One link of KLARA's bouncing volley: a strike on a live target deals its
@@ -12,7 +13,9 @@ class SalvixBulletKlara : public SalvixBulletPlayer {
   public:
     using Bounce =
         std::function<void(engine::Vector3 position, int bouncesLeft, const std::vector<int>& except)>;
-    Bounce ColliderEvent;         // the one listener: the firing shot
+    Bounce ColliderEvent;  // the one listener: the firing shot
+    // That shot; the event is raised only while it exists.
+    engine::Ref<engine::Behaviour> listener;
     int bouncingNumber = 1;       // bounces still allowed
     std::vector<int> listExcept;  // units this chain has aimed at
 

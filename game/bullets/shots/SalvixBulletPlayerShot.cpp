@@ -82,10 +82,11 @@ void SalvixBulletPlayerShot::PlayShotSound() {
     if (isUseSound && m_music && audioShoot) m_music->PlayOneShot(audioShoot);
 }
 
-std::unique_ptr<IFindEnemy> SalvixBulletPlayerShot::MakeFinder(TYPE_FIND_ENEMY type, bool tableA) const {
-    std::unique_ptr<IFindEnemy> f = FindEnemyFactory::Create(type, tableA);
-    f->Init(playerController);
-    return f;
+void SalvixBulletPlayerShot::MakeFinder(std::unique_ptr<IFindEnemy>& finder, TYPE_FIND_ENEMY type,
+                                        bool tableA) const {
+    if (!finder || !FindEnemyFactory::Fits(*finder, type, tableA))
+        finder = FindEnemyFactory::Create(type, tableA);
+    finder->Init(playerController);
 }
 
 IObject* SalvixBulletPlayerShot::FindTarget(IFindEnemy* finder) const {

@@ -43,8 +43,10 @@ class SalvixBulletPlayerShot : public SalvixBaseShot {
     engine::Quaternion ShotRotation();
     // audioShoot on the unit's sound player, when isUseSound.
     void PlayShotSound() override;
-    // A finder of the kind (table A maps NEAREST to the chain finder), bound to the unit.
-    std::unique_ptr<IFindEnemy> MakeFinder(TYPE_FIND_ENEMY type, bool tableA = false) const;
+    // finder becomes one of the kind (table A maps NEAREST to the chain
+    // finder) bound to the unit; one it already holds of that kind is bound
+    // again, so a nested shot set up at every firing allocates nothing.
+    void MakeFinder(std::unique_ptr<IFindEnemy>& finder, TYPE_FIND_ENEMY type, bool tableA = false) const;
     // The finder's choice among the unit's opponents, or nullptr.
     IObject* FindTarget(IFindEnemy* finder) const;
     // One bullet taken at the muzzle, with the damage written; nullptr when the pool gives none.

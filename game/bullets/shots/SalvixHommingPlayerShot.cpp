@@ -9,7 +9,7 @@
 
 void SalvixHommingPlayerShot::Init(IObject* unit, int index) {
     SalvixBulletPlayerShot::Init(unit, index);
-    findEnemy = MakeFinder(typeFindEnemy);
+    MakeFinder(findEnemy, typeFindEnemy);
 }
 
 void SalvixHommingPlayerShot::Shoot() {

@@ -8,7 +8,7 @@ void SalvixJeenShot::Init(IObject* unit, int index) {
 }
 
 void SalvixJeenShot::InitAlgorithmFindEnemy() {
-    findEnemy = MakeFinder(typeFindEnemy);
+    MakeFinder(findEnemy, typeFindEnemy);
 }
 
 void SalvixJeenShot::Shoot() {

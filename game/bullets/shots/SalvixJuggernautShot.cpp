@@ -9,7 +9,10 @@ void SalvixJuggernautShot::Init(IObject* unit, int index) {
 }
 
 void SalvixJuggernautShot::InitAlgorithmFindEnemy() {
-    findEnemy = playerController ? MakeFinder(typeFindEnemy) : nullptr;
+    if (playerController)
+        MakeFinder(findEnemy, typeFindEnemy);
+    else
+        findEnemy.reset();
 }
 
 void SalvixJuggernautShot::Shoot() {

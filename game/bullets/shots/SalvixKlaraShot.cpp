@@ -16,9 +16,12 @@ constexpr float kBounceTurnRate = 999.0f;
 
 void SalvixKlaraShot::Subscribe(SalvixBulletKlara& link, int bounces) {
     link.bouncingNumber = bounces;
-    engine::Ref<SalvixKlaraShot> self = this;
+    link.listener = this;
+    // A bare pointer keeps the function small (no allocation per link); the
+    // bullet raises it only while its listener lives.
+    SalvixKlaraShot* self = this;
     link.ColliderEvent = [self](engine::Vector3 at, int left, const std::vector<int>& except) {
-        if (self) self->ContinueShot(at, left, except);
+        self->ContinueShot(at, left, except);
     };
 }
 

@@ -10,7 +10,7 @@
 
 void SalvixLockOnPlayerShot::Init(IObject* unit, int index) {
     SalvixLinearPlayerShot::Init(unit, index);
-    findEnemy = MakeFinder(typeFindEnemy);
+    MakeFinder(findEnemy, typeFindEnemy);
 }
 
 void SalvixLockOnPlayerShot::Shoot() {

@@ -13,7 +13,10 @@ void SalvixNinaShot::Init(IObject* unit, int index) {
 }
 
 void SalvixNinaShot::InitAlgorithmFindEnemy() {
-    findEnemy = playerController ? MakeFinder(typeFindEnemy) : nullptr;
+    if (playerController)
+        MakeFinder(findEnemy, typeFindEnemy);
+    else
+        findEnemy.reset();
 }
 
 void SalvixNinaShot::AimTarget() {

@@ -12,7 +12,7 @@ void SalvixNwayPlayerShot::Init(IObject* unit, int index) {
 }
 
 void SalvixNwayPlayerShot::InitAlgorithmFindEnemy() {
-    findEnemy = MakeFinder(typeFindEnemy);
+    MakeFinder(findEnemy, typeFindEnemy);
 }
 
 void SalvixNwayPlayerShot::Shoot() {

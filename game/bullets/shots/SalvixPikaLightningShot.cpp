@@ -17,7 +17,10 @@ void SalvixPikaLightningShot::Init(IObject* unit, int index) {
 }
 
 void SalvixPikaLightningShot::InitAlgorithmFindEnemy() {
-    findEnemy = playerController ? MakeFinder(typeFindEnemy, true) : nullptr;
+    if (playerController)
+        MakeFinder(findEnemy, typeFindEnemy, true);
+    else
+        findEnemy.reset();
 }
 
 void SalvixPikaLightningShot::Shoot() {
@@ -28,6 +31,11 @@ engine::Routine SalvixPikaLightningShot::ChainRoutine() {
     if (!Bound() || !findEnemy) co_return;
     // This chain's own exclusions and start (the shot's fields mirror the latest chain).
     std::vector<int> except;
+    if (!spareExclusions_.empty()) {
+        except = std::move(spareExclusions_.back());
+        spareExclusions_.pop_back();
+    }
+    except.clear();
     except.reserve(lsObjectConnect.capacity());
     engine::Ref<engine::Transform> start = m_TransShoot;
     tranStartLightning = start;
@@ -54,6 +62,7 @@ engine::Routine SalvixPikaLightningShot::ChainRoutine() {
     }
     if (m_music) m_music->StopPlay();
     FinishedShot();
+    spareExclusions_.push_back(std::move(except));  // the next chain reuses its room
 }
 
 engine::Routine SalvixPikaLightningShot::TakeDamage(SalvixBulletPikaLightning* link,

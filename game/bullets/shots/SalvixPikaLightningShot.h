@@ -35,5 +35,6 @@ class SalvixPikaLightningShot : public SalvixBulletPlayerShot {
 
   private:
     engine::Routine ChainRoutine();
+    std::vector<std::vector<int>> spareExclusions_;  // lists of ended chains
     engine::Routine TakeDamage(SalvixBulletPikaLightning* link, engine::Ref<engine::GameObject> target);
 };

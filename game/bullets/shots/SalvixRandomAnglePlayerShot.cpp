@@ -9,7 +9,7 @@
 
 void SalvixRandomAnglePlayerShot::Init(IObject* unit, int index) {
     SalvixBulletPlayerShot::Init(unit, index);
-    if (isHomming) findEnemy = MakeFinder(typeFindEnemy);
+    if (isHomming) MakeFinder(findEnemy, typeFindEnemy);
 }
 
 void SalvixRandomAnglePlayerShot::Shoot() {

@@ -10,7 +10,7 @@
 
 void SalvixSinWavePlayerShot::Init(IObject* unit, int index) {
     SalvixBulletPlayerShot::Init(unit, index);
-    if (m_aiming) findEnemy = MakeFinder(typeFindEnemy);
+    if (m_aiming) MakeFinder(findEnemy, typeFindEnemy);
 }
 
 void SalvixSinWavePlayerShot::Shoot() {

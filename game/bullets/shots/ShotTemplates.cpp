@@ -21,6 +21,7 @@
 #include "game/bullets/pipeline/SalvixBulletEnemy.h"
 #include "game/bullets/pipeline/SalvixBulletPlayer.h"
 #include "game/bullets/pipeline/ShotEffects.h"
+#include "game/bullets/shots/AttackControllers.h"
 #include "game/bullets/shots/BulletColorNovice.h"
 #include "game/bullets/shots/LaserEnemy.h"
 #include "game/bullets/shots/LaserPlayer.h"
@@ -33,16 +34,20 @@
 #include "game/bullets/shots/SalvixBulletBlackHawk.h"
 #include "game/bullets/shots/SalvixBulletGon.h"
 #include "game/bullets/shots/SalvixBulletHorus.h"
+#include "game/bullets/shots/SalvixBulletIsabelle.h"
 #include "game/bullets/shots/SalvixBulletJoker.h"
 #include "game/bullets/shots/SalvixBulletKlara.h"
 #include "game/bullets/shots/SalvixBulletLingLing.h"
+#include "game/bullets/shots/SalvixBulletMonk.h"
 #include "game/bullets/shots/SalvixBulletPierre.h"
 #include "game/bullets/shots/SalvixBulletPikaLightning.h"
 #include "game/bullets/shots/SalvixBulletRica.h"
 #include "game/bullets/shots/SalvixBulletScale.h"
 #include "game/bullets/shots/SalvixBulletTori.h"
 #include "game/bullets/shots/SalvixBulletV.h"
+#include "game/bullets/shots/SalvixBulletViolet.h"
 #include "game/bullets/shots/SalvixBulletVioletSub.h"
+#include "game/bullets/shots/SalvixBulletYura.h"
 #include "game/bullets/shots/SalvixCircleEnemyShot.h"
 #include "game/bullets/shots/SalvixCircleShot.h"
 #include "game/bullets/shots/SalvixFiaShot.h"
@@ -62,6 +67,7 @@
 #include "game/bullets/shots/SalvixLinearLockOnShot.h"
 #include "game/bullets/shots/SalvixLinearShot.h"
 #include "game/bullets/shots/SalvixLockOnPlayerShot.h"
+#include "game/bullets/shots/SalvixMonkShot.h"
 #include "game/bullets/shots/SalvixNinaShot.h"
 #include "game/bullets/shots/SalvixNoneShot.h"
 #include "game/bullets/shots/SalvixNwayEnemyShot.h"
@@ -99,6 +105,7 @@
 #include "game/bullets/shots/SalvixSpiralShot.h"
 #include "game/bullets/shots/SalvixSpreadNwayLockOnShot.h"
 #include "game/bullets/shots/SalvixSpreadNwayShot.h"
+#include "game/bullets/shots/SalvixToraShot.h"
 #include "game/bullets/shots/SalvixWavingNwaveEnemyShot.h"
 #include "game/bullets/shots/SalvixWavingNwayLockOnShot.h"
 #include "game/bullets/shots/SalvixWavingNwayShot.h"
@@ -324,6 +331,17 @@ void Read(ConfigObject& o, SalvixPikaLightningShot& s) {
            "fireRateTakeDamageEnemy", &S::fireRateTakeDamageEnemy, "damageMulti", &S::damageMulti);
     if (s.typeFindEnemy != TYPE_FIND_ENEMY::NEAREST)
         o.Error("typeFindEnemy", "must be NEAREST: only that finder answers the chain's query");
+}
+void Read(ConfigObject& o, SalvixMonkShot& s) {
+    F(o, "typeFindEnemy", s.typeFindEnemy);
+}
+void Read(ConfigObject& o, SalvixToraShot& s) {
+    using S = SalvixToraShot;
+    Effect(o, "muzzleTemplate", s.muzzleTemplate);
+    Fields(o, s, "muzzleOffsetInitial", &S::muzzleOffsetInitial, "muzzleOffsetRange", &S::muzzleOffsetRange,
+           "muzzleMoveSpeed", &S::muzzleMoveSpeed, "attackCooldown", &S::attackCooldown);
+    if (s.muzzleOffsetRange <= 0.0f) o.Error("muzzleOffsetRange", "expected a half-height above 0");
+    if (s.attackCooldown < 0.0f) o.Error("attackCooldown", "expected seconds of 0 or more");
 }
 void Read(ConfigObject& o, SalvixFiaShot& s) {
     ReadPair(o, "angleRangle", s.angleRangle, true);
@@ -700,6 +718,8 @@ const std::map<std::string, Applier, std::less<>>& Appliers() {
         {"SalvixJuggernautShot", MakeApplier<SalvixJuggernautShot>()},
         {"SalvixNinaShot", MakeApplier<SalvixNinaShot>()},
         {"SalvixFiaShot", MakeApplier<SalvixFiaShot>()},
+        {"SalvixMonkShot", MakeApplier<SalvixMonkShot>()},
+        {"SalvixToraShot", MakeApplier<SalvixToraShot>()},
         {"SalvixNwayEnemyShot", MakeApplier<SalvixNwayEnemyShot>()},
         {"LaserPlayer", MakeApplier<LaserPlayer>()},
         {"SalvixLaserPlayerShot", MakeApplier<SalvixLaserPlayerShot>()},
@@ -755,9 +775,11 @@ const std::map<std::string, Applier, std::less<>>& Appliers() {
 // Player bullets with behaviours of their own, by the class a row names: the
 // maker adds the class and reads its fields; a carrier binds the nested shot
 // its row names ("Shot").
+using ShotMaker = std::function<SalvixBulletPlayerShot*()>;
 struct BulletClass {
     std::function<SalvixBulletPlayer*(engine::GameObject&, ConfigObject&)> make;
-    std::function<void(SalvixBulletPlayer&, SalvixBulletPlayerShot*)> bind;  // empty: no nested shot
+    // Binds the nested shots, each made by the maker; empty: no nested shot.
+    std::function<void(SalvixBulletPlayer&, const ShotMaker&)> bind;
 };
 
 void ReadBullet(ConfigObject& o, SalvixBulletBlackHawk& b) {
@@ -793,6 +815,30 @@ void ReadBullet(ConfigObject& o, SalvixBulletPikaLightning& b) {
 }
 
 void ReadBullet(ConfigObject&, SalvixBulletKlara&) {}
+void ReadBullet(ConfigObject&, SalvixBulletMonk&) {}
+void ReadBullet(ConfigObject&, SalvixBulletViolet&) {}
+
+void ReadBullet(ConfigObject& o, SalvixBulletIsabelle& b) {
+    using B = SalvixBulletIsabelle;
+    Fields(o, b, "FallingAcceleration", &B::FallingAcceleration, "typeFindEnemy", &B::typeFindEnemy);
+    const int jumps = o.Get<int>("maxJumpTime", b.maxJumpTime);
+    if (jumps < 1 || jumps > 1000)
+        o.Error("maxJumpTime", "expected 1 to 1000 overlap reports");
+    else
+        b.maxJumpTime = static_cast<std::int16_t>(jumps);
+}
+
+// Yura's own attacks: each entry fires an instance of the row's nested shot.
+void ReadBullet(ConfigObject& o, SalvixBulletYura& b) {
+    b.shooters = o.GetRows("Shooters", [](ConfigObject& e) {
+        WaveParameter w;
+        e.Field("FireRate", w.fireRate);
+        e.Field("DamageRate", w.damageRate, 1.0f);
+        if (w.fireRate <= 0.0f) e.Error("FireRate", "must be above 0");
+        return w;
+    });
+    if (b.shooters.empty()) o.Error("Shooters", "must hold at least one attack {FireRate, DamageRate}");
+}
 
 void ReadBullet(ConfigObject&, SalvixBulletPierre&) {}
 void ReadBullet(ConfigObject& o, SalvixBulletScale& b) {
@@ -838,7 +884,14 @@ BulletClass Plain() {
 template <typename B, SalvixBulletPlayerShot* B::*Nested>
 BulletClass Carrier() {
     BulletClass c = Plain<B>();
-    c.bind = [](SalvixBulletPlayer& b, SalvixBulletPlayerShot* s) { static_cast<B&>(b).*Nested = s; };
+    c.bind = [](SalvixBulletPlayer& b, const ShotMaker& make) { static_cast<B&>(b).*Nested = make(); };
+    return c;
+}
+BulletClass Shooters() {
+    BulletClass c = Plain<SalvixBulletYura>();
+    c.bind = [](SalvixBulletPlayer& b, const ShotMaker& make) {
+        for (WaveParameter& w : static_cast<SalvixBulletYura&>(b).shooters) w.wave = make();
+    };
     return c;
 }
 
@@ -859,6 +912,10 @@ const std::map<std::string, BulletClass, std::less<>>& BulletClasses() {
         {"SalvixBulletHorus", Carrier<SalvixBulletHorus, &SalvixBulletHorus::salvix>()},
         {"SalvixBulletJoker", Carrier<SalvixBulletJoker, &SalvixBulletJoker::salvix>()},
         {"SalvixBulletV", Carrier<SalvixBulletV, &SalvixBulletV::salvix>()},
+        {"SalvixBulletIsabelle", Plain<SalvixBulletIsabelle>()},
+        {"SalvixBulletMonk", Plain<SalvixBulletMonk>()},
+        {"SalvixBulletViolet", Carrier<SalvixBulletViolet, &SalvixBulletViolet::playerShot>()},
+        {"SalvixBulletYura", Shooters()},
     };
     return classes;
 }
@@ -869,6 +926,7 @@ const std::map<std::string, std::string, std::less<>>& RequiredBullets() {
         {"SalvixBlackHoleShot", "SalvixBulletBlackHawk"},
         {"SalvixPikaLightningShot", "SalvixBulletPikaLightning"},
         {"SalvixKlaraShot", "SalvixBulletKlara"},
+        {"SalvixMonkShot", "SalvixBulletMonk"},
     };
     return required;
 }
@@ -894,6 +952,7 @@ constexpr int kMaxPool = 4096;
 
 struct PatternSpec {
     std::string id;
+    std::string cls;
     const Applier* applier = nullptr;
     std::shared_ptr<const nlohmann::json> fields;  // the pattern's own row
     std::string bullet;
@@ -909,6 +968,7 @@ struct Registry {
     std::vector<InitializePool> pools;
     std::map<std::string, std::string, std::less<>> bulletClass;    // bullet -> class ("" plain)
     std::map<std::string, std::string, std::less<>> patternBullet;  // player pattern -> its bullet
+    std::map<std::string, std::string, std::less<>> patternClass;   // pattern -> its class
     std::vector<BulletSpec> carriers;                               // bullets with a nested shot
 };
 Registry& State() {
@@ -930,8 +990,9 @@ void BuildBullet(const BulletSpec& b, engine::GameObject& root) {
         ConfigObject f(quiet, b.fields.get(), "");
         SalvixBulletPlayer* special = b.kind->make(root, f);
         if (b.kind->bind && !b.shot.empty())
-            b.kind->bind(*special,
-                         dynamic_cast<SalvixBulletPlayerShot*>(ShotPatternCatalog::Make(b.shot, root)));
+            b.kind->bind(*special, [&] {
+                return dynamic_cast<SalvixBulletPlayerShot*>(ShotPatternCatalog::Make(b.shot, root));
+            });
         bullet = special;
     } else if (b.player)
         bullet = root.AddComponent<SalvixBulletPlayer>();
@@ -1041,6 +1102,7 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
             PatternSpec p;
             o.Field("Id", p.id);
             const std::string cls = o.Get<std::string>("Class");
+            p.cls = cls;
             auto it = Appliers().find(cls);
             if (it == Appliers().end()) {
                 o.Error("Class", "\"" + cls + "\" is no shot pattern class");
@@ -1056,9 +1118,10 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
                 f.CheckKnownKeys();
             }
             o.Field("Bullet", p.bullet, "");
-            if (p.bullet.empty())
-                o.Warning("Bullet", "is empty: the pattern fires nothing");
-            else if (!engine::Template::Has(p.bullet))
+            if (p.bullet.empty()) {
+                if (cls != "SalvixToraShot")  // the held laser fires no bullet
+                    o.Warning("Bullet", "is empty: the pattern fires nothing");
+            } else if (!engine::Template::Has(p.bullet))
                 o.Error("Bullet", "\"" + p.bullet + "\" is no bullet of shots/Bullets.json");
             else if (auto need = RequiredBullets().find(cls); need != RequiredBullets().end()) {
                 auto has = r.bulletClass.find(p.bullet);
@@ -1082,6 +1145,7 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
                 continue;
             }
             r.patterns.push_back(p.id);
+            r.patternClass[p.id] = p.cls;
             if (p.player) r.patternBullet[p.id] = p.bullet;
             auto pattern = std::make_shared<const PatternSpec>(std::move(p));
             ShotPatternCatalog::Register(pattern->id, [pattern](engine::GameObject& unit) -> SalvixBaseShot* {
@@ -1124,6 +1188,7 @@ bool ShotTemplates::RegisterAll() {
     ShotTemplates::Clear();
     r.loaded = true;
     r.clean = ShotEffects::Ensure();
+    AttackControllers::RegisterAll();
     engine::GameObject* probe = engine::GameObject::Create("ShotProbe");
     probe->SetActive(false);
     LoadBullets(r, *probe);
@@ -1150,6 +1215,13 @@ const std::vector<std::string>& ShotTemplates::ClassNames() {
         return n;
     }();
     return names;
+}
+
+const std::string& ShotTemplates::PatternClass(std::string_view id) {
+    static const std::string none;
+    RegisterAll();
+    auto it = State().patternClass.find(id);
+    return it == State().patternClass.end() ? none : it->second;
 }
 
 const std::vector<InitializePool>& ShotTemplates::InitialPools() {

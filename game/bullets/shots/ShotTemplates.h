@@ -24,6 +24,8 @@ class ShotTemplates {
     // is the template's own check).
     static bool CheckPatternName(ConfigReader& reader, const std::string& row, const std::string& field,
                                  const std::string& id);
+    // The class of a pattern of these files; empty for an unknown id.
+    static const std::string& PatternClass(std::string_view id);
     // The bullets to make ahead, as Bullets.json's "Pool" counts say.
     static const std::vector<InitializePool>& InitialPools();
     // The class names a pattern may name.

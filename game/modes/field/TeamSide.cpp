@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "engine/objects/GameObject.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Input.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/PoolObjectManager.h"
 #include "game/battle/StateParameterPlayer.h"
+#include "game/battle/UnitLayers.h"
 #include "game/core/DamageInTraining.h"
 #include "game/core/SimplePool.h"
 
@@ -27,13 +32,19 @@ void TeamSide::StartAttack() {
         if (u && u->statePlayerParameter) u->statePlayerParameter->SetIsAttack(true);
 }
 
-void TeamSide::BuildSide(std::vector<DamageInTraining>& tallies, bool withIds) {
+void TeamSide::BuildTargets() {
     lsObject->clear();
     hpMax = 0.0;
-    tallies.clear();
     for (AbsPlayerController* u : lsPlayer) {
         lsObject->emplace_back(u);
         hpMax += u->HpMax();
+    }
+}
+
+void TeamSide::BuildSide(std::vector<DamageInTraining>& tallies, bool withIds) {
+    BuildTargets();
+    tallies.clear();
+    for (AbsPlayerController* u : lsPlayer) {
         DamageInTraining& row = tallies.emplace_back();
         row.codeName = u->codeName;
         if (withIds) row.id = u->gameObject()->GetInstanceID();
@@ -58,14 +69,40 @@ bool TeamSide::OnUnitDied(AbsPlayerController* unit, std::vector<DamageInTrainin
         std::find(lsPlayer.begin(), lsPlayer.end(), unit) == lsPlayer.end())
         return false;
     if (DamageInTraining* row = TallyOf(tallies, *unit, byId)) row->time = elapsed;
-    if (PoolObjectManager* pool = PoolObjectManager::Peek())
-        if (engine::GameObject* fx = pool->FxHeroDie.get())
-            SimplePool::Spawn(fx, unit->transform()->position(), engine::Quaternion::identity(), true);
-    Remove(unit);
+    Die(unit);
     if (lsPlayer.empty()) return true;
     // The next in line takes the front, even when it stands there already.
     engine::Tweens::Move(lsPlayer.front()->transform(), front, frontSeconds);
     return false;
+}
+
+bool TeamSide::Die(AbsPlayerController* unit) {
+    if (!unit || unit->IdGroup != side_ ||
+        std::find(lsPlayer.begin(), lsPlayer.end(), unit) == lsPlayer.end())
+        return false;
+    if (PoolObjectManager* pool = PoolObjectManager::Peek())
+        if (engine::GameObject* fx = pool->FxHeroDie.get())
+            SimplePool::Spawn(fx, unit->transform()->position(), engine::Quaternion::identity(), true);
+    return Remove(unit);
+}
+
+AbsPlayerController* TeamSide::PickAt(engine::Vector3 p, HERO skip) {
+    constexpr float kPickDistance = 100.0f;
+    engine::Physics2D::RaycastAll({p.x, p.y}, {0.0f, 0.0f}, kPickDistance, UnitLayers::PlayerMask, hits_);
+    for (const engine::RaycastHit2D& hit : hits_) {
+        auto* u = hit.collider ? hit.collider->GetComponent<AbsPlayerController>() : nullptr;
+        if (u && u->IdGroup == side_ && u->codeName != skip) return u;
+    }
+    return nullptr;
+}
+
+bool TeamSide::PointerWorld(engine::Camera* camera, engine::Vector3& out) {
+    engine::Camera* cam = camera ? camera : engine::Camera::main();
+    if (!cam) return false;
+    const engine::Vector2 screen = engine::ui::Input::mousePosition();
+    out = cam->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    out.z = 0.0f;
+    return true;
 }
 
 void TeamSide::DestroyAll() {

@@ -4,9 +4,14 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/physics2d/RaycastHit2D.h"
 #include "game/battle/IObject.h"
 #include "game/battle/IPlayerManager.h"
+#include "game/config/enums/HERO.h"
 
+namespace engine {
+class Camera;
+}
 class AbsPlayerController;
 struct DamageInTraining;
 
@@ -38,6 +43,8 @@ class TeamSide : public IPlayerManager {
     // The target list and hpMax from lsPlayer, and a new tally record per
     // unit into tallies (with the unit's instance id when withIds).
     void BuildSide(std::vector<DamageInTraining>& tallies, bool withIds);
+    // The target list and hpMax from lsPlayer.
+    void BuildTargets();
     // Takes a unit of this side off both lists and destroys it; false when it is not here.
     bool Remove(AbsPlayerController* unit);
     // A unit of this side died `elapsed` seconds into the fight: its tally's
@@ -46,12 +53,21 @@ class TeamSide : public IPlayerManager {
     // false also for a unit not of this side.
     bool OnUnitDied(AbsPlayerController* unit, std::vector<DamageInTraining>& tallies, bool byId,
                     engine::Vector3 front, float frontSeconds, float elapsed);
+    // A unit of this side died: the hero-death effect where it stood, off
+    // the field. False (nothing done) for a unit not of this side.
+    bool Die(AbsPlayerController* unit);
     // Destroys every unit; both lists empty.
     void DestroyAll();
+    // The first unit of this side under the world point other than `skip`
+    // (every body under it, in hit order); null when none.
+    AbsPlayerController* PickAt(engine::Vector3 p, HERO skip);
+    // The pointer as a world point of the camera (z 0); false without a camera.
+    static bool PointerWorld(engine::Camera* camera, engine::Vector3& out);
     // The first tally record of the unit (by code, or by instance id when byId); null when none.
     static DamageInTraining* TallyOf(std::vector<DamageInTraining>& tallies, const AbsPlayerController& unit,
                                      bool byId);
 
   private:
     int side_;
+    std::vector<engine::RaycastHit2D> hits_;
 };

@@ -117,6 +117,19 @@ void BuffManager::OnCreated() {
     UserDataLinks::AdditionalLevelPerRush = [] {
         return BuffManager::Peek() ? BuffManager::Peek()->AdditionalLevelPerRush : 0;
     };
+    UserDataLinks::CurrentTeamTactic = [](int type) -> std::optional<TeamTactic> {
+        const BuffManager* b = BuffManager::Peek();
+        if (!b) return std::nullopt;
+        return type == 0   ? b->CurrentTeamTactic
+               : type == 1 ? b->CurrentTeamtaticTraining
+                           : b->CurrentTeamtaticElement;
+    };
+    UserDataLinks::UpdateFormationBuff = [] {
+        if (auto* b = BuffManager::Peek()) b->UpdateFormationBuff();
+    };
+    UserDataLinks::UpdateTeamTaticElementBuff = [] {
+        if (auto* b = BuffManager::Peek()) b->UpdateTeamTaticElementBuff();
+    };
 }
 
 void BuffManager::OnDestroy() {
@@ -127,6 +140,9 @@ void BuffManager::OnDestroy() {
     UserDataLinks::RushCooldown = nullptr;
     UserDataLinks::LevelPerRush = nullptr;
     UserDataLinks::AdditionalLevelPerRush = nullptr;
+    UserDataLinks::CurrentTeamTactic = nullptr;
+    UserDataLinks::UpdateFormationBuff = nullptr;
+    UserDataLinks::UpdateTeamTaticElementBuff = nullptr;
 }
 
 int BuffManager::GetMaxNoviceInBattle() const {

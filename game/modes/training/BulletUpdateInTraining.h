@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/objects/Behaviour.h"
-#include "game/bullets/pipeline/IBulletInitUpdate.h"
-#include "game/bullets/pipeline/IUpdateBullet.h"
+#include "game/modes/field/ModeBulletPasses.h"
 
 class TrainingSpawnCompetitor;
 class TrainingSpawnPlayer;
@@ -11,18 +9,10 @@ class TrainingSpawnPlayer;
 // against the bullets of the other side (side 0 team A, side 1 team B).
 // Installed by Init for the training scene; the list installed before comes
 // back when the scene goes.
-class BulletUpdateInTraining : public engine::Behaviour, public IBulletInitUpdate {
+class BulletUpdateInTraining : public ModeBulletPasses {
   public:
     TrainingSpawnPlayer* spawnDragonPlayer = nullptr;
     TrainingSpawnCompetitor* spawnDragonCompetitor = nullptr;
-    BulletUpdateList bulletUpdates;
 
     void Init() override;
-
-  protected:
-    void OnDestroy() override;
-
-  private:
-    BulletUpdateList previous_;
-    bool installed_ = false;
 };

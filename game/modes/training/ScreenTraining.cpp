@@ -26,6 +26,7 @@
 #include "game/data/UserProfile.h"
 #include "game/features/PopupShowReward.h"
 #include "game/features/ProgressionLinks.h"
+#include "game/modes/field/ModeQuit.h"
 #include "game/modes/production/BuffManager.h"
 #include "game/modes/training/PopupTrainingLose.h"
 #include "game/modes/training/PopupTrainingWin.h"
@@ -40,7 +41,6 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/Localization.h"
 #include "game/ui/PanelLayout.h"
-#include "game/ui/PopupConfirm.h"
 #include "game/ui/PopupTutorial.h"
 #include "game/ui/TutObjective.h"
 #include "game/ui/TutorialHelper.h"
@@ -282,20 +282,15 @@ void ScreenTraining::OnClickClose() {
 }
 
 void ScreenTraining::RegisterEvent() {
-    auto wire = [](engine::Ref<engine::ui::Button>& button, std::function<void()> fn) {
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(fn));
-    };
-    wire(btnClose, [this] { Close(); });
-    wire(btnBack, [this] { OnClickBack(); });
-    wire(btnChallenge, [this] { OnClickChallenge(); });
-    wire(btnElement, [this] { OnClickElenemt(); });
-    wire(btnEditDeck, [this] { OnClickEditDeck(); });
-    wire(btnRestartDeck, [this] { OnClickRestartDeck(); });
-    wire(btnStartFight, [this] { OnClickStartFight(); });
-    wire(btnSpeed, [this] { OnClickButtonSpeed(); });
-    wire(btnTactic, [this] { ShowTeamTactic(); });
+    PanelLayout::Rebind(btnClose.get(), [this] { Close(); });
+    PanelLayout::Rebind(btnBack.get(), [this] { OnClickBack(); });
+    PanelLayout::Rebind(btnChallenge.get(), [this] { OnClickChallenge(); });
+    PanelLayout::Rebind(btnElement.get(), [this] { OnClickElenemt(); });
+    PanelLayout::Rebind(btnEditDeck.get(), [this] { OnClickEditDeck(); });
+    PanelLayout::Rebind(btnRestartDeck.get(), [this] { OnClickRestartDeck(); });
+    PanelLayout::Rebind(btnStartFight.get(), [this] { OnClickStartFight(); });
+    PanelLayout::Rebind(btnSpeed.get(), [this] { OnClickButtonSpeed(); });
+    PanelLayout::Rebind(btnTactic.get(), [this] { ShowTeamTactic(); });
     EventGlobalManager* hub = EventGlobalManager::Instance();
     if (!hub || listening_) return;
     listening_ = true;
@@ -468,10 +463,7 @@ void ScreenTraining::OnClickBack() {
     }
     // Only a running battle can be quit; the floor choice and a shown result have nothing to lose.
     if (s != STATE_TRAINING::START_BATTLE) return;
-    engine::Time::SetTimeScale(0.0f);
-    PopupConfirm::Show(
-        Localization::Get(KEY_LOCALIZATION::QuitTit), Localization::Get(KEY_LOCALIZATION::QuitDes), "",
-        [this] { OnBack(); }, true, "", [this] { OnNoBack(); });
+    ModeQuit::Ask([this] { OnBack(); }, [this] { OnNoBack(); });
 }
 
 void ScreenTraining::OnBack() {

@@ -1,38 +1,15 @@
 #include "game/modes/training/TrainingScene.h"
 
 #include "engine/objects/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/battle/HeroParameterManager.h"
-#include "game/battle/PoolObjectManager.h"
-#include "game/battle/ScenePlayController.h"
-#include "game/bullets/pipeline/SalvixObjectPool.h"
-#include "game/bullets/pipeline/ShotEffects.h"
-#include "game/bullets/shots/ShotTemplates.h"
+#include "game/modes/field/ModeSceneSetup.h"
 #include "game/modes/training/BulletUpdateInTraining.h"
 #include "game/modes/training/TrainingSpawnCompetitor.h"
 #include "game/modes/training/TrainingSpawnPlayer.h"
 #include "game/modes/training/TrainingSpawner.h"
 
 TrainingSpawner* TrainingScene::Build(engine::Camera* camera) {
-    if (!camera) {
-        engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-        camGo->SetTag("MainCamera");
-        camera = camGo->AddComponent<engine::Camera>();
-        camera->SetOrthographicSize(5);
-    }
-    if (!ScenePlayController::Instance()) {
-        auto* scene = engine::GameObject::Create("ScenePlay")->AddComponent<ScenePlayController>();
-        scene->cam = camera;
-        scene->InitBoundGame();
-    }
-    HeroParameterManager::Instance();
-    if (!PoolObjectManager::Peek())
-        engine::GameObject::Create("PoolObjectManager")->AddComponent<PoolObjectManager>();
-    engine::GameObject::Create("ShotEffects")->AddComponent<ShotEffects>();
-    for (const InitializePool& pool : ShotTemplates::InitialPools())
-        SalvixObjectPool::Instance()->CreatePool(pool.m_bulletTemplate, pool.m_initialPoolNum);
-
+    ModeSceneSetup::Prepare(camera);
     engine::GameObject* root = engine::GameObject::Create("TrainingSpawner");
     auto* spawner = root->AddComponent<TrainingSpawner>();
     spawner->spawnPlayer = TrainingSpawnPlayer::Instance();

@@ -79,15 +79,8 @@ void TrainingSpawnPlayer::OnPlayerDie(AbsPlayerController* unit) {
 void TrainingSpawnPlayer::MouseDown(engine::Vector3 p) {
     cacheSelectHero = nullptr;
     if (lsPlayer.empty()) return;
-    const HERO first = lsPlayer.front()->codeName;
-    // Every body under the point, in hit order; the first of this side that is not the front hero.
-    engine::Physics2D::RaycastAll({p.x, p.y}, {0.0f, 0.0f}, kPickDistance, UnitLayers::PlayerMask, hits_);
-    for (const engine::RaycastHit2D& hit : hits_) {
-        auto* u = hit.collider ? hit.collider->GetComponent<AbsPlayerController>() : nullptr;
-        if (!u || u->IdGroup != TYPE_GROUP || u->codeName == first) continue;
-        cacheSelectHero = u;
-        return;
-    }
+    // The front hero keeps its place.
+    cacheSelectHero = PickAt(p, lsPlayer.front()->codeName);
 }
 
 void TrainingSpawnPlayer::MouseMove(engine::Vector3 p) {
@@ -107,11 +100,8 @@ void TrainingSpawnPlayer::MouseUp(engine::Vector3) {
 void TrainingSpawnPlayer::LateUpdate() {
     using engine::ui::Input;
     if (Context::stateTraining != STATE_TRAINING::BEGIN_BATTLE) return;
-    engine::Camera* cam = mainCamera ? mainCamera : engine::Camera::main();
-    if (!cam) return;
-    const engine::Vector2 screen = Input::mousePosition();
-    engine::Vector3 p = cam->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
-    p.z = 0.0f;
+    engine::Vector3 p;
+    if (!PointerWorld(mainCamera, p)) return;
     if (Input::GetMouseButtonDown(0)) MouseDown(p);
     if (Input::GetMouseButton(0)) MouseMove(p);
     if (Input::GetMouseButtonUp(0)) MouseUp(p);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "engine/physics2d/RaycastHit2D.h"
 #include "game/core/SingletonDestroy.h"
 #include "game/modes/field/TeamSide.h"
 
@@ -19,7 +18,6 @@ class TrainingSpawnPlayer : public SingletonDestroy<TrainingSpawnPlayer>, public
   public:
     static constexpr int TYPE_GROUP = 0;
     static constexpr float kFrontMoveSeconds = 2.0f;
-    static constexpr float kPickDistance = 100.0f;
 
     engine::Camera* mainCamera = nullptr;
     AbsPlayerController* cacheSelectHero = nullptr;
@@ -48,6 +46,5 @@ class TrainingSpawnPlayer : public SingletonDestroy<TrainingSpawnPlayer>, public
     void LateUpdate() override;
 
   private:
-    std::vector<engine::RaycastHit2D> hits_;
     bool listening_ = false;
 };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "OverlapFixture.h"
 #include "ShotFixture.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/ScenePlayController.h"
 #include "game/battle/UnitTemplates.h"
 #include "game/bullets/pipeline/ShotEffects.h"
 #include "game/bullets/shots/SalvixBladeDancerShoot.h"
@@ -127,3 +129,36 @@ TEST_F(ShotEffectAllocationTest, WarmShotEffectsAllocateNothing) {
 }
 
 }  // namespace
+
+// Heroes whose attacks bind nested shots, chain, bounce, hold beams or run
+// animation events, warm on a standing enemy: their steps allocate nothing
+// more.
+class SpecialAttackAllocationTest : public ShotEffectAllocationTest {};
+
+TEST_F(SpecialAttackAllocationTest, WarmChainsBouncesCarriersAndBeamsAllocateNothing) {
+    using testing_support::MainThreadAllocations;
+    if (!MainThreadAllocations::kCounting)
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    InstallPasses();
+    DamageZone();
+    for (int j = 0; j < 6; ++j)
+        MakeEnemy({3.0f + 0.8f * j, -2.0f + 0.8f * j, 0}, 1e15)
+            ->log.reserve(100000);  // the test's own record
+    float y = -3.0f;
+    for (HERO code : {HERO::KLARA, HERO::PIKA, HERO::BLACKHOLE, HERO::JOY, HERO::MONK, HERO::DOOMFIST}) {
+        const std::string name = "Hero_" + std::string(EnumName(code));
+        ASSERT_TRUE(UnitTemplates::Ensure(name)) << name;
+        Model(code).star = 7;
+        auto* unit = engine::Object::InstantiateAs<AbsPlayerController>(engine::Template(name));
+        unit->transform()->SetPosition({-2.0f, y, 0});
+        y += 1.2f;
+        unit->InitFirst(EnumToInt(code));
+        unit->Init(&side, false);
+        Ready(unit);
+        unit->Competitor = opponents;
+    }
+    app.StepSeconds(15.0, 0.02f);  // warm: pools, frames and buffers at their size
+    MainThreadAllocations::Arm();
+    app.StepSeconds(5.0, 0.02f);
+    EXPECT_EQ(MainThreadAllocations::Disarm(), 0);
+}

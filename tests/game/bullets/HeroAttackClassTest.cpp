@@ -18,6 +18,7 @@
 #include "game/bullets/shots/SalvixBulletBlackHawk.h"
 #include "game/bullets/shots/SalvixBulletGon.h"
 #include "game/bullets/shots/SalvixBulletHorus.h"
+#include "game/bullets/shots/SalvixBulletIsabelle.h"
 #include "game/bullets/shots/SalvixBulletJoker.h"
 #include "game/bullets/shots/SalvixBulletKlara.h"
 #include "game/bullets/shots/SalvixBulletLingLing.h"
@@ -27,7 +28,9 @@
 #include "game/bullets/shots/SalvixBulletScale.h"
 #include "game/bullets/shots/SalvixBulletTori.h"
 #include "game/bullets/shots/SalvixBulletV.h"
+#include "game/bullets/shots/SalvixBulletViolet.h"
 #include "game/bullets/shots/SalvixBulletVioletSub.h"
+#include "game/bullets/shots/SalvixBulletYura.h"
 #include "game/bullets/shots/SalvixFiaShot.h"
 #include "game/bullets/shots/SalvixJoyLaserShot.h"
 #include "game/bullets/shots/SalvixJuggernautShot.h"
@@ -77,6 +80,21 @@ class HeroAttackClassTest : public ShotTest {
         Special<SalvixBulletTori>("ToriBullet", [](SalvixBulletTori& b) {
             b.isPiercing = true;
             b.coolDownDuration = 0.2f;
+        });
+        Special<SalvixBulletIsabelle>("IsabelleBullet", [](SalvixBulletIsabelle& b) {
+            b.isPiercing = true;
+            b.FallingAcceleration = 1.0f;
+            b.typeFindEnemy = TYPE_FIND_ENEMY::NEAREST;
+        });
+        Carrier<SalvixBulletViolet>("VioletBullet", &SalvixBulletViolet::playerShot);
+        Special<SalvixBulletYura>("YuraBullet", [](SalvixBulletYura& b) {
+            auto* shot = b.gameObject()->AddComponent<SalvixLinearPlayerShot>();
+            shot->m_bulletNum = 1;
+            shot->m_angle = 270;
+            shot->m_bulletSpeed = 0;
+            shot->m_useAutoRelease = false;
+            shot->m_bulletTemplate = engine::Template("ShotBullet");
+            b.shooters = {WaveParameter{"seed", shot, 0.5f, 0.25f}};
         });
     }
     void TearDown() override {
@@ -332,6 +350,96 @@ TEST_F(HeroAttackClassTest, ToriRetargetsTheNearestAfterEachStrikeAtMostHitTimeT
     for (TestEnemy* e : ring) strikes += e->hits;
     EXPECT_GE(strikes, 3);           // one before each re-target but the first, and after the last
     EXPECT_FALSE(tori->IsHoming());  // after the third it flies on straight
+}
+
+TEST_F(HeroAttackClassTest, IsabelleSinksAndIsReleasedOnItsFourthReportThoughItStruckOnce) {
+    InstallPasses();
+    TestEnemy* e = MakeEnemy({0.5f, 0, 0}, 1e6);
+    e->gameObject()->GetComponent<engine::BoxCollider2D>()->SetSize({3, 6});
+    auto* shot = ArmLine(Spawn(HERO::MIDORI, 3), "IsabelleBullet", 0);
+    shot->Shoot();
+    auto* b = static_cast<SalvixBulletIsabelle*>(Fired().back());
+    const float y0 = b->transform()->position().y;
+    app.StepFrames(3, 0.02f);
+    EXPECT_TRUE(b->gameObject()->activeSelf());
+    EXPECT_EQ(b->jumpedTime, 3);
+    EXPECT_NEAR(b->transform()->position().y, y0 - 3 * 0.02f, 1e-4f);  // 1 unit a second, not accelerating
+    app.StepFrames(1, 0.02f);
+    EXPECT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_EQ(e->hits, 1);  // piercing: the resting target is struck once
+    // Its next flight counts from zero again.
+    shot->Shoot();
+    ASSERT_EQ(Fired().back(), b);
+    EXPECT_EQ(b->jumpedTime, 0);
+}
+
+TEST_F(HeroAttackClassTest, APooledIsabelleHopsTowardTheTargetNearestItsCurrentOwner) {
+    InstallPasses();
+    TestEnemy* touched = MakeEnemy({2, 0, 0}, 1e6);
+    TestEnemy* nearA = MakeEnemy({-6, 0, 0}, 1e6);
+    TestEnemy* nearB = MakeEnemy({2, 8, 0}, 1e6);
+    (void)touched;
+    AbsPlayerController* a = Spawn(HERO::MIDORI, 3, {-5, 0, 0});
+    AbsPlayerController* b = Spawn(HERO::MIDORI, 3, {2, 6.5f, 0});
+    auto* fromA = ArmLine(a, "IsabelleBullet", 0);
+    fromA->Shoot();
+    auto* bullet = static_cast<SalvixBulletIsabelle*>(Fired().back());
+    pool->ReleaseBullet(bullet, false);
+    // b fires the same pooled bullet; placed on the touched enemy, it hops on.
+    auto* fromB = ArmLine(b, "IsabelleBullet", 0);
+    fromB->Shoot();
+    ASSERT_EQ(Fired().back(), bullet);
+    bullet->transform()->SetPosition({2, 0, 0});
+    app.StepFrames(1, 0.02f);
+    ASSERT_TRUE(bullet->IsHoming());
+    EXPECT_EQ(bullet->PosHommingTarget().y, nearB->transform()->position().y);
+    EXPECT_NE(bullet->PosHommingTarget().x, nearA->transform()->position().x);
+}
+
+TEST_F(HeroAttackClassTest, VioletFiresItsShotFromItselfAsItLeavesThenStrikesLikeAPlainBullet) {
+    InstallPasses();
+    for (int sideOf : {0, 1}) {
+        SCOPED_TRACE(sideOf);
+        Launches().clear();
+        Fired().clear();
+        for (IObject* o : enemies) o->gameObject()->SetActive(false);
+        opponents->clear();
+        enemies.clear();
+        const float ahead = sideOf == 0 ? 1.0f : -1.0f;
+        TestEnemy* e = MakeEnemy({3 * ahead, 10.0f * sideOf, 0}, 1e6, 1);
+        e->IdGroup = 1 - sideOf;
+        AbsPlayerController* u = Spawn(HERO::DOOMFIST, 3, {0, 10.0f * sideOf, 0});
+        SetSide(u, sideOf);
+        side.elite.clear();
+        // One attack point only: side 1 would find none at its side's index.
+        auto* shot = ArmLine(u, "VioletBullet", 4);
+        shot->Shoot();
+        ASSERT_EQ(Nested().size(), 1u);
+        EXPECT_NEAR(Nested()[0].start.x, u->transform()->position().x,
+                    1e-4f);  // fired from the bullet at once
+        SalvixBullet* violet = Fired().back();
+        app.StepSeconds(1.0);
+        EXPECT_FALSE(violet->gameObject()->activeSelf());  // struck and released
+        EXPECT_GE(e->hits, 1);
+        engine::Object::DestroyImmediate(u->gameObject());
+    }
+}
+
+TEST_F(HeroAttackClassTest, YuraFiresOnItsFirstStepThenEveryFireRateOfEngineTime) {
+    InstallPasses();
+    AbsPlayerController* u = Spawn(HERO::AKASHA, 3);
+    auto* shot = ArmLine(u, "YuraBullet", 0);
+    shot->Shoot();
+    auto* yura = static_cast<SalvixBulletYura*>(Fired().back());
+    app.StepFrames(1, 0.02f);
+    ASSERT_EQ(Nested().size(), 1u);
+    EXPECT_FLOAT_EQ(Nested()[0].bullet->damage, u->DPS() * 0.25f);
+    app.StepSeconds(1.01);
+    const std::vector<Launch> fired = Nested();
+    ASSERT_EQ(fired.size(), 3u);
+    EXPECT_NEAR(fired[1].time - fired[0].time, 0.5, 1e-3);
+    EXPECT_NEAR(fired[2].time - fired[1].time, 0.5, 1e-3);
+    for (const Launch& l : fired) EXPECT_NEAR(l.start.x, yura->transform()->position().x, 1e-4f);
 }
 
 TEST_F(HeroAttackClassTest, AngelRinaTurnsOnceTowardAnOpponentAfterItsDelay) {

@@ -19,12 +19,7 @@ class HeroRosterTest : public AuthoredShotTest {
         AuthoredShotTest::SetUp();
         ASSERT_TRUE(ShotTemplates::RegisterAll());
         InstallPasses();
-        // The field's damage bounds, where chains may jump.
-        auto* field = engine::GameObject::Create("Field")->AddComponent<ScenePlayController>();
-        field->boundDamageL = -10;
-        field->boundDamageR = 10;
-        field->boundDamageD = -5;
-        field->boundDamageT = 5;
+        DamageZone();
     }
 };
 

@@ -17,6 +17,7 @@
 #include "game/battle/AbsAttackPlayerController.h"
 #include "game/battle/DirectionObject.h"
 #include "game/battle/InterfacePlayerController.h"
+#include "game/battle/ScenePlayController.h"
 #include "game/battle/StateParameterPlayer.h"
 #include "game/battle/UnitLayers.h"
 #include "game/battle/UnitTemplates.h"
@@ -228,6 +229,15 @@ class ShotTest : public UnitTest {
              std::make_shared<BulletCheckBoundManager>([wide] { return wide; }),
              std::make_shared<OverLapSalvixPlayerWithEnemyManager>(enemyList, [wide] { return wide; }),
              std::make_shared<OverLapSalvixEnemyWithPlayerManager>(side.elite, side.normal, 0)});
+    }
+
+    // The field's damage bounds (x -10..10, y -5..5), where chains may jump.
+    static void DamageZone() {
+        auto* field = engine::GameObject::Create("Field")->AddComponent<ScenePlayController>();
+        field->boundDamageL = -10;
+        field->boundDamageR = 10;
+        field->boundDamageD = -5;
+        field->boundDamageT = 5;
     }
 
     static std::vector<float> Angles() {

@@ -25,7 +25,8 @@ class ShotTemplatesTest : public AuthoredShotTest {};
 
 TEST_F(ShotTemplatesTest, TheAuthoredShotsLoadCleanlyAndEveryPatternAUnitNamesExists) {
     testing_support::LogCapture log;
-    ASSERT_TRUE(ShotTemplates::RegisterAll());
+    ASSERT_TRUE(ShotTemplates::RegisterAll())
+        << (log.Messages().empty() ? "" : log.Messages().front().second);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "shots/"));
     int units = 0;
     for (const auto& file : std::filesystem::directory_iterator(SourceDir() / "assets/units")) {

@@ -11,6 +11,8 @@ TEST(ElementModeConfig, StagesAreReadByIndex) {
     ASSERT_NE(loaded.table->GetStage(1), nullptr);
     EXPECT_EQ(loaded.table->GetStage(1)->Stage, 2);
     EXPECT_EQ(loaded.table->GetStage(2), nullptr);
+    EXPECT_EQ(loaded.table->pathMove.pathArray.size(), 3u);
+    EXPECT_FLOAT_EQ(loaded.table->speedMove, 1.2f);
 }
 
 TEST(ElementModeConfigValidation, BrokenStagesAreRefusedWithTheirRowAndField) {
@@ -23,6 +25,11 @@ TEST(ElementModeConfigValidation, BrokenStagesAreRefusedWithTheirRowAndField) {
              "listData[0]", "HP"},
             {"a wrong type", [](nlohmann::json& d) { d["listData"][0]["RewardGold"] = 1.5; }, "listData[0]",
              "RewardGold"},
+            {"a boss that cannot move", [](nlohmann::json& d) { d["bossMove"]["speedMove"] = 0; }, "bossMove",
+             "speedMove"},
+            {"a boss without a patrol",
+             [](nlohmann::json& d) { d["bossMove"]["pathMove"]["pathArray"] = {}; }, "bossMove", "pathMove"},
+            {"no boss move at all", [](nlohmann::json& d) { d.erase("bossMove"); }, "", "bossMove"},
         });
 }
 

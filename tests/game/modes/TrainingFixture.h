@@ -40,7 +40,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/Localization.h"
 #include "game/ui/PopupConfirm.h"
-#include "tests/game/data/ProfileFixture.h"
+#include "tests/game/modes/ModeSceneFixture.h"
 
 // The training scene on the shipped tables over a loaded profile: the
 // battle camera (world x -10..10, y -5..5 on a 1920 x 960 screen), the
@@ -48,50 +48,19 @@
 // manager and the training screen opened as the navigation opens it. Taps
 // are injected at widgets' centres; the first floor's row can be set to a
 // seeded strength.
-class TrainingTest : public ProfileTest {
+class TrainingTest : public ModeSceneTest {
   protected:
     void SetUp() override {
-        ProfileTest::SetUp();
-        engine::ui::Input::Reset();
-        engine::ui::Screen::SetSize(1920, 960);
-        engine::Time::SetTimeScale(1.0f);
-        Localization::LoadResource();
+        ModeSceneTest::SetUp();
         Context::stateTraining = STATE_TRAINING::CHOOSE_LEVEL;
         Context::listDmgPlayer.clear();
         Context::listDmgCompetitor.clear();
-        TrainingLinks::Reset();
-        engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-        camGo->SetTag("MainCamera");
-        camera = camGo->AddComponent<engine::Camera>();
-        camera->SetOrthographicSize(5);
-        camera->SetAspect(2);
-        buffs = BuffManager::Instance();
-        NewProfile().LoadData();
-        // Every tutorial done: nothing holds the popups.
-        for (Tutorial t : EnumValuesBeforeTotal<Tutorial>()) profile->TutData->Data[t] = 1000;
-        EffectTemplates::Clear();
-        hub = EventGlobalManager::Instance();
-        gui = GUIManager::Instance();
-        ProgressionLinks::BackToMainScene = [this](std::function<void()>) { ++backToMain; };
     }
     void TearDown() override {
-        engine::ui::Input::Reset();
-        engine::Time::SetTimeScale(1.0f);
-        TrainingLinks::Reset();
-        ProgressionLinks::Reset();
         Context::stateTraining = STATE_TRAINING::CHOOSE_LEVEL;
-        Context::modePlay = MODE_PLAY::NORMAL_MODE;
-        ProfileTest::TearDown();
-        EffectTemplates::Clear();
+        ModeSceneTest::TearDown();
     }
 
-    // Owns the heroes (at the star), the stat models and the aggregator made after.
-    void Own(std::initializer_list<HERO> heroes, int star = 4) {
-        for (HERO h : heroes) profile->Heroes->AddHero(h, 1, star);
-        profile->Heroes->Save(true);
-        HeroParameterManager::Instance()->Init();
-        buffs->UpdateBuff();
-    }
     // The saved training team, each hero at its slot position.
     void Team(std::initializer_list<HERO> heroes) {
         std::vector<FormationUnit> team;
@@ -118,19 +87,6 @@ class TrainingTest : public ProfileTest {
         app.Step();
     }
 
-    engine::Vector2 CenterOf(const engine::Component* c) const {
-        return engine::ui::RectTransform::Of(c->gameObject()->transform())->worldRect().center();
-    }
-    // A finger's tap on the widget: down and up over two frames, and a
-    // frame for what it opened to be laid out.
-    void Tap(const engine::Component* c) {
-        ASSERT_NE(c, nullptr);
-        ASSERT_TRUE(c->gameObject()->activeInHierarchy()) << c->gameObject()->name() << " is not shown";
-        engine::ui::Input::InjectTap(CenterOf(c));
-        app.Step();
-        app.Step();
-        app.Step();
-    }
     // Challenge, then start the fight.
     void Fight() {
         Tap(screen->btnChallenge.get());
@@ -148,17 +104,6 @@ class TrainingTest : public ProfileTest {
     }
     TrainingSpawnPlayer* Player() const { return spawner->spawnPlayer; }
     TrainingSpawnCompetitor* Competitor() const { return spawner->spawnCompetitor; }
-    template <typename T>
-    T* Top(UI_PANEL id) const {
-        UIPanel* p = gui->GetPanel(id);
-        return p && p->IsOpen() ? dynamic_cast<T*>(p) : nullptr;
-    }
-
-    engine::Camera* camera = nullptr;
-    BuffManager* buffs = nullptr;
-    EventGlobalManager* hub = nullptr;
-    GUIManager* gui = nullptr;
     TrainingSpawner* spawner = nullptr;
     ScreenTraining* screen = nullptr;
-    int backToMain = 0;
 };

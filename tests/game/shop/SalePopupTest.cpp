@@ -23,27 +23,12 @@
 #include "game/ui/UILabel.h"
 #include "game/ui/UIScrollview.h"
 #include "support/LogCapture.h"
-#include "tests/game/features/FeatureFixture.h"
+#include "tests/game/shop/ShopFixture.h"
 
 namespace {
 
-std::string TextOf(const UILabel* label) {
-    const auto* text = label ? label->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
-    return text ? text->text() : std::string("<none>");
-}
-
-bool Showing(const UIPanel* panel) {
-    return panel && panel->gameObject()->activeInHierarchy();
-}
-
-class SalePopupTest : public FeatureTest {
+class SalePopupTest : public ShopTest {
   protected:
-    void SetUp() override {
-        FeatureTest::SetUp();
-        hub = EventGlobalManager::Instance();
-        gui = GUIManager::Instance();
-    }
-    const ShopPack& Sale(SHOP_PACK code) { return *profile->IAPCfg->GetShopSalePack(code); }
     // The offer the first merge of a legendary hero makes.
     ShopPack LegendOffer(const std::string& hero, const std::string& points) {
         ShopPack offer = Sale(SHOP_PACK::Sale_Legend1).Clone();
@@ -51,17 +36,6 @@ class SalePopupTest : public FeatureTest {
         offer.RewardCodeName[1] = points;
         return offer;
     }
-    engine::DateTime Now() const { return engine::Clock::Current()->Now(); }
-    void Hold(RESOURCE code, std::int64_t q) {
-        profile->Resources->UpdateResource(code, q - profile->GetResouces(code), false);
-    }
-    static void Tap(engine::Component* c) {
-        ASSERT_NE(c, nullptr);
-        EXPECT_TRUE(engine::ui::EventSystem::Tap(c->gameObject()).clicked) << c->gameObject()->name();
-    }
-
-    EventGlobalManager* hub = nullptr;
-    GUIManager* gui = nullptr;
 };
 
 TEST(SaleCountdownTest, DaysShowOnlyWhileADayIsLeft) {

@@ -204,9 +204,9 @@ TEST_F(LocalizationTest, ShippedTableLoadsCleanlyAndCoversEveryKey) {
 }
 
 TEST(KeyLocalizationTest, FixedNumbersAndContiguousValues) {
-    // The 1210 keys of the table, then the keys appended after them.
+    // Contiguous from 0; keys added after the last numbered one follow it.
     EXPECT_GE(EnumCount<K>(), 1210u);
-    EXPECT_EQ(static_cast<std::size_t>(EnumToInt(EnumValues<K>().back())), EnumCount<K>() - 1);
+    EXPECT_EQ(EnumToInt(EnumValues<K>().back()) + 1, static_cast<int>(EnumCount<K>()));
     EXPECT_TRUE(EnumIsDefined<K>(0) && EnumIsDefined<K>(1209) &&
                 !EnumIsDefined<K>(static_cast<int>(EnumCount<K>())));
     struct Fixed {

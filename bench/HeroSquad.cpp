@@ -1,0 +1,192 @@
+// The whole roster at its top star tier, in full squads, firing 60 s of game
+// time at a boss wave that does not die: steps of the real units, shots and
+// bullet passes. The baseline is the same run with the overlap passes testing
+// all pairs; both runs must deal the same damage per hero. Counters: bullets
+// in flight per step, microseconds and heap allocations per step once warm
+// (ours), and `ratio`, the baseline's time over ours. MS_ALLOC_SITES=N prints
+// the N most frequent call stacks of our runs' allocations.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/CountingAllocator.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Template.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Application.h"
+#include "game/battle/AbsPlayerController.h"
+#include "game/battle/HeroParameter.h"
+#include "game/battle/HeroParameterManager.h"
+#include "game/battle/IPlayerManager.h"
+#include "game/battle/PlayerManagers.h"
+#include "game/battle/ScenePlayController.h"
+#include "game/battle/StateParameterPlayer.h"
+#include "game/battle/UnitLayers.h"
+#include "game/battle/UnitTemplates.h"
+#include "game/bullets/pipeline/BulletCheckBoundManager.h"
+#include "game/bullets/pipeline/BulletMoveManager.h"
+#include "game/bullets/pipeline/OverLapSalvixPlayerWithEnemyManager.h"
+#include "game/bullets/pipeline/SalvixBulletManager.h"
+#include "game/bullets/pipeline/SalvixObjectPool.h"
+#include "game/bullets/pipeline/SalvixTimer.h"
+#include "game/bullets/shots/ShotTemplates.h"
+#include "game/core/Context.h"
+
+namespace {
+
+constexpr float kStep = 0.02f;  // one fixed step a frame
+constexpr int kSteps = 3000;    // 60 s of game time
+constexpr int kWarmSteps = 500;
+constexpr int kSquad = 10;
+constexpr int kBossWave = 30;
+
+// A boss-wave enemy that never dies and adds up what each hero dealt it.
+class WaveEnemy : public IObject {
+  public:
+    std::map<HERO, double>* dealt = nullptr;
+    double HpCurrent() const override { return 1e15; }
+    double HpMax() const override { return 1e15; }
+    float DPS() const override { return 0; }
+    bool IsDie() const override { return false; }
+    bool IsAttack() const override { return true; }
+    void AutoDie() override {}
+    void HP(float atk, ELEMENT, float, bool, float, HERO shooter, int) override { (*dealt)[shooter] += atk; }
+};
+
+class Squad : public IPlayerManager {
+  public:
+    PlayerList normal, elite;
+    void Init() override {}
+    const PlayerList& GetPlayerNormal() const override { return normal; }
+    const PlayerList& GetPlayerElite() const override { return elite; }
+    bool IsLose() const override { return false; }
+};
+
+struct Run {
+    double seconds = 0.0;         // of the measured steps
+    double bulletsPerStep = 0.0;  // in flight, over the measured steps
+    double allocsPerStep = 0.0;
+    std::map<HERO, double> dealt;
+};
+
+// One squad of the roster (heroes first .. first + kSquad) for 60 s.
+bool Fight(int first, CheckColliderWithObject::Search search, Run& run) {
+    engine::Random::Seed(4242);
+    auto app = std::make_unique<engine::Application>();
+    engine::Application::SetTargetFrameRate(50);
+    ShotTemplates::Clear();
+    UnitTemplates::Clear();
+    if (!ShotTemplates::RegisterAll()) return false;
+    Context::modePlay = MODE_PLAY::NORMAL_MODE;
+    Context::isInStage = true;
+    auto* keeper = engine::GameObject::Create("Heroes")->AddComponent<HeroParameterManager>();
+    for (int code = 1; code <= EnumToInt(HERO::TUYU); ++code) {
+        auto model = std::make_unique<HeroParameter>();
+        model->heroConfig.CodeName = static_cast<HERO>(code);
+        model->star = 7;
+        model->statAll->ATK = 100.0f + code;
+        model->statAll->HP = 1e9f;
+        keeper->listHero.push_back(std::move(model));
+    }
+    auto* field = engine::GameObject::Create("Field")->AddComponent<ScenePlayController>();
+    field->boundDamageL = -10;
+    field->boundDamageR = 10;
+    field->boundDamageD = -5;
+    field->boundDamageT = 5;
+    Squad side;
+    PlayerManagers::Register(MODE_PLAY::NORMAL_MODE, &side);
+    auto opponents = std::make_shared<IObjectList>();
+    std::vector<IObject*> enemies;
+    for (int j = 0; j < kBossWave; ++j) {
+        auto* go = engine::GameObject::Create("Boss");
+        go->transform()->SetPosition({0.5f + 0.7f * (j % 5), -4.0f + 1.5f * (j / 5), 0});  // 5 x 6
+        go->SetLayer(UnitLayers::Enemy);
+        auto* e = go->AddComponent<WaveEnemy>();
+        e->dealt = &run.dealt;
+        e->IdGroup = 1;
+        e->isInit = true;
+        e->mGameObj = go;
+        e->mTrans = go->transform();
+        e->mBoxs = go->AddComponent<engine::BoxCollider2D>();
+        e->mBoxs->SetSize({1.2f, 1.2f});
+        opponents->push_back(e);
+        enemies.push_back(e);
+    }
+    for (int i = 0; i < kSquad; ++i) {
+        const HERO code = static_cast<HERO>(12 + (first + i) % 30);
+        const std::string name = "Hero_" + std::string(EnumName(code));
+        if (!UnitTemplates::Ensure(name)) continue;
+        auto* unit = engine::Object::InstantiateAs<AbsPlayerController>(engine::Template(name));
+        unit->transform()->SetPosition({-3.0f + 0.6f * (i % 3), -4.0f + 0.85f * i, 0});
+        unit->InitFirst(EnumToInt(code));
+        unit->Init(&side, false);
+        unit->statePlayerParameter->SetIsAppear(false);
+        unit->Competitor = opponents;
+        side.elite.push_back(unit);
+    }
+    const BulletFieldBounds bounds = BulletFieldBounds::FromCamera(5.0f, 2.0f);
+    auto overlap = std::make_shared<OverLapSalvixPlayerWithEnemyManager>([&enemies] { return &enemies; },
+                                                                         [bounds] { return bounds; });
+    overlap->SetSearch(search);
+    SalvixObjectPool::Instance();
+    SalvixTimer::Instance();  // steps the bullet passes
+    SalvixBulletManager* manager = SalvixBulletManager::Instance();
+    manager->SetListUpdate({std::make_shared<BulletMoveManager>(),
+                            std::make_shared<BulletCheckBoundManager>([bounds] { return bounds; }), overlap});
+    for (int s = 0; s < kWarmSteps; ++s) app->Step(kStep);
+    const char* sites = std::getenv("MS_ALLOC_SITES");
+    gAllocationSites = sites && std::atoi(sites) > 0 && search == CheckColliderWithObject::Search::Auto;
+    const long long allocs0 = gAllocations.load();
+    double bullets = 0.0;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int s = kWarmSteps; s < kSteps; ++s) {
+        app->Step(kStep);
+        bullets += static_cast<double>(manager->Count());
+    }
+    run.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (gAllocationSites.exchange(false)) PrintAllocationSites(std::atoi(sites));
+    const double measured = kSteps - kWarmSteps;
+    run.allocsPerStep += static_cast<double>(gAllocations.load() - allocs0) / measured;
+    run.bulletsPerStep += bullets / measured;
+    PlayerManagers::Unregister(MODE_PLAY::NORMAL_MODE, &side);
+    ShotTemplates::Clear();
+    UnitTemplates::Clear();
+    app.reset();
+    return true;
+}
+
+void BM_HeroSquad(benchmark::State& state) {
+    engine::Logger::SetMinLevel(engine::LogLevel::Error);
+    auto root = engine::Resources::FindDefaultRoot(nullptr);
+    if (!root || !engine::Resources::SetRoot(*root)) return state.SkipWithError("no assets folder");
+    Run ours, base;
+    for (auto _ : state) {
+        for (int first = 0; first < 30; first += kSquad)
+            if (!Fight(first, CheckColliderWithObject::Search::AllPairs, base) ||
+                !Fight(first, CheckColliderWithObject::Search::Auto, ours))
+                return state.SkipWithError("the shot tables did not load cleanly");
+        state.SetIterationTime(ours.seconds);
+    }
+    if (ours.dealt != base.dealt) return state.SkipWithError("the two runs dealt different damage per hero");
+    if (ours.dealt.size() < 30) return state.SkipWithError("a hero of the roster dealt nothing");
+    const double squads = 3.0 * static_cast<double>(state.iterations());
+    const double steps = squads * (kSteps - kWarmSteps);
+    state.counters["bullets_per_step"] = ours.bulletsPerStep / squads;
+    state.counters["us_per_step"] = ours.seconds / steps * 1e6;
+    state.counters["allocs_per_step"] = ours.allocsPerStep / squads;
+    state.counters["ratio"] = ours.seconds > 0.0 ? base.seconds / ours.seconds : 0.0;
+}
+BENCHMARK(BM_HeroSquad)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,229 @@
+#include "engine/net/WebClient.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cctype>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "engine/time/Application.h"
+
+namespace engine::net {
+
+namespace {
+
+std::once_flag curlInit;
+
+struct Transfer {
+    std::string body;
+    std::size_t maxBytes = 0;
+    bool tooLarge = false;
+};
+
+std::size_t OnData(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    if (t->body.size() + n > t->maxBytes) {
+        t->tooLarge = true;
+        return 0;  // ends the transfer
+    }
+    t->body.append(data, n);
+    return n;
+}
+
+WebResponse Perform(const std::string& url, const std::string* form, const WebRequestOptions& options) {
+    WebResponse out;
+    std::string why;
+    if (!WebClient::UrlAllowed(url, &why)) {
+        out.error = why;
+        return out;
+    }
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        out.error = "no web client";
+        return out;
+    }
+    Transfer t;
+    t.maxBytes = options.maxBytes;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout * 1000.0));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnData);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    if (form) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form->c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(form->size()));
+    }
+    const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    out.status = static_cast<int>(status);
+    if (t.tooLarge)
+        out.error = "answer longer than " + std::to_string(options.maxBytes) + " bytes";
+    else if (code != CURLE_OK)
+        out.error = curl_easy_strerror(code);
+    if (out.error.empty()) out.body = std::move(t.body);
+    return out;
+}
+
+bool Unreserved(unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~';
+}
+
+int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string Decode(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '+') {
+            out += ' ';
+        } else if (s[i] == '%' && i + 2 < s.size() && Hex(s[i + 1]) >= 0 && Hex(s[i + 2]) >= 0) {
+            out += static_cast<char>(Hex(s[i + 1]) * 16 + Hex(s[i + 2]));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+struct WebClient::Impl {
+    std::mutex lock;
+    std::vector<std::thread> threads;
+    std::atomic<bool> alive{true};
+    int pending = 0;  // main thread
+};
+
+WebClient::WebClient() : impl_(std::make_shared<Impl>()) {
+    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+WebClient::~WebClient() {
+    impl_->alive = false;
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard<std::mutex> g(impl_->lock);
+        threads.swap(impl_->threads);
+    }
+    // Each request ends within its time-out.
+    for (std::thread& t : threads)
+        if (t.joinable()) t.join();
+}
+
+std::string WebClient::FormEncode(const Fields& fields) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    auto put = [&](const std::string& s) {
+        for (unsigned char c : s) {
+            if (Unreserved(c)) {
+                out += static_cast<char>(c);
+            } else {
+                out += '%';
+                out += digits[c >> 4];
+                out += digits[c & 15];
+            }
+        }
+    };
+    for (const auto& [name, value] : fields) {
+        if (!out.empty()) out += '&';
+        put(name);
+        out += '=';
+        put(value);
+    }
+    return out;
+}
+
+WebClient::Fields WebClient::FormDecode(const std::string& body) {
+    Fields out;
+    std::size_t start = 0;
+    while (start <= body.size() && !body.empty()) {
+        std::size_t end = body.find('&', start);
+        if (end == std::string::npos) end = body.size();
+        const std::string pair = body.substr(start, end - start);
+        const std::size_t eq = pair.find('=');
+        out.emplace_back(Decode(pair.substr(0, eq)),
+                         eq == std::string::npos ? "" : Decode(pair.substr(eq + 1)));
+        start = end + 1;
+        if (end == body.size()) break;
+    }
+    return out;
+}
+
+bool WebClient::UrlAllowed(const std::string& url, std::string* why) {
+    auto fail = [&](const std::string& text) {
+        if (why) *why = text + ": " + url.substr(0, 200);
+        return false;
+    };
+    std::string rest;
+    bool secure = false;
+    if (url.rfind("https://", 0) == 0) {
+        secure = true;
+        rest = url.substr(8);
+    } else if (url.rfind("http://", 0) == 0) {
+        rest = url.substr(7);
+    } else {
+        return fail("not an http or https address");
+    }
+    std::string host = rest.substr(0, rest.find_first_of("/?#"));
+    if (host.find('@') != std::string::npos) return fail("an address with a user part");
+    if (host.rfind('[', 0) == 0)
+        host = host.substr(1, host.find(']') == std::string::npos ? 0 : host.find(']') - 1);
+    else
+        host = host.substr(0, host.find(':'));
+    if (host.empty()) return fail("an address without a host");
+    if (secure) return true;
+    if (host == "127.0.0.1" || host == "localhost" || host == "::1") return true;
+    return fail("plain http only to this machine");
+}
+
+void WebClient::PostForm(const std::string& url, const Fields& fields, Done done, WebRequestOptions options) {
+    const std::string form = FormEncode(fields);
+    Start(url, &form, std::move(done), std::move(options));
+}
+
+void WebClient::Get(const std::string& url, Done done, WebRequestOptions options) {
+    Start(url, nullptr, std::move(done), std::move(options));
+}
+
+int WebClient::Pending() const {
+    return impl_->pending;
+}
+
+void WebClient::Start(const std::string& url, const std::string* form, Done done, WebRequestOptions options) {
+    if (!options.post) options.post = [](std::function<void()> fn) { Application::Post(std::move(fn)); };
+    ++impl_->pending;
+    std::weak_ptr<Impl> weak = impl_;
+    std::optional<std::string> body;
+    if (form) body = *form;
+    std::lock_guard<std::mutex> g(impl_->lock);
+    impl_->threads.emplace_back([weak, url, body, done = std::move(done), options = std::move(options)] {
+        WebResponse r = Perform(url, body ? &*body : nullptr, options);
+        {
+            auto self = weak.lock();
+            if (!self || !self->alive) return;
+        }
+        options.post([weak, done, r = std::move(r)] {
+            auto self = weak.lock();
+            if (!self || !self->alive) return;
+            --self->pending;
+            if (done) done(r);
+        });
+    });
+}
+
+}  // namespace engine::net
