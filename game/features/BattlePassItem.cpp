@@ -126,30 +126,14 @@ void BattlePassItem::Claimed(const Reward& reward) {
 }
 
 void BattlePassItem::ClaimFreeReward() {
-    UserProfile* u = Player();
-    if (!u) return;
-    const BattlePassActions::Result r = BattlePassActions::ClaimFree(*u, myLevel);
-    switch (r.outcome) {
-        case BattlePassActions::Outcome::NeedLevel:
-            Warn(StringExtensions::FillFormat(Localization::Get(KEY_LOCALIZATION::BattlePassLevelRequire),
-                                              {std::to_string(myLevel + 1)}));
-            return;
-        case BattlePassActions::Outcome::Claimed:
-            Warn(Localization::Get(KEY_LOCALIZATION::ClaimedReward));
-            return;
-        case BattlePassActions::Outcome::Done:
-            AudioAssistant::Shot(TYPE_SOUND::CLAIM_BUTTON);
-            Claimed(r.granted);
-            return;
-        default:
-            return;
-    }
+    if (UserProfile* u = Player()) Answer(BattlePassActions::ClaimFree(*u, myLevel), true);
 }
 
 void BattlePassItem::ClaimPremiumReward() {
-    UserProfile* u = Player();
-    if (!u) return;
-    const BattlePassActions::Result r = BattlePassActions::ClaimPremium(*u, myLevel);
+    if (UserProfile* u = Player()) Answer(BattlePassActions::ClaimPremium(*u, myLevel), false);
+}
+
+void BattlePassItem::Answer(const BattlePassActions::Result& r, bool sound) {
     switch (r.outcome) {
         case BattlePassActions::Outcome::NeedPremium:
             Warn(Localization::Get(KEY_LOCALIZATION::BattlePassPremiumRequire));
@@ -162,6 +146,7 @@ void BattlePassItem::ClaimPremiumReward() {
             Warn(Localization::Get(KEY_LOCALIZATION::ClaimedReward));
             return;
         case BattlePassActions::Outcome::Done:
+            if (sound) AudioAssistant::Shot(TYPE_SOUND::CLAIM_BUTTON);
             Claimed(r.granted);
             return;
         default:

@@ -2,6 +2,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Ref.h"
+#include "game/data/BattlePassActions.h"
 #include "game/data/Reward.h"
 
 namespace engine::ui {
@@ -42,4 +43,6 @@ class BattlePassItem : public engine::Behaviour {
 
   private:
     void Claimed(const Reward& reward);
+    // The claim's warning, or the reward shown (the free claim with its sound).
+    void Answer(const BattlePassActions::Result& r, bool sound);
 };

@@ -109,11 +109,7 @@ void PopupAlphabet::OnAppear(float) {
 }
 
 void PopupAlphabet::RegisterEvent() {
-    for (engine::ui::Button* close : {btnClose.get(), btnClose2.get()})
-        if (close) {
-            close->onClick.RemoveAllListeners();
-            close->onClick.AddListener(this, static_cast<void (UIPanel::*)()>(&UIPanel::Close));
-        }
+    PopupFrame::BindClose(*this, {btnClose.get(), btnClose2.get()});
     if (btnBuy) {
         btnBuy->onClick.RemoveAllListeners();
         btnBuy->onClick.AddListener(this, &PopupAlphabet::OnClickBuy);
@@ -125,8 +121,7 @@ void PopupAlphabet::RegisterEvent() {
 }
 
 void PopupAlphabet::UnregisterEvent() {
-    for (engine::ui::Button* close : {btnClose.get(), btnClose2.get()})
-        if (close) close->onClick.RemoveAllListeners();
+    PopupFrame::UnbindClose({btnClose.get(), btnClose2.get()});
 }
 
 void PopupAlphabet::LoadUI() {

@@ -52,11 +52,7 @@ void PopupBuyBattlePass::OnAppear(float) {
 }
 
 void PopupBuyBattlePass::RegisterEvent() {
-    for (engine::ui::Button* close : {CloseButton.get(), CloseBG.get()})
-        if (close) {
-            close->onClick.RemoveAllListeners();
-            close->onClick.AddListener(this, static_cast<void (UIPanel::*)()>(&UIPanel::Close));
-        }
+    PopupFrame::BindClose(*this, {CloseButton.get(), CloseBG.get()});
     if (btnBuy) {
         btnBuy->onClick.RemoveAllListeners();
         btnBuy->onClick.AddListener(this, &PopupBuyBattlePass::Buy);
@@ -64,8 +60,7 @@ void PopupBuyBattlePass::RegisterEvent() {
 }
 
 void PopupBuyBattlePass::UnregisterEvent() {
-    for (engine::ui::Button* button : {CloseButton.get(), CloseBG.get(), btnBuy.get()})
-        if (button) button->onClick.RemoveAllListeners();
+    PopupFrame::UnbindClose({CloseButton.get(), CloseBG.get(), btnBuy.get()});
 }
 
 void PopupBuyBattlePass::Init() {

@@ -63,14 +63,9 @@ void PopupCheckIn::OnDisappear() {
 }
 
 void PopupCheckIn::RegisterEvent() {
-    for (engine::ui::Button* close : {CloseButton.get(), BGClose.get()})
-        if (close) {
-            close->onClick.RemoveAllListeners();
-            close->onClick.AddListener(this, static_cast<void (UIPanel::*)()>(&UIPanel::Close));
-        }
+    PopupFrame::BindClose(*this, {CloseButton.get(), BGClose.get()});
 }
 
 void PopupCheckIn::UnregisterEvent() {
-    for (engine::ui::Button* close : {CloseButton.get(), BGClose.get()})
-        if (close) close->onClick.RemoveAllListeners();
+    PopupFrame::UnbindClose({CloseButton.get(), BGClose.get()});
 }

@@ -100,14 +100,9 @@ void PopupCheckInExtended::OnDisappear() {
 }
 
 void PopupCheckInExtended::RegisterEvent() {
-    for (engine::ui::Button* close : {CloseButton.get(), BGClose.get()})
-        if (close) {
-            close->onClick.RemoveAllListeners();
-            close->onClick.AddListener(this, static_cast<void (UIPanel::*)()>(&UIPanel::Close));
-        }
+    PopupFrame::BindClose(*this, {CloseButton.get(), BGClose.get()});
 }
 
 void PopupCheckInExtended::UnregisterEvent() {
-    for (engine::ui::Button* close : {CloseButton.get(), BGClose.get()})
-        if (close) close->onClick.RemoveAllListeners();
+    PopupFrame::UnbindClose({CloseButton.get(), BGClose.get()});
 }

@@ -98,11 +98,7 @@ void PopupNewbieEvent::OnAppear(float) {
 }
 
 void PopupNewbieEvent::RegisterEvent() {
-    for (engine::ui::Button* close : {CloseButton.get(), CloseBG.get()})
-        if (close) {
-            close->onClick.RemoveAllListeners();
-            close->onClick.AddListener(this, static_cast<void (UIPanel::*)()>(&UIPanel::Close));
-        }
+    PopupFrame::BindClose(*this, {CloseButton.get(), CloseBG.get()});
     void (PopupNewbieEvent::*handlers[kTabs])() = {
         &PopupNewbieEvent::InitCheckIn, &PopupNewbieEvent::InitQuest, &PopupNewbieEvent::InitTrade};
     for (std::size_t t = 0; t < toggleGroup.size() && t < kTabs; ++t)
@@ -115,8 +111,7 @@ void PopupNewbieEvent::RegisterEvent() {
 }
 
 void PopupNewbieEvent::UnregisterEvent() {
-    for (engine::ui::Button* close : {CloseButton.get(), CloseBG.get()})
-        if (close) close->onClick.RemoveAllListeners();
+    PopupFrame::UnbindClose({CloseButton.get(), CloseBG.get()});
     if (auto* hub = EventGlobalManager::Peek())
         hub->UpdateTimePerSecond.RemoveListener(this, &PopupNewbieEvent::TimePerSecond);
 }

@@ -20,14 +20,9 @@ void QuestPopup::OnAppear(float) {
 }
 
 void QuestPopup::RegisterEvent() {
-    for (engine::ui::Button* close : {CloseButton.get(), BGClose.get()})
-        if (close) {
-            close->onClick.RemoveAllListeners();
-            close->onClick.AddListener(this, static_cast<void (UIPanel::*)()>(&UIPanel::Close));
-        }
+    PopupFrame::BindClose(*this, {CloseButton.get(), BGClose.get()});
 }
 
 void QuestPopup::UnregisterEvent() {
-    for (engine::ui::Button* close : {CloseButton.get(), BGClose.get()})
-        if (close) close->onClick.RemoveAllListeners();
+    PopupFrame::UnbindClose({CloseButton.get(), BGClose.get()});
 }

@@ -183,6 +183,26 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("pass taps") = 0;
              return TapOn(close);
          }},
+        // A screen over the main one that no round plays: left after a look of a few seconds.
+        {"leave screen",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* close = nullptr;
+             for (const Seen& b : s.buttons)
+                 if (b.name.find("layerScreen_/") != std::string::npos && b.name.ends_with("/Close") &&
+                     b.name.find("/MainScreen/") == std::string::npos &&
+                     b.name.find("/TrainingScreen/") == std::string::npos &&
+                     b.name.find("/ElementScreen/") == std::string::npos &&
+                     b.name.find("/BattlePassScreen/") == std::string::npos)
+                     close = &b;
+             if (!close) {
+                 p.Memory("screen since") = 0;
+                 return {};
+             }
+             if (p.Memory("screen since") == 0) p.Memory("screen since") = p.Now();
+             if (p.Now() - p.Memory("screen since") < 6.0) return {};
+             p.Memory("screen since") = 0;
+             return TapOn(close);
+         }},
         // A popup over the game: its way out (claiming what it gives).
         {"popup",
          [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
