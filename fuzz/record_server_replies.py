@@ -19,6 +19,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "fuzz", "corpus", "server_replies")
 # Reader indexes of server_replies.cpp.
 PUSH, DATA_CHANGED, REMOTE_CONFIG, LOGIN_REPLY, RESPONSE, PROFILE, DATA_CHANGED_BODY = range(7)
+# The mail, ranking and gift-code reader, last in the target's list.
+SOCIAL = 18
 GOLD = "ResourceData_GOLD_Quantity_lowBits"
 
 
@@ -86,6 +88,20 @@ async def record():
             seeds.append((RESPONSE, await ask(2, "GET_SERVER_TIME", {})))
             backend.command(cmd="switch", name="GET_MAIL", refuse={"Error": 1007, "ErrorMessage": "not now"})
             seeds.append((RESPONSE, await ask(3, "GET_MAIL", {})))
+            backend.command(cmd="mail", device=device, mails=[
+                {"_id": "m1", "Title": "<b>Gift</b>", "Content": "x" * 300, "Expired": "1893456000000",
+                 "Status": 0, "Gifts": [{"key": 1, "value": 30, "title": "GEM"}]}])
+            seeds.append((SOCIAL, (await ask(4, "USER_LOAD_MAIL", {}))["Body"]))
+            backend.command(cmd="ranking", device=device,
+                            info={"TimeEnd": "2024-03-03T10:00:00", "UserNew": "1", "RankingList": ["NewBie3"],
+                                  "CurrLeaderBoard": "NewBie3", "RankType": "NewBie3"},
+                            results=[{"type": "NewBieDay3", "result": 96.5}],
+                            leaderboard={"TopUser": [], "MyData": {"Zone": 1, "Score": 20, "Value": "55.5"},
+                                         "LeaderBoard": [{"RankNumber": 1, "UserId": "u1", "Score": 20,
+                                                          "PlayerData": {"DisplayName": "Ann", "Zone": 1}}]})
+            seeds.append((SOCIAL, (await ask(5, "GET_RANKING_INFO", {}))["Body"]))
+            seeds.append((SOCIAL, (await ask(6, "GET_MAXSTAGE_RANKING", {}))["Body"]))
+            seeds.append((SOCIAL, {"Rewards": [{"key": 1, "value": 10}, {"key": "2", "value": "5"}]}))
 
             async def push(**c):
                 backend.command(cmd="push", **c)

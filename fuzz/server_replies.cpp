@@ -11,12 +11,14 @@
 
 #include "FuzzSupport.h"
 #include "engine/time/Application.h"
+#include "engine/ui/Utf8.h"
 #include "game/data/UserDataServices.h"
 #include "game/online/KorvaIO.h"
 #include "game/online/KorvaMessages.h"
 #include "game/online/KorvaTransport.h"
 #include "game/online/MessageResponse.h"
 #include "game/online/ProfileModel.h"
+#include "game/online/SocialReplies.h"
 
 namespace {
 
@@ -101,6 +103,21 @@ void Response(std::string_view text) {
     if (r.has_value() != j.is_object()) std::abort();
 }
 
+// The mail, ranking and gift-code readers: any input reads to bounded plain texts.
+void Social(std::string_view text) {
+    const json j = Frame(text);
+    if (auto mails = SocialReplies::MailList(j))
+        for (const MailData& m : *mails)
+            if (engine::ui::utf8::Count(m.title) > SocialReplies::kTitleMax ||
+                engine::ui::utf8::Count(m.content) > SocialReplies::kContentMax || m.status < 0 ||
+                m.status > 2)
+                std::abort();
+    SocialReplies::Info(j);
+    for (const auto& e : SocialReplies::Board(j).board)
+        if (engine::ui::utf8::Count(e.name) > SocialReplies::kNameMax) std::abort();
+    SocialReplies::GiftRewards(std::string(text));
+}
+
 const std::function<void(std::string_view)> kReaders[] = {
     Push,
     NamedPush<kDataChanged>,
@@ -120,6 +137,7 @@ const std::function<void(std::string_view)> kReaders[] = {
     Body<LeaderBoardMyRankResponse>,
     Body<CloudDataResponse>,
     Body<GetServerTimeResponse>,
+    Social,
 };
 
 }  // namespace

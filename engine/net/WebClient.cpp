@@ -103,8 +103,12 @@ std::string Decode(const std::string& s) {
 }  // namespace
 
 struct WebClient::Impl {
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
     std::mutex lock;
-    std::vector<std::thread> threads;
+    std::vector<Worker> threads;
     std::atomic<bool> alive{true};
     int pending = 0;  // main thread
 };
@@ -115,14 +119,14 @@ WebClient::WebClient() : impl_(std::make_shared<Impl>()) {
 
 WebClient::~WebClient() {
     impl_->alive = false;
-    std::vector<std::thread> threads;
+    std::vector<Impl::Worker> threads;
     {
         std::lock_guard<std::mutex> g(impl_->lock);
         threads.swap(impl_->threads);
     }
     // Each request ends within its time-out.
-    for (std::thread& t : threads)
-        if (t.joinable()) t.join();
+    for (Impl::Worker& w : threads)
+        if (w.thread.joinable()) w.thread.join();
 }
 
 std::string WebClient::FormEncode(const Fields& fields) {
@@ -211,19 +215,27 @@ void WebClient::Start(const std::string& url, const std::string* form, Done done
     std::optional<std::string> body;
     if (form) body = *form;
     std::lock_guard<std::mutex> g(impl_->lock);
-    impl_->threads.emplace_back([weak, url, body, done = std::move(done), options = std::move(options)] {
-        WebResponse r = Perform(url, body ? &*body : nullptr, options);
-        {
-            auto self = weak.lock();
-            if (!self || !self->alive) return;
-        }
-        options.post([weak, done, r = std::move(r)] {
-            auto self = weak.lock();
-            if (!self || !self->alive) return;
-            --self->pending;
-            if (done) done(r);
-        });
+    // Requests that ended leave their threads to be joined here.
+    std::erase_if(impl_->threads, [](Impl::Worker& w) {
+        if (!*w.finished) return false;
+        if (w.thread.joinable()) w.thread.join();
+        return true;
     });
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread worker([weak, url, body, finished, done = std::move(done), options = std::move(options)] {
+        WebResponse r = Perform(url, body ? &*body : nullptr, options);
+        bool alive = false;
+        if (auto self = weak.lock()) alive = self->alive;
+        if (alive)
+            options.post([weak, done, r = std::move(r)] {
+                auto self = weak.lock();
+                if (!self || !self->alive) return;
+                --self->pending;
+                if (done) done(r);
+            });
+        *finished = true;
+    });
+    impl_->threads.push_back({std::move(worker), finished});
 }
 
 }  // namespace engine::net

@@ -20,10 +20,16 @@ std::vector<T> Borrow(std::vector<T>& scratch) {
     return v;
 }
 template <typename T>
-struct GiveBack {
-    std::vector<T>& from;
-    std::vector<T>& to;
-    ~GiveBack() { to = std::move(from); }
+class GiveBack {
+  public:
+    GiveBack(std::vector<T>& from, std::vector<T>& to) : from_(from), to_(to) {}
+    GiveBack(const GiveBack&) = delete;
+    GiveBack& operator=(const GiveBack&) = delete;
+    ~GiveBack() { to_ = std::move(from_); }
+
+  private:
+    std::vector<T>& from_;
+    std::vector<T>& to_;
 };
 }  // namespace
 

@@ -8,8 +8,11 @@
 #include <thread>
 
 #include "engine/objects/ObjectWorld.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ServiceQueue.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneRegistry.h"
 
@@ -50,6 +53,8 @@ Application::Application()
     std::lock_guard lock(gCurrentMutex);
     if (gCurrent) LogWarning("Application: a second application replaces the running one");
     gCurrent = this;
+    // The platform stand-ins answer through this application's queue.
+    ServiceQueue::Set(&Application::Post, &Time::realtimeSinceStartup);
 }
 
 Application::~Application() {
@@ -57,7 +62,10 @@ Application::~Application() {
     world_->DestroyAll();
     routines_->Clear();
     std::lock_guard lock(gCurrentMutex);
-    if (gCurrent == this) gCurrent = nullptr;
+    if (gCurrent == this) {
+        gCurrent = nullptr;
+        ServiceQueue::Clear();
+    }
 }
 
 Application* Application::Current() {
@@ -284,6 +292,9 @@ bool Application::SetDataDir(const std::filesystem::path& dir, std::string* erro
     gDataDir = abs;
     // The device id lives with the saved data: the same account every launch.
     DeviceInfo::SetDataDir(abs);
+    // The stand-ins of the phone's services keep their files beside the saved data.
+    Analytics::SetDataDir(abs);
+    LocalNotifications::SetDataDir(abs);
     return true;
 }
 
@@ -291,6 +302,8 @@ void Application::ClearDataDir() {
     std::lock_guard lock(gDirMutex);
     gDataDir.clear();
     DeviceInfo::SetDataDir({});
+    Analytics::SetDataDir({});
+    LocalNotifications::SetDataDir({});
 }
 
 std::filesystem::path Application::CacheDir() {

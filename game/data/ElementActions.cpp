@@ -45,11 +45,6 @@ bool ElementActions::Regenerate(ElementTeamData& team, engine::DateTime now) {
         team.timeLastFight = team.timeLastFight.AddHours(1);
         changed = true;
     }
-    // A stamp from the future (a clock set back) would hold the tries for ever.
-    if (team.countFight < kMaxTries && team.timeLastFight > now) {
-        team.timeLastFight = now;
-        changed = true;
-    }
     if (!changed) return false;
     team.Save(true);
     RefreshBadge();

@@ -30,10 +30,13 @@ void RankingItem::Init(const std::string& name, int stage, int zone) {
     if (txtStage)
         txtStage->SetText(StringExtensions::FillFormat(Localization::Get(KEY_LOCALIZATION::Stage),
                                                        {std::to_string(stage)}));
-    bool known = false;
-    const ZONE z = EnumFromInt<ZONE>(zone, &known);
-    if (uiZone) uiZone->SetSprite(known ? EnumToString(z) : EnumToString(ZONE::THUNDER));
+    if (uiZone) uiZone->SetSprite(ZoneSprite(zone));
     gameObject()->SetActive(true);
+}
+
+std::string RankingItem::ZoneSprite(int zone) {
+    const bool real = zone > EnumToInt(ZONE::NONE) && zone < EnumToInt(ZONE::TOTAL);
+    return EnumToString(real ? static_cast<ZONE>(zone) : ZONE::THUNDER);
 }
 
 void RankingItem::SetOwn(bool own) {

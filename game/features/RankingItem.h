@@ -27,4 +27,6 @@ class RankingItem : public UIItem {
     // name is shown as sent (plain); the zone icon is named after its ZONE member.
     void Init(const std::string& name, int stage, int zone);
     void SetOwn(bool own);
+    // The icon of a zone number; a number that is no zone shows the first zone.
+    static std::string ZoneSprite(int zone);
 };

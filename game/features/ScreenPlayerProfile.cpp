@@ -466,9 +466,7 @@ void ScreenPlayerProfile::ShowBoard(const SocialReplies::Leaderboard& board) {
             listTopUser[i]->gameObject()->SetActive(false);
         }
     }
-    bool known = false;
-    const ZONE zone = EnumFromInt<ZONE>(board.mine.zone, &known);
-    if (myZone) myZone->SetSprite(EnumToString(known ? zone : ZONE::THUNDER));
+    if (myZone) myZone->SetSprite(RankingItem::ZoneSprite(board.mine.zone));
     if (txtMyStage)
         txtMyStage->SetText(
             FillFormat(Localization::Get(KEY_LOCALIZATION::Stage), {std::to_string(board.mine.score)}));

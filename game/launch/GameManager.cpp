@@ -39,10 +39,12 @@
 #include "game/data/UserProfile.h"
 #include "game/features/PopupCheckIn.h"
 #include "game/launch/GamePanels.h"
+#include "game/online/AnalyticEvent.h"
 #include "game/online/AnalyticManager.h"
 #include "game/online/KorvaIO.h"
 #include "game/online/KorvaInterstitial.h"
 #include "game/online/KorvaRewardAds.h"
+#include "game/online/PushNotificationManager.h"
 #include "game/ui/CpNotification.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/LoadingManager.h"
@@ -156,8 +158,10 @@ bool GameManager::Login() {
         }
         userLoggedIn = true;
         if (Gui) Gui->StartGamePlay();
-        KorvaRewardAds::Instance();
-        KorvaInterstitial::Instance();
+        if (KorvaRewardAds* video = KorvaRewardAds::Instance()) video->InitData();
+        if (KorvaInterstitial* inter = KorvaInterstitial::Instance()) inter->InitData();
+        if (PushNotificationManager* reminders = PushNotificationManager::Instance())
+            reminders->StartRequest();
         UiServices::OnLogin();
         return true;
     } catch (const std::exception& e) {
@@ -367,7 +371,7 @@ void GameManager::DeviceShare(std::function<void()> action) {
             engine::ScreenCapture::CaptureToCache(shareProductName + "-share.png");
         if (!file) co_return;  // the capture logged why; nothing is shared
         engine::ShareSheet::Open(*file, "", "");
-        AnalyticManager::LogEvent("DEVICE_SHARE");
+        AnalyticManager::LogEvent(AnalyticEvent::DEVICE_SHARE);
         if (action) action();
     });
 }

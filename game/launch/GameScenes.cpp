@@ -11,6 +11,7 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/data/UserProfile.h"
 #include "game/launch/GameManager.h"
+#include "game/launch/GameServices.h"
 #include "game/launch/HeroScreenLinks.h"
 #include "game/launch/MainSceneManager.h"
 #include "game/launch/ScreenLinks.h"
@@ -37,6 +38,7 @@ void GameScenes::BuildSplash() {
     engine::GameObject::Create("ConfigManager")->AddComponent<ConfigManager>();
     engine::GameObject::Create("GUIManager")->AddComponent<GUIManager>();
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    engine::GameObject::Create("GameServices")->AddComponent<GameServices>();
     BuffManager::Instance();
     ScreenLinks::Connect();
     HeroScreenLinks::Connect();

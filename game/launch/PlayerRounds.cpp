@@ -303,19 +303,33 @@ std::vector<PlayerRound> Rounds() {
          }},
         // The element screen: the zones in turn until one takes a sweep or a
         // fight (a closed zone only warns, a refused challenge goes back to
-        // the zones), its team filled when empty; the fight runs by itself
+        // the zones), a hero put in its team first; the fight runs by itself
         // and its result popup closes as any popup does; then back.
         {"element",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              double& stage = p.Memory("element stage");  // 0 none yet, 1 a stage tapped, 2 played
-             double& team = p.Memory("element team");
+             double& team = p.Memory("element team");    // 0, 1 editor open, 2 hero picked, 3 saved
              if (s.ButtonIn("UIHealth", "Back")) {
                  stage = 2;
                  return {};
              }
              if (const Seen* back = s.ButtonIn("UISelectStage", "Back")) {
                  if (stage != 0) return TapOn(back);
-                 if (const Seen* edit = s.ButtonIn("UISelectStage", "EditTeam"); edit && team == 0) {
+                 // The team editor: open it, put the first hero it lists in, save.
+                 if (const Seen* hero = s.ButtonIn("Selection", "Hero"); hero && team == 1) {
+                     team = 2;
+                     return TapOn(hero);
+                 }
+                 if (const Seen* save = s.ButtonIn("Formation", "Save")) {
+                     // A save refused (no hero the zone admits): this zone is left.
+                     if (team >= 3) {
+                         stage = 1;
+                         return TapOn(back);
+                     }
+                     team = 3;
+                     return TapOn(save);
+                 }
+                 if (const Seen* edit = s.ButtonIn("Formation", "Edit"); edit && team == 0) {
                      team = 1;
                      return TapOn(edit);
                  }
@@ -372,12 +386,55 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("menu open") = 1;
              return PlayerGesture::Tap(menu->at);
          }},
+        // A screen no round plays (opened from the menu): a look around, then back.
+        {"screen back",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* back = nullptr;
+             for (const Seen& b : s.buttons)
+                 if (!InPopup(b) && b.name.ends_with("/Close") &&
+                     b.name.find("Screen/") != std::string::npos &&
+                     b.name.find("MainScreen/") == std::string::npos)
+                     back = &b;
+             if (!back) {
+                 p.Memory("screen since") = 0;
+                 return {};
+             }
+             if (p.Memory("screen since") == 0) p.Memory("screen since") = p.Now();
+             if (p.Now() - p.Memory("screen since") < 15.0) return {};
+             p.Memory("screen since") = 0;
+             return TapOn(back);
+         }},
         // The ship: tap it for more novices while a novice slot is dark.
         {"ship",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const std::vector<const Seen*> ship = s.Field("ProductionShip");
              if (ship.empty() || s.slotsLit >= s.slotsShown || p.random().Value() > 0.6f) return {};
              return PlayerGesture::Tap(ship.front()->at);
+         }},
+        // A screen that no round above plays (one the menu opened): looked at
+        // for a few seconds, then closed, so the player never stays in it.
+        {"screen left open",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* close = nullptr;
+             for (const Seen& b : s.buttons)
+                 if (b.name.find("/layerScreen_/") != std::string::npos && b.name.ends_with("/Close") &&
+                     b.name.find("MainScreen") == std::string::npos) {
+                     close = &b;
+                     break;
+                 }
+             std::string& open = p.Note("screen left open");
+             if (!close) {
+                 open.clear();
+                 return {};
+             }
+             if (open != close->name) {
+                 open = close->name;
+                 p.Memory("screen left open since") = p.Now();
+                 return {};
+             }
+             if (p.Now() - p.Memory("screen left open since") < 3.0) return {};
+             open.clear();
+             return TapOn(close);
          }},
     };
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "game/config/enums/ShowResult.h"
 
@@ -9,13 +8,12 @@ namespace engine {
 class Behaviour;
 }
 
-// Plays one ad of the engine's ad stand-in on behalf of an ad manager: the
-// result comes ShowSeconds of real time later (at once when nothing can be
-// shown), as `finished` when watched to the end. The host's routines carry
-// the wait, so a destroyed host drops the result.
+// Hands one ad's result to the callback its showing kept, at the end of the
+// frame the ad service reported it in (never inside the service's event).
+// The callback is taken out at once, so a second report of the same showing
+// finds none and pays nothing. The host's routines carry the wait.
 class AdPlayback {
   public:
     AdPlayback() = delete;
-    static void Play(engine::Behaviour& host, bool rewarded, const std::string& placement,
-                     ShowResult finished, std::function<void(ShowResult)> onResult);
+    static void Deliver(engine::Behaviour& host, std::function<void(ShowResult)>& kept, ShowResult result);
 };

@@ -17,7 +17,12 @@
 // clang-format on
 MS_DEFINE_ENUM(AnalyticAction, MS_ENUM_AnalyticAction)
 
+// Which fight a play-mode event names.
+#define MS_ENUM_AnalyticPlayMode(X) X(Campaign, 0) X(Training, 1) X(DailyBoss, 2)
+MS_DEFINE_ENUM(AnalyticPlayMode, MS_ENUM_AnalyticPlayMode)
+
 // The analytics enumerations under the names the game uses (AnalyticEnum::Action::Rush).
 namespace AnalyticEnum {
 using Action = ::AnalyticAction;
+using PlayMode = ::AnalyticPlayMode;
 }  // namespace AnalyticEnum

@@ -9,7 +9,10 @@
 #include "engine/net/SecureRandom.h"
 #include "engine/net/SocketIoEndpoint.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/GameCenter.h"
+#include "engine/platform/GoogleSignIn.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SocialNetwork.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
@@ -18,6 +21,7 @@
 #include "game/config/Config.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/RemoteText.h"
 #include "game/data/DataManager.h"
 #include "game/data/OtherData.h"
 #include "game/data/UserDataLinks.h"
@@ -26,6 +30,7 @@
 #include "game/online/KorvaObservable.h"
 #include "game/online/KorvaPlayerRequests.h"
 #include "game/online/KorvaRemoteConfig.h"
+#include "game/online/KorvaServices.h"
 #include "game/online/KorvaSession.h"
 #include "game/online/KorvaSocketTransport.h"
 
@@ -106,6 +111,7 @@ ServerData KorvaIO::ToServerData(const json& data, const KorvaTextList& allKey,
 
 KorvaIO::KorvaIO() {
     KorvaPlayerRequests::Register();
+    fbManager.LoginObservable([this](const LoginEvent&) { LinkFacebook(); }, {}, true);
 }
 KorvaIO::~KorvaIO() {
     if (transport_) transport_->SetEventHandler({});
@@ -233,6 +239,7 @@ void KorvaIO::Reset() {
     connectState_ = ConnectState::INITIAL;
     login_.Reset();
     queue_.Reset();
+    reopenGame_ = false;
     ++uploadRun_;
     timers_ = KorvaTimers{};
     tickPost_.Reset();
@@ -476,11 +483,17 @@ void KorvaIO::AllowUpload(bool allow, const std::string& location) {
 // ---- account links ---------------------------------------------------------------
 
 void KorvaIO::SendLinkRequest(const MessageRequest& request, const std::string& pauseLocation,
-                              const std::string& errorLocation, KEY_LOCALIZATION alreadyLinkedText) {
+                              const std::string& errorLocation, KEY_LOCALIZATION alreadyLinkedText,
+                              std::function<void()> onLinked, std::function<void()> onFailed) {
     AllowUpload(false, pauseLocation);
     SendMessage<LinkResponse>(
-        request, 30.0f, true, [this](const LinkResponse& link) { OnLinkFacebookSuccess(link); },
-        [this, errorLocation, alreadyLinkedText](const KorvaError& e) {
+        request, 30.0f, true,
+        [this, onLinked](const LinkResponse& link) {
+            if (onLinked) onLinked();
+            OnLinkFacebookSuccess(link);
+        },
+        [this, errorLocation, alreadyLinkedText, onFailed](const KorvaError& e) {
+            engine::LogWarning("Backend: the account link failed: " + e.ToString());
             switch (e.Error) {
                 case KorvaErrorCode::AccountBanned:
                     login_.OnLoginError(e, true);
@@ -497,10 +510,124 @@ void KorvaIO::SendLinkRequest(const MessageRequest& request, const std::string& 
                 default:
                     break;
             }
-            DataManager::FacebookID.clear();
+            if (onFailed) onFailed();
             CloseLoading();
             AllowUpload(true, errorLocation);
         });
+}
+
+int KorvaIO::DataVersion() const {
+    return dataSide_ ? dataSide_->DataChangeCount() : 0;
+}
+
+void KorvaIO::ShowError(KEY_LOCALIZATION text) {
+    if (UserDataLinks::ShowConfirm)
+        UserDataLinks::ShowConfirm(UserDataLinks::Text(EnumName(KEY_LOCALIZATION::ErrorTit)),
+                                   UserDataLinks::Text(EnumName(text)), nullptr);
+}
+
+void KorvaIO::LinkFacebook() {
+    auto token = engine::SocialNetwork::CurrentAccessToken();
+    if (!token || token->TokenString.empty()) return;
+    KorvaServices::LoginSequence(true, [this](const std::optional<KorvaError>& failed) {
+        if (failed) {
+            DataManager::FacebookID.clear();
+            fbManager.Logout();
+            CloseLoading();
+            AllowUpload(true, "KorvaServices_LoginSequence_Error");
+            return;
+        }
+        // The token of the login being linked, read again: it may have been renewed meanwhile.
+        auto current = engine::SocialNetwork::CurrentAccessToken();
+        if (!current || current->TokenString.empty()) return;
+        FBLinkRequest request;
+        request.AccessToken = current->TokenString;
+        request.DeviceId = engine::DeviceInfo::UniqueIdentifier();
+        struct utsname u {};
+        if (uname(&u) == 0) request.DeviceModel = std::string(u.machine);
+        request.Platform = 0;
+        request.DataVersion = DataVersion();
+        SendLinkRequest(
+            request, "KorvaServices_LoginSequence_LinkFBRequest_SuccessCallback",
+            "KorvaServices_LoginSequence_LinkFBRequest_Error", KEY_LOCALIZATION::CantLoginFacebook,
+            [this] {
+                fbManager.OnLoginFBObservable();
+                fbManager.GetAvatarLink();
+            },
+            [this] {
+                DataManager::FacebookID.clear();
+                fbManager.Logout();
+            });
+    });
+}
+
+void KorvaIO::LoginGoogle() {
+    KorvaServices::LoginSequence(true, [this](const std::optional<KorvaError>& failed) {
+        if (failed) {
+            engine::GoogleSignIn::SignOut();
+            return;
+        }
+        ShowLoading(15.0);
+        engine::GoogleSignIn::SignIn(true, false, [this](const engine::GoogleSignIn::Result& signIn) {
+            if (!signIn.Success || signIn.User.UserId.empty() || signIn.User.IdToken.empty()) {
+                engine::Log("Google sign-in failed: " + signIn.Error);
+                CloseLoading();
+                ShowError(KEY_LOCALIZATION::LoginFail);
+                return;
+            }
+            GoogleLoginRequest request;
+            request.GoogleId = signIn.User.UserId;
+            request.DisplayName = signIn.User.DisplayName;
+            request.AvatarUrl = signIn.User.PhotoUrl;
+            request.DataVersion = DataVersion();
+            request.IdToken = signIn.User.IdToken;
+            SendLinkRequest(request, "GoogleLoginRequest",
+                            "KorvaServices_LoginSequence_LinkGoogleRequest_Error",
+                            KEY_LOCALIZATION::CantLoginGoogle, {}, [] { engine::GoogleSignIn::SignOut(); });
+        });
+    });
+}
+
+void KorvaIO::LoginGameCenter() {
+    if (reopenGame_) {
+        ShowError(KEY_LOCALIZATION::ReOpenGame);
+        return;
+    }
+    KorvaServices::LoginSequence(true, [this](const std::optional<KorvaError>&) {
+        if (engine::GameCenter::IsAuthenticated()) {
+            SendGameCenterLink();
+            return;
+        }
+        ShowLoading(15.0);
+        engine::GameCenter::Authenticate([this](bool success, const std::string& error) {
+            if (!success || engine::GameCenter::PlayerId().empty() || engine::GameCenter::Alias().empty()) {
+                engine::Log("Game Center authentication failed: " + error);
+                reopenGame_ = true;
+                CloseLoading();
+                ShowError(KEY_LOCALIZATION::LoginFail);
+                return;
+            }
+            SendGameCenterLink();
+        });
+    });
+}
+
+void KorvaIO::SendGameCenterLink() {
+    GameCenterLoginRequest request;
+    request.GameCenterId = engine::GameCenter::PlayerId();
+    request.DisplayName = engine::GameCenter::Alias();
+    request.DataVersion = DataVersion();
+    std::string bundle;
+    if (auto settings = Settings();
+        settings && settings->contains("package") && (*settings)["package"].is_string())
+        bundle = (*settings)["package"].get<std::string>();
+    const engine::GameCenter::Identity identity = engine::GameCenter::GenerateIdentity(bundle);
+    request.BundleId = bundle;
+    request.IdentitySignature = identity.Signature;
+    request.IdentitySalt = identity.Salt;
+    request.IdentityTimestamp = identity.Timestamp;
+    SendLinkRequest(request, "GameCenterLoginRequest", "KorvaServices_LoginSequence_LinkGameCenter_Error",
+                    KEY_LOCALIZATION::CantLoginGamecenter);
 }
 
 void KorvaIO::OnLinkFacebookSuccess(const LinkResponse& link) {
@@ -517,7 +644,9 @@ void KorvaIO::OnLinkFacebookSuccess(const LinkResponse& link) {
     DataManager::AvatarLink = link.AvatarUrl.value_or("");
     DataManager::FacebookID = link.FacebookId.value_or("");
     if (UserProfile* user = UserProfile::Peek(); user && user->Other) {
-        user->Other->Nickname = link.DisplayName.value_or("");
+        // The account's name passes the rules of a typed one, else the local name stays.
+        user->Other->Nickname =
+            RemoteText::CleanName(link.DisplayName.value_or("")).value_or(user->Other->Nickname);
         user->Other->Save(true);
         if (UserDataLinks::ChangeName) UserDataLinks::ChangeName();
     }

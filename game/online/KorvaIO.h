@@ -13,6 +13,7 @@
 #include "engine/time/FramePost.h"
 #include "game/config/enums/KEY_LOCALIZATION.h"
 #include "game/core/SingletonClass.h"
+#include "game/online/FBManager.h"
 #include "game/online/KorvaDataSide.h"
 #include "game/online/KorvaError.h"
 #include "game/online/KorvaGuaranteedQueue.h"
@@ -166,10 +167,20 @@ class KorvaIO : public SingletonClass<KorvaIO> {
                        const std::string& location);
     // Account link: pauses uploads, sends the link request (30 s, loading
     // popup) and applies its result; `pauseLocation` names the pause.
+    // onLinked runs before the result is applied, onFailed after a failure's handling.
     void SendLinkRequest(const MessageRequest& request, const std::string& pauseLocation,
-                         const std::string& errorLocation, KEY_LOCALIZATION alreadyLinkedText);
+                         const std::string& errorLocation, KEY_LOCALIZATION alreadyLinkedText,
+                         std::function<void()> onLinked = {}, std::function<void()> onFailed = {});
     // Applies a link result (the Facebook, Google and Game Center links).
     void OnLinkFacebookSuccess(const LinkResponse& linkResponse);
+    // The social login's manager; every successful login event of it is
+    // linked to the player's account (a failed one does not stop later links).
+    FBManager fbManager;
+    // The Google and Game Center links: signed in first, then linked with
+    // the sign-in's id token or identity signature.
+    void LoginGoogle();
+    void LoginGameCenter();
+    bool lb_reopen_game() const { return reopenGame_; }
 
     // ---- wiring ---------------------------------------------------------------
 
@@ -231,6 +242,10 @@ class KorvaIO : public SingletonClass<KorvaIO> {
                     const std::string& location, int attempt);
     void Schedule();
     void ClearDataSideQueue(const std::string& location);
+    void LinkFacebook();
+    void SendGameCenterLink();
+    int DataVersion() const;
+    static void ShowError(KEY_LOCALIZATION text);
     void AllowUpload(bool allow, const std::string& location);
 
     static inline std::string serverOverride_;
@@ -243,6 +258,7 @@ class KorvaIO : public SingletonClass<KorvaIO> {
     std::uint64_t uploadRun_ = 0;
     int sceneHook_ = 0;
     int connectErrors_ = 0;
+    bool reopenGame_ = false;
     KorvaTimers timers_;
     engine::FramePost tickPost_;
     KorvaLogin login_{*this};

@@ -4,8 +4,10 @@
 #include <sys/utsname.h>
 
 #include "engine/net/SecureRandom.h"
+#include "engine/platform/Attribution.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SocialNetwork.h"
 #include "engine/storage/Prefs.h"
 #include "game/config/Config.h"
 #include "game/core/Context.h"
@@ -81,6 +83,10 @@ MobileLoginRequest KorvaLogin::LoginRequest() {
     }
     request.DataVersion = io_.dataSide_ ? io_.dataSide_->DataChangeCount() : 0;
     request.DeviceSecret = DeviceSecret();
+    if (io_.fbManager.IsLogin())
+        if (auto token = engine::SocialNetwork::CurrentAccessToken())
+            request.AccessToken = token->TokenString;
+    request.AppsflyerId = engine::Attribution::InstallId();
     return request;
 }
 

@@ -62,12 +62,18 @@ KORVA_REQUEST(MobileLoginRequest, "MOBILE_LOGIN_REQUEST", KORVA_MOBILE_LOGIN)
     F(KorvaText, DeviceId, {}) F(KorvaText, OS, {}) F(KorvaText, DeviceModel, {}) F(int, Platform, 0) \
         F(int, DataVersion, 0)
 KORVA_REQUEST(FBLinkRequest, "FB_LINK_REQUEST_V2", KORVA_FB_LINK)
+// IdToken: the sign-in's signed token naming GoogleId; the backend refuses
+// a link whose token does not verify, so a claimed id alone opens nothing.
 #define KORVA_GOOGLE_LOGIN(F)  \
     F(KorvaText, GoogleId, {}) \
-    F(KorvaText, DisplayName, {}) F(KorvaText, AvatarUrl, {}) F(int, DataVersion, 0)
+    F(KorvaText, DisplayName, {}) F(KorvaText, AvatarUrl, {}) F(int, DataVersion, 0) F(KorvaText, IdToken, {})
 KORVA_REQUEST(GoogleLoginRequest, "GOOGLE_LOGIN_REQUEST", KORVA_GOOGLE_LOGIN)
-#define KORVA_GAMECENTER_LOGIN(F) \
-    F(KorvaText, GameCenterId, {}) F(KorvaText, DisplayName, {}) F(int, DataVersion, 0)
+// The identity signature covers GameCenterId, BundleId, IdentityTimestamp
+// and IdentitySalt; the backend checks it before linking.
+#define KORVA_GAMECENTER_LOGIN(F)                                                                   \
+    F(KorvaText, GameCenterId, {}) F(KorvaText, DisplayName, {}) F(int, DataVersion, 0)             \
+        F(KorvaText, IdentitySignature, {}) F(KorvaText, IdentitySalt, {})                          \
+            F(std::int64_t, IdentityTimestamp, 0) F(KorvaText, BundleId, {})
 KORVA_REQUEST(GameCenterLoginRequest, "GAMECENTER_LOGIN_REQUEST", KORVA_GAMECENTER_LOGIN)
 #define KORVA_DEVICE_DATA(F) F(int, DataVersion, 0) F(KorvaDataMap, Data, {})
 KORVA_REQUEST(DeviceDataRequest, "DEVICE_UPLOAD_REQUEST", KORVA_DEVICE_DATA)

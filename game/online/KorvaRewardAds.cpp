@@ -1,16 +1,60 @@
 #include "game/online/KorvaRewardAds.h"
 
+#include <algorithm>
 #include <utility>
 
-#include "engine/platform/Ads.h"
-#include "game/online/AdPlayback.h"
+#include "engine/objects/GameObject.h"
+#include "engine/routines/Routine.h"
+#include "game/online/GoogleReward.h"
+#include "game/online/IronSrcReward.h"
 
-bool KorvaRewardAds::IsReady() const {
-    return engine::Ads::RewardedReady();
+void KorvaRewardAds::InitData() {
+    if (isInitAd) return;
+    isInitAd = true;
+    Init();
+    StartRoutine([]() -> engine::Routine {
+        for (;;) {
+            if (!GoogleReward::IsReady()) GoogleReward::LoadVideo();
+            co_await engine::WaitRealtime(10.0);
+        }
+    });
+}
+
+void KorvaRewardAds::Init() {
+    if (isInit) return;
+    IronSrcReward* provider = gameObject()->AddComponent<IronSrcReward>();
+    provider_ = provider;
+    provider_->Init([this] { OnAdsReady(); }, [this] { OnAdsClose(); });
+    Request();
+    isInit = true;
 }
 
 void KorvaRewardAds::Show(std::function<void()> onOpen, std::function<void(ShowResult)> onResult,
                           const std::string& reason) {
-    if (IsReady() && onOpen) onOpen();
-    AdPlayback::Play(*this, true, reason, ShowResult::Finished, std::move(onResult));
+    if (!provider_) {
+        Init();
+        return;
+    }
+    std::string placement = reason;
+    std::replace(placement.begin(), placement.end(), ' ', '_');
+    provider_->Show(std::move(onOpen), std::move(onResult), placement);
+}
+
+void KorvaRewardAds::Request() {
+    if (!provider_) {
+        Init();
+        return;
+    }
+    provider_->Request();
+}
+
+bool KorvaRewardAds::IsReady() {
+    if (!provider_) Init();
+    if (provider_->IsReady()) return true;
+    Request();
+    return false;
+}
+
+void KorvaRewardAds::OnApplicationPause(bool paused) {
+    if (provider_) provider_->ApplicationPause(paused);
 }

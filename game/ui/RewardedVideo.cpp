@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/platform/Log.h"
 #include "game/config/enums/KEY_LOCALIZATION.h"
+#include "game/config/enums/VideoReason.h"
 #include "game/core/Context.h"
 #include "game/core/ContextLinks.h"
 #include "game/online/AnalyticManager.h"
@@ -18,6 +20,9 @@ void RewardedVideo::Register() {
 }
 
 void RewardedVideo::ShowVideoAds(const std::string& reason, std::function<void()> callback) {
+    VideoReason known{};
+    if (!EnumTryParse(reason, known))
+        engine::LogWarning("[Ads] \"" + reason + "\" names no video reason; shown under that placement");
     Context::callbackVideoFinished = std::move(callback);
     AnalyticManager::M_LogClickVideo(reason);
     if (!KorvaIO::IntenetAvaiable()) {
@@ -25,7 +30,9 @@ void RewardedVideo::ShowVideoAds(const std::string& reason, std::function<void()
         PopupWarning::Show(Localization::Get(KEY_LOCALIZATION::AdsNoInternet), 2.0f);
         return;
     }
+    // Both facades are set up at login; a request before it sets them up here.
     KorvaRewardAds* video = KorvaRewardAds::Instance();
+    if (video) video->InitData();
     if (video && video->IsReady()) {
         AnalyticManager::M_LogRewardShow(reason);
         video->Show(
@@ -34,6 +41,7 @@ void RewardedVideo::ShowVideoAds(const std::string& reason, std::function<void()
     }
     AnalyticManager::M_LogNoReward(reason);
     KorvaInterstitial* inter = KorvaInterstitial::Instance();
+    if (inter) inter->InitData();
     if (inter && inter->IsReady()) {
         inter->ShowAd("interstitial_" + reason,
                       [reason](ShowResult result) { HandleShowResult(result, reason); });

@@ -20,21 +20,31 @@ Commands ({"id": any, "cmd": name, ...}):
   push     name, body, [device] | raw: a "msgAsync" push to one device or all
   state    -> {"accounts": {...}, "received": [{"sid", "device", "name", "body"}]}
   kick     [device]: closes the connections (of one device)
+  issuer   name ("social", "google" or "gamecenter"), key (hex): the signing key
+           of the platform stand-in that issues that kind of sign-in; a link
+           whose token or identity signature does not verify under it (or
+           arrives before its key) is refused with 1004
+  link     kind, socialId, device: the social account is already linked to that
+           device's account (a link from another device then moves there)
   mail     device, mails: the server mail of that device ("_id", "Title",
            "Content", "Gifts", "Expired", "Status", ...); claims mark it
   ranking  device, [info, leaderboard, groups {name: TopUser list}, results
            [{type, result}]]: the ranking state of that device; a result is
            claimed once, a join puts the device in its group
   giftcode code, [status, body]: the answer of the gift-code form to that code
+  picture  name, base64: the bytes served at GET /pictures/<name> (avatars)
   quit
 """
 
 import argparse
 import asyncio
+import hashlib
+import hmac
 import json
 import os
 import sys
 import threading
+import traceback
 
 import socketio
 from aiohttp import web
@@ -51,21 +61,26 @@ class Backend:
         self.replies = {}  # message name -> body
         self.config = {"log_client_data_handle": "1"}
         self.sessions = {}  # sid -> device id
+        self.issuers = {}  # stand-in name -> signing key (bytes)
+        self.links = {}  # "facebook:<id>" -> device id of the account it is linked to
+        self.salts = set()  # identity salts already used (a signature is good once)
         self.forever = asyncio.Event()
         self.giftcodes = {}  # code -> {"status", "body"}
         self.forms = []  # every gift-code form in arrival order (decoded fields)
+        self.pictures = {}  # name -> bytes served on /pictures/
         if state_file and os.path.exists(state_file):
             with open(state_file) as f:
                 saved = json.load(f)
             self.accounts = saved.get("accounts", {})
             self.received = saved.get("received", [])
+            self.links = saved.get("links", {})
 
     def save(self):
         if not self.state_file:
             return
         tmp = self.state_file + ".tmp"
         with open(tmp, "w") as f:
-            json.dump({"accounts": self.accounts, "received": self.received}, f)
+            json.dump({"accounts": self.accounts, "received": self.received, "links": self.links}, f)
         os.replace(tmp, self.state_file)
 
     def account(self, device):
@@ -126,12 +141,82 @@ def make_app(backend):
         acc["script"] = {k: v for k, v in script.items() if k not in ("data", "uploadAll")} or None
         return ok(profile)
 
+    def signed(issuer, message, signature):
+        key = backend.issuers.get(issuer)
+        if key is None or not isinstance(signature, str):
+            return False
+        expected = hmac.new(key, message.encode(), hashlib.sha256).hexdigest()
+        return hmac.compare_digest(expected, signature)
+
+    def claims(issuer, token):
+        """The claims of a token the stand-in signed, else None."""
+        if not isinstance(token, str) or "." not in token:
+            return None
+        text, _, signature = token.rpartition(".")
+        return text if signed(issuer, text, signature) else None
+
+    def verified_link(name, body):
+        """(kind, social id, display name) of a link whose proof verifies, else None."""
+        if name == "FB_LINK_REQUEST_V2":
+            c = claims("social", body.get("AccessToken"))
+            parts = c.split(":") if c else []
+            if len(parts) != 3 or parts[0] != "fb":
+                return None
+            return "facebook", parts[1], None
+        if name == "GOOGLE_LOGIN_REQUEST":
+            c = claims("google", body.get("IdToken"))
+            if not c or c != "google:%s" % body.get("GoogleId"):
+                return None
+            return "google", body["GoogleId"], body.get("DisplayName")
+        if name == "GAMECENTER_LOGIN_REQUEST":
+            player, salt = body.get("GameCenterId"), body.get("IdentitySalt")
+            if not isinstance(player, str) or not isinstance(salt, str) or salt in backend.salts:
+                return None
+            message = "%s\n%s\n%s\n%s" % (player, body.get("BundleId"), body.get("IdentityTimestamp"), salt)
+            if not signed("gamecenter", message, body.get("IdentitySignature")):
+                return None
+            backend.salts.add(salt)
+            return "gamecenter", player, body.get("DisplayName")
+        return None
+
+    def link(sid, name, body):
+        proof = verified_link(name, body)
+        if proof is None:
+            return refused(1004, "the sign-in could not be verified")
+        kind, social_id, display = proof
+        device = backend.sessions[sid]
+        key = "%s:%s" % (kind, social_id)
+        owner = backend.links.get(key)
+        if owner is None:
+            backend.links[key] = device
+            owner, link_type = device, 0
+        elif owner == device:
+            link_type = 2
+        else:
+            link_type = 1
+            backend.sessions[sid] = owner  # this device now plays the linked account
+        acc = backend.account(owner)
+        acc[kind + "Id"] = social_id
+        if display:
+            acc["displayName"] = display
+        reply = {
+            "LinkType": link_type, "KorvaId": acc["KorvaId"],
+            "DisplayName": acc.get("displayName", "Player"), "AvatarUrl": None,
+            "FacebookId": acc.get("facebookId"), "GoogleId": acc.get("googleId"),
+            "GameCenterId": acc.get("gamecenterId"), "DataVersion": acc["DataVersion"],
+            "Data": None, "AllKey": None, "ProtectedKey": None, "UploadAll": False,
+        }
+        reply.update(backend.replies.get(name) or {})
+        return ok(reply)
+
     def handle(sid, name, body):
         device = backend.sessions.get(sid)
         if name == "MOBILE_LOGIN_REQUEST":
             return login(sid, body)
         if device is None:
             return refused(1007, "not logged in")
+        if name in ("FB_LINK_REQUEST_V2", "GOOGLE_LOGIN_REQUEST", "GAMECENTER_LOGIN_REQUEST"):
+            return link(sid, name, body)
         acc = backend.account(device)
         if name == "UPDATE_PRIVATE_DATA_V1":
             for number, field in (body.get("Data") or {}).items():
@@ -239,7 +324,13 @@ def make_app(backend):
         if switch.get("refuse"):
             e = switch.pop("refuse")
             return refused(e.get("Error", 1), e.get("ErrorMessage", ""), e.get("ClearData", False))
-        reply = handle(sid, name, body)
+        try:
+            reply = handle(sid, name, body)
+        except Exception:  # a fault of this script: said, and answered as a server error
+            traceback.print_exc(file=sys.stderr)
+            return refused(1, "server error")
+        if os.environ.get("MS_BACKEND_DEBUG"):
+            print("backend: reply to %s: %s" % (name, json.dumps(reply)[:300]), file=sys.stderr, flush=True)
         backend.save()
         return reply
 
@@ -268,6 +359,14 @@ def make_app(backend):
 
     app.router.add_post("/game/getgiftcode", gift_code)
 
+    async def picture(request):
+        data = backend.pictures.get(request.match_info["name"])
+        if data is None:
+            raise web.HTTPNotFound()
+        return web.Response(body=data, content_type="image/png")
+
+    app.router.add_get("/pictures/{name}", picture)
+
     async def command(c):
         cmd = c.get("cmd")
         if cmd == "mail":
@@ -276,6 +375,10 @@ def make_app(backend):
         if cmd == "ranking":
             rank = backend.account(c["device"]).setdefault("ranking", {})
             rank.update({k: c[k] for k in ("info", "leaderboard", "groups", "results") if k in c})
+            return {}
+        if cmd == "picture":
+            import base64
+            backend.pictures[c["name"]] = base64.b64decode(c["base64"])
             return {}
         if cmd == "giftcode":
             backend.giftcodes[c["code"]] = {"status": c.get("status", 200), "body": c.get("body")}
@@ -305,6 +408,13 @@ def make_app(backend):
         if cmd == "state":
             return {"accounts": backend.accounts, "received": backend.received,
                     "sessions": len(backend.sessions), "forms": backend.forms}
+        if cmd == "issuer":
+            backend.issuers[c["name"]] = bytes.fromhex(c["key"])
+            return {}
+        if cmd == "link":
+            backend.links["%s:%s" % (c["kind"], c["socialId"])] = c["device"]
+            backend.account(c["device"])
+            return {}
         if cmd == "kick":
             for sid, d in list(backend.sessions.items()):
                 if c.get("device") in (None, d):

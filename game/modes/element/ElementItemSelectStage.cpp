@@ -56,11 +56,11 @@ ElementItemSelectStage* ElementItemSelectStage::Make(engine::ui::Builder& b) {
         DoubleMark(b, "Double1", 330, &row->objDoubleReward1);
         DoubleMark(b, "Double2", 450, &row->objDoubleReward2);
         b.Text("Double")
-            .Size(180, 50)
+            .Size(115, 80)
             .Anchor(Align::Left)
-            .Pos(560, 0)
+            .Pos(527, 0)
             .Label(Localization::Get(KEY_LOCALIZATION::ElementDoubleReward))
-            .FontSize(30)
+            .FontSize(24)
             .Bold()
             .TextColor(0xFFE14DFF)
             .Align(Align::Center)

@@ -10,6 +10,7 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "game/battle/HeroParameterManager.h"
 #include "game/config/ConfigManager.h"
@@ -19,26 +20,23 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameClock.h"
 #include "game/core/StringExtensions.h"
-#include "game/core/Utils.h"
 #include "game/data/ElementActions.h"
 #include "game/data/ElementTeamData.h"
-#include "game/data/HeroesData.h"
 #include "game/data/PushNotificationType.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
 #include "game/features/PopupShowReward.h"
 #include "game/features/ProgressionLinks.h"
+#include "game/heroes/FormationGroup.h"
 #include "game/heroes/HeroFilter.h"
+#include "game/heroes/PopupTeamTactic.h"
 #include "game/modes/element/ElementItemSelectStage.h"
 #include "game/modes/element/ElementItemSelectZone.h"
-#include "game/modes/element/ElementLinks.h"
-#include "game/modes/element/ElementTeamFill.h"
 #include "game/modes/element/PopupElementLose.h"
 #include "game/modes/element/PopupElementRefreshX2Reward.h"
 #include "game/modes/element/PopupElementWin.h"
 #include "game/modes/field/ModeQuit.h"
 #include "game/modes/production/BuffManager.h"
-#include "game/modes/training/TrainingHeroCard.h"
 #include "game/modes/training/TrainingLinks.h"
 #include "game/ui/AudioAssistant.h"
 #include "game/ui/GUIManager.h"
@@ -170,17 +168,12 @@ void ScreenElement::Build(engine::ui::Builder& b) {
                     .RaycastTarget(false)
                     .Bind(&teamTacticOff);
             });
-            b.Node("Team").Size(680, 290).Pos(0, 90).Children([&] {
-                for (std::size_t i = 0; i < listTeamCard.size(); ++i) {
-                    listTeamCard[i] = TrainingHeroCard::Make(b, "Hero" + std::to_string(i), 130);
-                    b.Pos(-240.0f + 160.0f * static_cast<float>(i % 4),
-                          70.0f - 150.0f * static_cast<float>(i / 4));
-                }
-            });
-            Label(b, "TeamCP", 600, 60, 0, -90, 40, 0xFFD966FF, &txtTeamCP);
-            TextButton(b, "EditTeam", &btnEditTeam, 300, 90, 0x3A6FD8FF,
-                       Localization::Get(KEY_LOCALIZATION::ElementEditTeam));
-            b.Pos(0, -180);
+            formationGroup = FormationGroup::Make(b, "Formation", 1100, kTeamSlots, kTeamListHeight);
+            b.Scale(0.55f).Pos(40, 60);
+            // The hero list opens below the slots, clear of the save button.
+            if (formationGroup->groupListHero)
+                engine::ui::RectTransform::Of(formationGroup->groupListHero->transform())
+                    ->SetAnchoredPosition({0.0f, -kTeamListHeight - 10.0f});
             Label(b, "Tries", 300, 70, -150, -300, 44, 0xFFFFFFFF, &txtTriesCount);
             Label(b, "TriesTime", 300, 50, -150, -360, 32, 0x8FC1FFFF, &txtTriesTime);
             TextButton(b, "BuyTries", &btnBuyTries, 110, 90, 0x27AE60FF, "+");
@@ -271,7 +264,6 @@ void ScreenElement::RegisterEvent() {
     PanelLayout::Rebind(btnBackSelectZone.get(), [this] { Close(); });
     PanelLayout::Rebind(btnBackSelectStage.get(), [this] { OnClickBackSelectStage(); });
     PanelLayout::Rebind(btnBackBattle.get(), [this] { OnClickBackBattle(); });
-    PanelLayout::Rebind(btnEditTeam.get(), [this] { OnClickEditTeam(); });
     PanelLayout::Rebind(btnTactic.get(), [this] { ShowTeamTactic(); });
     EventGlobalManager* hub = EventGlobalManager::Instance();
     if (!hub || listening_) return;
@@ -544,6 +536,9 @@ void ScreenElement::OnClickSelectZone(ZONE zone) {
 void ScreenElement::LoadUISelectStage() {
     if (BuffManager* buffs = BuffManager::Peek()) buffs->UpdateTeamTaticElementBuff();
     if (EventGlobalManager* hub = EventGlobalManager::Instance()) hub->OnElementUpdateTeamTatic.Raise();
+    if (formationGroup)
+        if (ElementTeamData* team = Team())
+            formationGroup->Init(&team->ElementFormation[Context::selectedElementZone]);
     const std::vector<ELEMENT> admitted = HeroFilter::ToElement(Context::GetHeroTypeCanUseElementMode());
     if (uiElement1 && !admitted.empty()) uiElement1->SetSprite(std::string(EnumName(admitted.front())));
     if (uiElement2 && admitted.size() > 1) uiElement2->SetSprite(std::string(EnumName(admitted[1])));
@@ -589,47 +584,12 @@ void ScreenElement::InitTactic() {
     if (teamTacticOff) teamTacticOff->SetActive(!has);
     // The channel reaches this screen before the stat keeper: the totals are made new here first.
     if (HeroParameterManager* keeper = HeroParameterManager::Peek()) keeper->GetParameterElementMode();
-    DrawTeam();
-}
-
-void ScreenElement::DrawTeam() {
-    const ElementTeamData* team = Team();
-    const ZONE zone = Context::selectedElementZone;
-    std::vector<FormationUnit> units;
-    if (team)
-        if (auto it = team->ElementFormation.find(zone); it != team->ElementFormation.end())
-            units = it->second;
-    std::erase_if(units, [](const FormationUnit& u) { return u.CodeName == HERO::NONE; });
-    for (std::size_t i = 0; i < listTeamCard.size(); ++i) {
-        TrainingHeroCard* card = listTeamCard[i].get();
-        if (!card) continue;
-        card->gameObject()->SetActive(i < units.size());
-        if (i < units.size()) card->InitHero(units[i].CodeName);
-    }
-    if (txtTeamCP) txtTeamCP->SetText(Utils::ToFormatString(team ? team->GetTotalCP(zone) : 0.0));
+    if (formationGroup) formationGroup->UpdateCP();
 }
 
 void ScreenElement::ShowTeamTactic() {
     Sound(TYPE_SOUND::CLICK_BUTTON);
-    if (TrainingLinks::ShowTeamTactic)
-        TrainingLinks::ShowTeamTactic(kTacticElement);
-    else
-        TrainingLinks::Warn("the team tactic popup");
-}
-
-void ScreenElement::OnClickEditTeam() {
-    Sound(TYPE_SOUND::CLICK_BUTTON);
-    const ZONE zone = Context::selectedElementZone;
-    if (ElementLinks::ShowFormation) return ElementLinks::ShowFormation(zone);
-    // No editor yet: the zone takes its strongest admitted heroes.
-    UserProfile* p = UserProfile::Peek();
-    if (!p || !p->ElementMode || !p->Heroes) return;
-    const BuffManager* buffs = BuffManager::Peek();
-    const int cap = buffs && buffs->MaxHeroInBattle > 0 ? buffs->MaxHeroInBattle : 6;
-    p->ElementMode->ElementFormation[zone] = ElementTeamFill::Best(p->Heroes->Heroes, cap);
-    p->ElementMode->Save(true);
-    if (BuffManager* b = BuffManager::Peek()) b->UpdateTeamTaticElementBuff();
-    if (EventGlobalManager* hub = EventGlobalManager::Instance()) hub->OnElementUpdateTeamTatic.Raise();
+    PopupTeamTactic::Show(kTacticElement);
 }
 
 void ScreenElement::OnClickRefresh() {

@@ -22,8 +22,8 @@ class Image;
 class RecyclingList;
 }  // namespace engine::ui
 class ElementItemSelectZone;
+class FormationGroup;
 class ShowTooltipItem;
-class TrainingHeroCard;
 class UILabel;
 class UISprite;
 
@@ -36,7 +36,8 @@ class UISprite;
 class ScreenElement : public UIPanel {
   public:
     static constexpr float kFightSeconds = 30.0f;
-    static constexpr std::size_t kTeamCards = 8;
+    static constexpr int kTeamSlots = 5;
+    static constexpr float kTeamListHeight = 560.0f;
     static constexpr float kWarningSeconds = 2.0f;
     static constexpr float kRewardSeconds = 5.0f;
     static constexpr int kPlayModeDailyBoss = 2;  // the analytics play mode
@@ -46,13 +47,14 @@ class ScreenElement : public UIPanel {
     std::map<ZONE, engine::Ref<ElementItemSelectZone>> listBtnSelectZone;
     std::map<ZONE, std::string> listSprBgItemStage;
     engine::Ref<UISprite> uiElement1, uiElement2, uiElement;
-    engine::Ref<UILabel> txtTriesCount, txtTriesTime, txtTime, zoneTitle, txtTeamCP;
+    engine::Ref<UILabel> txtTriesCount, txtTriesTime, txtTime, zoneTitle;
     engine::Ref<ShowTooltipItem> zoneTooltip;
     engine::Ref<engine::ui::Button> btnBuyTries, btnRefresh, btnBackSelectZone, btnBackSelectStage,
         btnBackBattle, btnEditTeam, btnTactic;
     engine::Ref<UISprite> teamTacticIcon;
     engine::Ref<engine::GameObject> teamTacticOff;
-    std::array<engine::Ref<TrainingHeroCard>, kTeamCards> listTeamCard;
+    // The zone's team editor, bound to the zone's saved list.
+    engine::Ref<FormationGroup> formationGroup;
     engine::Ref<engine::ui::RecyclingList> lsStageScroller;
     engine::Ref<engine::ui::Image> imgTimeProgess;
 
@@ -101,7 +103,6 @@ class ScreenElement : public UIPanel {
     void OnClickBackSelectStage();
     void InitTactic();
     void ShowTeamTactic();
-    void OnClickEditTeam();
     void OnClickRefresh();
     void OnRefresh();
     // The stage list's questions.
@@ -123,7 +124,6 @@ class ScreenElement : public UIPanel {
 
   private:
     void ShowView(bool zone, bool stage, bool fight);
-    void DrawTeam();
     void Warn(KEY_LOCALIZATION key);
     bool listening_ = false;
     bool fightOpen_ = false;  // a challenge was accepted and its end not yet handled

@@ -20,6 +20,7 @@
 #include "game/data/OtherData.h"
 #include "game/data/ProfileFixture.h"
 #include "game/data/ZoneData.h"
+#include "game/online/AnalyticManager.h"
 
 namespace {
 
@@ -168,11 +169,13 @@ class ContextAdsTest : public ProfileTest {
         engine::Ads::Reset();
         engine::Analytics::Reset();
         engine::Ads::SetShowSeconds(1.0);
+        AnalyticManager::SetReady();
     }
     void TearDown() override {
         engine::Ads::Reset();
         engine::Analytics::Reset();
         Context::callbackVideoFinished = nullptr;
+        AnalyticManager::Reset();
         ProfileTest::TearDown();
     }
     int rewarded = 0;
@@ -181,45 +184,56 @@ class ContextAdsTest : public ProfileTest {
     }
 };
 
-TEST_F(ContextAdsTest, AVideoWatchedToTheEndRewardsOnce) {
-    Context::ShowVideoAds("FreeGem", Reward());
-    EXPECT_EQ(rewarded, 0);  // not before the video ends
-    app.StepSeconds(1.1);
-    EXPECT_EQ(rewarded, 1);
-    EXPECT_EQ(engine::Ads::Shown(), (std::vector<std::string>{"rewarded:FreeGem"}));
-    EXPECT_EQ(EventNames(),
-              (std::vector<std::string>{"ads_click_video", "ads_reward_show", "ads_reward_success"}));
-    app.StepSeconds(2);
-    EXPECT_EQ(rewarded, 1);
-}
-
-TEST_F(ContextAdsTest, WithoutAVideoAnInterstitialRewardsLikeOne) {
-    engine::Ads::SetFill(false, true);
-    Context::ShowVideoAds("AutoPlay", Reward());
-    app.StepSeconds(1.1);
-    EXPECT_EQ(rewarded, 1);
-    EXPECT_EQ(engine::Ads::Shown(), (std::vector<std::string>{"interstitial:interstitial_AutoPlay"}));
-    EXPECT_EQ(EventNames(),
-              (std::vector<std::string>{"ads_click_video", "ads_no_reward", "ads_interstitial_success"}));
-}
-
-TEST_F(ContextAdsTest, SkippedNoAdsOrNoInternetNeverReward) {
-    engine::Ads::SetOutcome(engine::AdOutcome::Skipped);
-    Context::ShowVideoAds("Drone", Reward());
-    app.StepSeconds(1.1);
-    EXPECT_EQ(EventNames().back(), "ads_reward_skipped");
-
-    engine::Ads::SetFill(false, false);
-    Context::ShowVideoAds("Drone", Reward());
-    EXPECT_EQ(EventNames().back(), "ads_no_interstitial");
-
-    engine::Ads::Reset();
-    engine::DeviceInfo::SetReachability(engine::NetworkReachability::NotReachable);
-    Context::ShowVideoAds("Drone", Reward());
-    EXPECT_EQ(EventNames().back(), "ads_reward_no_internet");
-    app.StepSeconds(2);
-    EXPECT_EQ(rewarded, 0);
-    EXPECT_TRUE(engine::Ads::Shown().empty());
+// A feature's ad request: video, else interstitial, else a warning; the
+// reward only for a showing watched to the end, with its analytics in order.
+TEST_F(ContextAdsTest, AnAdRequestTriesAVideoThenAnInterstitialAndLogsEachStep) {
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        bool video, interstitial, online;
+        engine::AdOutcome outcome;
+        int rewarded;
+        V shown;
+        V events;
+    };
+    const Case cases[] = {
+        {"video", true, true, true, engine::AdOutcome::Finished, 1, V{"rewarded:FREEBIE"},
+         V{"monetize_reward_click", "monetize_reward_show", "monetize_reward_success"}},
+        {"video skipped", true, true, true, engine::AdOutcome::Skipped, 0, V{"rewarded:FREEBIE"},
+         V{"monetize_reward_click", "monetize_reward_show", "monetize_reward_skipped"}},
+        {"interstitial only", false, true, true, engine::AdOutcome::Finished, 1,
+         V{"interstitial:interstitial_FREEBIE"},
+         V{"monetize_reward_click", "monetize_no_reward", "monetize_interstitial_success"}},
+        {"none", false, false, true, engine::AdOutcome::Finished, 0, V{},
+         V{"monetize_reward_click", "monetize_no_reward", "monetize_no_reward_no_interstitial",
+           "monetize_no_interstitial"}},
+        {"offline", true, true, false, engine::AdOutcome::Finished, 0, V{},
+         V{"monetize_reward_click", "monetize_reward_no_internet"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Ads::Reset();
+        engine::Analytics::Reset();
+        engine::Ads::SetShowSeconds(1.0);
+        engine::Ads::SetFill(c.video, c.interstitial);
+        engine::Ads::SetOutcome(c.outcome);
+        engine::DeviceInfo::SetReachability(c.online ? engine::NetworkReachability::ViaLocalArea
+                                                     : engine::NetworkReachability::NotReachable);
+        rewarded = 0;
+        Context::ShowVideoAds("FREEBIE", Reward());
+        EXPECT_EQ(rewarded, 0);  // never before the ad ends
+        app.StepSeconds(1.1);
+        EXPECT_EQ(rewarded, c.rewarded);
+        EXPECT_EQ(engine::Ads::Shown(), c.shown);
+        EXPECT_EQ(EventNames(), c.events);
+        for (const auto& e : engine::Analytics::Events()) {
+            EXPECT_EQ(engine::Analytics::Text(e.params.at(0).second), "FREEBIE");
+            EXPECT_EQ(e.params.at(0).first, "Reason");
+        }
+        app.StepSeconds(2);
+        EXPECT_EQ(rewarded, c.rewarded);
+    }
+    engine::DeviceInfo::SetReachability(engine::NetworkReachability::ViaLocalArea);
 }
 
 TEST_F(ContextAdsTest, PowerUpPacksMailEachLevelStepOnce) {

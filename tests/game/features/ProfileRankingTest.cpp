@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/config/LevelUpRewardConfig.h"
+#include "game/config/RankingRewardManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameClock.h"
 #include "game/data/CampaignData.h"
@@ -51,6 +53,9 @@ class ProfileRankingTest : public SocialTest {
     static bool Shown(const engine::Ref<engine::GameObject>& g) { return g && g->activeInHierarchy(); }
     static bool Shown(engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
     std::string Me() { return "k-" + device; }
+    std::string LastPercent() {
+        return fmt::format("{}", config->RankingReward->listRanking1.back().Percent);
+    }
     json Board() {
         return {{"TopUser", {Rank(1, "u1", 80, "Ann"), Rank(2, Me(), 60, "<b>Me</b>")}},
                 {"MyData", {{"Zone", 2}, {"Score", 60}, {"Value", "96.5"}}},
@@ -99,6 +104,25 @@ TEST_F(ProfileRankingTest, ANewPlayerJoinsAndThenSeesTheLeaderboard) {
     // 2 days left of the season (UTC now is 2024-01-01 10:00).
     EXPECT_EQ(s->txtTimeEnd->text(), "Ends in 02d00:00:00");
     EXPECT_EQ(profile->Campaign->TimeEndRanking, engine::DateTime(2024, 1, 3, 10, 0, 0));
+}
+
+TEST_F(ProfileRankingTest, AnUnreadableShareAndHugeNamesShowSafely) {
+    InRanking();
+    json board = Board();
+    board["MyData"]["Value"] = "lots";
+    board["LeaderBoard"][0]["PlayerData"]["DisplayName"] = std::string(3000, 'n');
+    board["LeaderBoard"][1]["PlayerData"]["Zone"] = "far";
+    Command({{"cmd", "ranking"}, {"leaderboard", board}});
+    GoOnline();
+    ScreenPlayerProfile* s = OpenScreen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(Shown(s->objRankingLeaderboard));
+    // The share reads as 0: the last band of the table.
+    EXPECT_EQ(s->txtOverPercent->text(), "You beat " + LastPercent() + "% of players");
+    const auto* first = dynamic_cast<RankingItem*>(s->scrollLeaderboard->ListObjects[0].get());
+    EXPECT_LE(first->txtName->text().size(), 30u);
+    const auto* second = dynamic_cast<RankingItem*>(s->scrollLeaderboard->ListObjects[1].get());
+    EXPECT_EQ(second->uiZone->sprite(), "THUNDER");
 }
 
 TEST_F(ProfileRankingTest, AFinishedSeasonWaitsWithACountdownAndUnreadableAnswersShowTheErrorView) {

@@ -244,6 +244,8 @@ TEST_F(NewDayRewardsTest, DeviceShareWritesTheScreenAndOpensTheShareSheet) {
     StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
     engine::sdl::SdlPlatform::InstallCaptureFactory();
     engine::ShareSheet::Reset();
+    engine::Analytics::JoinCheck();
+    app->Step();  // the analytics service reports ready
     engine::Analytics::Reset();
     bool done = false;
     GameManager::Peek()->DeviceShare([&] { done = true; });
@@ -255,7 +257,7 @@ TEST_F(NewDayRewardsTest, DeviceShareWritesTheScreenAndOpensTheShareSheet) {
     EXPECT_EQ(file.filename(), "MergeSquad-share.png");
     EXPECT_TRUE(std::filesystem::exists(file));
     ASSERT_FALSE(engine::Analytics::Events().empty());
-    EXPECT_EQ(engine::Analytics::Events().back().name, "DEVICE_SHARE");
+    EXPECT_EQ(engine::Analytics::Events().back().name, "device_share");
     engine::ShareSheet::Reset();
 }
 

@@ -6,7 +6,7 @@
 namespace {
 
 // The scripted player on the element screen: it finds a zone open today
-// (a closed one only warns), fills the empty team, fights the first stage,
+// (a closed one only warns), puts a hero in its team, fights the first stage,
 // closes the result and leaves for the main scene.
 TEST_F(ElementTest, TheScriptedPlayerFightsAStageAndLeaves) {
     Own({HERO::LISA, HERO::AKASHA, HERO::DOOMFIST});

@@ -20,6 +20,7 @@
 #include "game/launch/GameManager.h"
 #include "game/launch/GameScenes.h"
 #include "game/launch/GameStartup.h"
+#include "game/online/AnalyticManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/PanelInstance.h"
 #include "game/ui/PanelLayout.h"
@@ -64,6 +65,7 @@ class LaunchTest : public ::testing::Test {
     void StartRun(engine::DateTime utc) {
         EndRun();
         Context::isInit = false;  // a new process
+        AnalyticManager::Reset();
         UserDataLinks::Reset();
         engine::ui::Input::Reset();
         app = std::make_unique<testing_support::HeadlessApp>();

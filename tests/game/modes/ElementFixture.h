@@ -30,13 +30,12 @@
 #include "game/data/UserDataLinks.h"
 #include "game/features/ProgressionLinks.h"
 #include "game/features/RewardItem.h"
+#include "game/heroes/FormationGroup.h"
 #include "game/modes/element/ElementItemSelectStage.h"
 #include "game/modes/element/ElementItemSelectZone.h"
-#include "game/modes/element/ElementLinks.h"
 #include "game/modes/element/ElementScene.h"
 #include "game/modes/element/ElementSpawnPlayer.h"
 #include "game/modes/element/ElementSpawner.h"
-#include "game/modes/element/ElementTeamFill.h"
 #include "game/modes/element/ScreenElement.h"
 #include "game/modes/production/BuffManager.h"
 #include "game/modes/training/TrainingLinks.h"
@@ -60,7 +59,6 @@ class ElementTest : public ModeSceneTest {
         Context::selectedElementZone = ZONE::THUNDER;
         Context::selectedElementStage = 0;
         Context::listDmgElementPlayer.clear();
-        ElementLinks::Reset();
         UserDataLinks::ScheduleNotification = [this](PushNotificationType type, const std::string&,
                                                      int seconds) {
             if (type == PushNotificationType::DailyBoss) reminder = seconds;
@@ -73,7 +71,6 @@ class ElementTest : public ModeSceneTest {
         for (ZONE z : ElementTeamData::Zones()) team->X2Reward[z].assign(Stages().listData.size(), false);
     }
     void TearDown() override {
-        ElementLinks::Reset();
         Context::stateElement = STATE_ELEMENT::CHOOSE_STAGE;
         ModeSceneTest::TearDown();
     }
@@ -87,11 +84,15 @@ class ElementTest : public ModeSceneTest {
         row.DEF = def;
         return row;
     }
+    // Place i of a three-row grid: columns from x = -1 leftward by 1.5, rows y 1.5, 0, -1.5.
+    static engine::Vector3 Place(std::size_t i) {
+        return {-1.0f - 1.5f * static_cast<float>(i / 3), 1.5f - 1.5f * static_cast<float>(i % 3), 0.0f};
+    }
     // The zone's saved team, each hero at its grid place.
     void Team(ZONE zone, std::initializer_list<HERO> heroes) {
         std::vector<FormationUnit>& units = team->ElementFormation[zone];
         units.clear();
-        for (HERO h : heroes) units.emplace_back(h).Position = ElementTeamFill::Place(units.size());
+        for (HERO h : heroes) units.emplace_back(h).Position = Place(units.size());
         team->Save(true);
     }
     // The scene comes up and the navigation opens the screen.

@@ -6,6 +6,7 @@
 #include "game/battle/EnemyParameter.h"
 #include "game/battle/HeroBaseStat.h"
 #include "game/battle/PlayerParameter.h"
+#include "game/bullets/pipeline/SalvixTimer.h"
 #include "game/data/ElementActions.h"
 #include "game/modes/element/ElementItemSelectZone.h"
 #include "game/modes/element/PopupElementLose.h"
@@ -14,6 +15,7 @@
 #include "game/ui/PopupConfirm.h"
 #include "game/ui/PopupWarning.h"
 #include "game/ui/UILabel.h"
+#include "support/MainThreadAllocations.h"
 
 namespace {
 
@@ -150,13 +152,13 @@ TEST_F(ElementFightTest, AStrongTeamBeatsTheFireBossAndTheWinIsPaidAndOpensTheNe
     EXPECT_EQ(team->countFight, 2);
     ASSERT_EQ(Player()->lsPlayer.size(), 3u);
     // The heroes start 6 to the left of their places and slide in.
-    EXPECT_NEAR(Player()->lsPlayer[0]->transform()->position().x, ElementTeamFill::Place(0).x - 6.0f, 1e-4);
+    EXPECT_NEAR(Player()->lsPlayer[0]->transform()->position().x, Place(0).x - 6.0f, 1e-4);
     ASSERT_NE(TheBoss(), nullptr);
     EXPECT_EQ(TheBoss()->enemyParameter->Element(), ELEMENT::FIRE);  // the zone's, not the campaign's
     EXPECT_EQ(screen->txtTime->text(), "00:30.00");
     RunWhile(STATE_ELEMENT::BEGIN_BATTLE);
     ASSERT_EQ(Context::stateElement, STATE_ELEMENT::START_BATTLE);
-    EXPECT_NEAR(Player()->lsPlayer[0]->transform()->position().x, ElementTeamFill::Place(0).x, 1e-3);
+    EXPECT_NEAR(Player()->lsPlayer[0]->transform()->position().x, Place(0).x, 1e-3);
     RunWhile(STATE_ELEMENT::START_BATTLE, 40.0);
     ASSERT_EQ(Context::stateElement, STATE_ELEMENT::END_BATTLE);
     // Paid (doubled) and opened at the win, before the popup closes.
@@ -274,7 +276,7 @@ TEST_F(ElementFightTest, ShownAndFoughtCombatPointsAgree) {
     Team(ZONE::FIRE, {HERO::LISA, HERO::AKASHA, HERO::IRIS});
     OpenScene();
     TapZone(ZONE::FIRE);
-    const std::string shown = screen->txtTeamCP->text();
+    const std::string shown = screen->formationGroup->cPText->text();
     Tap(Row(0)->btnChallenge.get());
     double fought = 0.0;
     for (AbsPlayerController* u : Player()->lsPlayer) fought += u->playerParameter->statAll->GetCombatPoint();
@@ -318,18 +320,70 @@ TEST_F(ElementFightTest, AChallengeWithoutTriesOrTeamSpendsNothing) {
     EXPECT_EQ(Context::stateElement, STATE_ELEMENT::CHOOSE_STAGE);
     EXPECT_EQ(team->countFight, 3);
     EXPECT_NE(Top<PopupWarning>(UI_PANEL::PopupWarning), nullptr);
-    // Without an editor the team button fills the zone with its strongest admitted heroes.
-    Tap(screen->btnEditTeam.get());
-    const std::vector<FormationUnit>& units = team->ElementFormation[ZONE::THUNDER];
-    EXPECT_TRUE(units.empty());  // THUNDER admits THUNDER and WOOD: none owned
+    // The stage view's editor works on the zone's own saved list.
     screen->OnClickBackSelectStage();
     TapZone(ZONE::FIRE);
-    Tap(screen->btnEditTeam.get());
-    EXPECT_EQ(team->ElementFormation[ZONE::FIRE].size(),
-              std::min<std::size_t>(4, static_cast<std::size_t>(buffs->MaxHeroInBattle)));
+    ASSERT_EQ(screen->formationGroup->Data, &team->ElementFormation[ZONE::FIRE]);
+    ASSERT_TRUE(screen->formationGroup->AddHeroToFormation(HERO::LISA));
+    EXPECT_TRUE(team->ElementFormation[ZONE::THUNDER].empty());
     team->countFight = 0;
     Tap(Row(0)->btnChallenge.get());
     EXPECT_EQ(Context::stateElement, STATE_ELEMENT::CHOOSE_STAGE);
+    EXPECT_EQ(Relaunch().ElementMode->ElementFormation[ZONE::FIRE].size(), 1u);
+}
+
+// The fight's bullet step (movement, bounds, the boss's bullets against
+// the team, the team's against the boss) allocates nothing once warm.
+TEST_F(ElementFightTest, AWarmFightStepAllocatesNothing) {
+    using testing_support::MainThreadAllocations;
+    if (!MainThreadAllocations::kCounting)
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    Team(ZONE::FIRE, {HERO::LISA, HERO::AKASHA, HERO::DOOMFIST});
+    Boss(0, 1.0f, 1.0e12f, 1.0e9f);
+    OpenScene();
+    Challenge(ZONE::FIRE, 0);
+    RunWhile(STATE_ELEMENT::BEGIN_BATTLE);
+    app.StepSeconds(8.0);  // warm: every shot has fired
+    ASSERT_EQ(Context::stateElement, STATE_ELEMENT::START_BATTLE);
+    ASSERT_GT(SalvixBulletManager::Instance()->Count(), 0u);
+    SalvixTimer* timer = SalvixTimer::Instance();
+    const long made = MainThreadAllocations::During([&] {
+        for (int k = 0; k < 50; ++k) timer->Tick(0.02f);
+    });
+    EXPECT_EQ(made, 0);
+}
+
+TEST_F(ElementTest, AResultListsEveryHeroOfTheTeamBeyondSixAndHidesTheRest) {
+    OpenScene();
+    const HERO seven[] = {HERO::LISA, HERO::GON,  HERO::AKASHA,  HERO::JOY,
+                          HERO::MAKI, HERO::IRIS, HERO::DOOMFIST};
+    for (std::size_t n : {std::size_t{7}, std::size_t{2}}) {
+        SCOPED_TRACE(n);
+        Context::listDmgElementPlayer.clear();
+        for (std::size_t i = 0; i < n; ++i)
+            Context::listDmgElementPlayer[seven[i]] = 100.0 * static_cast<double>(i);
+        PopupElementLose* lose = PopupElementLose::Show(12.5f);
+        ASSERT_NE(lose, nullptr);
+        std::size_t shown = 0;
+        for (const auto& row : lose->listHeroDamage) shown += Shown(row.get());
+        EXPECT_EQ(shown, n);
+        EXPECT_EQ(lose->txtTotalTime->text(), "00:12.50");
+        Tap(lose->btnClose.get());
+        EXPECT_EQ(Top<PopupElementLose>(UI_PANEL::PopupElementLose), nullptr);
+    }
+}
+
+TEST_F(ElementTest, LeavingTheSceneBringsBackThePassesTheTimeScaleAndTheMode) {
+    const BulletUpdateList before = SalvixBulletManager::Instance()->bulletUpdates();
+    OpenScene();
+    EXPECT_NE(SalvixBulletManager::Instance()->bulletUpdates(), before);
+    EXPECT_EQ(SalvixBulletManager::Instance()->bulletUpdates().size(), 4u);
+    engine::Time::SetTimeScale(0.0f);  // left with the quit question open
+    engine::Object::Destroy(spawner->gameObject());
+    app.Step();
+    EXPECT_EQ(SalvixBulletManager::Instance()->bulletUpdates(), before);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(Context::modePlay, MODE_PLAY::NORMAL_MODE);
 }
 
 TEST(ElementResultShares, AreOverOneMoreThanTheTotalHighestFirst) {

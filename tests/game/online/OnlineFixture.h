@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/GameCenter.h"
+#include "engine/platform/GoogleSignIn.h"
+#include "engine/platform/SocialNetwork.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/UserDataServices.h"
@@ -39,6 +42,16 @@ class OnlineTest : public ::testing::Test {
         UserDataServices::Instance().Init();
         EventGlobalManager::Instance()->OnActiveTapToStart.AddListener(this, 1,
                                                                        [this](bool on) { tapToStart = on; });
+        // The sign-in stand-ins start afresh, and the backend can check what they sign.
+        engine::SocialNetwork::Reset();
+        engine::GoogleSignIn::Reset();
+        engine::GameCenter::Reset();
+        backend.Command(
+            {{"cmd", "issuer"}, {"name", "social"}, {"key", engine::SocialNetwork::Issuer().KeyHex()}});
+        backend.Command(
+            {{"cmd", "issuer"}, {"name", "google"}, {"key", engine::GoogleSignIn::Issuer().KeyHex()}});
+        backend.Command(
+            {{"cmd", "issuer"}, {"name", "gamecenter"}, {"key", engine::GameCenter::Issuer().KeyHex()}});
     }
     void TearDown() override {
         KorvaIO::Instance().Reset();

@@ -127,6 +127,26 @@ TEST_F(StageTest, AnEnemyFliesItsEntryAlongTheAuthoredCurve) {
     EXPECT_NEAR(nearest.second, 0.25f, 0.05f) << "at " << nearest.first << " s of " << track.back().first;
 }
 
+// An enemy destroyed in flight leaves the wave's "all home" channel, so the
+// last one home does not write into its freed state.
+TEST_F(StageTest, AnEnemyDestroyedInFlightLeavesTheAllHomeChannel) {
+    hub->PassLevel.RemoveListener(flow, &LevelSpawnManager::UpdateLevel);
+    EnemyMoveSave group;
+    group.speedMoving = 1;
+    group.enemyConfig = {{1, 0}};
+    group.startMoveNodesData.pathArray = {{9, 0, 0}, {1, 0, 0}};
+    LevelSave pattern = ThreeWavesOf(group);
+    flow->waveSpawner->Init(&pattern, LevelBaseConfig{1, 10, 0, 1, 50, 0}, 301);
+    app.Step();
+    ASSERT_EQ(Enemies().size(), 1u);
+    const std::size_t listening = hub->OnAllEnemyGoneHome.ListenerCount();
+    ASSERT_GT(listening, 0u);
+    engine::Object::Destroy(Enemies().front()->gameObject());
+    app.Step();
+    EXPECT_LT(hub->OnAllEnemyGoneHome.ListenerCount(), listening);
+    hub->OnAllEnemyGoneHome.Raise();
+}
+
 // Every enemy of a wave flies its own copy of the group's path: once warm,
 // starting the next flight reuses the last one's buffers and tween memory.
 TEST_F(StageTest, StartingAnEnemysFlightAllocatesNothingOnceWarm) {

@@ -101,6 +101,11 @@ void MovingEnemyAction::OnPathCompleted() {
     });
 }
 
+void MovingEnemyAction::OnDestroy() {
+    if (auto* hub = EventGlobalManager::Peek()) hub->OnAllEnemyGoneHome.RemoveListener(this, kEndMove);
+    AbsEnemyAction::OnDestroy();
+}
+
 void MovingEnemyAction::SetEndMove() {
     if (enemyController) enemyController->stateEnemyParameter->SetIsIdle(true);
 }

@@ -27,6 +27,8 @@ class MovingEnemyAction : public AbsEnemyAction {
     void Reserve(std::size_t points, std::size_t curveKeys);
 
   protected:
+    // A destroyed enemy leaves the wave's channel: the last one home must not reach it.
+    void OnDestroy() override;
     virtual void OnPathCompleted();
     // Heard on OnAllEnemyGoneHome.
     void SetEndMove();
