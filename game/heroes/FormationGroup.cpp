@@ -61,11 +61,11 @@ FormationGroup* FormationGroup::Make(engine::ui::Builder& b, const std::string& 
                 group->Slots.emplace_back(slot);
             }
         });
-        group->btnEdit = Labelled(b, "Edit", "EditLb", width / 2 - 150, 40, 0x2980B9FF);
-        group->btnSave = Labelled(b, "Save", "SaveLb", width / 2 - 150, 40, 0x3FAE5AFF);
+        group->btnEdit = Labelled(b, "Edit", "EditLb", width / 2 - 300, 40, 0x2980B9FF);
+        group->btnSave = Labelled(b, "Save", "SaveLb", width / 2 - 300, 40, 0x3FAE5AFF);
         b.Text("CP")
             .Size(280, 50)
-            .Pos(width / 2 - 150, -60)
+            .Pos(width / 2 - 300, -60)
             .FontSize(30)
             .Align(engine::ui::Center)
             .TextColor(0xFFD966FF)
@@ -73,7 +73,7 @@ FormationGroup* FormationGroup::Make(engine::ui::Builder& b, const std::string& 
         b.Image("Selection")
             .Size(width, listHeight)
             .Anchor(engine::ui::Bottom)
-            .Pos(0, -listHeight / 2 - 10)
+            .Pos(0, -listHeight - 10)
             .Color(0x101828F8)
             .Bind(&group->groupListHero)
             .Children([&] {
@@ -87,6 +87,8 @@ FormationGroup* FormationGroup::Make(engine::ui::Builder& b, const std::string& 
                     .FitContent();
             });
     });
+    group->btnEdit->onClick.AddListener(group, &FormationGroup::StartSelectHero);
+    group->btnSave->onClick.AddListener(group, &FormationGroup::SaveFormation);
     group->filter->Init(Selectable(),
                         [group](const HeroFilter::HeroList& heroes) { group->InitListHeroes(heroes); });
     return group;
@@ -107,11 +109,6 @@ HeroFilter::HeroList FormationGroup::Selectable() {
 
 bool FormationGroup::ElementMode() const {
     return Context::modePlay == MODE_PLAY::ELEMENT_MODE;
-}
-
-void FormationGroup::Awake() {
-    if (btnEdit) btnEdit->onClick.AddListener(this, &FormationGroup::StartSelectHero);
-    if (btnSave) btnSave->onClick.AddListener(this, &FormationGroup::SaveFormation);
 }
 
 void FormationGroup::OnEnable() {

@@ -66,7 +66,6 @@ class FormationGroup : public SyncBehaviour {
     static int MaxHeroInBattle();
 
   protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

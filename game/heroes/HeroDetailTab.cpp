@@ -269,14 +269,14 @@ HeroDetailTab* HeroDetailTab::MakeRow(engine::ui::Builder& b, const std::string&
             .Color(0x4FA3F7FF)
             .RaycastTarget(false)
             .Bind(&tab->inBattle);
-        b.Node("Channels").Size(150, 70).Anchor(engine::ui::Left).Pos(560, -70).Row(12).Children([&] {
+        b.Node("Channels").Size(150, 70).Anchor(engine::ui::Left).Pos(520, -70).Row(12).Children([&] {
             for (int i = 0; i < 2; ++i)
                 tab->channelSlots.emplace_back(ChannelHeroItem::Make(b, "Channel" + std::to_string(i), 64));
         });
         engine::GameObject* normal = nullptr;
         engine::GameObject* super = nullptr;
         const float cards = dismiss ? 160 : 120;
-        const float x = dismiss ? w - 560 : 1000;
+        const float x = dismiss ? w - (4 * cards + 48) - 20 : 720;
         b.Node("Normal")
             .Size(4 * cards + 48, cards)
             .Anchor(engine::ui::Left)

@@ -36,7 +36,8 @@ HeroMaterialItem* HeroMaterialItem::Make(engine::ui::Builder& b, const std::stri
     card->Interaction = b.Get<engine::ui::Button>();
     card->bg = b.Get<engine::ui::Image>();
     b.Children([&] {
-        b.Image("RarityColor", &card->rarityColor).Stretch(6).RaycastTarget(false);
+        // Always drawn (the frame hides when copies are held): it takes the card's taps.
+        b.Image("RarityColor", &card->rarityColor).Stretch(6);
         b.Image("Icon").Size(size - 30, size - 30).Pos(0, 8).RaycastTarget(false);
         auto* icon = b.node().AddComponent<UISprite>();
         icon->Atlas = "heroes";
@@ -53,10 +54,17 @@ HeroMaterialItem* HeroMaterialItem::Make(engine::ui::Builder& b, const std::stri
             .AddTo<UILabel>(&card->QuantityLb);
         card->starBar = StarBar::Make(b, "Stars", size / 7.5f);
         b.Pos(0, -size / 2 + 14);
-        b.Toggle("Selecting", &card->selecting).Stretch().Color(0x00000000).Interactable(false);
+        // Only a mark: the card's own button takes the taps.
+        b.Toggle("Selecting", &card->selecting)
+            .Stretch()
+            .Color(0x00000000)
+            .Interactable(false)
+            .RaycastTarget(false);
         if (auto* mark = card->selecting->graphic()) {
-            if (auto* image = mark->GetComponent<engine::ui::Image>())
+            if (auto* image = mark->GetComponent<engine::ui::Image>()) {
                 image->SetColor(engine::Color(1, 0.85f, 0.2f, 0.35f));
+                image->SetRaycastTarget(false);
+            }
         }
         b.Image("Evolve", nullptr)
             .Size(36, 36)

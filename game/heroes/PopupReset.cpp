@@ -90,7 +90,7 @@ void PopupReset::Init() {
 void PopupReset::Reset() {
     AudioAssistant::Shot(TYPE_SOUND::CLICK_BUTTON);
     UserProfile* profile = HeroLook::Profile();
-    if (!profile || !isInited) return;
+    if (!profile) return;
     const HeroResetAction::Outcome out = HeroResetAction::Apply(*profile, Data);
     if (out.result == HeroResetAction::Result::NotEnough) {
         AudioAssistant::Shot(TYPE_SOUND::NOT_ENOUGH_CURENCY);

@@ -50,7 +50,7 @@ UIListReward* RewardRow(engine::ui::Builder& b, const std::string& name, const s
                 .Do([&](engine::GameObject& go) { HeroLook::Localize(go, key); });
             engine::ui::RectTransform* content = nullptr;
             engine::GameObject* row = nullptr;
-            b.Node("Content", &content).Size(540, 270).Pos(0, -20).Grid({120, 120}, {12, 12});
+            b.Node("Content", &content).Size(540, 240).Pos(0, -45).Grid({120, 120}, {12, 12});
             if (auto* grid = b.Get<engine::ui::LayoutGroup>()) grid->SetChildAlignment(engine::ui::TopLeft);
             b.Children([&] { b.Instance(RewardItem::kTemplate, &row).Size(120, 120).Active(false); });
             scroll->Root = content;

@@ -67,8 +67,8 @@ void ScreenHero::Build(engine::ui::Builder& b) {
         .FontSize(40)
         .Bold()
         .Align(engine::ui::Left)
-        .Label(Localization::Get(std::string_view("HeroesLb")))
-        .Do([&](engine::GameObject& go) { HeroLook::Localize(go, "HeroesLb"); });
+        .Label(Localization::Get(std::string_view("Heroes")))
+        .Do([&](engine::GameObject& go) { HeroLook::Localize(go, "Heroes"); });
     engine::GameObject* filterNode = nullptr;
     filter = HeroFilterBar::Make(b, "Filter", 600, 70);
     b.Pos(-540, 130);
@@ -84,7 +84,7 @@ void ScreenHero::Build(engine::ui::Builder& b) {
             },
             [this](int index, engine::GameObject& row) { BindRow(index, row); });
     listNode = heroScrollView->gameObject();
-    b.Button("Tactic", &tacticButton).Size(110, 110).Pos(640, 380).Color(0x222C46FF).Children([&] {
+    b.Button("Tactic", &tacticButton).Size(90, 90).Pos(360, 130).Color(0x222C46FF).Children([&] {
         b.Image("Icon").Stretch(8).RaycastTarget(false);
         teamTacticIcon = b.node().AddComponent<UISprite>();
         teamTacticIcon->Atlas = "heroes";
@@ -93,9 +93,9 @@ void ScreenHero::Build(engine::ui::Builder& b) {
         b.Image("Off").Stretch(8).Color(0x555B6EFF).RaycastTarget(false).Bind(&off).Label("-").FontSize(50);
         teamTacticOff = off;
     });
-    effectiveButton = Small(b, "Effective", "TypeEffectiveLb", 820, 400);
+    effectiveButton = Small(b, "Effective", "TypeEffectiveLb", 540, 130);
     // The way to the collection (feature navigation: HeroCollection).
-    collectionButton = Small(b, "Collection", "HeroCollectionLb", 600, 130);
+    collectionButton = Small(b, "Collection", "HeroCollectionLb", 760, 130);
     formationGroup = FormationGroup::Make(b, "Formation", kWidth, 5, 640);
     b.Pos(0, 360);
     formationGroup->listToggleOnSelect = {filterNode, listNode, collectionButton->gameObject()};
@@ -117,7 +117,7 @@ void ScreenHero::OnAppear(float dismissTimer) {
 }
 
 void ScreenHero::OnEnable() {
-    if (isInited) Init();
+    if (IsOpen()) Init();
 }
 
 void ScreenHero::Init() {

@@ -52,7 +52,7 @@ ScreenHeroCollection* ScreenHeroCollection::Opened() {
     GUIManager* gui = GUIManager::Instance();
     auto* screen =
         gui ? dynamic_cast<ScreenHeroCollection*>(gui->GetPanel(UI_PANEL::HeroCollectionScreen)) : nullptr;
-    return screen && screen->isInited ? screen : nullptr;
+    return screen && screen->IsOpen() ? screen : nullptr;
 }
 
 void ScreenHeroCollection::Build(engine::ui::Builder& b) {

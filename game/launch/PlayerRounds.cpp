@@ -301,6 +301,45 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("training fought") = 0;
              return TapOn(close);
          }},
+        // The hero screens: the squad edited and saved, a hero's detail with an
+        // upgrade bought, the collection looked at, then back.
+        {"heroes",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* close = s.ButtonIn("HeroDetailScreen", "Close")) {
+                 double& upgraded = p.Memory("hero upgraded");
+                 if (upgraded == 0) {
+                     if (const Seen* buy = s.ButtonIn("UpgradeGroup", "Upgrade")) {
+                         upgraded = 1;
+                         return TapOn(buy);
+                     }
+                     if (const Seen* open = s.ButtonIn("HeroDetailScreen", "Upgrade")) return TapOn(open);
+                 }
+                 upgraded = 0;
+                 return TapOn(close);
+             }
+             if (const Seen* close = s.ButtonIn("HeroCollectionScreen", "Close")) return TapOn(close);
+             const Seen* close = s.ButtonIn("HeroScreen", "Close");
+             if (!close) return {};
+             double& step = p.Memory("hero screen");
+             if (step >= 5) {
+                 step = 0;
+                 return TapOn(close);
+             }
+             const Seen* next = nullptr;
+             if (step == 0) next = s.ButtonIn("HeroScreen", "Edit");
+             if (step == 1) {
+                 std::vector<const Seen*> cells;
+                 for (const Seen& b : s.buttons)
+                     if (b.name.find("/Selection/") != std::string::npos && b.name.ends_with("/Hero"))
+                         cells.push_back(&b);
+                 if (!cells.empty()) next = cells[p.random().Index(cells.size())];
+             }
+             if (step == 2) next = s.ButtonIn("HeroScreen", "Save");
+             if (step == 3) next = s.ButtonIn("Slot1", "Hero");
+             if (step == 4) next = s.ButtonIn("HeroScreen", "Collection");
+             step += 1;
+             return TapOn(next);
+         }},
         // The element screen: the zones in turn until one takes a sweep or a
         // fight (a closed zone only warns, a refused challenge goes back to
         // the zones), a hero put in its team first; the fight runs by itself

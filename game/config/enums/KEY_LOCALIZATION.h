@@ -1273,6 +1273,24 @@
     X(ElementUseGems) \
     X(CompleteStage) \
     X(Element) \
+    X(ChannelLb) \
+    X(SelectLb) \
+    X(MaxLb) \
+    X(SelectSupporterLb) \
+    X(HeroCollectionLb) \
+    X(NoviceLb) \
+    X(SortElementLow) \
+    X(SortElementHigh) \
+    X(SortRarityHigh) \
+    X(SortRarityLow) \
+    X(SortNameHigh) \
+    X(SortNameLow) \
+    X(DismissSelectedLb) \
+    X(DismissRefundLb) \
+    X(EditLb) \
+    X(SaveLb) \
+    X(TeamTacticLb) \
+    X(TypeEffectiveLb) \
     X(QuestGoLb) \
     X(QuestClaimAllLb) \
     X(QuestInProgressLb) \
