@@ -7,6 +7,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/TypeName.h"
+#include "game/data/PlayerAction.h"
 #include "game/data/ProtectedPrefs.h"
 #include "game/data/SavedFields.h"
 #include "game/data/UserDataLinks.h"
@@ -66,19 +67,25 @@ void BattlePassData::DoAction(QUEST_ACTION action) {
     const BattlePassConfig* pass = Pass();
     const int exp = pass ? pass->GetExpByAction(action) : 0;
     CurrentExp += exp;
-    ShowExpNotice(exp);
+    PlayerAction::AfterCommit([exp] { ShowExpNotice(exp); });
 
     // Each level gained pays its own need; the last level ends the climb.
+    int gained = 0;
     while (!IsMaxed()) {
         const int need = pass->GetExpNeed(CurrentLevel);
         if (need <= 0 || CurrentExp < need) break;
         ++CurrentLevel;
         CurrentExp -= need;
-        if (UserDataLinks::RefreshBadge) UserDataLinks::RefreshBadge(ShortcutType::BattlePass);
+        ++gained;
     }
 
-    if (auto* hub = EventGlobalManager::Instance()) hub->OnUpdateBattlePass.Raise();
     Save(true);
+    PlayerAction::AfterCommit([gained] {
+        // One badge refresh per level gained.
+        for (int i = 0; i < gained && UserDataLinks::RefreshBadge; ++i)
+            UserDataLinks::RefreshBadge(ShortcutType::BattlePass);
+        if (auto* hub = EventGlobalManager::Instance()) hub->OnUpdateBattlePass.Raise();
+    });
 }
 
 std::int64_t BattlePassData::LevelBit(int level) {

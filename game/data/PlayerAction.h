@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/storage/PrefsTransaction.h"
@@ -26,16 +27,28 @@ class PlayerAction {
     // anything; the transaction is then rolled back.
     template <typename Apply>
     static ActionResult Run(std::string_view name, Apply&& apply) {
+        Enter();
         engine::PrefsTransaction tx;
         if (!apply()) {
             tx.Rollback();
+            Leave(false);
             return ActionResult::Refused;
         }
-        if (tx.Commit()) return ActionResult::Done;
-        NotStored(name);
-        return ActionResult::NotStored;
+        const bool stored = tx.Commit();
+        if (!stored) NotStored(name);
+        Leave(true);
+        return stored ? ActionResult::Done : ActionResult::NotStored;
     }
 
+    // What the player is told of an action's effects (notices, redraws): at
+    // once outside an action; inside one, after its outermost commit, and
+    // not at all when it was refused.
+    static void AfterCommit(std::function<void()> show);
+    // An action is being applied.
+    static bool Running();
+
   private:
+    static void Enter();
+    static void Leave(bool applied);
     static void NotStored(std::string_view name);
 };

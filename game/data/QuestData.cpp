@@ -11,9 +11,11 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameClock.h"
 #include "game/core/TypeName.h"
+#include "game/data/BattlePassData.h"
 #include "game/data/OtherData.h"
 #include "game/data/PlayerAction.h"
 #include "game/data/ProtectedPrefs.h"
+#include "game/data/RewardList.h"
 #include "game/data/SavedFields.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
@@ -104,8 +106,11 @@ int Add(int a, int b) {
         std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// After the commit of the action that counted, when there is one.
 void RaiseUpdate() {
-    if (auto* hub = EventGlobalManager::Instance()) hub->OnUpdateQuest.Raise();
+    PlayerAction::AfterCommit([] {
+        if (auto* hub = EventGlobalManager::Instance()) hub->OnUpdateQuest.Raise();
+    });
 }
 
 // Whole days since registration; 0 before the player part is loaded, and
@@ -287,10 +292,13 @@ void QuestData::ApplyActions(const Find& amountOf, bool relative) {
     for (std::size_t k = 0; k < std::size(kNotices); ++k) {
         if (!noticed[k]) continue;
         const ShortcutType target = kNotices[k].target;
-        if (UserDataLinks::ShowTopNotification)
-            UserDataLinks::ShowTopNotification(UserDataLinks::Text(kNotices[k].textKey), [target] {
-                if (UserDataLinks::GoTo) UserDataLinks::GoTo(target);
-            });
+        const char* key = kNotices[k].textKey;
+        PlayerAction::AfterCommit([target, key] {
+            if (UserDataLinks::ShowTopNotification)
+                UserDataLinks::ShowTopNotification(UserDataLinks::Text(key), [target] {
+                    if (UserDataLinks::GoTo) UserDataLinks::GoTo(target);
+                });
+        });
     }
     RaiseUpdate();
 }
@@ -418,6 +426,28 @@ std::optional<Reward> QuestData::ClaimQuest(Quest& quest) {
     return granted;
 }
 
+std::optional<RewardList> QuestData::ClaimAll(const std::vector<Quest*>& quests, QUEST_TYPE type) {
+    RewardList rewards;
+    std::vector<Quest*> claimable;
+    for (Quest* q : quests)
+        if (q && q->Claimable() && q->GetConfig() && q->GetConfig()->Type != QUEST_TYPE::ChainQuest) {
+            claimable.push_back(q);
+            rewards.Add(q->GetReward());
+        }
+    if (claimable.empty()) return std::nullopt;
+    UserProfile* profile = UserProfile::Peek();
+    if (!profile || !profile->CanGetReward(rewards)) return std::nullopt;
+    const ActionResult r = PlayerAction::Run("quest claim all", [&] {
+        if (!profile->AddReward(rewards, ClaimReason(type))) return false;
+        for (Quest* q : claimable) ++q->CurrentStage;
+        Save(true);
+        RaiseUpdate();
+        return true;
+    });
+    if (!Applied(r)) return std::nullopt;
+    return rewards;
+}
+
 std::optional<Reward> QuestData::FinishChainQuestTemplate() {
     std::optional<Reward> granted;
     PlayerAction::Run("chain finish", [&] {
@@ -464,7 +494,11 @@ std::optional<Reward> QuestData::ApplyClaim(Quest& quest) {
 
     std::map<QUEST_ACTION, int> claimed;
     if (special != QUEST_ACTION::NONE) claimed[special] += 1;
-    if (type == QUEST_TYPE::Daily) claimed[QUEST_ACTION::COMPLETE_DAILY_QUEST] += 1;
+    if (type == QUEST_TYPE::Daily) {
+        claimed[QUEST_ACTION::COMPLETE_DAILY_QUEST] += 1;
+        if (UserProfile* profile = UserProfile::Peek(); profile && profile->BattlePass)
+            profile->BattlePass->DoAction(QUEST_ACTION::COMPLETE_DAILY_QUEST);
+    }
     if (claimed.empty())
         RaiseUpdate();
     else

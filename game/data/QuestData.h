@@ -15,6 +15,7 @@
 #include "game/data/Quest.h"
 #include "game/data/QuestTemplate.h"
 #include "game/data/Reward.h"
+#include "game/data/RewardList.h"
 
 // The quests held: daily quests and achievements, the weekly sets of the
 // four-week cycle (the newbie quests among them) and the current chain step.
@@ -82,10 +83,17 @@ class QuestData : public BaseUserData {
     // claim (its weekly set's special action, COMPLETE_DAILY_QUEST for a
     // daily quest), raising OnUpdateQuest. A chain quest needs an open
     // step (ChainStepOpen). The granted reward, or nothing when the
-    // quest cannot be claimed or the grant is refused. The battle-pass
-    // experience of a claim stays with the caller. The grant, the record
-    // and the count are one store transaction.
+    // quest cannot be claimed or the grant is refused. A daily claim also
+    // gives the battle pass its COMPLETE_DAILY_QUEST experience. The grant,
+    // the record, the count and the experience are one store transaction;
+    // the notices and OnUpdateQuest follow its commit.
     std::optional<Reward> ClaimQuest(Quest& quest);
+    // Claims every claimable quest of the list (chain steps left out) in
+    // list order: one grant of their rewards merged, each record one stage
+    // on, one save, in one store transaction; no action counted and no
+    // battle-pass experience. The rewards granted, or nothing when none was
+    // claimable or the grant is refused (then nothing changes).
+    std::optional<RewardList> ClaimAll(const std::vector<Quest*>& quests, QUEST_TYPE type);
     // Once every step of the current chain is claimed: grants the chain's
     // finish reward, moves to the next chain (its first step takes over the
     // held chain record; after the last chain the record is removed), saves

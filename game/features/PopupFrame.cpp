@@ -32,6 +32,19 @@ void PopupFrame::Build(engine::ui::Builder& b, UIPanel& panel, float width, floa
     });
 }
 
+void PopupFrame::BindClose(UIPanel& panel, std::initializer_list<engine::ui::Button*> buttons) {
+    for (engine::ui::Button* close : buttons)
+        if (close) {
+            close->onClick.RemoveAllListeners();
+            close->onClick.AddListener(&panel, static_cast<void (UIPanel::*)()>(&UIPanel::Close));
+        }
+}
+
+void PopupFrame::UnbindClose(std::initializer_list<engine::ui::Button*> buttons) {
+    for (engine::ui::Button* close : buttons)
+        if (close) close->onClick.RemoveAllListeners();
+}
+
 void PopupFrame::CaptionButton(engine::ui::Builder& b, const char* name, engine::Ref<engine::ui::Button>* out,
                                float width, float height, float x, float y, std::uint32_t colour, int key) {
     b.Button(name, out).Size(width, height).Pos(x, y).Color(colour).Children([&] {

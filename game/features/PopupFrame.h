@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "engine/objects/Ref.h"
 #include "engine/ui/Builder.h"
@@ -21,6 +22,9 @@ class PopupFrame {
     static void Build(engine::ui::Builder& b, UIPanel& panel, float width, float height,
                       engine::Ref<engine::ui::Text>* title, engine::Ref<engine::ui::Button>* close,
                       engine::Ref<engine::ui::Button>* close2, const std::function<void()>& body);
+    // The buttons close the panel (their earlier listeners removed), or hear nothing.
+    static void BindClose(UIPanel& panel, std::initializer_list<engine::ui::Button*> buttons);
+    static void UnbindClose(std::initializer_list<engine::ui::Button*> buttons);
     // A coloured button with a localized caption.
     static void CaptionButton(engine::ui::Builder& b, const char* name, engine::Ref<engine::ui::Button>* out,
                               float width, float height, float x, float y, std::uint32_t colour, int key);

@@ -36,4 +36,5 @@ void ProgressionLinks::Reset() {
     SetShipTierInfo = nullptr;
     DrawCommander = nullptr;
     GameVersion = nullptr;
+    FillNewbieTrade = nullptr;
 }

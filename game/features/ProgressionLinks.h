@@ -49,6 +49,11 @@ struct ProgressionLinks {
     // mailbox's empty-box slot. Unset: the slot keeps its caption.
     static inline std::function<void(engine::GameObject& slot)> DrawCommander;
 
+    // The newbie event's trade tab: the shop's list of the NEWBIE_TRADE packs
+    // under the tab's node (made at the first call), filled. Unset: a logged
+    // warning and the tab stays empty.
+    static inline std::function<void(engine::GameObject& tradePanel)> FillNewbieTrade;
+
     // GameManager::GAME_VERSION for the settings popup. Unset: "".
     static inline std::function<std::string()> GameVersion;
 

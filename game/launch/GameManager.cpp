@@ -38,6 +38,7 @@
 #include "game/data/ProductData.h"
 #include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
+#include "game/features/PopupCheckIn.h"
 #include "game/launch/GamePanels.h"
 #include "game/online/AnalyticEvent.h"
 #include "game/online/AnalyticManager.h"
@@ -250,7 +251,7 @@ engine::Routine GameManager::ChooseMainSceneContent() {
     if (!isShowCheckinPopup && CheckinBadgeOn())
         gui->AddPopupQueue([] {
             if (GameManager* gm = GameManager::Peek()) gm->isShowCheckinPopup = true;
-            OpenPopup(UI_PANEL::PopupCheckIn);
+            PopupCheckIn::Show();
         });
     gui->CheckPopupQueue();
 }

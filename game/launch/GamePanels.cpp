@@ -1,6 +1,13 @@
 #include "game/launch/GamePanels.h"
 
+#include "game/features/PopupAchievement.h"
+#include "game/features/PopupAlphabet.h"
+#include "game/features/PopupBuyBattlePass.h"
+#include "game/features/PopupChainQuest.h"
 #include "game/features/PopupChangeName.h"
+#include "game/features/PopupCheckIn.h"
+#include "game/features/PopupCheckInExtended.h"
+#include "game/features/PopupDailyQuest.h"
 #include "game/features/PopupDroneSearchChance.h"
 #include "game/features/PopupDroneSearchInfo.h"
 #include "game/features/PopupDroneSearchReduceTime.h"
@@ -13,6 +20,7 @@
 #include "game/features/PopupMailDetail.h"
 #include "game/features/PopupMissionReduceTime.h"
 #include "game/features/PopupMissionSelectHero.h"
+#include "game/features/PopupNewbieEvent.h"
 #include "game/features/PopupRankingChoose.h"
 #include "game/features/PopupRankingJoin.h"
 #include "game/features/PopupRankingReward.h"
@@ -21,7 +29,9 @@
 #include "game/features/PopupShowReward.h"
 #include "game/features/PopupShowRewardFull.h"
 #include "game/features/PopupShowRewardRanking.h"
+#include "game/features/PopupWeeklyQuest.h"
 #include "game/features/PopupWin.h"
+#include "game/features/ScreenBattlePass.h"
 #include "game/features/ScreenDroneSearch.h"
 #include "game/features/ScreenMain.h"
 #include "game/features/ScreenMission.h"
@@ -138,6 +148,16 @@ void GamePanels::Register() {
     PanelInstance::Register<ScreenDroneSearch>(P::DroneSearchScreen);
     PanelInstance::Register<ScreenMain>(P::MainScreen);
     PanelInstance::Register<ScreenMission>(P::MissionScreen);
+    PanelInstance::Register<PopupAchievement>(P::PopupAchievement);
+    PanelInstance::Register<PopupAlphabet>(P::PopupAlphabet);
+    PanelInstance::Register<PopupBuyBattlePass>(P::PopupBuyBattlePass);
+    PanelInstance::Register<PopupChainQuest>(P::PopupChainQuest);
+    PanelInstance::Register<PopupCheckIn>(P::PopupCheckIn);
+    PanelInstance::Register<PopupCheckInExtended>(P::PopupCheckInExtended);
+    PanelInstance::Register<PopupDailyQuest>(P::PopupDailyQuest);
+    PanelInstance::Register<PopupNewbieEvent>(P::PopupNewbieEvent);
+    PanelInstance::Register<PopupWeeklyQuest>(P::PopupWeeklyQuest);
+    PanelInstance::Register<ScreenBattlePass>(P::BattlePassScreen);
     // heroes/
     PanelInstance::Register<PopupAttackPattern>(P::PopupAttackPattern);
     PanelInstance::Register<PopupEvoReward>(P::PopupEvoReward);

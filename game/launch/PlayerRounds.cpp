@@ -202,6 +202,68 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("item used") = 1;
              return TapOn(use);
          }},
+        // The quest, check-in, newbie and alphabet popups: a few of what they offer claimed, then left.
+        {"claims",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             constexpr const char* kPopups[] = {
+                 "PopupDailyQuest", "PopupWeeklyQuest",     "PopupChainQuest",  "PopupAchievement",
+                 "PopupCheckIn",    "PopupCheckInExtended", "PopupNewbieEvent", "PopupAlphabet"};
+             constexpr const char* kClaims[] = {"/Claim",   "/ClaimAll", "/Exchange",
+                                                "/Days/Bg", "/Tab0",     "/Tab1"};
+             std::vector<const Seen*> claims;
+             for (const Seen& b : s.buttons)
+                 for (const char* popup : kPopups)
+                     if (b.name.find(std::string("/") + popup + "/") != std::string::npos ||
+                         b.name.starts_with(std::string(popup) + "/"))
+                         for (const char* claim : kClaims)
+                             if (b.name.ends_with(claim) ||
+                                 b.name.find(std::string(claim) + "/") != std::string::npos)
+                                 claims.push_back(&b);
+             if (claims.empty()) {
+                 p.Memory("claims") = 0;
+                 return {};
+             }
+             if (p.Memory("claims") >= 3) return {};
+             p.Memory("claims") += 1;
+             return TapOn(claims[p.random().Index(claims.size())]);
+         }},
+        // The battle pass: a few rewards tapped, then back.
+        {"battle pass",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* close = s.ButtonIn("BattlePassScreen", "Close");
+             if (!close) return {};
+             std::vector<const Seen*> cells;
+             for (const Seen& b : s.buttons)
+                 if (b.name.find("BattlePassScreen") != std::string::npos &&
+                     (b.name.ends_with("/Free") || b.name.ends_with("/Premium")))
+                     cells.push_back(&b);
+             if (!cells.empty() && p.Memory("pass taps") < 3) {
+                 p.Memory("pass taps") += 1;
+                 return TapOn(cells[p.random().Index(cells.size())]);
+             }
+             p.Memory("pass taps") = 0;
+             return TapOn(close);
+         }},
+        // A screen over the main one that no round plays: left after a look of a few seconds.
+        {"leave screen",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             const Seen* close = nullptr;
+             for (const Seen& b : s.buttons)
+                 if (b.name.find("layerScreen_/") != std::string::npos && b.name.ends_with("/Close") &&
+                     b.name.find("/MainScreen/") == std::string::npos &&
+                     b.name.find("/TrainingScreen/") == std::string::npos &&
+                     b.name.find("/ElementScreen/") == std::string::npos &&
+                     b.name.find("/BattlePassScreen/") == std::string::npos)
+                     close = &b;
+             if (!close) {
+                 p.Memory("screen since") = 0;
+                 return {};
+             }
+             if (p.Memory("screen since") == 0) p.Memory("screen since") = p.Now();
+             if (p.Now() - p.Memory("screen since") < 6.0) return {};
+             p.Memory("screen since") = 0;
+             return TapOn(close);
+         }},
         // A popup over the game: its way out (claiming what it gives).
         {"popup",
          [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
@@ -438,6 +500,16 @@ std::vector<PlayerRound> Rounds() {
              team = 0;
              tried = 0;
              return TapOn(close);
+         }},
+        // Now and then the check-ins, the battle pass, the weekly or chain quests or the letters.
+        {"events",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             std::vector<const Seen*> events;
+             for (const Seen& b : s.buttons)
+                 if (b.name.find("/Events/") != std::string::npos || b.name.ends_with("Letters/Alphabet"))
+                     events.push_back(&b);
+             if (events.empty() || !Due(p, "events", 240.0)) return {};
+             return TapOn(events[p.random().Index(events.size())]);
          }},
         // Now and then a look at a feature of the menu, and the menu closed again.
         {"menu",

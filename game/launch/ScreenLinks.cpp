@@ -4,6 +4,7 @@
 #include "engine/objects/Object.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/ui/Builder.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/PoolObjectManager.h"
 #include "game/features/PopupRating.h"
@@ -13,10 +14,22 @@
 #include "game/modes/field/PlayerInGameManager.h"
 #include "game/modes/production/BuffManager.h"
 #include "game/modes/production/ShipController.h"
+#include "game/shop/ShopTabController.h"
+#include "game/shop/ShopTradeItem.h"
 #include "game/ui/Shortcut.h"
 #include "game/ui/TutorialHelper.h"
 
 void ScreenLinks::Connect() {
+    // The newbie event's trade tab is the shop's list of its packs.
+    ProgressionLinks::FillNewbieTrade = [](engine::GameObject& tradePanel) {
+        auto* list = tradePanel.GetComponentInChildren<ShopTabController>();
+        if (!list) {
+            ShopTradeItem::RegisterTemplate();
+            engine::ui::Builder b(tradePanel);
+            list = ShopTabController::Make(b, "Trade", 1300, 640, ShopTradeItem::kTemplate, 300, 420);
+        }
+        if (list) list->InitTab(SHOP_TAB::NEWBIE_TRADE);
+    };
     // The side modes' screens leave through it.
     ProgressionLinks::BackToMainScene = [](std::function<void()> onLoaded) {
         if (GameManager* manager = GameManager::Peek()) manager->BackToMainScene(std::move(onLoaded));

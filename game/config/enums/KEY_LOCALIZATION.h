@@ -1347,6 +1347,20 @@
     X(HirePickHint) \
     X(InventoryItemsTab) \
     X(InventoryArtifactsTab) \
+    X(QuestGoLb) \
+    X(QuestClaimAllLb) \
+    X(QuestInProgressLb) \
+    X(ChainQuestAllDone) \
+    X(BattlePassBuyLevelLb) \
+    X(BattlePassPremiumLb) \
+    X(BattlePassFreeLb) \
+    X(AlphabetTitle) \
+    X(AlphabetCollectLb) \
+    X(AlphabetNextDayLb) \
+    X(NewbieEventTitle) \
+    X(NewbieEventCheckinTab) \
+    X(NewbieEventQuestTab) \
+    X(NewbieEventTradeTab) \
     /* new keys go above this line */
 // clang-format on
 MS_DEFINE_ENUM(KEY_LOCALIZATION, MS_ENUM_KEY_LOCALIZATION)

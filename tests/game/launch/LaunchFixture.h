@@ -61,7 +61,6 @@ class LaunchTest : public ::testing::Test {
     void RegisterProbes() {
         if (!realOfflineReward)
             PanelInstance::Register<PopupProbe<UI_PANEL::PopupOfflineReward>>(UI_PANEL::PopupOfflineReward);
-        PanelInstance::Register<PopupProbe<UI_PANEL::PopupCheckIn>>(UI_PANEL::PopupCheckIn);
     }
     void TearDown() override { EndRun(); }
 

@@ -47,7 +47,8 @@ TEST_F(LaunchTest, ANewAndAReturningProfileReachTheMainSceneWithTheReturnPopupsI
     const engine::DateTime quit = Now();
     EndRun();
 
-    // Away 11 minutes: the offline reward first, the check-in after it closes.
+    // Away 11 minutes: the offline reward first, the check-in after it closes
+    // (the tabbed one: the player is in the new-user series).
     StartRun(quit.AddSeconds(660));
     TapIntoMainScene();
     ASSERT_EQ(UserProfile::Peek()->CheckUnlockedFeature(ShortcutType::Checkin),
@@ -58,7 +59,8 @@ TEST_F(LaunchTest, ANewAndAReturningProfileReachTheMainSceneWithTheReturnPopupsI
     EXPECT_EQ(Opened(), (std::vector<std::string>{"PopupOfflineReward"}));
     GUIManager::Peek()->GetTopPopup()->Close();
     app->StepFrames(2);
-    EXPECT_EQ(Opened(), (std::vector<std::string>{"PopupOfflineReward", "PopupCheckIn"}));
+    ASSERT_NE(GUIManager::Peek()->GetTopPopup(), nullptr);
+    EXPECT_EQ(GUIManager::Peek()->GetTopPopup()->GetID(), UI_PANEL::PopupCheckInExtended);
     EXPECT_TRUE(GameManager::Peek()->isShowOfflineReward);
     EXPECT_TRUE(GameManager::Peek()->isShowCheckinPopup);
 }
