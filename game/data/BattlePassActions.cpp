@@ -106,16 +106,12 @@ void BattlePassActions::BuyPremium(UserProfile& p, std::function<void(bool)> don
     }
     const std::string product = cfg->IAPSystemCfg->GetProductName(IAP_PRODUCT::battlepass);
     engine::Ref<UserProfile> self(&p);
-    engine::StoreService::Instance().Purchase(
-        product,
-        [self, product, done](const engine::StoreService::Receipt& receipt) {
-            const bool granted = self && receipt.productId == product && GrantPremium(*self, receipt.orderId);
-            if (done) done(granted);
-        },
-        [done](const std::string& why) {
-            engine::LogWarning("[BattlePass] premium purchase ended: " + why);
-            if (done) done(false);
-        });
+    // The order is granted where every store delivery arrives (ShopPurchase),
+    // once per order; this only hears how the purchase ended.
+    engine::StoreService::Instance().Purchase(product, "battlepass", [self, done](const std::string& how) {
+        if (how != "purchased") engine::LogWarning("[BattlePass] premium purchase ended: " + how);
+        if (done) done(how == "purchased" && self && self->BattlePass && self->BattlePass->IsPremium);
+    });
 }
 
 int BattlePassActions::FocusLevel(const UserProfile& p) {

@@ -16,6 +16,7 @@
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/StringExtensions.h"
+#include "game/data/BattlePassActions.h"
 #include "game/data/IAPData.h"
 #include "game/data/RewardList.h"
 #include "game/data/SaleLegendData.h"
@@ -74,6 +75,13 @@ void ShopPurchase::OnStoreDelivery(const engine::StoreService::Receipt& receipt)
     auto& granted = p_.IAP->GrantedOrders;
     if (std::find(granted.begin(), granted.end(), receipt.orderId) != granted.end()) {
         engine::LogWarning("[UserProfile] order " + receipt.orderId + " was granted before; nothing more");
+        store.Acknowledge(receipt.orderId);
+        return;
+    }
+    if (std::shared_ptr<IAPSystem> shop = ShopConfig();
+        shop && receipt.productId == shop->GetProductName(IAP_PRODUCT::battlepass)) {
+        // The premium pass: granted once; a repeat (already premium) is acknowledged too.
+        BattlePassActions::GrantPremium(p_, receipt.orderId);
         store.Acknowledge(receipt.orderId);
         return;
     }

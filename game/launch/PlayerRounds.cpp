@@ -244,26 +244,6 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("pass taps") = 0;
              return TapOn(close);
          }},
-        // A screen over the main one that no round plays: left after a look of a few seconds.
-        {"leave screen",
-         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
-             const Seen* close = nullptr;
-             for (const Seen& b : s.buttons)
-                 if (b.name.find("layerScreen_/") != std::string::npos && b.name.ends_with("/Close") &&
-                     b.name.find("/MainScreen/") == std::string::npos &&
-                     b.name.find("/TrainingScreen/") == std::string::npos &&
-                     b.name.find("/ElementScreen/") == std::string::npos &&
-                     b.name.find("/BattlePassScreen/") == std::string::npos)
-                     close = &b;
-             if (!close) {
-                 p.Memory("screen since") = 0;
-                 return {};
-             }
-             if (p.Memory("screen since") == 0) p.Memory("screen since") = p.Now();
-             if (p.Now() - p.Memory("screen since") < 6.0) return {};
-             p.Memory("screen since") = 0;
-             return TapOn(close);
-         }},
         // A popup over the game: its way out (claiming what it gives).
         {"popup",
          [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
@@ -530,24 +510,6 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("menu open") = 1;
              return PlayerGesture::Tap(menu->at);
          }},
-        // A screen no round plays (opened from the menu): a look around, then back.
-        {"screen back",
-         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
-             const Seen* back = nullptr;
-             for (const Seen& b : s.buttons)
-                 if (!InPopup(b) && b.name.ends_with("/Close") &&
-                     b.name.find("Screen/") != std::string::npos &&
-                     b.name.find("MainScreen/") == std::string::npos)
-                     back = &b;
-             if (!back) {
-                 p.Memory("screen since") = 0;
-                 return {};
-             }
-             if (p.Memory("screen since") == 0) p.Memory("screen since") = p.Now();
-             if (p.Now() - p.Memory("screen since") < 15.0) return {};
-             p.Memory("screen since") = 0;
-             return TapOn(back);
-         }},
         // The ship: tap it for more novices while a novice slot is dark.
         {"ship",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
@@ -601,9 +563,14 @@ std::vector<PlayerRound> Rounds() {
         {"screen left open",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
              const Seen* close = nullptr;
+             // The modes' screens wait through their fights; their rounds leave them.
+             constexpr const char* kPlayed[] = {"MainScreen", "TrainingScreen", "ElementScreen",
+                                                "BattlePassScreen"};
              for (const Seen& b : s.buttons)
                  if (b.name.find("/layerScreen_/") != std::string::npos && b.name.ends_with("/Close") &&
-                     b.name.find("MainScreen") == std::string::npos) {
+                     std::none_of(std::begin(kPlayed), std::end(kPlayed), [&](const char* screen) {
+                         return b.name.find(screen) != std::string::npos;
+                     })) {
                      close = &b;
                      break;
                  }
@@ -617,7 +584,7 @@ std::vector<PlayerRound> Rounds() {
                  p.Memory("screen left open since") = p.Now();
                  return {};
              }
-             if (p.Now() - p.Memory("screen left open since") < 3.0) return {};
+             if (p.Now() - p.Memory("screen left open since") < 6.0) return {};
              open.clear();
              return TapOn(close);
          }},
