@@ -16,6 +16,7 @@ class CheckInPanel;
 // it is the day to claim; claimed days are marked.
 class CheckInItem : public RewardItem {
   public:
+    using RewardItem::Init;  // the base's Init stays visible beside these
     static constexpr float kSize = 200.0f;
 
     engine::Ref<engine::ui::Text> LabelText;

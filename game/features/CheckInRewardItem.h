@@ -17,6 +17,7 @@ class RewardItem;
 // claimable, still to come) and its caption; a tap claims a claimable day.
 class CheckInRewardItem : public UIItem {
   public:
+    using UIItem::Init;  // the base's Init stays visible beside these
     engine::Ref<RewardItem> rewardItem;
     engine::Ref<engine::GameObject> claimedObj, claimableObj, lockedObj;
 

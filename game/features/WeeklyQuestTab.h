@@ -18,6 +18,7 @@ class WeeklyQuestGroup;
 // When the set's end passes the tab hides and the sets rotate.
 class WeeklyQuestTab : public UIItem {
   public:
+    using UIItem::Init;  // the base's Init stays visible beside these
     static constexpr const char* kTemplate = "Features.WeeklyQuestTab";
 
     engine::Ref<engine::ui::Text> title, remaining;

@@ -19,6 +19,7 @@ class HeroItem;
 // opens the slot popup or names the star that opens it.
 class ChannelHeroItem : public UIItem {
   public:
+    using UIItem::Init;  // the base's Init stays visible beside these
     engine::Ref<HeroItem> hero;
     engine::Ref<UILabel> channelLevel;
     engine::Ref<engine::GameObject> lockObj, emptyObj, levelGroup;

@@ -17,6 +17,7 @@ class PopupChannelSelect;
 // A candidate supporter in the channel picker: the hero card under a pick toggle.
 class ChannelHeroSelectItem : public UIItem {
   public:
+    using UIItem::Init;  // the base's Init stays visible beside these
     engine::Ref<HeroItem> card;
     engine::Ref<PopupChannelSelect> popup;
     engine::Ref<engine::ui::Toggle> toggle;

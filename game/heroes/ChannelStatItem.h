@@ -16,6 +16,7 @@ class RectTransform;
 // One stat line of a channel: the stat's icon and name, the bonus and a total.
 class ChannelStatItem : public UIItem {
   public:
+    using UIItem::Init;  // the base's Init stays visible beside these
     engine::Ref<UILabel> statNameLb, cPAmountLb;
 
     static ChannelStatItem* Make(engine::ui::Builder& b, const std::string& name, float width);

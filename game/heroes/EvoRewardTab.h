@@ -19,6 +19,7 @@ class StarBar;
 // One star's evolve reward: claimable once the hero has reached the star.
 class EvoRewardTab : public UIItem {
   public:
+    using UIItem::Init;  // the base's Init stays visible beside these
     int Star = 4;
     HERO Data = HERO::NONE;
     bool preview = false;

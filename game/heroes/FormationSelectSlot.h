@@ -18,6 +18,7 @@ class HeroItem;
 // stands in the formation; a tap adds or removes it.
 class FormationSelectSlot : public UIItem {
   public:
+    using UIItem::Init;  // the base's Init stays visible beside these
     engine::Ref<HeroItem> MyHero;
     engine::Ref<engine::ui::Toggle> toggle;
     engine::Ref<FormationGroup> Group;

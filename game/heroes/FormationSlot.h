@@ -19,7 +19,8 @@ class HeroItem;
 // or a slot locked until a player level.
 class FormationSlot : public UIItem {
   public:
-    int Slot = 1;  // 1-based
+    using UIItem::Init;  // the base's Init stays visible beside these
+    int Slot = 1;        // 1-based
     engine::Ref<HeroItem> MyHero;
     engine::Ref<engine::GameObject> ItemBase, lockObj;
     engine::Ref<FormationGroup> group;

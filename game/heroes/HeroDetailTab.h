@@ -34,6 +34,7 @@ class HoldButton;
 // payment. A short tap buys nothing.
 class HeroDetailTab : public UIItem {
   public:
+    using UIItem::Init;  // the base's Init stays visible beside these
     static constexpr float kHoldDelay = 0.25f;
     static constexpr float kFirstStep = 0.1f;
     static constexpr float kStep = 0.01f;

@@ -26,6 +26,7 @@ class StarBar;
 // skipped.
 class HeroItem : public UIItem {
   public:
+    using UIItem::Init;  // the base's Init stays visible beside these
     engine::Ref<StarBar> starBar;
     engine::Ref<UISprite> icon;
     engine::Ref<UILabel> CBLb;

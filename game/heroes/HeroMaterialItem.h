@@ -29,6 +29,7 @@ class StarBar;
 // or dismissal (Dismiss, counting on DismissData, never on the saved hero).
 class HeroMaterialItem : public UIItem {
   public:
+    using UIItem::Init;  // the base's Init stays visible beside these
     engine::Ref<engine::ui::Image> bg;
     engine::Ref<engine::ui::Image> rarityColor;
     engine::Ref<StarBar> starBar;

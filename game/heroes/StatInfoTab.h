@@ -16,6 +16,7 @@ class StatInfoDetail;
 // breakdown in the shared detail.
 class StatInfoTab : public UIItem {
   public:
+    using UIItem::Init;  // the base's Init stays visible beside these
     STAT_TYPE Stat = STAT_TYPE::ATK;
     HERO HeroCodeName = HERO::NONE;
     engine::Ref<engine::ui::Toggle> toggle;

@@ -15,6 +15,7 @@ class StarBar;
 // One star's team buff in the team-buff popup.
 class TeamBuffItem : public UIItem {
   public:
+    using UIItem::Init;  // the base's Init stays visible beside these
     engine::Ref<StarBar> starBar;
     engine::Ref<engine::GameObject> highlight;
 

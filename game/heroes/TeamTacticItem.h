@@ -20,6 +20,7 @@ class RectTransform;
 // their amounts, the tactic's icon and bonus text, and the current marker.
 class TeamTacticItem : public UIItem {
   public:
+    using UIItem::Init;  // the base's Init stays visible beside these
     engine::Ref<engine::ui::RectTransform> miniIconList;
     std::vector<engine::Ref<UIItem>> miniIcons;
     engine::Ref<engine::GameObject> highlight;

@@ -24,6 +24,7 @@ class UpgradeGroup;
 // ends, and the release that ends a hold is never also a tap.
 class UpgradeTab : public UIItem {
   public:
+    using UIItem::Init;  // the base's Init stays visible beside these
     static constexpr float kHoldDelay = 0.25f;
     static constexpr float kFirstStep = 0.1f;
     static constexpr float kStep = 0.01f;
