@@ -121,6 +121,10 @@ void AbsAttackPlayerController::UpdateFrame() {
             StartAttackAnim();
         return;
     }
+    TickTimers();
+}
+
+void AbsAttackPlayerController::TickTimers() {
     const float dt = engine::Time::deltaTime();
     for (std::size_t i = 0; i < lsWave.size(); ++i) {
         tempFireRates[i] += dt;

@@ -61,6 +61,8 @@ class AbsAttackPlayerController : public IShootWave {
     void OnDisable() override;
     // The unit's firing flash, then attack index's pattern (no opponent check).
     void Fire(int index);
+    // Advances every attack's timer by the step; Shoot(i) for each that came due.
+    void TickTimers();
 
   private:
     // Adds (or removes) the fight start and stop listeners of a mode.

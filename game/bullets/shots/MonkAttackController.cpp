@@ -1,6 +1,5 @@
 #include "game/bullets/shots/MonkAttackController.h"
 
-#include "engine/time/Time.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/bullets/shots/SalvixMonkShot.h"
 
@@ -42,14 +41,7 @@ void MonkAttackController::UpdateFrame() {
         ActiveLaser();
         StartAttackAnim();
     }
-    const float dt = engine::Time::deltaTime();
-    for (std::size_t i = 0; i < lsWave.size(); ++i) {
-        tempFireRates[i] += dt;
-        if (tempFireRates[i] >= temp[i]) {
-            tempFireRates[i] = 0.0f;
-            Shoot(static_cast<int>(i));
-        }
-    }
+    TickTimers();
 }
 
 void MonkAttackController::ActiveLaser() {

@@ -931,6 +931,12 @@ const std::map<std::string, std::string, std::less<>>& RequiredBullets() {
     return required;
 }
 
+// Pattern classes that strike without bullets (a row names none).
+const std::set<std::string, std::less<>>& BulletlessPatterns() {
+    static const std::set<std::string, std::less<>> bulletless{"SalvixToraShot"};
+    return bulletless;
+}
+
 struct BulletSpec {
     std::string name;
     std::string row;  // where the table names it
@@ -1119,7 +1125,7 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
             }
             o.Field("Bullet", p.bullet, "");
             if (p.bullet.empty()) {
-                if (cls != "SalvixToraShot")  // the held laser fires no bullet
+                if (!BulletlessPatterns().contains(cls))
                     o.Warning("Bullet", "is empty: the pattern fires nothing");
             } else if (!engine::Template::Has(p.bullet))
                 o.Error("Bullet", "\"" + p.bullet + "\" is no bullet of shots/Bullets.json");
