@@ -5,11 +5,13 @@
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/ui/Builder.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/PoolObjectManager.h"
 #include "game/features/PopupRating.h"
 #include "game/features/ProgressionLinks.h"
 #include "game/features/ScreenDroneSearch.h"
+#include "game/heroes/CommanderVisualItem.h"
 #include "game/launch/GameManager.h"
 #include "game/modes/field/PlayerInGameManager.h"
 #include "game/modes/production/BuffManager.h"
@@ -29,6 +31,13 @@ void ScreenLinks::Connect() {
             list = ShopTabController::Make(b, "Trade", 1300, 640, ShopTradeItem::kTemplate, 300, 420);
         }
         if (list) list->InitTab(SHOP_TAB::NEWBIE_TRADE);
+    };
+    // The commander's picture in a slot (the empty mailbox): made once, showing the current commander.
+    ProgressionLinks::DrawCommander = [](engine::GameObject& slot) {
+        if (slot.GetComponentInChildren<CommanderVisualItem>(true)) return;
+        auto* rect = engine::ui::RectTransform::Of(slot.transform());
+        engine::ui::Builder b(slot);
+        CommanderVisualItem::Make(b, rect ? rect->width() : 300.0f, rect ? rect->height() : 300.0f);
     };
     // The side modes' screens leave through it.
     ProgressionLinks::BackToMainScene = [](std::function<void()> onLoaded) {

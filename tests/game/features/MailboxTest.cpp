@@ -12,6 +12,9 @@
 #include "game/features/MailItem.h"
 #include "game/features/PopupMail.h"
 #include "game/features/PopupMailDetail.h"
+#include "game/features/ProgressionLinks.h"
+#include "game/heroes/CommanderVisualItem.h"
+#include "game/launch/ScreenLinks.h"
 #include "tests/game/features/SocialFixture.h"
 
 namespace {
@@ -258,6 +261,26 @@ TEST_F(MailboxTest, MalformedMailRepliesAreLoggedAndLeaveTheStoreAlone) {
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(d->txtTit->richText());
     EXPECT_EQ(d->txtTit->text(), "<b>x</b>");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MailboxTest, TheEmptyBoxDrawsTheCommanderOnceThroughTheLaunchLink) {
+    ScreenLinks::Connect();
+    PopupMail* p = PopupMail::Show();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return !p->Fetching(); }));
+    for (int opening = 0; opening < 2; ++opening) {
+        p->listMailOnline.clear();
+        p->lsMailAll.clear();
+        p->CheckEnableClaimMail();
+        const std::vector<CommanderVisualItem*> drawn =
+            p->commanderVisual->GetComponentsInChildren<CommanderVisualItem>(true);
+        EXPECT_EQ(drawn.size(), 1u) << "opening " << opening;
+    }
+    ProgressionLinks::DrawCommander = nullptr;
 }
 
 }  // namespace
