@@ -1,6 +1,7 @@
 #include "engine/storage/PrefsStore.h"
 
 #include <fmt/format.h>
+#include <pthread.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -79,6 +81,21 @@ bool MoveAside(const fs::path& file, fs::path& target, std::string& reason) {
 constexpr int kCheckpointPages = 1000;
 constexpr int kInlineCheckpointPages = 4 * kCheckpointPages;
 
+// Held by a checkpoint thread while it is inside SQLite, and by a fork
+// while it copies the process: a child copied in the middle of such a call
+// would inherit SQLite's global locks held by a thread it does not have.
+std::mutex& SqliteCallsOffMain() {
+    static std::mutex calls;
+    return calls;
+}
+
+void GuardForks() {
+    static const int registered = pthread_atfork([] { SqliteCallsOffMain().lock(); },
+                                                 [] { SqliteCallsOffMain().unlock(); },
+                                                 [] { SqliteCallsOffMain().unlock(); });
+    if (registered != 0) LogWarning("Store: no fork guard for the checkpoint threads");
+}
+
 }  // namespace
 
 // Runs passive checkpoints of one store file when asked, on a connection of
@@ -107,12 +124,18 @@ struct PrefsStore::Checkpointer {
     }
     void Run(const fs::path& file) {
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            LogWarning(fmt::format("Store {}: no checkpoint connection ({}); the game thread checkpoints",
-                                   file.string(), db ? sqlite3_errmsg(db) : "cannot open"));
-            sqlite3_close_v2(db);
-            db = nullptr;
+        std::string failure;
+        {
+            std::lock_guard calls(SqliteCallsOffMain());
+            if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+                failure = db ? sqlite3_errmsg(db) : "cannot open";
+                sqlite3_close_v2(db);
+                db = nullptr;
+            }
         }
+        if (!failure.empty())
+            LogWarning(fmt::format("Store {}: no checkpoint connection ({}); the game thread checkpoints",
+                                   file.string(), failure));
         std::unique_lock lock(mutex);
         while (true) {
             wake.wait(lock, [this] { return stop || wanted; });
@@ -120,10 +143,14 @@ struct PrefsStore::Checkpointer {
             wanted = false;
             lock.unlock();
             // Busy (another checkpoint running) or failed: the next request tries again.
-            if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            if (db) {
+                std::lock_guard calls(SqliteCallsOffMain());
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            }
             lock.lock();
         }
         lock.unlock();
+        std::lock_guard calls(SqliteCallsOffMain());
         sqlite3_close_v2(db);
     }
 
@@ -514,6 +541,7 @@ std::shared_ptr<PrefsStore> PrefsStore::Open(const fs::path& file, std::string* 
         store->Close();
         return fail(fmt::format("Cannot open the store {}: {}", file.string(), reason));
     }
+    GuardForks();
     store->checkpointer_ = std::make_unique<Checkpointer>(file);
     sqlite3_wal_hook(store->db_, &PrefsStore::OnWalCommit, store.get());
     return store;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -519,6 +522,29 @@ TEST(PrefsStore, ManyCommitsKeepTheLogBoundedWhileCheckpointsRunBesideThem) {
     for (int k = 0; k < 200; ++k) {
         const int last = kCommits - 200 + k;
         EXPECT_EQ(again->Protected().GetString("k" + std::to_string(k), ""), value(last)) << k;
+    }
+}
+
+// A test that kills a forked copy of the game mid-action forks right after
+// a store opened, while its checkpoint thread is still inside SQLite.
+TEST(PrefsStore, AForkRightAfterAnOpenHasAStoreThatWorks) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    for (int round = 0; round < 300; ++round) {
+        auto store = PrefsStore::Open(file);
+        ASSERT_NE(store, nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            alarm(10);  // a child stuck on a lock its parent's thread held
+            const bool ok = store->Protected().SetInt("round", round);
+            store.reset();
+            _exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "round " << round << ": status " << status
+            << (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? " (stuck)" : "");
     }
 }
 
