@@ -90,9 +90,9 @@ std::mutex& SqliteCallsOffMain() {
 }
 
 void GuardForks() {
-    static const int registered = pthread_atfork([] { SqliteCallsOffMain().lock(); },
-                                                 [] { SqliteCallsOffMain().unlock(); },
-                                                 [] { SqliteCallsOffMain().unlock(); });
+    static const int registered =
+        pthread_atfork([] { SqliteCallsOffMain().lock(); }, [] { SqliteCallsOffMain().unlock(); },
+                       [] { SqliteCallsOffMain().unlock(); });
     if (registered != 0) LogWarning("Store: no fork guard for the checkpoint threads");
 }
 
