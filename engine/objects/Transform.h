@@ -26,6 +26,13 @@ class Transform : public Component {
     void SetLocalPosition(Vector3 p);
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q);
+    // Both local values as given, in one write: the rotation is stored as it
+    // is (for a caller that already holds a normalised rotation, such as one
+    // read back from localRotation).
+    void SetLocalPose(Vector3 p, Quaternion q) {
+        localPosition_ = p;
+        localRotation_ = q;
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees);
     Vector3 localScale() const { return localScale_; }

@@ -2,7 +2,9 @@
 
 #include "engine/jobs/ParallelFor.h"
 #include "engine/objects/Transform.h"
+#include "game/bullets/pipeline/BulletPack.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
+#include "game/bullets/pipeline/SalvixBulletManager.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
 
 namespace {
@@ -29,15 +31,19 @@ void BulletCheckBoundManager::Update(BulletList& bullets) {
     const BulletFieldBounds bounds = m_bounds ? m_bounds() : BulletFieldBounds{};
     SalvixBullet* const* list = bullets.data();
     std::uint8_t* out = m_isOutBound.data();
+    BulletPack& pack = SalvixBulletManager::Instance()->pack();
+    pack.Open(bullets);
     engine::ParallelForRange(n, kBulletsPerJob, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
-            const SalvixBullet* b = list[i];
+            SalvixBullet* b = list[i];
             if (!b) {
                 out[i] = 0;
                 continue;
             }
-            const engine::Vector3 p = b->transform()->position();
-            out[i] = IsOutBound(bounds, p.x, p.y, b->GetHozAutoDisable(), b->GetVerAutodisable()) ? 1 : 0;
+            if (!pack.Current(i, b)) pack.Refresh(i, *b);
+            const engine::Vector3& p = pack.position(i);
+            const engine::Vector2& margin = pack.margin(i);
+            out[i] = IsOutBound(bounds, p.x, p.y, margin.x, margin.y) ? 1 : 0;
         }
     });
     SalvixObjectPool* pool = nullptr;

@@ -7,7 +7,9 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/IObject.h"
+#include "game/bullets/pipeline/BulletPack.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
+#include "game/bullets/pipeline/SalvixBulletManager.h"
 
 namespace {
 constexpr std::size_t kInitialRoom = 150;
@@ -70,13 +72,15 @@ void BulletOverlapPass::Update(BulletList& bullets) {
         m_hits.resize(n);
     }
     SalvixBullet* const* list = bullets.data();
+    BulletPack& pack = SalvixBulletManager::Instance()->pack();
+    pack.Open(bullets);
     engine::ParallelForRange(n, kBulletsPerJob, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             std::uint32_t count = 0;
-            const SalvixBullet* b = list[i];
-            const engine::Vector3 p = b ? b->transform()->position() : engine::Vector3{};
-            if (b && Accepts(*b, p)) {
-                const OverlapBox box = BulletBox(*b, p);
+            SalvixBullet* b = list[i];
+            if (b && !pack.Current(i, b)) pack.Refresh(i, *b);
+            if (b && Accepts(static_cast<TYPE_BULLET>(pack.kind(i)), pack.side(i), pack.position(i))) {
+                const OverlapBox box = pack.box(i);
                 m_bulletBoxes[i] = box;
                 if (Finite(box)) {
                     auto& inline_ = m_hits[i];
@@ -98,12 +102,14 @@ void BulletOverlapPass::Update(BulletList& bullets) {
         if (count <= kInline) {
             const auto hits = m_hits[i];
             for (std::uint32_t k = 0; k < count; ++k) Deliver(*b, hits[k]);
-            continue;
+        } else {
+            m_moreHits.clear();
+            m_query.ForEachHit(m_bulletBoxes[i],
+                               [&](std::size_t j) { m_moreHits.push_back(static_cast<std::uint32_t>(j)); });
+            for (std::size_t k = 0; k < m_moreHits.size(); ++k) Deliver(*b, m_moreHits[k]);
         }
-        m_moreHits.clear();
-        m_query.ForEachHit(m_bulletBoxes[i],
-                           [&](std::size_t j) { m_moreHits.push_back(static_cast<std::uint32_t>(j)); });
-        for (std::size_t k = 0; k < m_moreHits.size(); ++k) Deliver(*b, m_moreHits[k]);
+        // A hit may move the bullet or change its box (the passes after see it).
+        if (i < bullets.size() && bullets[i] == b) pack.Refresh(i, *b);
     }
 }
 

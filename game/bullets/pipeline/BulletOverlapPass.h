@@ -9,6 +9,7 @@
 #include "game/bullets/pipeline/CheckColliderWithObject.h"
 #include "game/bullets/pipeline/IUpdateBullet.h"
 #include "game/bullets/pipeline/OverlapBox.h"
+#include "game/bullets/pipeline/TYPE_BULLET.h"
 
 class AbsPlayerController;
 class IObject;
@@ -16,10 +17,11 @@ class SalvixBullet;
 
 // What the overlap passes share. Each step: the pass lists its targets
 // (boxes in one fixed order), the box test runs as a parallel job over the
-// bullets that the pass may hit with (its side and zone filter comes first),
-// then, from the last bullet to the first, every pair of a bullet goes to
-// that bullet in ascending target order, even after an earlier pair released
-// it. No cap on pairs; a warm pass allocates nothing.
+// bullets' packed rows that the pass may hit with (its side and zone filter
+// comes first), then, from the last bullet to the first, every pair of a
+// bullet goes to that bullet in ascending target order, even after an
+// earlier pair released it; a bullet's row is read again after its hits. No
+// cap on pairs; a warm pass allocates nothing.
 class BulletOverlapPass : public IUpdateBullet {
   public:
     void Init() override;
@@ -44,9 +46,9 @@ class BulletOverlapPass : public IUpdateBullet {
 
     // Lists this step's targets with AddTarget (main thread, before the job).
     virtual void CollectTargets() = 0;
-    // Whether the pass hits with this bullet at its world position; reads
-    // only (runs in the job).
-    virtual bool Accepts(const SalvixBullet& bullet, const engine::Vector3& position) const = 0;
+    // Whether the pass hits with a bullet of this kind and side at its world
+    // position; reads only (runs in the job, over the packed rows).
+    virtual bool Accepts(TYPE_BULLET kind, std::int32_t side, const engine::Vector3& position) const = 0;
     // Hands one pair over (main thread).
     virtual void Deliver(SalvixBullet& bullet, std::size_t target) = 0;
 

@@ -18,8 +18,9 @@ void OverLapSalvixEnemyWithPlayerManager::CollectTargets() {
     }
 }
 
-bool OverLapSalvixEnemyWithPlayerManager::Accepts(const SalvixBullet& bullet, const engine::Vector3&) const {
-    return bullet.IdGroup() != idGroup;
+bool OverLapSalvixEnemyWithPlayerManager::Accepts(TYPE_BULLET, std::int32_t side,
+                                                  const engine::Vector3&) const {
+    return side != idGroup;
 }
 
 AbsPlayerController* OverLapSalvixEnemyWithPlayerManager::LiveUnitAt(std::size_t target) const {

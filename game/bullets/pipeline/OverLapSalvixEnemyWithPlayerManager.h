@@ -21,7 +21,7 @@ class OverLapSalvixEnemyWithPlayerManager : public BulletOverlapPass {
 
   protected:
     void CollectTargets() override;
-    bool Accepts(const SalvixBullet& bullet, const engine::Vector3& position) const override;
+    bool Accepts(TYPE_BULLET kind, std::int32_t side, const engine::Vector3& position) const override;
     void Deliver(SalvixBullet& bullet, std::size_t target) override;
 
   private:

@@ -4,8 +4,8 @@
 #include "game/battle/IObject.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
 
-bool InsideDamageZone(const BulletFieldBounds& bounds, const SalvixBullet& b, const engine::Vector3& p) {
-    if (b.typeBullet != TYPE_BULLET::PLAYER) return false;
+bool InsideDamageZone(const BulletFieldBounds& bounds, TYPE_BULLET kind, const engine::Vector3& p) {
+    if (kind != TYPE_BULLET::PLAYER) return false;
     return bounds.boundDamageL < p.x && p.x < bounds.boundDamageR && p.y < bounds.boundDamageT;
 }
 
@@ -22,8 +22,8 @@ void PlayerBulletOverlapPass::AddEnemy(IObject* e) {
     AddTarget(usable ? EnemyBox(*e) : OverlapBox{}, usable);
 }
 
-bool PlayerBulletOverlapPass::Accepts(const SalvixBullet& bullet, const engine::Vector3& position) const {
-    return InsideDamageZone(m_stepBounds, bullet, position);
+bool PlayerBulletOverlapPass::Accepts(TYPE_BULLET kind, std::int32_t, const engine::Vector3& position) const {
+    return InsideDamageZone(m_stepBounds, kind, position);
 }
 
 void PlayerBulletOverlapPass::Deliver(SalvixBullet& bullet, std::size_t target) {

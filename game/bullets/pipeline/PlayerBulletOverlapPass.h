@@ -19,7 +19,7 @@ class PlayerBulletOverlapPass : public BulletOverlapPass {
     // The enemy at the next target index (a missing one cannot be hit).
     void AddEnemy(IObject* enemy);
 
-    bool Accepts(const SalvixBullet& bullet, const engine::Vector3& position) const override;
+    bool Accepts(TYPE_BULLET kind, std::int32_t side, const engine::Vector3& position) const override;
     void Deliver(SalvixBullet& bullet, std::size_t target) override;
 
   private:
@@ -30,5 +30,4 @@ class PlayerBulletOverlapPass : public BulletOverlapPass {
 
 // A player bullet may hit inside the damage zone: strictly between its sides
 // and below its top (no lower limit).
-bool InsideDamageZone(const BulletFieldBounds& bounds, const SalvixBullet& bullet,
-                      const engine::Vector3& position);
+bool InsideDamageZone(const BulletFieldBounds& bounds, TYPE_BULLET kind, const engine::Vector3& position);

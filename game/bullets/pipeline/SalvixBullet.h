@@ -41,10 +41,12 @@ class SalvixBullet : public SalvixBehaviour {
     // Counts the bullet's lives: one more each time the pool hands it out.
     std::uint32_t lifeCount() const { return m_lifeCount; }
 
-    virtual void SetSpeed(float speed) { m_speed = speed; }
-    virtual void SetAngle(float angle) { m_angle = angle; }
+    void SetSpeed(float speed) { m_speed = speed; }
+    void SetAngle(float angle) { m_angle = angle; }
     // World point a homing bullet steers toward this step; asked of every
-    // bullet every step by the movement pass (main thread).
+    // bullet homing at the start of the step by the movement pass (main
+    // thread, list order). A bullet not homing steers to nothing, so it is
+    // not asked.
     virtual engine::Vector3 PosHommingTarget();
     // One-time set-up at the first Init.
     virtual void InitFisrt();
@@ -57,8 +59,10 @@ class SalvixBullet : public SalvixBehaviour {
                       float timeDelayHomming, float timeOffset, bool canReflect, bool canChangeAngle,
                       float timeStartChangeAngle, float angleChange);
     // Per-step hook, called after the step's motion was written back (it may
-    // release this bullet).
+    // release this bullet). Called only for a class whose HasStepHook says it
+    // has one: a class that overrides UpdateDragon overrides that as well.
     virtual void UpdateDragon() {}
+    virtual bool HasStepHook() const { return false; }
     // A target whose box overlaps this bullet's box; also called for the
     // pairs that remain after a hit released the bullet.
     virtual void OnCollider(IObject* unit) { (void)unit; }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/objects/Transform.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
 #include "game/bullets/pipeline/SalvixTransformAccessExtention.h"
 #include "game/bullets/pipeline/SalvixUtil.h"
@@ -10,16 +9,15 @@
 using engine::Vector3;
 using TA = SalvixTransformAccessExtention;
 
-BulletMotion SalvixBulletJob::Load(const SalvixBullet& b, bool homing, Vector3 target) {
+BulletMotion SalvixBulletJob::Load(const SalvixBullet& b, Vector3 direction, bool homing) {
     BulletMotion m;
-    m.direction = b.transform()->up().normalized();
+    m.direction = direction.normalized();
     m.speed = b.m_speed;
     m.angle = b.m_angle;
     m.accelTurn = b.m_accelTurn;
     m.accelTurnTime = b.m_accelTurnTime;
     m.accelSpeed = b.m_accelSpeed;
     m.homing = homing ? 1 : 0;
-    m.homingTarget = target;
     m.homingAngleSpeed = b.m_homingAngleSpeed;
     m.wave = b.m_wave ? 1 : 0;
     m.waveSpeed = b.m_waveSpeed;
@@ -47,12 +45,15 @@ void SalvixBulletJob::Store(SalvixBullet& b, const BulletMotion& m) {
     if (b.m_homing) b.m_tempTimeHomming = m.countTimeHomming;
     b.m_canChangeAngle = m.canChangeAngle == 1;
     b.m_timeOffset = m.timeOffset;
+    b.m_speed = m.speed;
+    b.m_angle = m.angle;
 }
 
-void SalvixBulletJob::Execute(BulletMotion& m, engine::Transform& t) const {
+void SalvixBulletJob::Execute(BulletMotion& m, BulletPose& pose, const Vector3& world) const {
     const float dt = deltaTime;
     const Vector3 dir = m.direction;
-    Vector3 pos = t.localPosition();
+    engine::Quaternion& r = pose.rotation;
+    Vector3 pos = pose.position;
     m.selfTimeCount += dt;
 
     if (m.isCollapPassive != 1) {
@@ -65,31 +66,31 @@ void SalvixBulletJob::Execute(BulletMotion& m, engine::Transform& t) const {
                 m.timeOffset = 0.0f;
             }
             pos += dir * m.speedBulletWhenStop * dt;
-            t.SetLocalPosition(pos);
+            pose.position = pos;
             return;
         }
 
         if (m.homing == 1 && m.selfTimeCount > m.accelTurnTime) {
             if (m.homingAngleSpeed > 0.0f && m.selfTimeCount >= m.timeDelayHomming) {
-                const float target = SalvixUtil::GetAngleFromTwoPosition(t.position(), m.homingTarget,
-                                                                         SalvixUtil::AXIS::X_AND_Y);
-                const float current = TA::LocalEulerAngleZ(t);
+                const float target =
+                    SalvixUtil::GetAngleFromTwoPosition(world, m.homingTarget, SalvixUtil::AXIS::X_AND_Y);
+                const float current = TA::LocalEulerAngleZ(r);
                 const float maxTurn = dt * m.homingAngleSpeed;
                 float d = SalvixUtil::Get360Angle(target - current);
                 if (d > 180.0f) d -= 360.0f;
                 const float heading =
                     (-maxTurn < d && d < maxTurn) ? target : current + maxTurn * (d > 0.0f ? 1.0f : -1.0f);
-                TA::SetLocalEulerAnglesZ(t, heading);
+                TA::SetLocalEulerAnglesZ(r, heading);
                 m.countTimeHomming += dt;
             }
         } else if (m.wave == 1) {
             m.angle += m.accelTurn * dt;
             const float s = m.waveSpeed > 0.0f ? 1.0f : -1.0f;
             TA::SetLocalEulerAnglesZ(
-                t, m.angle + m.waveRangeSize * 0.5f * std::cos(m.selfFrameCnt * m.waveSpeed / 100.0f) * s);
+                r, m.angle + m.waveRangeSize * 0.5f * std::cos(m.selfFrameCnt * m.waveSpeed / 100.0f) * s);
             m.selfFrameCnt += deltaFrameCount;
         } else if (const float turn = m.accelTurn * dt; turn != 0.0f) {
-            TA::AddLocalEulerAnglesZ(t, turn);
+            TA::AddLocalEulerAnglesZ(r, turn);
         }
 
         if (m.canSpeedTurnBack == 1) {
@@ -111,8 +112,8 @@ void SalvixBulletJob::Execute(BulletMotion& m, engine::Transform& t) const {
         const float overshoot = m.selfTimeCount - m.timeStartChangeAngle;
         pos -= dir * m.speed * overshoot;
         m.canChangeAngle = 0;
-        TA::AddLocalEulerAnglesZ(t, m.angleChange);
+        TA::AddLocalEulerAnglesZ(r, m.angleChange);
         m.timeOffset = overshoot;
     }
-    t.SetLocalPosition(pos);
+    pose.position = pos;
 }

@@ -51,6 +51,7 @@ void SalvixBulletManager::UpdateBullets() {
         if (pass) pass->Update(m_bulletList);
     }
     m_running = false;
+    m_pack.EndStep();
     if (m_holes == m_bulletList.size()) {
         m_bulletList.clear();
         m_holes = 0;

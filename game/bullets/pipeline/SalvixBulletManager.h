@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "game/bullets/pipeline/BulletPack.h"
 #include "game/bullets/pipeline/IUpdateBullet.h"
 #include "game/core/SingletonDontDestroy.h"
 
@@ -34,6 +35,9 @@ class SalvixBulletManager : public SingletonDontDestroy<SalvixBulletManager> {
     // Number of listed bullets.
     std::size_t Count() const { return m_bulletList.size() - m_holes; }
     const BulletUpdateList& bulletUpdates() const { return m_bulletUpdates; }
+    // The packed rows of the listed bullets, by slot, that the passes of a
+    // step share.
+    BulletPack& pack() { return m_pack; }
 
   protected:
     void OnDestroy() override;
@@ -43,6 +47,7 @@ class SalvixBulletManager : public SingletonDontDestroy<SalvixBulletManager> {
 
     BulletList m_bulletList;
     BulletUpdateList m_bulletUpdates;
+    BulletPack m_pack;
     std::size_t m_holes = 0;
     bool m_running = false;
 };

@@ -18,6 +18,7 @@ class SalvixBulletAngelRina : public SalvixBulletPlayer {
     ~SalvixBulletAngelRina() override;
     void Init(engine::GameObject* shooter, std::int32_t side) override;
     void UpdateDragon() override;
+    bool HasStepHook() const override { return true; }
 
   protected:
     void OnEnable() override;

@@ -10,4 +10,5 @@ class SalvixBulletGon : public SalvixBulletPlayer {
 
     void Init(engine::GameObject* shooter, std::int32_t side) override;
     void UpdateDragon() override;
+    bool HasStepHook() const override { return true; }
 };

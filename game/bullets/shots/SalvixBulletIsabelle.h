@@ -24,6 +24,7 @@ class SalvixBulletIsabelle : public SalvixBulletPlayer {
     ~SalvixBulletIsabelle() override;
     void Init(engine::GameObject* shooter, std::int32_t side) override;
     void UpdateDragon() override;
+    bool HasStepHook() const override { return true; }
     void OnCollider(IObject* unit) override;
     void CreateEnemyFinder();
     void JumpToNextTarget();

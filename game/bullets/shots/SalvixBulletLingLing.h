@@ -15,6 +15,7 @@ class SalvixBulletLingLing : public SalvixBulletPlayer {
     bool isInitialized = false;
 
     void UpdateDragon() override;
+    bool HasStepHook() const override { return true; }
     void OnCollider(IObject* unit) override;
 
   protected:

@@ -10,6 +10,7 @@ class SalvixBulletPierre : public SalvixBulletPlayer {
     float time = 0.0f;  // since the fade began
 
     void UpdateDragon() override;
+    bool HasStepHook() const override { return true; }
     void ResetBullet();
     void SlowlyFadeAway();
     bool IsFadedAway() const;

@@ -13,6 +13,7 @@ class SalvixBulletTori : public SalvixBulletPlayer {
     int hitTimeLeft = 0;
 
     void UpdateDragon() override;
+    bool HasStepHook() const override { return true; }
     void OnCollider(IObject* unit) override;
     void UpdateFindTarget();
     // The owner's opponent nearest to the bullet (any hit points), or none.

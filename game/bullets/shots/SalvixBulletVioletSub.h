@@ -15,6 +15,7 @@ class SalvixBulletVioletSub : public SalvixBulletPlayer {
     bool isInitialized = false;
 
     void UpdateDragon() override;
+    bool HasStepHook() const override { return true; }
     void Detonate();
 
   protected:

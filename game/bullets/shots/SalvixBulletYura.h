@@ -16,6 +16,7 @@ class SalvixBulletYura : public SalvixBulletPlayer {
 
     void Init(engine::GameObject* shooter, std::int32_t side) override;
     void UpdateDragon() override;
+    bool HasStepHook() const override { return true; }
     void InitFirerate();
     // Makes the bullet every entry's muzzle.
     void InitShooters();

@@ -30,6 +30,7 @@ class TestBullet : public SalvixBullet {
         ++hookCalls;
         if (releaseInHook) SalvixObjectPool::Instance()->ReleaseBullet(this, false);
     }
+    bool HasStepHook() const override { return true; }
 };
 
 // A headless app with a bullet template ("TestBullet", box 0.2 x 0.2), the
