@@ -57,7 +57,7 @@ void BulletMoveManager::Update(BulletList& bullets) {
         SalvixBullet* b = i < bullets.size() ? bullets[i] : nullptr;
         if (!b || !pack.hook(i)) continue;
         b->UpdateDragon();
-        if (i < bullets.size() && bullets[i] == b) pack.Refresh(i, *b);
+        pack.Invalidate(i);
     }
 }
 

@@ -109,7 +109,7 @@ void BulletOverlapPass::Update(BulletList& bullets) {
             for (std::size_t k = 0; k < m_moreHits.size(); ++k) Deliver(*b, m_moreHits[k]);
         }
         // A hit may move the bullet or change its box (the passes after see it).
-        if (i < bullets.size() && bullets[i] == b) pack.Refresh(i, *b);
+        pack.Invalidate(i);
     }
 }
 

@@ -26,7 +26,8 @@ class SalvixBullet;
 // A row counts for its step only, and only for the bullet it was filled
 // from: a bullet listed later in the step (a slot the step has not seen) is
 // read by the first pass that meets it. A bullet's per-step hook and its hits
-// may move it or change its box: its row is read again after them. The step
+// may move it or change its box: its row is read again after them (by the
+// next pass, in its job). The step
 // ends with the manager's run of the passes.
 //
 // Bullets hang under one parent (the pool); when that parent and all above
@@ -45,6 +46,8 @@ class BulletPack {
     bool Current(std::size_t i, const SalvixBullet* b) const {
         return m_open && m_stamp[i] == m_step && m_owner[i] == b;
     }
+    // Row i must be read again from its bullet by the next pass that meets it.
+    void Invalidate(std::size_t i) { m_stamp[i] = 0; }
     // Fills row i from the bullet (touches only row i: safe in a job).
     void Refresh(std::size_t i, SalvixBullet& b);
     // The movement job's result for row i: pose written to the transform

@@ -4,6 +4,7 @@
 
 #include "OverlapFixture.h"
 #include "game/bullets/pipeline/BulletPack.h"
+#include "game/bullets/pipeline/IUpdateBullet.h"
 
 using bullet_test::LoggingBullet;
 using bullet_test::OverlapTest;
@@ -23,6 +24,40 @@ class LiftingBullet : public LoggingBullet {
     void OnCollider(IObject* unit) override {
         LoggingBullet::OnCollider(unit);
         boundObject.size.x += 0.05f;
+    }
+};
+
+// A pass that reads the rows as every pass does (a row out of date is read
+// again from its bullet) and checks each against the bullet's objects.
+class AgreeingPass : public IUpdateBullet {
+  public:
+    int checked = 0;
+    void Init() override {}
+    void OnDestroy() override {}
+    void Update(BulletList& list) override {
+        BulletPack& pack = SalvixBulletManager::Instance()->pack();
+        pack.Open(list);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            SalvixBullet* b = list[i];
+            if (!b) continue;
+            if (!pack.Current(i, b)) pack.Refresh(i, *b);
+            ++checked;
+            const engine::Transform* t = b->transform();
+            const engine::Vector3 p = t->position();
+            EXPECT_EQ(pack.position(i).x, p.x) << "slot " << i;
+            EXPECT_EQ(pack.position(i).y, p.y) << "slot " << i;
+            EXPECT_EQ(pack.pose(i).position.x, t->localPosition().x) << "slot " << i;
+            EXPECT_EQ(pack.pose(i).rotation.z, t->localRotation().z) << "slot " << i;
+            EXPECT_EQ(pack.pose(i).rotation.w, t->localRotation().w) << "slot " << i;
+            const OverlapBox box = BulletOverlapPass::BulletBox(*b);
+            EXPECT_EQ(pack.box(i).cx, box.cx) << "slot " << i;
+            EXPECT_EQ(pack.box(i).cy, box.cy) << "slot " << i;
+            EXPECT_EQ(pack.box(i).hx, box.hx) << "slot " << i;
+            EXPECT_EQ(pack.box(i).hy, box.hy) << "slot " << i;
+            EXPECT_EQ(pack.margin(i).x, b->GetHozAutoDisable()) << "slot " << i;
+            EXPECT_EQ(pack.kind(i), static_cast<std::uint8_t>(b->typeBullet)) << "slot " << i;
+            EXPECT_EQ(pack.side(i), b->IdGroup()) << "slot " << i;
+        }
     }
 };
 
@@ -52,37 +87,15 @@ class PackTest : public OverlapTest {
                 0, 0);
         return b;
     }
+    // The game's passes, each followed by a check of the rows.
     void Install() {
         BulletFieldBounds field = bounds;
-        manager->SetListUpdate({std::make_shared<BulletMoveManager>(),
+        manager->SetListUpdate({std::make_shared<BulletMoveManager>(), afterMove,
                                 std::make_shared<BulletCheckBoundManager>([field] { return field; }),
-                                EnemyPass()});
+                                EnemyPass(), afterHits});
     }
-    // Every listed bullet's row holds what its objects hold now.
-    void ExpectRowsAgree() {
-        BulletPack& pack = manager->pack();
-        const BulletList& list = manager->bulletList();
-        ASSERT_LE(list.size(), pack.size());
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            SalvixBullet* b = list[i];
-            if (!b) continue;
-            const engine::Transform* t = b->transform();
-            const engine::Vector3 p = t->position();
-            EXPECT_EQ(pack.position(i).x, p.x) << "slot " << i;
-            EXPECT_EQ(pack.position(i).y, p.y) << "slot " << i;
-            EXPECT_EQ(pack.pose(i).position.x, t->localPosition().x) << "slot " << i;
-            EXPECT_EQ(pack.pose(i).rotation.z, t->localRotation().z) << "slot " << i;
-            EXPECT_EQ(pack.pose(i).rotation.w, t->localRotation().w) << "slot " << i;
-            const OverlapBox box = BulletOverlapPass::BulletBox(*b);
-            EXPECT_EQ(pack.box(i).cx, box.cx) << "slot " << i;
-            EXPECT_EQ(pack.box(i).cy, box.cy) << "slot " << i;
-            EXPECT_EQ(pack.box(i).hx, box.hx) << "slot " << i;
-            EXPECT_EQ(pack.box(i).hy, box.hy) << "slot " << i;
-            EXPECT_EQ(pack.margin(i).x, b->GetHozAutoDisable()) << "slot " << i;
-            EXPECT_EQ(pack.kind(i), static_cast<std::uint8_t>(b->typeBullet)) << "slot " << i;
-            EXPECT_EQ(pack.side(i), b->IdGroup()) << "slot " << i;
-        }
-    }
+    std::shared_ptr<AgreeingPass> afterMove = std::make_shared<AgreeingPass>();
+    std::shared_ptr<AgreeingPass> afterHits = std::make_shared<AgreeingPass>();
 };
 
 TEST_F(PackTest, RowsAgreeWithTheBulletsAfterStepsWithSpawnsReleasesPiercesAndHoming) {
@@ -104,9 +117,10 @@ TEST_F(PackTest, RowsAgreeWithTheBulletsAfterStepsWithSpawnsReleasesPiercesAndHo
     const std::size_t start = manager->Count();
     for (int step = 0; step < 12; ++step) {
         timer->Tick(0.02f);
-        ExpectRowsAgree();
         spawn(5);
     }
+    EXPECT_GT(afterMove->checked, 12 * 40);
+    EXPECT_GT(afterHits->checked, 12 * 30);
     EXPECT_FALSE(log.empty());
     EXPECT_LT(manager->Count(), start + 12 * 5);  // some hit or left the field
 }
@@ -120,7 +134,6 @@ TEST_F(PackTest, OverlapsSeeTheBulletWhereItsHookPutIt) {
     timer->Tick(0.02f);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_FLOAT_EQ(b->boundObject.size.x, 0.25f);
-    ExpectRowsAgree();
     timer->Tick(0.02f);  // lifted past the unit
     EXPECT_EQ(log.size(), 1u);
 }
