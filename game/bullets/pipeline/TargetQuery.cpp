@@ -40,6 +40,7 @@ struct Copy {
 struct Steps {
     std::uint64_t step = 0;
     bool open = false;
+    bool useCopies = true;
     std::vector<std::unique_ptr<Copy>> copies;
 };
 
@@ -114,8 +115,8 @@ Copy& CopyOf(const IObjectList& list) {
 TargetQuery::StepScope::StepScope() {
     Steps& s = State();
     ++s.step;
-    s.open = true;
-    TargetWalk::Install(&TargetQuery::Nearest, &TargetQuery::FirstShuffled);
+    s.open = s.useCopies;
+    if (s.open) TargetWalk::Install(&TargetQuery::Nearest, &TargetQuery::FirstShuffled);
 }
 
 TargetQuery::StepScope::~StepScope() {
@@ -125,6 +126,10 @@ TargetQuery::StepScope::~StepScope() {
 
 bool TargetQuery::InStep() {
     return State().open;
+}
+
+void TargetQuery::SetCopies(bool on) {
+    State().useCopies = on;
 }
 
 IObject* TargetQuery::Nearest(const IObjectList& list, engine::Vector3 from, float minSq, float maxSq,

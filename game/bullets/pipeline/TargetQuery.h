@@ -25,6 +25,8 @@ class TargetQuery {
 
     // Whether a step is open.
     static bool InStep();
+    // Off: steps walk the lists themselves (tests and benchmarks compare).
+    static void SetCopies(bool on);
 
     // The walks of TargetWalk over the step's copies (the plain ones outside a step).
     static IObject* Nearest(const IObjectList& list, engine::Vector3 from, float minSq, float maxSq,
