@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/config/enums/HERO.h"
+
+namespace engine {
+class Camera;
+}
+class AttackPatternSpawner;
+
+// The attack-pattern preview's objects in one place: the side modes' battle
+// set-up, the spawner with its pass list, and its row of dummies. The
+// scene's builder calls Build once with the hero and star last asked for.
+class AttackPreviewScene {
+  public:
+    static constexpr int kDummies = 5;
+    static constexpr const char* kDummyTemplate = "Enemy_Tank";
+
+    // What the next preview scene shows (the hero popup's button, the launch flag).
+    static inline HERO requestedHero = HERO::AGENT_K;
+    static inline int requestedStar = 4;
+
+    // Builds on the camera (a new main camera when none is given); the spawner.
+    static AttackPatternSpawner* Build(engine::Camera* camera = nullptr);
+};
