@@ -1,5 +1,9 @@
 #include "game/modes/preview/AttackPreviewScene.h"
 
+#include <fmt/format.h>
+
+#include <cctype>
+
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/platform/Log.h"
@@ -14,6 +18,24 @@ namespace {
 constexpr float kDummyX = 4.0f;
 constexpr float kDummyStepY = 1.6f;
 }  // namespace
+
+bool AttackPreviewScene::CheckRequest(std::string_view name, int star, HERO* hero, std::string* why) {
+    auto refuse = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    HERO found = HERO::NONE;
+    const bool named = !name.empty() && !std::isdigit(static_cast<unsigned char>(name.front())) &&
+                       name.front() != '-' && EnumTryParse(name, found);
+    if (!named || found == HERO::NONE || found == HERO::TOTAL)
+        return refuse(fmt::format("no hero is called '{}'", name));
+    if (EnumToInt(found) <= EnumToInt(HERO::NOVICE11))
+        return refuse(fmt::format("{} is a novice, not a hero", EnumName(found)));
+    if (star < kMinStar || star > kMaxStar)
+        return refuse(fmt::format("a hero's star is {} to {}, not {}", kMinStar, kMaxStar, star));
+    if (hero) *hero = found;
+    return true;
+}
 
 AttackPatternSpawner* AttackPreviewScene::Build(engine::Camera* camera) {
     ModeSceneSetup::Prepare(camera);

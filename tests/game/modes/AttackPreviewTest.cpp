@@ -73,40 +73,40 @@ TEST_F(AttackPreviewTest, TheFieldShowsOnlyStillDummiesUntilTheHeroIsAskedFor) {
         EXPECT_EQ(Dummies()[i]->transform()->position(), places[i]);
 }
 
-// The hero's waves at each star reach the dummies: with the preview's stats
-// nothing is lost; the same shots with an attack against no defence hurt,
-// so the hits are really tested.
-TEST_F(AttackPreviewTest, TheHeroFiresAtTheDummiesAndTheyNeverLoseHitPoints) {
-    struct Case {
-        HERO hero;
-        int star;
-    };
-    for (Case c : {Case{HERO::AGENT_K, 4}, Case{HERO::LISA, 6}, Case{HERO::AKASHA, 7}}) {
-        SCOPED_TRACE(EnumName(c.hero));
-        Open(c.hero, c.star);
-        spawner->OnChangeHero();
-        AbsPlayerController* hero = spawner->player.get();
-        ASSERT_NE(hero, nullptr);
-        EXPECT_EQ(hero->codeName, c.hero);
-        EXPECT_EQ(hero->Star(), c.star);
-        EXPECT_EQ(hero->playerManager, nullptr);
-        EXPECT_EQ(hero->HpCurrent(), AttackPatternSpawner::kHeroHp);
-        EXPECT_GT(Run(6.0), 0u) << "no bullet was fired";
-        for (AbsEnemyController* d : Dummies()) {
-            EXPECT_EQ(d->HpCurrent(), AttackPatternSpawner::kDummyHp);
-            EXPECT_FALSE(d->IsDie());
+// Every hero's waves, at the first and last normal star, reach the dummies
+// with no player manager behind the hero: with the preview's stats nothing is
+// lost; the same attack against no defence hurts, so the hits are really
+// tested.
+TEST_F(AttackPreviewTest, EveryHeroFiresAtTheDummiesAndTheyNeverLoseHitPoints) {
+    for (HERO code : EnumValuesBeforeTotal<HERO>()) {
+        if (EnumToInt(code) <= EnumToInt(HERO::NOVICE11)) continue;
+        for (int star : {4, 7}) {
+            SCOPED_TRACE(std::string(EnumName(code)) + " at " + std::to_string(star));
+            Open(code, star);
+            spawner->OnChangeHero();
+            AbsPlayerController* hero = spawner->player.get();
+            ASSERT_NE(hero, nullptr);
+            EXPECT_EQ(hero->codeName, code);
+            EXPECT_EQ(hero->Star(), star);
+            EXPECT_EQ(hero->playerManager, nullptr);
+            EXPECT_EQ(hero->HpCurrent(), AttackPatternSpawner::kHeroHp);
+            Run(5.0);
+            for (AbsEnemyController* d : Dummies()) {
+                EXPECT_EQ(d->HpCurrent(), AttackPatternSpawner::kDummyHp);
+                EXPECT_FALSE(d->IsDie());
+            }
+            // The control: an attack against no defence.
+            spawner->baseStat->ATK = 500.0f;
+            for (AbsEnemyController* d : Dummies()) d->enemyParameter->Init(1e7f, 0.0f, 0.0f, ELEMENT::FIRE);
+            spawner->OnChangeHero();
+            Run(5.0);
+            double lost = 0.0;
+            for (AbsEnemyController* d : Dummies()) lost += d->HpMax() - d->HpCurrent();
+            EXPECT_GT(lost, 0.0) << "the hero's attack never reached a dummy";
+            engine::Object::Destroy(spawner->gameObject());
+            for (AbsEnemyController* d : Dummies()) engine::Object::Destroy(d->gameObject());
+            app.Step();
         }
-        // The control: an attack against no defence.
-        spawner->baseStat->ATK = 500.0f;
-        for (AbsEnemyController* d : Dummies()) d->enemyParameter->Init(1e6f, 0.0f, 0.0f, ELEMENT::FIRE);
-        spawner->OnChangeHero();
-        Run(6.0);
-        double lost = 0.0;
-        for (AbsEnemyController* d : Dummies()) lost += d->HpMax() - d->HpCurrent();
-        EXPECT_GT(lost, 0.0) << "the hero's bullets never reached a dummy";
-        engine::Object::Destroy(spawner->gameObject());
-        for (AbsEnemyController* d : Dummies()) engine::Object::Destroy(d->gameObject());
-        app.Step();
     }
 }
 
@@ -141,6 +141,35 @@ TEST_F(AttackPreviewTest, LeavingThePreviewPutsBackThePassListBeforeIt) {
     engine::Object::Destroy(spawner->gameObject());
     app.Step();
     EXPECT_EQ(SalvixBulletManager::Instance()->bulletUpdates(), mainList);
+}
+
+TEST(AttackPreviewRequest, NamesAHeroInAnyCaseAndAStarItCanHave) {
+    struct Case {
+        const char* name;
+        int star;
+        HERO hero;        // NONE: refused
+        const char* why;  // part of the reason
+    };
+    const Case cases[] = {
+        {"AGENT_K", 5, HERO::AGENT_K, ""},
+        {"agent_k", 4, HERO::AGENT_K, ""},
+        {"TUYU", 25, HERO::TUYU, ""},
+        {"NOBODY", 5, HERO::NONE, "no hero is called 'NOBODY'"},
+        {"14", 5, HERO::NONE, "no hero is called '14'"},
+        {"NONE", 5, HERO::NONE, "no hero"},
+        {"TOTAL", 5, HERO::NONE, "no hero"},
+        {"NOVICE3", 5, HERO::NONE, "NOVICE3 is a novice"},
+        {"LISA", 3, HERO::NONE, "a hero's star is 4 to 25, not 3"},
+        {"LISA", 26, HERO::NONE, "not 26"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HERO hero = HERO::NONE;
+        std::string why;
+        EXPECT_EQ(AttackPreviewScene::CheckRequest(c.name, c.star, &hero, &why), c.hero != HERO::NONE);
+        EXPECT_EQ(hero, c.hero);
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
 }
 
 }  // namespace
