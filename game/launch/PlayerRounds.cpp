@@ -210,15 +210,20 @@ std::vector<PlayerRound> Rounds() {
                  "PopupCheckIn",    "PopupCheckInExtended", "PopupNewbieEvent", "PopupAlphabet"};
              constexpr const char* kClaims[] = {"/Claim",   "/ClaimAll", "/Exchange",
                                                 "/Days/Bg", "/Tab0",     "/Tab1"};
-             std::vector<const Seen*> claims;
+             std::vector<const Seen*> claims, shortcuts;
              for (const Seen& b : s.buttons)
                  for (const char* popup : kPopups)
                      if (b.name.find(std::string("/") + popup + "/") != std::string::npos ||
-                         b.name.starts_with(std::string(popup) + "/"))
+                         b.name.starts_with(std::string(popup) + "/")) {
                          for (const char* claim : kClaims)
                              if (b.name.ends_with(claim) ||
                                  b.name.find(std::string(claim) + "/") != std::string::npos)
                                  claims.push_back(&b);
+                         if (b.name.ends_with("/Go")) shortcuts.push_back(&b);
+                     }
+             // Now and then a quest row's way to its feature (a locked one only warns).
+             if (!shortcuts.empty() && Due(p, "quest shortcut", 600.0))
+                 return TapOn(shortcuts[p.random().Index(shortcuts.size())]);
              if (claims.empty()) {
                  p.Memory("claims") = 0;
                  return {};
