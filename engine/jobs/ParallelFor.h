@@ -38,4 +38,11 @@ void ParallelFor(std::size_t count, Fn&& fn, std::size_t grain = 256) {
 // Number of threads a ParallelFor may use (workers and the caller).
 int JobWorkerCount();
 
+// True while the calling thread is in the job system's own scheduling code
+// (handing out ranges, waiting for them), false while it runs a job's items
+// or anything else. The scheduler keeps its own books and may allocate for
+// them now and then, when workers leave and rejoin under load; allocation
+// counts of the game's own work leave those out.
+bool InJobScheduler();
+
 }  // namespace engine

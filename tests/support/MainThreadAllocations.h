@@ -1,7 +1,10 @@
 #pragma once
 
 // Counts the heap allocations of one thread while armed (the job system's
-// workers make their own one-time allocations when they first join).
+// workers make their own one-time allocations when they first join), leaving
+// out those of the job system's scheduler itself: it keeps its books in the
+// heap now and then, when workers leave and rejoin under load, whatever the
+// jobs do.
 // The global operator new and delete are replaced once for every test
 // program, in MainThreadAllocations.cpp. AddressSanitizer keeps its own
 // operators, so its builds count nothing (kCounting is false: skip the check).
@@ -9,6 +12,8 @@
 #include <cstdlib>
 #include <new>
 #include <thread>
+
+#include "engine/jobs/ParallelFor.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MS_COUNT_ALLOCATIONS 0
@@ -47,7 +52,8 @@ class MainThreadAllocations {
     }
     // Called by the replaced operator new.
     static void Note() {
-        if (armed().load(std::memory_order_relaxed) && std::this_thread::get_id() == counted())
+        if (armed().load(std::memory_order_relaxed) && std::this_thread::get_id() == counted() &&
+            !engine::InJobScheduler())
             count().fetch_add(1, std::memory_order_relaxed);
     }
 

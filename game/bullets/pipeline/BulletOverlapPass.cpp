@@ -46,7 +46,6 @@ OverlapBox BulletOverlapPass::UnitBox(const AbsPlayerController& unit) {
 void BulletOverlapPass::Init() {
     m_targetBoxes.reserve(kInitialRoom);
     m_canCheck.reserve(kInitialRoom);
-    m_bulletBoxes.reserve(kInitialRoom);
     m_hitCount.reserve(kInitialRoom);
     m_hits.reserve(kInitialRoom);
     m_isInit = true;
@@ -67,7 +66,6 @@ void BulletOverlapPass::Update(BulletList& bullets) {
 
     const std::size_t n = bullets.size();
     if (m_hitCount.size() < n) {
-        m_bulletBoxes.resize(n);
         m_hitCount.resize(n);
         m_hits.resize(n);
     }
@@ -80,8 +78,7 @@ void BulletOverlapPass::Update(BulletList& bullets) {
             SalvixBullet* b = list[i];
             if (b && !pack.Current(i, b)) pack.Refresh(i, *b);
             if (b && Accepts(static_cast<TYPE_BULLET>(pack.kind(i)), pack.side(i), pack.position(i))) {
-                const OverlapBox box = pack.box(i);
-                m_bulletBoxes[i] = box;
+                const OverlapBox& box = pack.box(i);
                 if (Finite(box)) {
                     auto& inline_ = m_hits[i];
                     m_query.ForEachHit(box, [&](std::size_t j) {
@@ -104,7 +101,7 @@ void BulletOverlapPass::Update(BulletList& bullets) {
             for (std::uint32_t k = 0; k < count; ++k) Deliver(*b, hits[k]);
         } else {
             m_moreHits.clear();
-            m_query.ForEachHit(m_bulletBoxes[i],
+            m_query.ForEachHit(pack.box(i),
                                [&](std::size_t j) { m_moreHits.push_back(static_cast<std::uint32_t>(j)); });
             for (std::size_t k = 0; k < m_moreHits.size(); ++k) Deliver(*b, m_moreHits[k]);
         }
@@ -117,7 +114,6 @@ void BulletOverlapPass::OnDestroy() {
     if (!m_isInit) return;
     std::vector<OverlapBox>().swap(m_targetBoxes);
     std::vector<std::uint8_t>().swap(m_canCheck);
-    std::vector<OverlapBox>().swap(m_bulletBoxes);
     std::vector<std::uint32_t>().swap(m_hitCount);
     std::vector<std::array<std::uint32_t, kInline>>().swap(m_hits);
     std::vector<std::uint32_t>().swap(m_moreHits);

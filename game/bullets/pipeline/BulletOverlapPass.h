@@ -60,7 +60,6 @@ class BulletOverlapPass : public IUpdateBullet {
 
     std::vector<OverlapBox> m_targetBoxes;
     std::vector<std::uint8_t> m_canCheck;
-    std::vector<OverlapBox> m_bulletBoxes;
     std::vector<std::uint32_t> m_hitCount;
     std::vector<std::array<std::uint32_t, kInline>> m_hits;
     std::vector<std::uint32_t> m_moreHits;  // a bullet with more pairs than kInline

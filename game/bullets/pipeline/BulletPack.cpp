@@ -80,8 +80,23 @@ void BulletPack::PlaceBox(std::size_t i) {
     m_box[i] = {p.x + m_offset[i].x, p.y + m_offset[i].y, m_half[i].x, m_half[i].y};
 }
 
+void BulletPack::Forget(std::size_t i) {
+    if (i >= m_owner.size()) return;
+    m_owner[i] = nullptr;
+    m_transform[i] = nullptr;
+    m_stamp[i] = 0;
+}
+
+void BulletPack::MoveRow(std::size_t from, std::size_t to) {
+    if (from >= m_owner.size() || to >= m_owner.size() || from == to) return;
+    m_owner[to] = m_owner[from];
+    m_transform[to] = m_transform[from];
+    m_stamp[to] = 0;
+    Forget(from);
+}
+
 void BulletPack::Refresh(std::size_t i, SalvixBullet& b) {
-    engine::Transform* t = b.transform();
+    engine::Transform* t = m_owner[i] == &b && m_transform[i] ? m_transform[i] : b.transform();
     m_owner[i] = &b;
     m_stamp[i] = m_step;
     m_transform[i] = t;

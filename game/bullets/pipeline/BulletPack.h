@@ -48,7 +48,15 @@ class BulletPack {
     }
     // Row i must be read again from its bullet by the next pass that meets it.
     void Invalidate(std::size_t i) { m_stamp[i] = 0; }
-    // Fills row i from the bullet (touches only row i: safe in a job).
+    // The bullet of slot i left the list (the manager tells): the row keeps
+    // nothing of it.
+    void Forget(std::size_t i);
+    // The bullet of slot from moved to slot to (the manager closing up its
+    // list): the row's bullet and transform go with it, to be read again.
+    void MoveRow(std::size_t from, std::size_t to);
+    // Fills row i from the bullet (touches only row i: safe in a job). The
+    // transform of the row's own bullet is kept from its last reading: a
+    // bullet that leaves the list leaves its row first.
     void Refresh(std::size_t i, SalvixBullet& b);
     // The movement job's result for row i: pose written to the transform
     // once, the world position and box from the new pose.

@@ -17,6 +17,7 @@ void SalvixBulletManager::RemoveBullet(SalvixBullet* bullet) {
     bullet->m_listIndex = -1;
     if (i >= m_bulletList.size() || m_bulletList[i] != bullet) return;
     m_bulletList[i] = nullptr;
+    m_pack.Forget(i);
     ++m_holes;
     // A list that emptied completely can start over at once.
     if (m_holes == m_bulletList.size() && !m_running) {
@@ -28,9 +29,11 @@ void SalvixBulletManager::RemoveBullet(SalvixBullet* bullet) {
 void SalvixBulletManager::Compact() {
     if (m_holes == 0 || m_running) return;
     std::size_t out = 0;
-    for (SalvixBullet* b : m_bulletList) {
+    for (std::size_t i = 0; i < m_bulletList.size(); ++i) {
+        SalvixBullet* b = m_bulletList[i];
         if (!b) continue;
         b->m_listIndex = static_cast<int>(out);
+        m_pack.MoveRow(i, out);
         m_bulletList[out++] = b;
     }
     m_bulletList.resize(out);
