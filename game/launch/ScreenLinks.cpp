@@ -12,10 +12,13 @@
 #include "game/features/ProgressionLinks.h"
 #include "game/features/ScreenDroneSearch.h"
 #include "game/heroes/CommanderVisualItem.h"
+#include "game/heroes/PopupTeamTactic.h"
+#include "game/heroes/PopupTypeEffectiveInfo.h"
 #include "game/launch/GameManager.h"
 #include "game/modes/field/PlayerInGameManager.h"
 #include "game/modes/production/BuffManager.h"
 #include "game/modes/production/ShipController.h"
+#include "game/modes/training/TrainingLinks.h"
 #include "game/shop/ShopTabController.h"
 #include "game/shop/ShopTradeItem.h"
 #include "game/ui/Shortcut.h"
@@ -63,6 +66,12 @@ void ScreenLinks::Connect() {
     };
     ProgressionLinks::SetShipTierInfo = [](bool on) {
         if (auto* ship = engine::Object::FindObjectOfType<ShipController>()) ship->SetTierInfoActive(on);
+    };
+    // The training screen's team tactic and element chart buttons.
+    TrainingLinks::ShowTeamTactic = [](int type) { PopupTeamTactic::Show(type); };
+    TrainingLinks::ShowTypeEffectiveInfo = [](const std::string& content, std::function<void()> onConfirm,
+                                              const std::string& button) {
+        PopupTypeEffectiveInfo::Show(content, std::move(onConfirm), button);
     };
     // The main screen's battery button opens the saver as the idle timer does.
     ProgressionLinks::ShowBatteryMode = [] { Shortcut::GoTo(ShortcutType::BatteryMode); };

@@ -3,7 +3,10 @@
 #include "TrainingFixture.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/FormationData.h"
+#include "game/heroes/PopupTeamTactic.h"
+#include "game/heroes/PopupTypeEffectiveInfo.h"
 #include "game/heroes/StarBar.h"
+#include "game/launch/ScreenLinks.h"
 #include "game/modes/training/PopupTrainingSelectSlotHero.h"
 #include "game/modes/training/SlotHeroTraining.h"
 #include "game/modes/training/TrainingGroup.h"
@@ -312,3 +315,25 @@ TEST_F(TrainingSceneTest, TheTrainingTutorialWalksThroughChallengeEditSaveAndFig
 }
 
 }  // namespace
+
+TEST_F(TrainingSceneTest, TheTacticAndElementButtonsOpenTheirPopupsThroughTheLaunchsLinks) {
+    ScreenLinks::Connect();
+    Own({HERO::LISA});
+    Team({HERO::LISA});
+    OpenScene();
+    Tap(screen->btnChallenge.get());  // the team's view holds both buttons
+    Tap(screen->btnTactic.get());
+    app.StepFrames(3);
+    auto* tactic = dynamic_cast<PopupTeamTactic*>(GUIManager::Peek()->GetPanel(UI_PANEL::PopupTeamTactic));
+    ASSERT_NE(tactic, nullptr);
+    EXPECT_TRUE(tactic->IsOpen());
+    EXPECT_EQ(tactic->typeTeamtatic, 1) << "the training team's tactic is the one marked";
+    tactic->Close();
+    app.StepSeconds(0.6);
+    Tap(screen->btnElement.get());
+    app.StepFrames(3);
+    auto* chart =
+        dynamic_cast<PopupTypeEffectiveInfo*>(GUIManager::Peek()->GetPanel(UI_PANEL::PopupTypeEffectiveInfo));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->IsOpen());
+}
