@@ -6,7 +6,7 @@
 #include "game/battle/HeroParameterManager.h"
 #include "game/battle/PoolObjectManager.h"
 #include "game/battle/ScenePlayController.h"
-#include "game/bullets/pipeline/ShotEffects.h"
+#include "game/battle/ShotEffects.h"
 #include "game/config/ConfigManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/UserProfile.h"

@@ -9,7 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/PoolObjectManager.h"
-#include "game/bullets/pipeline/ShotEffects.h"
+#include "game/battle/ShotEffects.h"
 #include "game/bullets/shots/LaserBeam.h"
 
 SalvixToraShot::~SalvixToraShot() = default;
