@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/config/SubsystemConfig.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/StringExtensions.h"
 #include "game/data/AlphabetActions.h"
 #include "game/data/CampaignData.h"
 #include "game/data/QuestData.h"
@@ -47,6 +49,10 @@ TEST_F(AlphabetPopupTest, SundaysRowPaysInOrderUntilTheFifthExchangeAndAnExchang
         ASSERT_TRUE(Shown(popup->btnCollect.get()));
         EXPECT_EQ(popup->listItem[k]->status, STATUS_ALPHABET::UNLOCK);
         EXPECT_FLOAT_EQ(popup->contentTarget, 385.0f - 192.5f * k);
+        EXPECT_EQ(popup->txtCollect->text(),
+                  StringExtensions::FillFormat(Localization::Get(KEY_LOCALIZATION::COLLECT_ALPHABET_des),
+                                               {std::to_string(AlphabetActions::kExchangesPerDay - k)}))
+            << "the exchanges left today";
         const RESOURCE r = EnumParse(sunday.RewardType[k], RESOURCE::NONE);
         const std::int64_t before = profile->GetResouces(r);
         ASSERT_TRUE(Tap(popup->btnCollect.get()));
@@ -109,6 +115,34 @@ TEST_F(AlphabetPopupTest, ADropHoldsARandomLetterOnlyWhileTheEventIsOpen) {
     Letters(std::vector<bool>(7, false));
     EventGlobalManager::Instance()->DropBall.Raise();
     EXPECT_EQ(AlphabetActions::Held(*profile), 0);
+}
+
+TEST_F(AlphabetPopupTest, TheRewardRowMovesAtItsSpeedToTheNextRewardAndASecondMoveTurnsFromWhereItGot) {
+    constexpr float kFrameMove = PopupAlphabet::kMoveSpeed / 60;  // one frame's travel
+    PopupAlphabet* popup = PopupAlphabet::Show();
+    engine::ui::RectTransform& row = *popup->content;
+    auto x = [&] { return row.anchoredPosition().x; };
+    // From 0 to the first reward's place, 385, at 2000 units a second.
+    app.StepSeconds(0.1);
+    EXPECT_NEAR(x(), 200.0f, kFrameMove + 1);
+    app.StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(x(), 385.0f);
+
+    auto exchange = [&] {
+        Letters(std::vector<bool>(7, true));
+        popup->LoadUI();
+        ASSERT_TRUE(Tap(popup->btnCollect.get()));
+    };
+    exchange();  // toward 192.5
+    app.StepSeconds(0.05);
+    const float got = x();
+    EXPECT_NEAR(got, 385.0f - 100.0f, kFrameMove + 1);
+    exchange();  // toward 0, from where the row is
+    app.Step();
+    EXPECT_LT(x(), got);
+    EXPECT_GT(x(), got - kFrameMove - 1) << "no jump";
+    app.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(x(), 0.0f);
 }
 
 }  // namespace
