@@ -27,6 +27,7 @@
 #include "game/launch/RunSummary.h"
 #include "game/launch/ScriptedPlayer.h"
 #include "game/launch/SplashAutoTap.h"
+#include "game/launch/StartReport.h"
 #include "game/online/KorvaIO.h"
 
 namespace {
@@ -133,6 +134,7 @@ int RunGame(int argc, char** argv) {
     app.AddHook(engine::FramePhase::Input, [] {
         if (gStopRequested.exchange(false)) Context::ExitGame();
     });
+    StartReport::Install(app);
     // A headless run whose game time is not real time lives on that time: its
     // wall clock starts at --start-time (default now) and moves with the game.
     const bool headless = !opt.screenshot.empty() || !WantsWindow(opt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -37,5 +38,12 @@ void ParallelFor(std::size_t count, Fn&& fn, std::size_t grain = 256) {
 
 // Number of threads a ParallelFor may use (workers and the caller).
 int JobWorkerCount();
+
+// One call of fn per index, on at most maxThreads threads made for this call
+// (the caller is one of them) that have all ended when it returns: no worker
+// outlives it, so the process may fork afterwards. For one-off work such as
+// reading the tables at start-up. fn must not throw.
+void ParallelForOwnThreads(std::size_t count, const std::function<void(std::size_t)>& fn,
+                           unsigned maxThreads = 8);
 
 }  // namespace engine
