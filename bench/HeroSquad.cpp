@@ -1,10 +1,13 @@
 // The whole roster at its top star tier, in full squads, firing 60 s of game
 // time at a boss wave that does not die: steps of the real units, shots and
-// bullet passes. The baseline is the same run with the overlap passes testing
-// all pairs; both runs must deal the same damage per hero. Counters: bullets
-// in flight per step, microseconds and heap allocations per step once warm
-// (ours), and `ratio`, the baseline's time over ours. MS_ALLOC_SITES=N prints
-// the N most frequent call stacks of our runs' allocations.
+// bullet passes, on a field set up as the game's (its bullet pools made
+// ahead). The baseline is the same run with the overlap passes testing all
+// pairs and the target searches walking the lists themselves; both runs must
+// deal the same damage per hero. Counters: bullets in flight per step,
+// microseconds and heap allocations per step once warm (ours), and `ratio`,
+// the baseline's time over ours. MS_ALLOC_SITES=N prints
+// the N most frequent call stacks of our runs' allocations, MS_POOLS=1 the
+// bullet pools that grew past their authored counts.
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +43,7 @@
 #include "game/bullets/pipeline/SalvixBulletManager.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
 #include "game/bullets/pipeline/SalvixTimer.h"
+#include "game/bullets/pipeline/TargetQuery.h"
 #include "game/bullets/shots/ShotTemplates.h"
 #include "game/core/Context.h"
 
@@ -139,7 +143,10 @@ bool Fight(int first, CheckColliderWithObject::Search search, Run& run) {
     auto overlap = std::make_shared<OverLapSalvixPlayerWithEnemyManager>([&enemies] { return &enemies; },
                                                                          [bounds] { return bounds; });
     overlap->SetSearch(search);
-    SalvixObjectPool::Instance();
+    TargetQuery::SetCopies(search != CheckColliderWithObject::Search::AllPairs);
+    // Bullets made ahead as the field's set-up makes them.
+    for (const InitializePool& pool : ShotTemplates::InitialPools())
+        SalvixObjectPool::Instance()->CreatePool(pool.m_bulletTemplate, pool.m_initialPoolNum);
     SalvixTimer::Instance();  // steps the bullet passes
     SalvixBulletManager* manager = SalvixBulletManager::Instance();
     manager->SetListUpdate({std::make_shared<BulletMoveManager>(),
@@ -159,7 +166,14 @@ bool Fight(int first, CheckColliderWithObject::Search search, Run& run) {
     const double measured = kSteps - kWarmSteps;
     run.allocsPerStep += static_cast<double>(gAllocations.load() - allocs0) / measured;
     run.bulletsPerStep += bullets / measured;
+    if (std::getenv("MS_POOLS"))
+        for (const InitializePool& pool : ShotTemplates::InitialPools())
+            if (const BulletPoolList* l = SalvixObjectPool::Instance()->ListOf(pool.m_bulletTemplate);
+                l && static_cast<int>(l->bullets.size()) > pool.m_initialPoolNum)
+                std::printf("%s %zu > %d\n", std::string(pool.m_bulletTemplate.name()).c_str(),
+                            l->bullets.size(), pool.m_initialPoolNum);
     PlayerManagers::Unregister(MODE_PLAY::NORMAL_MODE, &side);
+    TargetQuery::SetCopies(true);
     ShotTemplates::Clear();
     UnitTemplates::Clear();
     app.reset();

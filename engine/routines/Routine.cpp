@@ -1,5 +1,6 @@
 #include "engine/routines/Routine.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
 #include <vector>
@@ -55,9 +56,14 @@ namespace {
 // Frames by size class of 64 bytes; larger ones go straight to the heap.
 constexpr std::size_t kClassBytes = 64;
 constexpr std::size_t kClasses = 32;
+constexpr std::size_t kFirstBatch = 8;
 
+// A class out of frames makes as many again as it has made (a new high of
+// routines alive at once would otherwise allocate one frame each time, now
+// and then, long after warm-up), and its free list keeps room for all.
 struct FramePool {
     std::vector<void*> free[kClasses];
+    std::size_t made[kClasses] = {};
 };
 
 // Never destroyed: frames may still end during static destruction.
@@ -74,8 +80,14 @@ std::size_t ClassOf(std::size_t size) {
 void* Routine::promise_type::operator new(std::size_t size) {
     const std::size_t c = ClassOf(size);
     if (c >= kClasses) return ::operator new(size);
-    std::vector<void*>& list = Pool().free[c];
-    if (list.empty()) return ::operator new(c* kClassBytes);
+    FramePool& pool = Pool();
+    std::vector<void*>& list = pool.free[c];
+    if (list.empty()) {
+        const std::size_t batch = std::max(kFirstBatch, pool.made[c]);
+        list.reserve(pool.made[c] + batch);
+        for (std::size_t i = 0; i < batch; ++i) list.push_back(::operator new(c* kClassBytes));
+        pool.made[c] += batch;
+    }
     void* p = list.back();
     list.pop_back();
     return p;

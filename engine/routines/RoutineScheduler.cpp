@@ -32,14 +32,18 @@ RoutineScheduler* RoutineScheduler::Current() {
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
-    std::unique_ptr<detail::RoutineTask> task;
     if (freeTasks_.empty()) {
-        task = std::make_unique<detail::RoutineTask>();
-    } else {
-        task = std::move(freeTasks_.back());
-        freeTasks_.pop_back();
-        *task = detail::RoutineTask{};
+        // As many tasks again as there are, with room in both lists for all:
+        // a steady load stops allocating after a few new highs.
+        const std::size_t made = tasks_.size();
+        const std::size_t batch = std::max<std::size_t>(8, made);
+        tasks_.reserve(made + batch);
+        freeTasks_.reserve(made + batch);
+        for (std::size_t i = 0; i < batch; ++i) freeTasks_.push_back(std::make_unique<detail::RoutineTask>());
     }
+    std::unique_ptr<detail::RoutineTask> task = std::move(freeTasks_.back());
+    freeTasks_.pop_back();
+    *task = detail::RoutineTask{};
     task->owner = owner;
     task->id = ++lastId_;
     task->root = routine.Release();

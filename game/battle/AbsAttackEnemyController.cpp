@@ -3,7 +3,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/AbsEnemyController.h"
 #include "game/battle/EnemyParameter.h"
-#include "game/bullets/shots/SalvixBaseShot.h"
+#include "game/battle/IShotPattern.h"
 
 void AbsAttackEnemyController::InitFirst(IObject* controller) {
     enemyController = dynamic_cast<AbsEnemyController*>(controller);
@@ -14,7 +14,7 @@ void AbsAttackEnemyController::Init() {
     tempFireRates.resize(lsWave.size());
     for (std::size_t i = 0; i < lsWave.size(); ++i) {
         tempFireRates[i] = lsWave[i].fireRate;
-        if (SalvixBaseShot* shot = lsWave[i].wave) {
+        if (IShotPattern* shot = lsWave[i].wave) {
             shot->Init(enemyController, static_cast<int>(i));
             shot->m_Damage =
                 enemyController ? enemyController->enemyParameter->Damage() * lsWave[i].damageRate : 0.0f;
@@ -25,7 +25,7 @@ void AbsAttackEnemyController::Init() {
 
 void AbsAttackEnemyController::Shoot(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= lsWave.size()) return;
-    if (SalvixBaseShot* shot = lsWave[static_cast<std::size_t>(index)].wave) shot->Shoot();
+    if (IShotPattern* shot = lsWave[static_cast<std::size_t>(index)].wave) shot->Shoot();
 }
 
 void AbsAttackEnemyController::ShootAllWave() {

@@ -6,9 +6,9 @@
 #include "engine/time/Time.h"
 #include "game/battle/AbsPlayerAniController.h"
 #include "game/battle/AbsPlayerController.h"
+#include "game/battle/IShotPattern.h"
 #include "game/battle/InterfacePlayerController.h"
-#include "game/bullets/pipeline/ShotEffects.h"
-#include "game/bullets/shots/SalvixBaseShot.h"
+#include "game/battle/ShotEffects.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/LocalSettingData.h"
@@ -78,7 +78,7 @@ void AbsAttackPlayerController::Init() {
     const float atk = playerController ? playerController->DPS() : 0.0f;
     for (std::size_t i = 0; i < lsWave.size(); ++i) {
         temp[i] = tempFireRates[i] = lsWave[i].fireRate;
-        if (SalvixBaseShot* pattern = lsWave[i].wave) {
+        if (IShotPattern* pattern = lsWave[i].wave) {
             pattern->Init(playerController, static_cast<int>(i));
             pattern->m_Damage = atk * lsWave[i].damageRate;
         }
@@ -139,7 +139,7 @@ void AbsAttackPlayerController::Fire(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= lsWave.size()) return;
     if (playerController && playerController->interfaceController)
         playerController->interfaceController->ShootBullet();
-    if (SalvixBaseShot* pattern = lsWave[static_cast<std::size_t>(index)].wave) pattern->Shoot();
+    if (IShotPattern* pattern = lsWave[static_cast<std::size_t>(index)].wave) pattern->Shoot();
 }
 
 void AbsAttackPlayerController::Shoot(int index) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "game/battle/IEnemyShotOwner.h"
 #include "game/battle/IObject.h"
-#include "game/bullets/shots/IEnemyShotOwner.h"
 #include "game/config/EnemyMoveSave.h"
 #include "game/config/HouseMoveData.h"
 #include "game/config/PathData.h"

@@ -22,7 +22,6 @@
 #include "game/battle/ShotPatternCatalog.h"
 #include "game/battle/fsm/enemy/MiniBossStateController.h"
 #include "game/battle/fsm/enemy/NormalEnemyStateController.h"
-#include "game/bullets/shots/ShotTemplates.h"
 #include "game/config/ConfigReader.h"
 
 namespace {
@@ -161,11 +160,11 @@ engine::GameObject* EnemyTemplate::Create() const {
         view->animator->SetController(controller_);
     }
     if (isMiniBoss) {
-        ShotTemplates::RegisterAll();
+        ShotPatternCatalog::Load();
         auto* attack = root->AddComponent<AbsAttackMiniBossController>();
         for (const std::vector<Attack>& set : AttackSets) attack->AllWave.push_back(MakeWaves(set, *root));
     } else if (!Attacks.empty()) {
-        ShotTemplates::RegisterAll();
+        ShotPatternCatalog::Load();
         root->AddComponent<AbsAttackEnemyController>()->lsWave = MakeWaves(Attacks, *root);
     }
     root->AddComponent<AbsEnemyAniController>();
@@ -195,8 +194,8 @@ const EnemyTemplate* EnemyTemplate::Get(std::string_view name) {
     bool named = true;
     auto check = [&](const std::string& table, const std::vector<Attack>& attacks) {
         for (std::size_t i = 0; i < attacks.size(); ++i)
-            named = ShotTemplates::CheckPatternName(reader, ConfigReader::RowName("", table, i), "pattern",
-                                                    attacks[i].pattern) &&
+            named = ShotPatternCatalog::CheckPatternName(reader, ConfigReader::RowName("", table, i),
+                                                         "pattern", attacks[i].pattern) &&
                     named;
     };
     if (t) {

@@ -4,9 +4,10 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
 #include "game/battle/AbsPlayerController.h"
+#include "game/battle/IPlayerManager.h"
+#include "game/battle/PlayerManagers.h"
 #include "game/core/Context.h"
 #include "game/data/UserDataLinks.h"
-#include "game/modes/field/PlayerInGameManager.h"
 
 void GetPositionPlayer::OnCreated() {
     Singleton<GetPositionPlayer>::OnCreated();
@@ -46,9 +47,10 @@ engine::Vector3 GetPositionPlayer::CellPosition(int i, int j) const {
 
 bool GetPositionPlayer::IsSpotOccupied(engine::Vector3 spot) const {
     if (Context::modePlay != MODE_PLAY::NORMAL_MODE) return false;
-    PlayerInGameManager* field = PlayerInGameManager::Peek();
+    // The main field's lists, as its manager registers them.
+    const IPlayerManager* field = PlayerManagers::ForMode(MODE_PLAY::NORMAL_MODE);
     if (!field) return false;
-    auto near = [&spot](const std::vector<AbsPlayerController*>& units) {
+    auto near = [&spot](const IPlayerManager::PlayerList& units) {
         for (const AbsPlayerController* unit : units)
             if (unit && engine::Vector3::Distance(unit->transform()->position(), spot) < EMPTY_RADIUS)
                 return true;

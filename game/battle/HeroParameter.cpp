@@ -1,6 +1,7 @@
 #include "game/battle/HeroParameter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/battle/HeroParameterManager.h"
 #include "game/config/CommanderSystem.h"
@@ -10,10 +11,15 @@
 #include "game/data/CommanderData.h"
 #include "game/data/Hero.h"
 #include "game/data/HeroesData.h"
+#include "game/data/UserDataLinks.h"
 #include "game/data/UserProfile.h"
-#include "game/modes/production/BuffManager.h"
 
 namespace {
+// The tactic in force of a formation (0 campaign, 1 training, 2 element
+// mode), as the production buffs keep it; none while they are not up.
+std::optional<TeamTactic> TacticInForce(int type) {
+    return UserDataLinks::CurrentTeamTactic ? UserDataLinks::CurrentTeamTactic(type) : std::nullopt;
+}
 
 const HeroSystemConfig* System() {
     const ConfigManager* cfg = ConfigManager::Peek();
@@ -230,8 +236,7 @@ void HeroParameter::AddTactic(HeroBaseStat& layer, const TeamTactic* tactic) con
 
 void HeroParameter::GetStatTeamTatic() {
     statTeamTatic->ClearData();
-    const BuffManager* buffs = BuffManager::Peek();
-    if (buffs && buffs->CurrentTeamTactic) AddTactic(*statTeamTatic, &*buffs->CurrentTeamTactic);
+    if (const std::optional<TeamTactic> t = TacticInForce(0)) AddTactic(*statTeamTatic, &*t);
 }
 
 const std::vector<const HeroUpgradeStat*>& HeroParameter::UpgradeRows(bool second) {
@@ -332,8 +337,7 @@ void HeroParameter::GetStatAll() {
 
 std::shared_ptr<HeroBaseStat> HeroParameter::statAllTraining() const {
     HeroBaseStat tactic;
-    const BuffManager* buffs = BuffManager::Peek();
-    if (buffs && buffs->CurrentTeamtaticTraining) AddTactic(tactic, &*buffs->CurrentTeamtaticTraining);
+    if (const std::optional<TeamTactic> t = TacticInForce(1)) AddTactic(tactic, &*t);
     auto out = std::make_shared<HeroBaseStat>();
     for (int t = 0; t < EnumToInt(STAT_TYPE::TOTAL); ++t) {
         float sum = Stat(*statBase, t);
@@ -358,6 +362,5 @@ void HeroParameter::GetStatElementMode() {
         sum = sum + Stat(*statCommander, t);
         Stat(total, t) = sum;
     }
-    const BuffManager* buffs = BuffManager::Peek();
-    if (buffs && buffs->CurrentTeamtaticElement) AddTactic(total, &*buffs->CurrentTeamtaticElement);
+    if (const std::optional<TeamTactic> t = TacticInForce(2)) AddTactic(total, &*t);
 }

@@ -14,10 +14,10 @@
 #include "game/battle/AttackControllerCatalog.h"
 #include "game/battle/HealthPlayerBar.h"
 #include "game/battle/HeroShootByAnim.h"
+#include "game/battle/IShotPattern.h"
 #include "game/battle/InterfacePlayerController.h"
 #include "game/battle/MovePlayerController.h"
 #include "game/battle/ShotPatternCatalog.h"
-#include "game/bullets/shots/SalvixBaseShot.h"
 #include "game/config/ConfigReader.h"
 
 namespace {
@@ -192,7 +192,7 @@ void UnitTemplate::Build(engine::GameObject& root) const {
     }
 
     attack->hasAttackAnimation = HasAttackAnimation;
-    std::map<std::string, SalvixBaseShot*, std::less<>> made;
+    std::map<std::string, IShotPattern*, std::less<>> made;
     for (const auto& set : Attacks) {
         std::vector<WaveParameter>& waves = attack->AllWave.emplace_back();
         for (const Attack& a : set) {

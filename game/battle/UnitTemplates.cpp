@@ -7,8 +7,8 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/AttackControllerCatalog.h"
+#include "game/battle/ShotPatternCatalog.h"
 #include "game/battle/UnitTemplate.h"
-#include "game/bullets/shots/ShotTemplates.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/HeroSystemConfig.h"
 
@@ -20,7 +20,7 @@ std::map<std::string, std::unique_ptr<UnitTemplate>, std::less<>>& Loaded() {
 
 // The controller a template names exists and reads its fields cleanly.
 bool CheckAttackController(const UnitTemplate& t, ConfigReader& reader) {
-    ShotTemplates::RegisterAll();
+    ShotPatternCatalog::Load();
     if (!AttackControllerCatalog::Has(t.AttackController)) {
         reader.Error("AttackController", "Class", "\"" + t.AttackController + "\" is no attack controller");
         return false;
@@ -29,7 +29,7 @@ bool CheckAttackController(const UnitTemplate& t, ConfigReader& reader) {
     if (const std::string& need = AttackControllerCatalog::PatternClass(t.AttackController); !need.empty())
         for (std::size_t k = 0; k < t.Attacks.size(); ++k)
             for (const UnitTemplate::Attack& a : t.Attacks[k])
-                if (ShotTemplates::PatternClass(a.pattern) != need)
+                if (ShotPatternCatalog::PatternClass(a.pattern) != need)
                     reader.Error(ConfigReader::RowName("", "Attacks", k), "Pattern",
                                  "\"" + a.pattern + "\" is no " + need + ", which " + t.AttackController +
                                      " fires only");
@@ -58,8 +58,8 @@ const UnitTemplate* UnitTemplates::Get(std::string_view name) {
     bool named = true;
     for (std::size_t k = 0; t && k < t->Attacks.size(); ++k)
         for (const UnitTemplate::Attack& a : t->Attacks[k])
-            named = ShotTemplates::CheckPatternName(reader, ConfigReader::RowName("", "Attacks", k),
-                                                    "Pattern", a.pattern) &&
+            named = ShotPatternCatalog::CheckPatternName(reader, ConfigReader::RowName("", "Attacks", k),
+                                                         "Pattern", a.pattern) &&
                     named;
     if (!named) t.reset();
     if (t && !t->AttackController.empty() && !CheckAttackController(*t, reader)) t.reset();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-class SalvixBaseShot;
+class IShotPattern;
 
 // One attack of a unit: a shot pattern, the seconds between two firings and
 // the multiplier of the unit's attack value. Templates name the pattern by
@@ -10,7 +10,7 @@ class SalvixBaseShot;
 // while no pattern of that id exists: the attack then never fires).
 struct WaveParameter {
     std::string waveId;
-    SalvixBaseShot* wave = nullptr;
+    IShotPattern* wave = nullptr;
     float fireRate = 1.0f;
     float damageRate = 1.0f;
 };

@@ -14,13 +14,17 @@
 #include "game/features/PopupAlphabet.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Shortcut.h"
+#include "game/ui/TutObjective.h"
 
 AlphabetController* AlphabetController::Build(engine::ui::Builder& b, float ballSize) {
     auto* c = b.node().AddComponent<AlphabetController>();
     b.Children([&] {
         b.Image("Active").Stretch(-6).Color(0xF6B23650).RaycastTarget(false);
         c->imgActive = &b.node();
-        b.Button("Alphabet", &c->btnClick).Stretch().Color(0x00000001).Row(6).Children([&] {
+        b.Button("Alphabet", &c->btnClick).Stretch().Color(0x00000001).Row(6);
+        // The alphabet tutorial points here and waits for the tap that opens the popup.
+        b.node().AddComponent<TutObjective>()->Type = TutObj::AlphabetShortcutBtn;
+        b.Children([&] {
             for (int k = 0; k < AlphabetActions::kLetters; ++k) {
                 engine::ui::Image* ball = nullptr;
                 b.Image("Ball" + std::to_string(k), &ball)

@@ -13,6 +13,25 @@
 #include "game/ui/Localization.h"
 #include "game/ui/UIProgressBar.h"
 
+namespace {
+
+// The experience bar on the builder's last image: its fill and its "exp/need" label.
+void ExpBar(engine::ui::Builder& b, BattlePassStatusBar& bar, float inset, int fontSize) {
+    b.Color(0x151B28FF).RaycastTarget(false).AddTo<UIProgressBar>(&bar.expbar).Children([&] {
+        engine::ui::Image* fill = nullptr;
+        b.Image("Fill", &fill).Stretch(inset).Color(0x7FD67FFF).Fill(0).RaycastTarget(false);
+        bar.expbar->FG = fill;
+        b.Text("Exp", &bar.expLabel)
+            .Stretch()
+            .FontSize(fontSize)
+            .Bold()
+            .Align(engine::ui::Center)
+            .RaycastTarget(false);
+    });
+}
+
+}  // namespace
+
 BattlePassStatusBar* BattlePassStatusBar::Build(engine::ui::Builder& b, float width) {
     auto* bar = b.node().AddComponent<BattlePassStatusBar>();
     b.Children([&] {
@@ -23,25 +42,34 @@ BattlePassStatusBar* BattlePassStatusBar::Build(engine::ui::Builder& b, float wi
             .Bold()
             .Align(engine::ui::Left)
             .RaycastTarget(false);
-        b.Image("ExpBack")
-            .Size(width - 300, 36)
-            .Pos(140, 0)
-            .Color(0x151B28FF)
+        b.Image("ExpBack").Size(width - 300, 36).Pos(140, 0);
+        ExpBar(b, *bar, 3, 26);
+        b.Image("Gift").Size(40, 40).Pos(width / 2 - 20, 20).Color(0xF6B236FF).RaycastTarget(false);
+        bar->giftAvailable = &b.node();
+    });
+    return bar;
+}
+
+BattlePassStatusBar* BattlePassStatusBar::BuildSimple(engine::ui::Builder& b, float width) {
+    auto* bar = b.node().AddComponent<BattlePassStatusBar>();
+    bar->showSimpleLevel = true;
+    b.Children([&] {
+        b.Image("ExpBack").Size(width, 26).Anchor(engine::ui::Bottom).Pos(0, -18);
+        ExpBar(b, *bar, 2, 18);
+        b.Image("LevelBack")
+            .Size(40, 40)
+            .Anchor(engine::ui::TopLeft)
+            .Pos(4, -4)
+            .Color(0x3F6FD8FF)
             .RaycastTarget(false)
-            .AddTo<UIProgressBar>(&bar->expbar)
             .Children([&] {
-                engine::ui::Image* fill = nullptr;
-                b.Image("Fill", &fill).Stretch(3).Color(0x7FD67FFF).Fill(0).RaycastTarget(false);
-                bar->expbar->FG = fill;
-                b.Text("Exp", &bar->expLabel)
+                b.Text("Level", &bar->levelLabel)
                     .Stretch()
-                    .FontSize(26)
+                    .FontSize(24)
                     .Bold()
                     .Align(engine::ui::Center)
                     .RaycastTarget(false);
             });
-        b.Image("Gift").Size(40, 40).Pos(width / 2 - 20, 20).Color(0xF6B236FF).RaycastTarget(false);
-        bar->giftAvailable = &b.node();
     });
     return bar;
 }

@@ -20,6 +20,9 @@ class BattlePassStatusBar : public SyncBehaviour {
 
     // The bar's widgets on the builder's node.
     static BattlePassStatusBar* Build(engine::ui::Builder& b, float width);
+    // The small form under a pass button: the plain level number over a thin
+    // bar, no gift mark (the button carries the pass's badge).
+    static BattlePassStatusBar* BuildSimple(engine::ui::Builder& b, float width);
 
     void Init();
 

@@ -18,6 +18,7 @@
 #include "game/ui/UILabel.h"
 #include "game/ui/UIProgressBar.h"
 #include "game/ui/UIScrollview.h"
+#include "game/ui/UIShortcutButton.h"
 
 namespace {
 

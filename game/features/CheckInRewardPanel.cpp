@@ -1,7 +1,9 @@
 #include "game/features/CheckInRewardPanel.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Builder.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/features/CheckInRewardItem.h"
@@ -43,5 +45,17 @@ void CheckInRewardPanel::Init(int total, float scrollValue) {
             if (auto* item = Scrollview->NewObject<CheckInRewardItem>(d)) item->Init();
     }
     scrollTarget = scrollValue;
-    if (scrolLRect) scrolLRect->SetHorizontalNormalizedPosition(scrollValue);
+    if (!scrolLRect) return;
+    // The row takes its new width now, so the move starts from a settled position.
+    if (engine::ui::RectTransform* content = scrolLRect->content())
+        if (auto* layout = content->GetComponent<engine::ui::LayoutGroup>()) layout->Layout();
+    if (!filled) scrolLRect->SetHorizontalNormalizedPosition(0.0f);  // a new list starts at its first day
+    filled = true;
+    // A scroll still running gives way: the new one starts from where that one got.
+    engine::Tweens::Kill(scrolLRect.get());
+    engine::ui::ScrollRect* scroll = scrolLRect.get();
+    engine::Tweens::To([scroll] { return scroll->horizontalNormalizedPosition(); },
+                       [scroll](float x) { scroll->SetHorizontalNormalizedPosition(x); }, scrollValue,
+                       kScrollSeconds)
+        .SetTarget(scroll);
 }

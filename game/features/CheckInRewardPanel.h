@@ -18,9 +18,14 @@ class CheckInRewardPanel : public SyncBehaviour {
     engine::Ref<CheckInRewardItem> LastItem;  // optional
     engine::Ref<engine::ui::ScrollRect> scrolLRect;
     float scrollTarget = 0.0f;  // the horizontal position the list moves to
+    static constexpr float kScrollSeconds = 0.25f;
 
     // The panel's widgets on the builder's node, rows of rowTemplate.
     static CheckInRewardPanel* Build(engine::ui::Builder& b, const char* rowTemplate);
 
+    // Fills the days and moves the list to scrollValue over kScrollSeconds.
     void Init(int total, float scrollValue);
+
+  private:
+    bool filled = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Builder.h"
 #include "game/config/enums/ShortcutType.h"
 #include "game/features/AlphabetController.h"
+#include "game/features/BattlePassStatusBar.h"
 #include "game/ui/NotifyItem.h"
 #include "game/ui/Shortcut.h"
 #include "game/ui/UISprite.h"
@@ -16,7 +17,8 @@ constexpr ShortcutType kFeatures[] = {ShortcutType::Checkin, ShortcutType::Battl
 
 }  // namespace
 
-void MainEventRow::Build(engine::ui::Builder& b) {
+BattlePassStatusBar* MainEventRow::Build(engine::ui::Builder& b) {
+    BattlePassStatusBar* passBar = nullptr;
     b.Node("Events").Size(560, 100).Anchor(engine::ui::Bottom).Pos(190, 36).Row(16).Children([&] {
         for (ShortcutType type : kFeatures) {
             const std::string name(EnumName(type));
@@ -35,10 +37,15 @@ void MainEventRow::Build(engine::ui::Builder& b) {
                 note->Feature = type;
                 note->Icon = icon;
                 badge->gameObject()->SetActive(false);
+                if (type == ShortcutType::BattlePass) {
+                    b.Node("PassStatus").Stretch();
+                    passBar = BattlePassStatusBar::BuildSimple(b, 100);
+                }
             });
             b.OnClick([type] { Shortcut::GoTo(type); });
         }
     });
     b.Node("Letters").Size(7 * 56 + 6 * 6, 56).Anchor(engine::ui::Bottom).Pos(190, 150);
     AlphabetController::Build(b, 56);
+    return passBar;
 }

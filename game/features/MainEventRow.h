@@ -3,11 +3,14 @@
 namespace engine::ui {
 class Builder;
 }
+class BattlePassStatusBar;
 
 // The main screen's row of live features below the field: check-ins, the
-// battle pass, the weekly and chain quests, and the alphabet letters above it.
+// battle pass (with its level and experience), the weekly and chain quests,
+// and the alphabet letters above it.
 class MainEventRow {
   public:
     MainEventRow() = delete;
-    static void Build(engine::ui::Builder& b);
+    // Returns the pass button's status bar.
+    static BattlePassStatusBar* Build(engine::ui::Builder& b);
 };

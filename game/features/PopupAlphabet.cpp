@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/objects/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITween.h"
 #include "game/config/enums/Tutorial.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/core/GameClock.h"
@@ -153,7 +155,11 @@ void PopupAlphabet::LoadUI() {
 
 void PopupAlphabet::MoveToCenter(int index) {
     contentTarget = 385.0f - 192.5f * static_cast<float>(index);
-    if (content) content->SetAnchoredPosition({contentTarget, 0.0f});
+    if (!content) return;
+    engine::Tweens::Kill(content.get());  // a move still running gives way to the new one
+    engine::ui::UITween::AnchorPosX(content.get(), contentTarget, kMoveSpeed)
+        .SetSpeedBased()
+        .SetEase(engine::Ease::Linear);
 }
 
 void PopupAlphabet::OnClickBuy() {

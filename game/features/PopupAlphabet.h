@@ -25,7 +25,8 @@ class PopupAlphabet : public UIPanel {
     engine::Ref<engine::ui::Button> btnCollect, btnBuy, btnClose, btnClose2;
     engine::Ref<engine::ui::RectTransform> content;
     Reward rewardClaim;
-    float contentTarget = 0.0f;  // where the reward row moves to
+    float contentTarget = 0.0f;                   // where the reward row moves to
+    static constexpr float kMoveSpeed = 2000.0f;  // units per second
 
     static PopupAlphabet* Show();
 
@@ -37,6 +38,7 @@ class PopupAlphabet : public UIPanel {
     void UnregisterEvent() override;
 
     void LoadUI();
+    // Moves the reward row at kMoveSpeed until the item is in the middle.
     void MoveToCenter(int index);
     void OnClickBuy();
     void OnBuy();

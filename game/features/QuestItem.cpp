@@ -16,11 +16,10 @@
 #include "game/features/PopupShowReward.h"
 #include "game/features/RewardItem.h"
 #include "game/ui/AudioAssistant.h"
-#include "game/ui/GUIManager.h"
 #include "game/ui/Localization.h"
-#include "game/ui/Shortcut.h"
 #include "game/ui/UILabel.h"
 #include "game/ui/UIProgressBar.h"
+#include "game/ui/UIShortcutButton.h"
 
 namespace {
 
@@ -91,8 +90,19 @@ void QuestItem::Build(engine::ui::Builder& b) {
         PopupFrame::CaptionButton(b, "Claim", &Interaction, 200, 80, 400, 0, 0xE0A030FF,
                                   static_cast<int>(KEY_LOCALIZATION::ClaimLb));
         b.Anchor(engine::ui::Center);
-        PopupFrame::CaptionButton(b, "Go", &shortcutBtn, 200, 80, 400, 0, 0x3F6FD8FF,
-                                  static_cast<int>(KEY_LOCALIZATION::QuestGoLb));
+        b.Button("Go").Size(200, 80).Pos(400, 0).Color(0x3F6FD8FF);
+        shortcutBtn = b.node().AddComponent<UIShortcutButton>();
+        b.Children([&] {
+            b.Text("Label")
+                .Stretch(6)
+                .FontSize(28)
+                .Bold()
+                .Align(engine::ui::Center)
+                .RaycastTarget(false)
+                .AddTo<UILabel>(&shortcutBtn->QuantityLb);
+            b.Image("Lock").Stretch().Color(0x000000A0).RaycastTarget(false).Active(false);
+            shortcutBtn->lockObj = &b.node();
+        });
         b.Image("Disable").Size(200, 80).Pos(400, 0).Color(0x4A5060FF).Children([&] {
             b.Text("Label", &disableLb)
                 .Stretch(4)
@@ -138,18 +148,9 @@ void QuestItem::Init(const Quest& quest, QUEST_ACTION special) {
     Show(highlight.get(), claimable);
     if (rewardItem) rewardItem->Init(quest.GetReward());
     if (progressBar) progressBar->SetValue(std::clamp(quest.CurrentPercent(), 0.0f, 1.0f), true);
-    shortcut = cfg ? cfg->Shortcut : ShortcutType::NONE;
-    if (shortcut != ShortcutType::NONE) {
-        Show(shortcutBtn.get(), !claimable && !finished);
-        Show(disableBtn.get(), false);
-    } else {
-        Show(shortcutBtn.get(), false);
-        Show(disableBtn.get(), !claimable && !finished);
-    }
-    if (shortcutBtn) {
-        shortcutBtn->onClick.RemoveAllListeners();
-        shortcutBtn->onClick.AddListener(this, &QuestItem::GoShortcut);
-    }
+    const ShortcutType shortcut = cfg ? cfg->Shortcut : ShortcutType::NONE;
+    SetShortcut(shortcut, !claimable && !finished);
+    Show(disableBtn.get(), shortcut == ShortcutType::NONE && !claimable && !finished);
     ShowClaim(claimable);
     Show(claimedObj.get(), finished);
 }
@@ -166,7 +167,7 @@ void QuestItem::Init(const QuestConfig& config, float percent) {
         rewardItem->Init(Reward(config.RewardCodeName[0], config.RewardQuantity[0]));
     if (progressBar) progressBar->SetValue(std::clamp(percent, 0.0f, 1.0f), true);
     Show(claimedObj.get(), percent >= 1);
-    Show(shortcutBtn.get(), false);
+    SetShortcut(ShortcutType::NONE, false);
     Show(disableBtn.get(), percent < 1);
     ShowClaim(false);
 }
@@ -185,9 +186,16 @@ void QuestItem::Claim() {
     if (std::optional<Reward> granted = quests->ClaimQuest(*held)) PopupShowReward::Show(*granted, "", 5.0f);
 }
 
-void QuestItem::GoShortcut() {
-    if (shortcut == ShortcutType::NONE) return;
-    if (GUIManager* gui = GUIManager::Peek())
-        if (UIPanel* top = gui->GetTopPopup()) top->Close();
-    Shortcut::GoTo(shortcut);
+void QuestItem::SetShortcut(ShortcutType type, bool shown) {
+    if (!shortcutBtn) return;
+    Show(shortcutBtn.get(), type != ShortcutType::NONE && shown);
+    if (type == ShortcutType::NONE) {
+        shortcutBtn->Type = ShortcutType::NONE;
+        return;
+    }
+    // A recycled row keeps its type: read the feature's state again all the same.
+    if (shortcutBtn->Type == type)
+        shortcutBtn->RegisterEvent();
+    else
+        shortcutBtn->SetShortcut(type);
 }

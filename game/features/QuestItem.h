@@ -17,6 +17,7 @@ class Text;
 struct QuestConfig;
 class RewardItem;
 class UIProgressBar;
+class UIShortcutButton;
 
 // One quest row: the action's text, the progress, the reward, and the claim
 // button while claimable (a shortcut to the quest's feature while it is
@@ -29,8 +30,8 @@ class QuestItem : public UIItem {
     engine::Ref<engine::ui::Image> highlight;
     engine::Ref<RewardItem> rewardItem;
     engine::Ref<UIProgressBar> progressBar;
-    engine::Ref<engine::ui::Button> shortcutBtn;  // optional
-    engine::Ref<engine::GameObject> disableBtn;   // optional
+    engine::Ref<UIShortcutButton> shortcutBtn;   // optional; shows the feature's lock state
+    engine::Ref<engine::GameObject> disableBtn;  // optional
     engine::Ref<engine::ui::Text> disableLb, descLb;
     engine::Ref<engine::GameObject> claimedObj;  // optional
     std::string textHexColor = "F6B236";
@@ -38,7 +39,6 @@ class QuestItem : public UIItem {
     Quest data;                        // the quest shown (its code), when hasQuest
     const QuestConfig* cfg = nullptr;  // the row shown
     bool hasQuest = false;
-    ShortcutType shortcut = ShortcutType::NONE;
 
     static void RegisterTemplate();
     // The row's widgets on the builder's node (also the chain row's).
@@ -60,5 +60,6 @@ class QuestItem : public UIItem {
     // "<color=#hex>value</color>/require".
     std::string Progress(long long value, long long require) const;
     void ShowClaim(bool on);
-    void GoShortcut();
+    // Points the shortcut button at a feature (NONE: hidden) and redraws its lock state.
+    void SetShortcut(ShortcutType type, bool shown);
 };

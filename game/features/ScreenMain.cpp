@@ -11,6 +11,7 @@
 #include "game/core/EventGlobalManager.h"
 #include "game/data/OtherData.h"
 #include "game/data/UserProfile.h"
+#include "game/features/BattlePassStatusBar.h"
 #include "game/features/MainEventRow.h"
 #include "game/features/RewardItem.h"
 #include "game/ui/AnnouncementBar.h"
@@ -58,7 +59,7 @@ void ScreenMain::Build(engine::ui::Builder& b) {
     MainDamageBoard::Build(b);
     MainBottomPanel::Build(b);
     MainSideColumn::Build(b);
-    MainEventRow::Build(b);
+    passStatusBar = MainEventRow::Build(b);
     // The open menu covers the return button and the side column.
     MenuTurnOffObjects = {returnButton->gameObject(), SideColumn};
     onOpening = [this] { UpdateReturnReward(); };

@@ -12,6 +12,7 @@
 #include "game/ui/UIPanel.h"
 
 class AnnouncementBar;
+class BattlePassStatusBar;
 
 // The heads-up screen over the campaign, made of its parts: the stage header
 // (player level, stage and record, stage bar), the timer column (rush, auto
@@ -30,6 +31,7 @@ class ScreenMain : public UIPanel,
                    public MainSlideMenu {
   public:
     engine::Ref<AnnouncementBar> AnnounceBar;
+    engine::Ref<BattlePassStatusBar> passStatusBar;  // under the pass button
 
     // Opens the panel and sets the normal play mode.
     static ScreenMain* Show();

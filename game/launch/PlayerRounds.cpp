@@ -210,15 +210,20 @@ std::vector<PlayerRound> Rounds() {
                  "PopupCheckIn",    "PopupCheckInExtended", "PopupNewbieEvent", "PopupAlphabet"};
              constexpr const char* kClaims[] = {"/Claim",   "/ClaimAll", "/Exchange",
                                                 "/Days/Bg", "/Tab0",     "/Tab1"};
-             std::vector<const Seen*> claims;
+             std::vector<const Seen*> claims, shortcuts;
              for (const Seen& b : s.buttons)
                  for (const char* popup : kPopups)
                      if (b.name.find(std::string("/") + popup + "/") != std::string::npos ||
-                         b.name.starts_with(std::string(popup) + "/"))
+                         b.name.starts_with(std::string(popup) + "/")) {
                          for (const char* claim : kClaims)
                              if (b.name.ends_with(claim) ||
                                  b.name.find(std::string(claim) + "/") != std::string::npos)
                                  claims.push_back(&b);
+                         if (b.name.ends_with("/Go")) shortcuts.push_back(&b);
+                     }
+             // Now and then a quest row's way to its feature (a locked one only warns).
+             if (!shortcuts.empty() && Due(p, "quest shortcut", 600.0))
+                 return TapOn(shortcuts[p.random().Index(shortcuts.size())]);
              if (claims.empty()) {
                  p.Memory("claims") = 0;
                  return {};
@@ -243,6 +248,38 @@ std::vector<PlayerRound> Rounds() {
              }
              p.Memory("pass taps") = 0;
              return TapOn(close);
+         }},
+        // A hero's attack pattern, now and then: its live preview from the
+        // popup, a few seconds at the shown star and at another, then back.
+        {"attack preview",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* close = s.ButtonIn("AttackPreviewScreen", "Close")) {
+                 double& step = p.Memory("preview step");
+                 double& since = p.Memory("preview since");
+                 if (step == 0) {
+                     step = 1;
+                     since = p.Now();
+                 }
+                 if (p.Now() - since < 3.0) return {};
+                 since = p.Now();
+                 if (step == 1) {
+                     step = 2;
+                     const int star = 4 + static_cast<int>(p.random().Index(4));
+                     if (const Seen* other = s.ButtonIn("AttackPreviewScreen", "Star" + std::to_string(star)))
+                         return TapOn(other);
+                 }
+                 step = 0;
+                 return TapOn(close);
+             }
+             if (const Seen* preview = s.ButtonIn("PopupAttackPattern", "Preview"))
+                 if (p.Memory("preview asked") == 1) {
+                     p.Memory("preview asked") = 0;
+                     return TapOn(preview);
+                 }
+             const Seen* open = s.ButtonIn("HeroDetailScreen", "AttackPattern");
+             if (!open || s.ButtonIn("PopupTutorial", "Skip") || !Due(p, "attack preview", 900.0)) return {};
+             p.Memory("preview asked") = 1;
+             return TapOn(open);
          }},
         // A popup over the game: its way out (claiming what it gives).
         {"popup",
@@ -565,7 +602,7 @@ std::vector<PlayerRound> Rounds() {
              const Seen* close = nullptr;
              // The modes' screens wait through their fights; their rounds leave them.
              constexpr const char* kPlayed[] = {"MainScreen", "TrainingScreen", "ElementScreen",
-                                                "BattlePassScreen"};
+                                                "BattlePassScreen", "AttackPreviewScreen"};
              for (const Seen& b : s.buttons)
                  if (b.name.find("/layerScreen_/") != std::string::npos && b.name.ends_with("/Close") &&
                      std::none_of(std::begin(kPlayed), std::end(kPlayed), [&](const char* screen) {

@@ -21,10 +21,10 @@ CLEAN = {
 }
 
 
-def run(files):
+def run(files, readme=README):
     with tempfile.TemporaryDirectory() as tmp:
         root = pathlib.Path(tmp)
-        (root / "README.md").write_text(README)
+        (root / "README.md").write_text(readme)
         for name, text in files.items():
             path = root / name
             path.parent.mkdir(parents=True, exist_ok=True)
@@ -63,6 +63,22 @@ class CheckLayersTest(unittest.TestCase):
         code, out = run({**CLEAN, "game/data/Rules.h": '#pragma once\n#include "game/core/Rules.h"\n',
                          "game/data/Rules.cpp": '#include "game/data/Rules.h"\n#include "game/core/Rules.h"\n'})
         self.assertEqual(code, 0, out)
+
+    def test_folders_of_one_group_share_a_level_and_ordered_ones_do_not(self):
+        # battle and bullets on levels of their own, modes and shop one group above them.
+        readme = "`Layers of game/: core < battle < bullets < modes shop < launch`\n"
+        tree = {
+            "game/battle/Unit.h": "#pragma once\n",
+            "game/bullets/Shot.h": '#pragma once\n#include "game/battle/Unit.h"\n',
+            "game/shop/Sale.h": "#pragma once\n",
+            "game/modes/Field.h": '#pragma once\n#include "game/shop/Sale.h"\n#include "game/bullets/Shot.h"\n',
+            "game/shop/Offer.h": '#pragma once\n#include "game/modes/Field.h"\n',
+        }
+        code, out = run(tree, readme)
+        self.assertEqual(code, 0, out)
+        code, out = run({**tree, "game/battle/Attack.h": '#pragma once\n#include "game/bullets/Shot.h"\n'}, readme)
+        self.assertEqual(code, 1, out)
+        self.assertIn("game/battle/Attack.h:2: game/battle includes game/bullets/Shot.h, a layer above it", out)
 
 
 if __name__ == "__main__":

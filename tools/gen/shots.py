@@ -249,6 +249,11 @@ def own_class(name, kind, cls, fields, k=0):
 POOL_NOVICE = 16
 POOL_HERO = 12
 POOL_ENEMY = 48
+# Heroes whose top tier keeps more in flight (a full squad at star 7 against
+# a standing boss wave peaks at 20 holes, 13 links, 27 of TUYU's and 17
+# support bullets), and the support bullet every hero of a squad fires.
+POOL_HERO_TOP = {'BLACKHOLE': 24, 'KLARA': 16, 'TUYU': 32}
+POOL_SUPPORT = 24
 
 
 def bullet(name, side, sprite_size, hit, pool, novice=False, piercing=False):
@@ -257,7 +262,7 @@ def bullet(name, side, sprite_size, hit, pool, novice=False, piercing=False):
 
 
 def hero_bullet(name, kind):
-    row = bullet('Bullet_' + name, 'PLAYER', [0.35, 0.16], [0.3, 0.16], POOL_HERO, piercing=kind in (
+    row = bullet('Bullet_' + name, 'PLAYER', [0.35, 0.16], [0.3, 0.16], POOL_HERO_TOP.get(name, POOL_HERO), piercing=kind in (
         'Laser', 'Tidal beam', 'Sun ray', 'Prism', 'Sniper'))
     if name in SPECIAL_BULLETS:
         cls, fields, carrier, piercing = SPECIAL_BULLETS[name]
@@ -272,7 +277,7 @@ def bullets():
            for t in range(1, 12)]
     for name, _rarity, _element, _role, _buff, kind in ROSTER:
         out.append(hero_bullet(name, kind))
-    out.append(bullet('Bullet_Support', 'PLAYER', [0.2, 0.2], [0.18, 0.18], POOL_HERO))
+    out.append(bullet('Bullet_Support', 'PLAYER', [0.2, 0.2], [0.18, 0.18], POOL_SUPPORT))
     seed = bullet('Bullet_MIDORI_Seed', 'PLAYER', [0.25, 0.25], [0.2, 0.2], POOL_HERO)
     seed.update({'Class': 'SalvixBulletYura', 'Fields': {'Shooters': SEED_SHOOTERS}, 'Shot': 'MIDORI_SEED_SHOT'})
     out.append(seed)

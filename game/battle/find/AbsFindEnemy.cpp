@@ -32,9 +32,11 @@ bool AbsFindEnemy::CheckEnemyInExcept(const IObject* enemy, const std::vector<in
 
 IObject* AbsFindEnemy::Candidate(const engine::Ref<IObject>& entry, const std::vector<int>* except) {
     IObject* u = entry.get();
-    if (!u || u->HpCurrent() <= 0.0) return nullptr;
-    if (except && CheckEnemyInExcept(u, *except)) return nullptr;
-    return u;
+    return u && Live(*u, except) ? u : nullptr;
+}
+
+bool AbsFindEnemy::Live(const IObject& unit, const std::vector<int>* except) {
+    return unit.HpCurrent() > 0.0 && !(except && CheckEnemyInExcept(&unit, *except));
 }
 
 bool AbsFindEnemy::InFront(engine::Vector3 posStart, engine::Vector3 candidate) const {

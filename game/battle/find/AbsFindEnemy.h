@@ -30,6 +30,7 @@ class AbsFindEnemy : public IFindEnemy {
                             const std::vector<int>* except) = 0;
     // A live candidate, not excluded.
     static IObject* Candidate(const engine::Ref<IObject>& entry, const std::vector<int>* except);
+    static bool Live(const IObject& unit, const std::vector<int>* except);
     // The frontal test: the angle from posStart to the candidate, turned by
     // the shooter's side, must lie outside the 120-degree cone behind the
     // shooter's feet (below a player unit, above an opponent).

@@ -1,20 +1,9 @@
 #include "game/battle/find/FindEnemyNearest.h"
 
-#include "engine/objects/Transform.h"
+#include "game/battle/find/TargetWalk.h"
 
 IObject* FindEnemyNearest::Search(const IObjectList& objects, engine::Vector3 posStart,
                                   const std::vector<int>* except) {
-    IObject* choice = nullptr;
-    float best = 10000.0f;
-    for (const auto& entry : objects) {
-        IObject* u = Candidate(entry, except);
-        if (!u) continue;
-        engine::Vector3 q = u->transform()->position();
-        float s = SqrDistance2D(posStart, q);
-        if (s < best && InFront(posStart, q)) {
-            choice = u;
-            best = s;
-        }
-    }
-    return choice;
+    const auto takes = [&](IObject& u, engine::Vector3 q) { return Live(u, except) && InFront(posStart, q); };
+    return TargetWalk::Nearest(objects, posStart, -1.0f, kMaxSq, TargetWalk::Of(takes));
 }

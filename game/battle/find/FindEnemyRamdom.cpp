@@ -1,19 +1,9 @@
 #include "game/battle/find/FindEnemyRamdom.h"
 
-#include "engine/objects/Transform.h"
-#include "engine/platform/Random.h"
-
-void FindEnemyRamdom::Init(IObject* controller) {
-    AbsFindEnemy::Init(controller);
-    lsEnemyCache.clear();
-}
+#include "game/battle/find/TargetWalk.h"
 
 IObject* FindEnemyRamdom::Search(const IObjectList& objects, engine::Vector3 posStart,
                                  const std::vector<int>* except) {
-    lsEnemyCache.assign(objects.begin(), objects.end());
-    engine::Random::Shuffle(lsEnemyCache);
-    for (const auto& entry : lsEnemyCache)
-        if (IObject* u = Candidate(entry, except); u && InFront(posStart, u->transform()->position()))
-            return u;
-    return nullptr;
+    const auto takes = [&](IObject& u, engine::Vector3 q) { return Live(u, except) && InFront(posStart, q); };
+    return TargetWalk::FirstShuffled(objects, TargetWalk::Of(takes));
 }

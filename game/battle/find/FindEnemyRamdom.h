@@ -3,15 +3,9 @@
 #include "game/battle/find/AbsFindEnemy.h"
 
 // A random live enemy in front of the shooter: the list shuffled with the
-// seeded source, then its first fit. One cache list serves every search.
+// seeded source, then its first fit.
 class FindEnemyRamdom : public AbsFindEnemy {
-  public:
-    void Init(IObject* controller) override;
-
   protected:
     IObject* Search(const IObjectList& objects, engine::Vector3 posStart,
                     const std::vector<int>* except) override;
-
-  private:
-    IObjectList lsEnemyCache;
 };

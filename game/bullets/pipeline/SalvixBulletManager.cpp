@@ -2,6 +2,7 @@
 
 #include "game/bullets/pipeline/SalvixBullet.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
+#include "game/bullets/pipeline/TargetQuery.h"
 
 void SalvixBulletManager::AddBullet(SalvixBullet* bullet) {
     if (!bullet || bullet->m_listIndex >= 0) return;
@@ -46,6 +47,7 @@ void SalvixBulletManager::UpdateBullets() {
     if (m_bulletUpdates.empty() || Count() == 0) return;
     Compact();
     m_running = true;
+    const TargetQuery::StepScope queries;  // units hold still while bullets move
     for (std::size_t p = 0; p < m_bulletUpdates.size(); ++p) {
         std::shared_ptr<IUpdateBullet> pass = m_bulletUpdates[p];  // a pass may install another list
         if (pass) pass->Update(m_bulletList);

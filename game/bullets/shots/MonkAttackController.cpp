@@ -11,9 +11,8 @@ void MonkAttackController::Init() {
     AbsAttackPlayerController::Init();
     _isEnableLaser = false;
     for (std::size_t i = 0; i < lsWave.size(); ++i) {
-        SalvixBaseShot* shot = lsWave[i].wave;
-        if (!shot) continue;
-        if (!MonkShot(i)) continue;  // refused at load; never fired
+        SalvixMonkShot* shot = MonkShot(i);
+        if (!shot) continue;  // none, or refused at load: never fired
         // Off and on again: the disable hook ends whatever the last life left running.
         shot->SetEnabled(false);
         shot->SetEnabled(true);

@@ -9,6 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/objects/Template.h"
 #include "engine/routines/Routine.h"
+#include "game/battle/IShotPattern.h"
 #include "game/bullets/pipeline/SalvixBehaviour.h"
 
 namespace engine {
@@ -24,11 +25,8 @@ class SalvixBullet;
 // each its motion through ShotBullet and can hand it to a timed release.
 // Angles are degrees, 0 along +y, counter-clockwise (270 along +x).
 // Main thread only.
-class SalvixBaseShot : public SalvixBehaviour {
+class SalvixBaseShot : public SalvixBehaviour, public IShotPattern {
   public:
-    // Damage each bullet carries; the attack bridge writes it after Init
-    // (the unit's attack value times the attack's damage rate).
-    float m_Damage = 0.0f;
     engine::Transform* m_TransShoot = nullptr;  // the muzzle
     engine::Template m_bulletTemplate;          // none: the shot fires nothing
     int m_bulletNum = 10;
@@ -62,11 +60,8 @@ class SalvixBaseShot : public SalvixBehaviour {
 
     bool shooting() const { return m_shooting; }
 
-    // Binds the pattern to its unit; index picks the unit's muzzle. Called at
-    // every set-up of the unit.
-    virtual void Init(IObject* unit, int index);
-    // Fires the pattern once.
-    virtual void Shoot() = 0;
+    // Binds the pattern to its unit and finds its shot-sound component.
+    void Init(IObject* unit, int index) override;
     // Gives one pooled bullet its motion (nothing for nullptr), then one run
     // of the shot sound.
     virtual void ShotBullet(SalvixBullet* bullet, float speed, float angle, bool homing, float timeHomming,

@@ -2,7 +2,7 @@
 
 #include "engine/objects/Transform.h"
 #include "game/battle/AbsPlayerController.h"
-#include "game/bullets/pipeline/ShotEffects.h"
+#include "game/battle/ShotEffects.h"
 
 void SalvixBladeDancerShoot::Shoot() {
     SalvixLinearPlayerShot::Shoot();

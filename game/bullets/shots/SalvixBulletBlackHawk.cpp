@@ -3,8 +3,8 @@
 #include "engine/objects/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/AbsPlayerController.h"
+#include "game/battle/ShotEffects.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
-#include "game/bullets/pipeline/ShotEffects.h"
 #include "game/bullets/shots/NestedShot.h"
 #include "game/bullets/shots/SalvixBulletPlayerShot.h"
 

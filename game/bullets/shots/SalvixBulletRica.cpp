@@ -3,8 +3,8 @@
 #include "engine/objects/Transform.h"
 #include "game/battle/IObject.h"
 #include "game/battle/PoolObjectManager.h"
+#include "game/battle/ShotEffects.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
-#include "game/bullets/pipeline/ShotEffects.h"
 
 void SalvixBulletRica::OnEnable() {
     SalvixBulletPlayer::OnEnable();

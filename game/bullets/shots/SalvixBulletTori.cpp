@@ -3,6 +3,7 @@
 #include "engine/objects/Transform.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/bullets/pipeline/SalvixTimer.h"
+#include "game/bullets/pipeline/TargetQuery.h"
 
 namespace {
 constexpr float kTurnWithoutRate = 360.0f;
@@ -36,21 +37,9 @@ void SalvixBulletTori::UpdateFindTarget() {
 
 engine::Transform* SalvixBulletTori::FindNearestTarget() {
     AbsPlayerController* owner = playerController.get();
-    if (!owner || !owner->Competitor) return nullptr;
-    const engine::Vector3 at = cachedTransform()->position();
-    engine::Transform* best = nullptr;
-    float bestSq = 0.0f;
-    for (const auto& entry : *owner->Competitor) {
-        IObject* u = entry.get();
-        if (!u || !u->transform()) continue;
-        const engine::Vector3 p = u->transform()->position();
-        const float sq = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
-        if (!best || sq < bestSq) {
-            best = u->transform();
-            bestSq = sq;
-        }
-    }
-    return best;
+    IObject* u =
+        owner ? TargetQuery::NearestCompetitor(*owner, cachedTransform()->position(), false) : nullptr;
+    return u ? u->transform() : nullptr;
 }
 
 void SalvixBulletTori::OnCollider(IObject* unit) {

@@ -1,9 +1,9 @@
 #include "game/bullets/shots/SalvixBulletVioletSub.h"
 
 #include "engine/objects/Transform.h"
+#include "game/battle/ShotEffects.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
 #include "game/bullets/pipeline/SalvixTimer.h"
-#include "game/bullets/pipeline/ShotEffects.h"
 
 void SalvixBulletVioletSub::OnEnable() {
     SalvixBulletPlayer::OnEnable();

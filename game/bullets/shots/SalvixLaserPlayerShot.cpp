@@ -4,7 +4,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/Physics2D.h"
 #include "game/battle/AbsPlayerController.h"
-#include "game/bullets/pipeline/ShotEffects.h"
+#include "game/battle/ShotEffects.h"
 #include "game/bullets/shots/LaserBeam.h"
 #include "game/core/Context.h"
 #include "game/core/Yielders.h"

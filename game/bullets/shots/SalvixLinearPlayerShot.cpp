@@ -2,9 +2,9 @@
 
 #include "engine/objects/Transform.h"
 #include "engine/platform/Log.h"
+#include "game/battle/ShotEffects.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
 #include "game/bullets/pipeline/SalvixTransformExtention.h"
-#include "game/bullets/pipeline/ShotEffects.h"
 #include "game/core/Yielders.h"
 
 void SalvixLinearPlayerShot::Shoot() {

@@ -2,7 +2,7 @@
 
 #include "engine/objects/Transform.h"
 #include "engine/platform/Random.h"
-#include "game/bullets/pipeline/ShotEffects.h"
+#include "game/battle/ShotEffects.h"
 #include "game/core/Yielders.h"
 
 void SalvixPeniShot::Shoot() {

@@ -4,7 +4,7 @@
 #include "engine/objects/Transform.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/AbsPlayerMusicController.h"
-#include "game/bullets/pipeline/ShotEffects.h"
+#include "game/battle/ShotEffects.h"
 #include "game/bullets/shots/ISetPosLightning.h"
 #include "game/bullets/shots/SalvixBulletPikaLightning.h"
 #include "game/core/Yielders.h"

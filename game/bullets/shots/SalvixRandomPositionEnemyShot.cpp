@@ -5,8 +5,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "game/battle/ShotEffects.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
-#include "game/bullets/pipeline/ShotEffects.h"
 #include "game/core/Yielders.h"
 
 void SalvixRandomPositionEnemyShot::Init(IObject* unit, int index) {

@@ -1,7 +1,7 @@
 #include "game/bullets/shots/SalvixRazeShot.h"
 
+#include "game/battle/ShotEffects.h"
 #include "game/bullets/pipeline/SalvixTransformExtention.h"
-#include "game/bullets/pipeline/ShotEffects.h"
 
 void SalvixRazeShot::Shoot() {
     SalvixHommingPlayerShot::Shoot();

@@ -9,7 +9,8 @@
 #include "engine/time/Time.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/PoolObjectManager.h"
-#include "game/bullets/pipeline/ShotEffects.h"
+#include "game/battle/ShotEffects.h"
+#include "game/bullets/pipeline/TargetQuery.h"
 #include "game/bullets/shots/LaserBeam.h"
 
 SalvixToraShot::~SalvixToraShot() = default;
@@ -76,21 +77,8 @@ bool SalvixToraShot::ShootLaser() {
 }
 
 IObject* SalvixToraShot::FindNearestTarget() const {
-    if (!playerController || !playerController->Competitor || !muzzle) return nullptr;
-    const engine::Vector3 from = muzzle->transform()->position();
-    IObject* best = nullptr;
-    float bestSq = 0.0f;
-    for (const auto& entry : *playerController->Competitor) {
-        IObject* u = entry.get();
-        if (!u || u->IsDie() || !u->transform()) continue;
-        const engine::Vector3 p = u->transform()->position();
-        const float sq = (p.x - from.x) * (p.x - from.x) + (p.y - from.y) * (p.y - from.y);
-        if (!best || sq < bestSq) {
-            best = u;
-            bestSq = sq;
-        }
-    }
-    return best;
+    if (!playerController || !muzzle) return nullptr;
+    return TargetQuery::NearestCompetitor(*playerController, muzzle->transform()->position(), true);
 }
 
 void SalvixToraShot::DealDamage(IObject* target) {

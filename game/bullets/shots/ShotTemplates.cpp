@@ -15,12 +15,12 @@
 #include "engine/render/LightningBolt.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/ShotEffects.h"
 #include "game/battle/ShotPatternCatalog.h"
 #include "game/battle/fx/AutoDestroy.h"
 #include "game/bullets/pipeline/BulletHideController.h"
 #include "game/bullets/pipeline/SalvixBulletEnemy.h"
 #include "game/bullets/pipeline/SalvixBulletPlayer.h"
-#include "game/bullets/pipeline/ShotEffects.h"
 #include "game/bullets/shots/AttackControllers.h"
 #include "game/bullets/shots/BulletColorNovice.h"
 #include "game/bullets/shots/LaserEnemy.h"
@@ -974,7 +974,6 @@ struct Registry {
     std::vector<InitializePool> pools;
     std::map<std::string, std::string, std::less<>> bulletClass;    // bullet -> class ("" plain)
     std::map<std::string, std::string, std::less<>> patternBullet;  // player pattern -> its bullet
-    std::map<std::string, std::string, std::less<>> patternClass;   // pattern -> its class
     std::vector<BulletSpec> carriers;                               // bullets with a nested shot
 };
 Registry& State() {
@@ -1151,18 +1150,20 @@ void LoadPatterns(Registry& r, const char* file, engine::GameObject& probe) {
                 continue;
             }
             r.patterns.push_back(p.id);
-            r.patternClass[p.id] = p.cls;
             if (p.player) r.patternBullet[p.id] = p.bullet;
             auto pattern = std::make_shared<const PatternSpec>(std::move(p));
-            ShotPatternCatalog::Register(pattern->id, [pattern](engine::GameObject& unit) -> SalvixBaseShot* {
-                ConfigReader quiet(pattern->id);
-                ConfigObject f(quiet, pattern->fields.get(), "");
-                SalvixBaseShot* s = (*pattern->applier)(unit, f);
-                const engine::Template bullet(pattern->bullet);
-                s->m_bulletTemplate = bullet;  // a copy keeps the room the reader made
-                s->audioShoot = pattern->sound;
-                return s;
-            });
+            ShotPatternCatalog::Register(
+                pattern->id,
+                [pattern](engine::GameObject& unit) -> IShotPattern* {
+                    ConfigReader quiet(pattern->id);
+                    ConfigObject f(quiet, pattern->fields.get(), "");
+                    SalvixBaseShot* s = (*pattern->applier)(unit, f);
+                    const engine::Template bullet(pattern->bullet);
+                    s->m_bulletTemplate = bullet;  // a copy keeps the room the reader made
+                    s->audioShoot = pattern->sound;
+                    return s;
+                },
+                pattern->cls);
         }
     }
     r.clean = Report(reader) && r.clean;
@@ -1205,13 +1206,18 @@ bool ShotTemplates::RegisterAll() {
     return r.clean;
 }
 
+// A unit or enemy template read before anything here ran still finds every
+// authored pattern: the battle's catalog loads them through this loader, set
+// before main. Nothing below the shots names this object, so game/CMakeLists.txt
+// keeps it in every program that links the game.
+extern "C" {
+extern const bool ms_shot_catalog_loader;
+const bool ms_shot_catalog_loader = (ShotPatternCatalog::SetLoader(&ShotTemplates::RegisterAll), true);
+}
+
 bool ShotTemplates::CheckPatternName(ConfigReader& reader, const std::string& row, const std::string& field,
                                      const std::string& id) {
-    RegisterAll();
-    if (id.empty() || ShotPatternCatalog::Has(id)) return true;
-    reader.Error(row, field,
-                 "\"" + id + "\" is not a shot pattern of shots/PlayerShots.json or shots/EnemyShots.json");
-    return false;
+    return ShotPatternCatalog::CheckPatternName(reader, row, field, id);
 }
 
 const std::vector<std::string>& ShotTemplates::ClassNames() {
@@ -1224,10 +1230,7 @@ const std::vector<std::string>& ShotTemplates::ClassNames() {
 }
 
 const std::string& ShotTemplates::PatternClass(std::string_view id) {
-    static const std::string none;
-    RegisterAll();
-    auto it = State().patternClass.find(id);
-    return it == State().patternClass.end() ? none : it->second;
+    return ShotPatternCatalog::PatternClass(id);
 }
 
 const std::vector<InitializePool>& ShotTemplates::InitialPools() {

@@ -5,8 +5,8 @@
 #include "game/battle/HeroParameterManager.h"
 #include "game/battle/PoolObjectManager.h"
 #include "game/battle/ScenePlayController.h"
+#include "game/battle/ShotEffects.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
-#include "game/bullets/pipeline/ShotEffects.h"
 #include "game/bullets/shots/ShotTemplates.h"
 
 engine::Camera* ModeSceneSetup::Prepare(engine::Camera* camera) {

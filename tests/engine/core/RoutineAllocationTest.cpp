@@ -63,6 +63,24 @@ TEST_F(RoutineAllocationTest, ARoutineStartedAfterALikeOneEndedAllocatesNothing)
     EXPECT_EQ(made, 0);
 }
 
+// A battle's routines alive at once wander up and down and now and then reach
+// a new high well after warm-up (chains of strikes overlapping): a high a
+// little above the warm one still takes nothing from the heap.
+TEST_F(RoutineAllocationTest, ANewHighOfRoutinesAliveAtOnceAllocatesNothingOnceWarm) {
+    auto* shooter = GameObject::Create("Shooter")->AddComponent<Shooter>();
+    auto wave = [&](int count) {
+        for (int i = 0; i < count; ++i) shooter->StartRoutine(shooter->Volley(1 + i % 3));
+        app.StepSeconds(0.5);
+    };
+    for (int count : {10, 40, 25}) wave(count);
+    ASSERT_EQ(RoutineScheduler::Current()->RoutineCount(), 0u);
+    const long made = MainThreadAllocations::During([&] {
+        for (int count : {30, 44, 20, 48}) wave(count);
+    });
+    EXPECT_EQ(RoutineScheduler::Current()->RoutineCount(), 0u);
+    EXPECT_EQ(made, 0);
+}
+
 // A lambda coroutine keeps its captures in the routine's own frame: they
 // outlive the lambda passed in, go when the routine is stopped, and a warm
 // start takes nothing from the heap.

@@ -156,7 +156,7 @@ TEST_F(FieldScreenshotTest, ABossStageDrawsItsHoledRingSpiralTextPictureAndBeam)
         boss->muzzles.push_back(engine::GameObject::Create("Muzzle", boss->transform())->transform());
     std::vector<SalvixBaseShot*> shots;
     for (int i = 0; i < 4; ++i) {
-        SalvixBaseShot* s = ShotPatternCatalog::Make(ids[i], *boss->gameObject());
+        auto* s = static_cast<SalvixBaseShot*>(ShotPatternCatalog::Make(ids[i], *boss->gameObject()));
         ASSERT_NE(s, nullptr) << ids[i];
         s->Init(boss, i);
         s->m_Damage = 1.0f;

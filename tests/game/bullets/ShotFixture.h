@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "game/battle/AbsAttackPlayerController.h"
 #include "game/battle/DirectionObject.h"
+#include "game/battle/IEnemyShotOwner.h"
 #include "game/battle/InterfacePlayerController.h"
 #include "game/battle/ScenePlayController.h"
 #include "game/battle/StateParameterPlayer.h"
@@ -31,7 +32,6 @@
 #include "game/bullets/pipeline/SalvixObjectPool.h"
 #include "game/bullets/pipeline/SalvixTimer.h"
 #include "game/bullets/shots/BulletAutoRelease.h"
-#include "game/bullets/shots/IEnemyShotOwner.h"
 #include "game/bullets/shots/ShotTemplates.h"
 #include "game/core/Context.h"
 

@@ -52,7 +52,7 @@ TEST_F(ShotTemplatesTest, AHeroBuiltFromItsTemplateFiresItsAuthoredBullets) {
     unit->Competitor = opponents;
     auto* attack = static_cast<AbsAttackPlayerController*>(unit->attackController);
     ASSERT_FALSE(attack->lsWave.empty());
-    SalvixBaseShot* shot = attack->lsWave[0].wave;
+    auto* shot = static_cast<SalvixBaseShot*>(attack->lsWave[0].wave);
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->m_bulletTemplate.name(), "Bullet_JEEN");
     EXPECT_FLOAT_EQ(shot->m_Damage, unit->DPS() * attack->lsWave[0].damageRate);
@@ -76,7 +76,7 @@ TEST_F(ShotTemplatesTest, TheBeamHeroesStrikeAnEnemyInFrontOfThemWithTheirAuthor
         unit->Competitor = opponents;
         auto* attack = static_cast<AbsAttackPlayerController*>(unit->attackController);
         ASSERT_FALSE(attack->lsWave.empty());
-        SalvixBaseShot* beam = attack->lsWave[0].wave;
+        auto* beam = static_cast<SalvixBaseShot*>(attack->lsWave[0].wave);
         EXPECT_TRUE(dynamic_cast<LaserPlayer*>(beam) || dynamic_cast<SalvixLaserPlayerShot*>(beam));
         beam->Shoot();
         app.StepSeconds(0.5);

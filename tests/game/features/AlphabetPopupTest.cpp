@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/config/SubsystemConfig.h"
 #include "game/core/EventGlobalManager.h"
@@ -109,6 +110,34 @@ TEST_F(AlphabetPopupTest, ADropHoldsARandomLetterOnlyWhileTheEventIsOpen) {
     Letters(std::vector<bool>(7, false));
     EventGlobalManager::Instance()->DropBall.Raise();
     EXPECT_EQ(AlphabetActions::Held(*profile), 0);
+}
+
+TEST_F(AlphabetPopupTest, TheRewardRowMovesAtItsSpeedToTheNextRewardAndASecondMoveTurnsFromWhereItGot) {
+    constexpr float kFrameMove = PopupAlphabet::kMoveSpeed / 60;  // one frame's travel
+    PopupAlphabet* popup = PopupAlphabet::Show();
+    engine::ui::RectTransform& row = *popup->content;
+    auto x = [&] { return row.anchoredPosition().x; };
+    // From 0 to the first reward's place, 385, at 2000 units a second.
+    app.StepSeconds(0.1);
+    EXPECT_NEAR(x(), 200.0f, kFrameMove + 1);
+    app.StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(x(), 385.0f);
+
+    auto exchange = [&] {
+        Letters(std::vector<bool>(7, true));
+        popup->LoadUI();
+        ASSERT_TRUE(Tap(popup->btnCollect.get()));
+    };
+    exchange();  // toward 192.5
+    app.StepSeconds(0.05);
+    const float got = x();
+    EXPECT_NEAR(got, 385.0f - 100.0f, kFrameMove + 1);
+    exchange();  // toward 0, from where the row is
+    app.Step();
+    EXPECT_LT(x(), got);
+    EXPECT_GT(x(), got - kFrameMove - 1) << "no jump";
+    app.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(x(), 0.0f);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/Easing.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/config/CheckinRewardConfig.h"
 #include "game/config/QuestSystemConfig.h"
@@ -218,6 +220,33 @@ TEST_F(CheckInScreensTest, NewbieEventDaysOpenByTheDayIndexScrollTowardTodayAndC
     app.StepSeconds(0.6);
     EXPECT_FALSE(popup->toggleGroup[1]->gameObject()->activeSelf());
     EXPECT_TRUE(popup->toggleGroup[0]->gameObject()->activeSelf());
+}
+
+TEST_F(CheckInScreensTest, TheNewbieDaysListGlidesToTodayAndASecondScrollTurnsFromWhereItGot) {
+    O().RegisterTime = app.clock().Now().AddDays(-7);  // 7 / 14 = 0.5: the list goes to 0.75
+    PopupNewbieEvent* popup = PopupNewbieEvent::Show();
+    CheckInRewardPanel& panel = *popup->checkinPanel;
+    engine::ui::ScrollRect& scroll = *panel.scrolLRect;
+    const float ease = engine::Easing::Evaluate(engine::Tweens::defaultEase(), 0.5f);
+    app.StepSeconds(0.125);
+    EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.75f * ease, 0.05f) << "half way in time";
+    app.StepSeconds(0.15);
+    EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0.75f) << "ends exactly on today";
+    app.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0.75f) << "and stays";
+
+    // A second scroll while one runs turns back from where the first one got.
+    panel.Init(CheckInActions::NewbieEventDays(), 0.0f);
+    app.StepSeconds(0.1);
+    panel.Init(CheckInActions::NewbieEventDays(), 0.75f);
+    const float turned = scroll.horizontalNormalizedPosition();
+    EXPECT_GT(turned, 0.05f);
+    EXPECT_LT(turned, 0.7f);
+    app.Step();
+    EXPECT_GT(scroll.horizontalNormalizedPosition(), turned) << "no jump back to the first target";
+    EXPECT_LT(scroll.horizontalNormalizedPosition(), turned + 0.1f);
+    app.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0.75f);
 }
 
 }  // namespace

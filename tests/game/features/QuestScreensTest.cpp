@@ -16,10 +16,13 @@
 #include "game/features/PopupDailyQuest.h"
 #include "game/features/PopupWeeklyQuest.h"
 #include "game/features/QuestItem.h"
+#include "game/features/ScreenMission.h"
 #include "game/features/WeeklyQuestGroup.h"
 #include "game/features/WeeklyQuestTab.h"
+#include "game/ui/PanelInstance.h"
 #include "game/ui/UILabel.h"
 #include "game/ui/UIScrollview.h"
+#include "game/ui/UIShortcutButton.h"
 #include "tests/game/features/TimedFeatureFixture.h"
 
 namespace {
@@ -202,6 +205,50 @@ TEST_F(QuestScreensTest, TheChainsLastStepOpensTheMasterRowWhichMovesToTheNextCh
     EXPECT_TRUE(group.masterItem->claimedObj->activeSelf());
     EXPECT_EQ(group.masterItem->descLb->text(), Localization::Get(KEY_LOCALIZATION::ChainQuestAllDone));
     EXPECT_FALSE(Q().FinishChainQuestTemplate());
+}
+
+TEST_F(QuestScreensTest, ARowsShortcutShowsItsFeaturesLockAndOnlyAnOpenFeatureNavigates) {
+    profile->Campaign->HighestStageAllZone =
+        211;  // player level 22: missions (20) open, drone search (25) not
+    PanelInstance::Register<ScreenMission>(UI_PANEL::MissionScreen);
+    for (QUEST q : {QUEST::WeeklyMission57_1, QUEST::WeeklyDrone1})
+        if (!Q().GetQuest(q)) Q().AllQuests.emplace_back(q);
+    auto* popup = OpenPopup(&PopupWeeklyQuest::Show);
+    ASSERT_NE(popup, nullptr);
+    struct Case {
+        QUEST_TEMPLATE set;
+        QUEST quest;
+        bool locked;
+        UI_PANEL opens;
+    };
+    for (Case c :
+         {Case{QUEST_TEMPLATE::WeeklyMission57, QUEST::WeeklyMission57_1, false, UI_PANEL::MissionScreen},
+          Case{QUEST_TEMPLATE::WeeklyDrone, QUEST::WeeklyDrone1, true, UI_PANEL::DroneSearchScreen}}) {
+        SCOPED_TRACE(EnumName(c.quest));
+        popup->group->Init(QuestTemplate(c.set, app.clock().Now().AddDays(3)));
+        QuestItem* row = RowOf(*popup->group->questView, c.quest);
+        ASSERT_NE(row, nullptr);
+        UIShortcutButton& go = *row->shortcutBtn;
+        ASSERT_TRUE(go.gameObject()->activeInHierarchy()) << "half done: the row offers its feature";
+        EXPECT_EQ(go.lockObj->activeSelf(), c.locked);
+        EXPECT_EQ(go.QuantityLb->text() == Localization::Get(std::string_view("GoTo")), !c.locked)
+            << go.QuantityLb->text();
+        ASSERT_TRUE(Tap(&go));
+        app.StepSeconds(0.6);
+        EXPECT_EQ(WarningShows(), c.locked);
+        EXPECT_EQ(Open<UIPanel>(c.opens) != nullptr, !c.locked);
+        EXPECT_EQ(popup->IsOpen(), c.locked) << "navigating closes the quest list";
+        if (!c.locked) {
+            Open<UIPanel>(c.opens)->Close();
+            popup = OpenPopup(&PopupWeeklyQuest::Show);
+        }
+    }
+    // The feature opens: the same row, drawn again, drops its lock.
+    profile->Campaign->HighestStageAllZone = 300;
+    popup->group->Refresh();
+    QuestItem* drone = RowOf(*popup->group->questView, QUEST::WeeklyDrone1);
+    ASSERT_NE(drone, nullptr);
+    EXPECT_FALSE(drone->shortcutBtn->lockObj->activeSelf());
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/BattlePassConfig.h"
 #include "game/config/CampaignConfig.h"
 #include "game/config/ProductConfig.h"
 #include "game/config/QuestSystemConfig.h"
 #include "game/core/Context.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/data/BattlePassData.h"
 #include "game/data/BuffData.h"
 #include "game/data/CampaignData.h"
 #include "game/data/DataManager.h"
@@ -22,6 +24,7 @@
 #include "game/data/ProductData.h"
 #include "game/data/TutorialData.h"
 #include "game/data/ZoneData.h"
+#include "game/features/BattlePassStatusBar.h"
 #include "game/features/DamageHeroItem.h"
 #include "game/features/NoviceCountItem.h"
 #include "game/features/ProgressionLinks.h"
@@ -384,4 +387,25 @@ TEST_F(ScreenMainTest, TheStageTimerRingFollowsTheSecondsPlayed) {
     StageInfoNode& node = *screen->StageInfoController->Nodes[1];
     EXPECT_TRUE(node.imgTimeRed->enabled());
     EXPECT_FLOAT_EQ(node.imgTimeRed->fillAmount(), 0.25f);
+}
+
+TEST_F(ScreenMainTest, ThePassButtonShowsTheLevelAndExperienceAndFollowsEveryGain) {
+    BattlePassData& pass = *profile->BattlePass;
+    pass.CurrentLevel = 3;
+    pass.CurrentExp = 40;
+    const int need = config->BattlePassCfg->GetExpNeed(3);
+    ASSERT_GT(need, 60);
+    screen->passStatusBar->Init();
+    EXPECT_EQ(screen->passStatusBar->levelLabel->text(), "4") << "the plain level number";
+    EXPECT_EQ(screen->passStatusBar->expLabel->text(), "40/" + std::to_string(need));
+    // A gain elsewhere (an alphabet exchange) reaches the main screen on the pass's signal.
+    pass.DoAction(QUEST_ACTION::COLLECT_ALPHABET);
+    EXPECT_EQ(screen->passStatusBar->expLabel->text(),
+              std::to_string(40 + config->BattlePassCfg->GetExpByAction(QUEST_ACTION::COLLECT_ALPHABET)) +
+                  "/" + std::to_string(need));
+    // A level bought up to the last (announced on the quest signal): "MAX" and a full bar.
+    pass.CurrentLevel = config->BattlePassCfg->GetMaxLevel() - 1;
+    EventGlobalManager::Instance()->OnUpdateQuest.Raise();
+    EXPECT_EQ(screen->passStatusBar->expLabel->text(), Localization::Get(KEY_LOCALIZATION::MAX));
+    EXPECT_FLOAT_EQ(screen->passStatusBar->expbar->value, 1.0f);
 }

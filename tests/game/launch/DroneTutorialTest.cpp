@@ -1,4 +1,4 @@
-#include "LaunchFixture.h"
+#include "TutorialLaunchFixture.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -17,30 +17,8 @@ using namespace launch_test;
 
 namespace {
 
-class DroneTutorialTest : public LaunchTest {
+class DroneTutorialTest : public TutorialLaunchTest {
   protected:
-    bool Tap(engine::GameObject* go) {
-        if (!go) return false;
-        const auto r = engine::ui::EventSystem::Tap(go);
-        EXPECT_TRUE(r.clicked) << go->name() << " " << r.error;
-        app->StepSeconds(0.7);
-        return r.clicked;
-    }
-    int Step() const { return TutorialHelper::ShowingStep(); }
-    // A guide text step: taps until the next step shows (the first tap may only finish the typing).
-    void TapText() {
-        const int step = Step();
-        PopupTutorial* tut = PopupTutorial::instance.get();
-        ASSERT_NE(tut, nullptr);
-        for (int i = 0; i < 3 && Step() == step && TutorialHelper::ShowingTut() == Tutorial::DroneTut; ++i) {
-            engine::ui::Button* text =
-                tut->TextButtonFull && tut->TextButtonFull->gameObject()->activeInHierarchy()
-                    ? tut->TextButtonFull.get()
-                    : tut->TextButtonPopup.get();
-            ASSERT_NE(text, nullptr);
-            Tap(text->gameObject());
-        }
-    }
     // The first object of that name under t (depth first).
     static engine::GameObject* Named(engine::Transform* t, const std::string& name) {
         if (!t) return nullptr;
@@ -60,20 +38,7 @@ class DroneTutorialTest : public LaunchTest {
 // tutorial at the next launch and follows it from the main screen's menu to
 // the first claim.
 TEST_F(DroneTutorialTest, TheDroneTutorialLeadsFromTheMenuToTheFirstClaim) {
-    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
-    TapIntoMainScene();
-    FinishAllTutorials();
-    UserProfile* user = UserProfile::Peek();
-    user->TutData->Data[Tutorial::DroneTut] = 0;
-    user->TutData->Save(true);
-    user->Campaign->HighestStageAllZone = 300;
-    user->Campaign->Save(true);
-    app->clock().Advance(30.0);
-    const engine::DateTime quit = Now();
-    EndRun();
-
-    StartRun(quit.AddSeconds(60));
-    TapIntoMainScene();
+    MeetAtNextLaunch(Tutorial::DroneTut, 300);
     ASSERT_EQ(TutorialHelper::ShowingTut(), Tutorial::DroneTut);
     ASSERT_EQ(Step(), 0);
     TapText();  // 0: the guide

@@ -2,7 +2,7 @@
 #include "engine/time/Application.h"
 #include "engine/ui/Text.h"
 #include "game/battle/PoolObjectManager.h"
-#include "game/bullets/pipeline/ShotEffects.h"
+#include "game/battle/ShotEffects.h"
 #include "game/core/DamageInTraining.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/CampaignData.h"

@@ -1,4 +1,4 @@
-#include "game/bullets/pipeline/ShotEffects.h"
+#include "game/battle/ShotEffects.h"
 
 #include <memory>
 #include <optional>

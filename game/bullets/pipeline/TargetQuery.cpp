@@ -1,0 +1,189 @@
+#include "game/bullets/pipeline/TargetQuery.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/objects/Transform.h"
+#include "engine/platform/Random.h"
+#include "game/bullets/pipeline/CheckColliderWithObject.h"
+#include "game/bullets/pipeline/OverlapBox.h"
+
+namespace {
+// Beyond this the float rounding of a box edge could pass a unit the walk
+// would see: such a list is walked in full.
+constexpr float kGridReach = 1e4f;
+constexpr float kSlack = 0.01f;
+
+// One list as the step found it.
+struct Copy {
+    const IObjectList* list = nullptr;
+    const engine::Ref<IObject>* data = nullptr;
+    std::size_t size = 0;
+    std::uint64_t step = 0;
+    std::vector<engine::Vector3> positions;
+    std::vector<std::uint8_t> present;   // destroyed or without a transform when copied: never a target
+    std::vector<std::uint8_t> canCheck;  // present with a finite position
+    std::vector<OverlapBox> points;
+    std::vector<std::uint32_t> order;
+    CheckColliderWithObject grid;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    float startReach = 1.0f;
+    bool gridSafe = true;
+
+    void Take(const IObjectList& from, std::uint64_t stepNow);
+};
+
+struct Steps {
+    std::uint64_t step = 0;
+    bool open = false;
+    bool useCopies = true;
+    std::vector<std::unique_ptr<Copy>> copies;
+};
+
+Steps& State() {
+    static Steps s;
+    return s;
+}
+
+bool Finite(engine::Vector3 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+bool Near(engine::Vector3 p) {
+    return std::fabs(p.x) < kGridReach && std::fabs(p.y) < kGridReach;
+}
+
+void Copy::Take(const IObjectList& from, std::uint64_t stepNow) {
+    list = &from;
+    data = from.data();
+    size = from.size();
+    step = stepNow;
+    positions.resize(size);
+    present.resize(size);
+    canCheck.resize(size);
+    points.resize(size);
+    bool any = false;
+    gridSafe = true;
+    std::size_t live = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        IObject* u = from[i].get();
+        const bool has = u && u->transform();
+        const engine::Vector3 p = has ? u->transform()->position() : engine::Vector3{};
+        positions[i] = p;
+        present[i] = has ? 1 : 0;
+        canCheck[i] = has && Finite(p) ? 1 : 0;
+        points[i] = {p.x, p.y, 0.0f, 0.0f};
+        if (!canCheck[i]) continue;
+        if (!Near(p)) gridSafe = false;
+        if (!any) {
+            minX = maxX = p.x, minY = maxY = p.y;
+            any = true;
+        } else {
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        ++live;
+    }
+    grid.Build(points.data(), canCheck.data(), size, CheckColliderWithObject::Search::Auto);
+    const float w = std::max(maxX - minX, 1e-3f), h = std::max(maxY - minY, 1e-3f);
+    startReach = live ? std::max(std::sqrt(w * h / static_cast<float>(live)), kSlack * 10.0f) : 1.0f;
+}
+
+// The step's copy of list, made on first use.
+Copy& CopyOf(const IObjectList& list) {
+    Steps& s = State();
+    Copy* spare = nullptr;
+    for (auto& c : s.copies) {
+        if (c->step == s.step && c->list == &list) {
+            if (c->data == list.data() && c->size == list.size()) return *c;
+            spare = c.get();  // changed within the step: copy it again
+            break;
+        }
+        if (!spare && c->step != s.step) spare = c.get();
+    }
+    if (!spare) spare = s.copies.emplace_back(std::make_unique<Copy>()).get();
+    spare->Take(list, s.step);
+    return *spare;
+}
+
+}  // namespace
+
+TargetQuery::StepScope::StepScope() {
+    Steps& s = State();
+    ++s.step;
+    s.open = s.useCopies;
+    if (s.open) TargetWalk::Install(&TargetQuery::Nearest, &TargetQuery::FirstShuffled);
+}
+
+TargetQuery::StepScope::~StepScope() {
+    State().open = false;
+    TargetWalk::Install(nullptr, nullptr);
+}
+
+bool TargetQuery::InStep() {
+    return State().open;
+}
+
+void TargetQuery::SetCopies(bool on) {
+    State().useCopies = on;
+}
+
+IObject* TargetQuery::Nearest(const IObjectList& list, engine::Vector3 from, float minSq, float maxSq,
+                              TargetWalk::Test test) {
+    if (!InStep()) return TargetWalk::PlainNearest(list, from, minSq, maxSq, test);
+    const Copy& c = CopyOf(list);
+    IObject* best = nullptr;
+    float limit = maxSq;
+    // Entries in ascending order, as the plain walk meets them: the first of equal ones stays.
+    auto visit = [&](std::size_t j) {
+        const engine::Vector3 q = c.positions[j];
+        const float s = TargetWalk::SqrDistance(from, q);
+        if (!(s > minSq && s < limit)) return;
+        IObject* u = (*c.list)[j].get();
+        if (u && test(*u, q)) {
+            best = u;
+            limit = s;
+        }
+    };
+    if (!c.grid.usesGrid() || !c.gridSafe || !Finite(from) || !Near(from)) {
+        for (std::size_t j = 0; j < c.size; ++j)
+            if (c.canCheck[j]) visit(j);
+        return best;
+    }
+    // Boxes growing around `from` until the nearest found is nearer than any unit left out.
+    for (float r = c.startReach;; r *= 2.0f) {
+        best = nullptr;
+        limit = maxSq;
+        const OverlapBox box{from.x, from.y, r, r};
+        c.grid.ForEachHit(box, visit);
+        if (box.left() <= c.minX && box.right() >= c.maxX && box.bottom() <= c.minY && box.top() >= c.maxY)
+            return best;
+        const float reach = r * 0.999f - kSlack;
+        if (reach > 0.0f && limit < reach * reach) return best;
+    }
+}
+
+IObject* TargetQuery::FirstShuffled(const IObjectList& list, TargetWalk::Test test) {
+    if (!InStep()) return TargetWalk::PlainFirstShuffled(list, test);
+    Copy& c = CopyOf(list);
+    c.order.resize(c.size);
+    for (std::size_t i = 0; i < c.size; ++i) c.order[i] = static_cast<std::uint32_t>(i);
+    engine::Random::Shuffle(c.order);
+    for (std::uint32_t i : c.order) {
+        if (!c.present[i]) continue;
+        IObject* u = (*c.list)[i].get();
+        if (u && test(*u, c.positions[i])) return u;
+    }
+    return nullptr;
+}
+
+IObject* TargetQuery::NearestCompetitor(const IObject& owner, engine::Vector3 from, bool skipDead) {
+    if (!owner.Competitor) return nullptr;
+    const auto takes = [skipDead](IObject& u, engine::Vector3) { return !skipDead || !u.IsDie(); };
+    return TargetWalk::Nearest(*owner.Competitor, from, -1.0f, std::numeric_limits<float>::infinity(),
+                               TargetWalk::Of(takes));
+}

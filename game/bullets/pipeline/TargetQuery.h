@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "game/battle/IObject.h"
+#include "game/battle/find/TargetWalk.h"
+
+// The target searches of shots and bullets while the bullet passes run.
+// Within a step a list is copied once (entries, positions) and searched
+// through CheckColliderWithObject (its grid from 24 entries up). No unit
+// moves, joins or leaves a list while bullets move, and a list whose size or
+// storage changed is copied again; liveness and the caller's tests are read
+// live. So every answer is the plain walk's: the same unit, the same ties,
+// the same draws of the seeded source. Outside a step the plain walks run.
+class TargetQuery {
+  public:
+    // While one lives (the bullet manager's passes), every finder's walks
+    // run over the step's copies. Scopes do not nest.
+    class StepScope {
+      public:
+        StepScope();
+        ~StepScope();
+        StepScope(const StepScope&) = delete;
+        StepScope& operator=(const StepScope&) = delete;
+    };
+
+    // Whether a step is open.
+    static bool InStep();
+    // Off: steps walk the lists themselves (tests and benchmarks compare).
+    static void SetCopies(bool on);
+
+    // The walks of TargetWalk over the step's copies (the plain ones outside a step).
+    static IObject* Nearest(const IObjectList& list, engine::Vector3 from, float minSq, float maxSq,
+                            TargetWalk::Test test);
+    static IObject* FirstShuffled(const IObjectList& list, TargetWalk::Test test);
+
+    // The owner's opponent nearest `from` (no range limit, the first listed
+    // on a tie); skipDead passes units whose IsDie is true.
+    static IObject* NearestCompetitor(const IObject& owner, engine::Vector3 from, bool skipDead);
+};
