@@ -1,6 +1,9 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -11,6 +14,7 @@
 #include "game/launch/StartReport.h"
 #include "game/online/KorvaIO.h"
 #include "game/online/KorvaTransport.h"
+#include "support/TempDir.h"
 
 using namespace launch_test;
 
@@ -118,3 +122,26 @@ TEST_F(StartTest, ATapWhileOnlineWaitsForTheModelThenLogsInOnce) {
     EXPECT_EQ(logins, 1);
     ScreenSplash::LoginHandler = handler;
 }
+
+#ifdef MS_GAME_EXE
+// The executable as a player starts it, headless and without a server: the
+// start lines it logs for the process benchmark name the main screen's frame.
+TEST(StartProcessTest, TheExecutableStandsOnTheMainScreenOnTheFirstFramesThatAllowIt) {
+    testing_support::TempDir dir;
+    const std::filesystem::path log = dir / "run.log";
+    const std::string command = std::string("MS_START_TIMES=1 '") + MS_GAME_EXE +
+                                "' --headless --frames 60 --data-dir '" + (dir / "data").string() + "' > '" +
+                                log.string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(log);
+    std::string line, first, main;
+    while (std::getline(in, line)) {
+        if (line.find("start: first frame") != std::string::npos) first = line;
+        if (line.find("start: main screen") != std::string::npos) main = line;
+    }
+    EXPECT_NE(first.find("(frame 1)"), std::string::npos) << first;
+    const std::size_t at = main.find("(frame ");
+    ASSERT_NE(at, std::string::npos) << "no main screen line in " << log;
+    EXPECT_LE(std::atoi(main.c_str() + at + 7), 2 + kLoadDelayFrames + 6) << main;
+}
+#endif
