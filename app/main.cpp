@@ -6,20 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "app/SdlModule.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Application.h"
 #include "engine/time/CommandLine.h"
 #include "engine/time/SimulatedWallClock.h"
 #include "engine/time/Time.h"
-#if MS_HAS_SDL
-#include "engine/sdl/MixerBackend.h"
-#include "engine/sdl/SdlPlatform.h"
-#include "engine/sdl/WindowBackend.h"
-#endif
 #include "game/core/Context.h"
 #include "game/launch/ApplicationStart.h"
 #include "game/launch/GameManager.h"
@@ -28,6 +26,7 @@
 #include "game/launch/RunSummary.h"
 #include "game/launch/ScriptedPlayer.h"
 #include "game/launch/SplashAutoTap.h"
+#include "game/launch/StartReport.h"
 #include "game/modes/preview/AttackPreviewScene.h"
 #include "game/online/KorvaIO.h"
 
@@ -72,8 +71,7 @@ int TakeScreenshot(engine::Application& app, const engine::LaunchOptions& opt) {
                         at, engine::Time::time(), kWallLimitSeconds));
     }
     std::string error;
-    if (!engine::sdl::SdlPlatform::SaveScreenshot(opt.screenshot, &error))
-        return Fail("--screenshot: " + error);
+    if (!SdlModule::SaveScreenshot(opt.screenshot, &error)) return Fail("--screenshot: " + error);
     engine::Log(fmt::format("wrote {} at game time {:.3f}", opt.screenshot, engine::Time::time()));
     if (!engine::Application::isQuitting()) Context::ExitGame();
     return 0;
@@ -88,7 +86,7 @@ int TakeScreenshot(engine::Application& app, const engine::LaunchOptions& opt) {
 bool WantsWindow(const engine::LaunchOptions& opt, std::string* why = nullptr) {
 #if MS_HAS_SDL
     std::string ignored;
-    return !opt.headless && engine::sdl::SdlPlatform::HasDisplay(why ? why : &ignored);
+    return !opt.headless && SdlModule::HasDisplay(why ? why : &ignored);
 #else
     (void)opt;
     (void)why;
@@ -140,6 +138,7 @@ int RunGame(int argc, char** argv) {
     app.AddHook(engine::FramePhase::Input, [] {
         if (gStopRequested.exchange(false)) Context::ExitGame();
     });
+    StartReport::Install(app);
     // A headless run whose game time is not real time lives on that time: its
     // wall clock starts at --start-time (default now) and moves with the game.
     const bool headless = !opt.screenshot.empty() || !WantsWindow(opt);
@@ -186,11 +185,11 @@ int RunGame(int argc, char** argv) {
     run.stopRequested = StopRequested;
 #if MS_HAS_SDL
     // Screen captures (sharing) draw offscreen whenever no window does.
-    engine::sdl::SdlPlatform::InstallCaptureFactory();
-    std::unique_ptr<engine::sdl::WindowBackend> window;
+    SdlModule::InstallCaptureFactory();
+    std::unique_ptr<engine::RenderBackend> window;
     std::string why;
     if (WantsWindow(opt, &why)) {
-        window = engine::sdl::WindowBackend::Open(app, "Merge Squad", 1280, 720, &error);
+        window = SdlModule::OpenWindow(app, "Merge Squad", 1280, 720, &error);
         if (!window)
             engine::LogWarning("no window (" + error + "); running headless");
         else if (run.speed <= 0.0)
@@ -199,9 +198,9 @@ int RunGame(int argc, char** argv) {
         engine::LogWarning("the display cannot be opened (" + why + "); running headless");
     }
     // Sound plays with the window; headless runs record what would play.
-    std::unique_ptr<engine::sdl::MixerBackend> mixer;
+    std::unique_ptr<engine::AudioBackend> mixer;
     if (window) {
-        mixer = engine::sdl::MixerBackend::Open(&error);
+        mixer = SdlModule::OpenMixer(&error);
         if (!mixer) engine::LogWarning("no sound (" + error + ")");
     }
 #endif

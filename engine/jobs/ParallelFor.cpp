@@ -4,6 +4,11 @@
 #include <tbb/info.h>
 #include <tbb/parallel_for.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -36,6 +41,22 @@ void detail::RunParallelRange(std::size_t count, std::size_t grain, RangeFn fn, 
                           const SchedulerMark running(false);
                           fn(context, r.begin(), r.end());
                       });
+}
+
+void ParallelForOwnThreads(std::size_t count, const std::function<void(std::size_t)>& fn,
+                           unsigned maxThreads) {
+    if (count == 0) return;
+    const std::size_t threads = std::min<std::size_t>(
+        {count, std::max(1u, maxThreads), std::max(1u, std::thread::hardware_concurrency())});
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < count;) fn(i);
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads - 1);
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
 }
 
 int JobWorkerCount() {

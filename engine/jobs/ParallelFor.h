@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -44,5 +45,12 @@ int JobWorkerCount();
 // them now and then, when workers leave and rejoin under load; allocation
 // counts of the game's own work leave those out.
 bool InJobScheduler();
+
+// One call of fn per index, on at most maxThreads threads made for this call
+// (the caller is one of them) that have all ended when it returns: no worker
+// outlives it, so the process may fork afterwards. For one-off work such as
+// reading the tables at start-up. fn must not throw.
+void ParallelForOwnThreads(std::size_t count, const std::function<void(std::size_t)>& fn,
+                           unsigned maxThreads = 8);
 
 }  // namespace engine

@@ -45,14 +45,17 @@ constexpr std::int64_t kPingMaxMs = 600000;
 // A peer's reason text in a report is cut to this length.
 constexpr std::size_t kReasonCut = 200;
 
+std::atomic<int> gTrustStoresLoaded{0};
+
 // One WebSocket connection, plain or TLS; every call on the network thread.
 class Connection : public std::enable_shared_from_this<Connection> {
   public:
     using Done = std::function<void(error_code)>;
     using Read = std::function<void(error_code, std::string)>;
     virtual ~Connection() = default;
-    virtual void Start(const tcp::resolver::results_type& addresses, const std::string& host,
-                       const std::string& target, Done done) = 0;
+    // Over the TCP connection it was made with: TLS (when secure), then the
+    // WebSocket handshake.
+    virtual void Start(const std::string& host, const std::string& target, Done done) = 0;
     virtual void ReadOne(Read done) = 0;
     virtual void WriteOne(const std::string& text, Done done) = 0;
     // Ends the connection at once; pending operations complete with an error.
@@ -65,14 +68,10 @@ class ConnectionOf : public Connection {
     template <class... Args>
     explicit ConnectionOf(Args&&... args) : ws_(std::forward<Args>(args)...) {}
 
-    void Start(const tcp::resolver::results_type& addresses, const std::string& host,
-               const std::string& target, Done done) override {
-        beast::get_lowest_layer(ws_).async_connect(addresses, [this, self = shared_from_this(), host, target,
-                                                               done](error_code ec, const tcp::endpoint&) {
-            if (ec) return done(ec);
-            beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ec);
-            SecureThenHandshake(host, target, done);
-        });
+    void Start(const std::string& host, const std::string& target, Done done) override {
+        error_code ec;
+        beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ec);
+        SecureThenHandshake(host, target, std::move(done));
     }
 
     void ReadOne(Read done) override {
@@ -144,25 +143,39 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
     Impl(SocketIoEndpoint ep, SocketIoOptions opt)
         : endpoint(std::move(ep)),
           options(std::move(opt)),
-          tls(asio::ssl::context::tls_client),
           resolver(io),
           connectTimer(io),
           pingTimer(io),
           retryTimer(io),
           jitter(std::random_device{}()) {
         if (!options.post) options.post = [](std::function<void()> fn) { Application::Post(std::move(fn)); };
-        tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
-                        asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
-                        asio::ssl::context::no_tlsv1_1);
-        error_code ec;
-        if (!options.caFile.empty())
-            tls.load_verify_file(options.caFile, ec);
-        else
-            tls.set_default_verify_paths(ec);
-        tls.set_verify_mode(asio::ssl::verify_peer);
     }
 
     // ---- network thread ----------------------------------------------------
+
+    // The TLS context with its trust store, made on the first secure
+    // connection: loading the store costs milliseconds that a start which
+    // never reaches a server should not pay.
+    asio::ssl::context& Tls() {
+        if (tls) return *tls;
+        tls.emplace(asio::ssl::context::tls_client);
+        tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                         asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                         asio::ssl::context::no_tlsv1_1);
+        error_code ec;
+        if (!options.caFile.empty())
+            tls->load_verify_file(options.caFile, ec);
+        else
+            tls->set_default_verify_paths(ec);
+        if (ec) {
+            std::string what = (options.caFile.empty() ? "the system's trust store" : options.caFile) +
+                               " cannot be loaded (" + ec.message() + "); no server will be trusted";
+            ToMain([what](Impl&) { LogWarning("Socket.IO: " + what); });
+        }
+        tls->set_verify_mode(asio::ssl::verify_peer);
+        gTrustStoresLoaded.fetch_add(1);
+        return *tls;
+    }
 
     void Attempt() {
         if (!wantOpen) return;
@@ -176,14 +189,22 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
             endpoint.host, endpoint.port, [this, gen](error_code ec, tcp::resolver::results_type results) {
                 if (gen != generation) return;
                 if (ec) return Drop(gen, "resolve: " + ec.message());
-                if (endpoint.secure)
-                    connection = std::make_shared<ConnectionOf<TlsStream>>(io, tls);
-                else
-                    connection = std::make_shared<ConnectionOf<PlainStream>>(io);
-                connection->Start(results, endpoint.host, endpoint.Target(), [this, gen](error_code ec2) {
+                // TCP first: TLS (and its trust store) only once a server is there.
+                auto stream = std::make_shared<beast::tcp_stream>(io);
+                connecting = stream;
+                stream->async_connect(results, [this, gen, stream](error_code ec2, const tcp::endpoint&) {
                     if (gen != generation) return;
+                    connecting.reset();
                     if (ec2) return Drop(gen, ec2.message());
-                    ReadLoop(gen);
+                    if (endpoint.secure)
+                        connection = std::make_shared<ConnectionOf<TlsStream>>(std::move(*stream), Tls());
+                    else
+                        connection = std::make_shared<ConnectionOf<PlainStream>>(std::move(*stream));
+                    connection->Start(endpoint.host, endpoint.Target(), [this, gen](error_code ec3) {
+                        if (gen != generation) return;
+                        if (ec3) return Drop(gen, ec3.message());
+                        ReadLoop(gen);
+                    });
                 });
             });
     }
@@ -351,6 +372,11 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
         pingTimer.cancel();
         resolver.cancel();
         // Its handlers hold it until they complete with an error.
+        if (connecting) {
+            error_code ignored;
+            connecting->socket().close(ignored);
+            connecting.reset();
+        }
         if (connection) connection->Abort();
         connection.reset();
         outbox.clear();
@@ -418,7 +444,7 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
     SocketIoEndpoint endpoint;
     SocketIoOptions options;
     asio::io_context io;
-    asio::ssl::context tls;
+    std::optional<asio::ssl::context> tls;
     tcp::resolver resolver;
     asio::steady_timer connectTimer;
     asio::steady_timer pingTimer;
@@ -427,6 +453,7 @@ struct SocketIoClient::Impl : std::enable_shared_from_this<Impl> {
     std::thread thread;
 
     // Network thread.
+    std::shared_ptr<beast::tcp_stream> connecting;  // the TCP connect under way
     std::shared_ptr<Connection> connection;
     std::deque<std::string> outbox;
     std::uint64_t generation = 0;
@@ -520,6 +547,10 @@ bool SocketIoClient::Emit(const std::string& event, const nlohmann::json& args, 
         if (impl->sioConnected) impl->Send(std::move(frame));
     });
     return true;
+}
+
+int SocketIoClient::TrustStoresLoaded() {
+    return gTrustStoresLoaded.load();
 }
 
 const SocketIoEndpoint& SocketIoClient::Endpoint() const {

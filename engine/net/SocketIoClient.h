@@ -71,6 +71,11 @@ class SocketIoClient {
 
     const SocketIoEndpoint& Endpoint() const;
 
+    // How many TLS trust stores the clients of this process have loaded: a
+    // client loads one on its first wss:// connection (after the address
+    // resolved), never for ws:// or before a secure connection is made.
+    static int TrustStoresLoaded();
+
   private:
     struct Impl;
     std::shared_ptr<Impl> impl_;

@@ -1,6 +1,9 @@
 #include "engine/net/WebClient.h"
 
+// Called through pointers from the opened library: no type-checking macros.
+#define CURL_DISABLE_TYPECHECK 1
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <cctype>
@@ -14,7 +17,48 @@ namespace engine::net {
 
 namespace {
 
-std::once_flag curlInit;
+// libcurl, opened on the first request: a run that makes none does not pay
+// for loading it and the many libraries it pulls in.
+struct CurlLibrary {
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    std::string error;  // why it cannot be used; empty when it can
+};
+
+template <typename F>
+bool Bind(void* library, const char* name, F& out, std::string& error) {
+    out = reinterpret_cast<F>(dlsym(library, name));
+    if (!out && error.empty()) error = std::string("libcurl has no ") + name;
+    return out != nullptr;
+}
+
+const CurlLibrary& Curl() {
+    static const CurlLibrary curl = [] {
+        CurlLibrary c;
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* why = dlerror();
+            c.error = std::string("libcurl cannot be loaded: ") + (why ? why : "unknown error");
+            return c;
+        }
+        decltype(&curl_global_init) global_init = nullptr;
+        Bind(library, "curl_global_init", global_init, c.error);
+        Bind(library, "curl_easy_init", c.easy_init, c.error);
+        Bind(library, "curl_easy_setopt", c.easy_setopt, c.error);
+        Bind(library, "curl_easy_perform", c.easy_perform, c.error);
+        Bind(library, "curl_easy_getinfo", c.easy_getinfo, c.error);
+        Bind(library, "curl_easy_cleanup", c.easy_cleanup, c.error);
+        Bind(library, "curl_easy_strerror", c.easy_strerror, c.error);
+        if (c.error.empty() && global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            c.error = "libcurl did not start";
+        return c;
+    }();
+    return curl;
+}
 
 struct Transfer {
     std::string body;
@@ -40,36 +84,41 @@ WebResponse Perform(const std::string& url, const std::string* form, const WebRe
         out.error = why;
         return out;
     }
-    CURL* curl = curl_easy_init();
+    const CurlLibrary& lib = Curl();
+    if (!lib.error.empty()) {
+        out.error = lib.error;
+        return out;
+    }
+    CURL* curl = lib.easy_init();
     if (!curl) {
         out.error = "no web client";
         return out;
     }
     Transfer t;
     t.maxBytes = options.maxBytes;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout * 1000.0));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    lib.easy_setopt(curl, CURLOPT_URL, url.c_str());
+    lib.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout * 1000.0));
+    lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnData);
+    lib.easy_setopt(curl, CURLOPT_WRITEDATA, &t);
     if (form) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form->c_str());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(form->size()));
+        lib.easy_setopt(curl, CURLOPT_POST, 1L);
+        lib.easy_setopt(curl, CURLOPT_POSTFIELDS, form->c_str());
+        lib.easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(form->size()));
     }
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = lib.easy_perform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    lib.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    lib.easy_cleanup(curl);
     out.status = static_cast<int>(status);
     if (t.tooLarge)
         out.error = "answer longer than " + std::to_string(options.maxBytes) + " bytes";
     else if (code != CURLE_OK)
-        out.error = curl_easy_strerror(code);
+        out.error = lib.easy_strerror(code);
     if (out.error.empty()) out.body = std::move(t.body);
     return out;
 }
@@ -113,9 +162,7 @@ struct WebClient::Impl {
     int pending = 0;  // main thread
 };
 
-WebClient::WebClient() : impl_(std::make_shared<Impl>()) {
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+WebClient::WebClient() : impl_(std::make_shared<Impl>()) {}
 
 WebClient::~WebClient() {
     impl_->alive = false;

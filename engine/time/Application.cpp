@@ -1,5 +1,6 @@
 #include "engine/time/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -187,8 +188,17 @@ void Application::Post(std::function<void()> fn) {
         LogWarning("Application::Post: no running application; the call is dropped");
         return;
     }
-    std::lock_guard qlock(gCurrent->queueMutex_);
-    gCurrent->queue_.push_back(std::move(fn));
+    {
+        std::lock_guard qlock(gCurrent->queueMutex_);
+        gCurrent->queue_.push_back(std::move(fn));
+    }
+    gCurrent->queueReady_.notify_all();
+}
+
+bool Application::WaitForPost(double seconds) {
+    std::unique_lock lock(queueMutex_);
+    return queueReady_.wait_for(lock, std::chrono::duration<double>(std::max(0.0, seconds)),
+                                [this] { return !queue_.empty(); });
 }
 
 void Application::DrainQueue() {

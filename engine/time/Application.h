@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -85,6 +86,10 @@ class Application {
     // The zero-delay deferred call: runs fn on the next pass of the loop
     // (main thread; same queue as Post).
     static void CallLater(std::function<void()> fn) { Post(std::move(fn)); }
+    // Blocks the calling (main) thread until a call is posted or `seconds`
+    // pass, whichever comes first; true when a posted call waits to run.
+    // For waiting on another thread's answer without a fixed sleep.
+    bool WaitForPost(double seconds);
 
     // Requested frames per second (-1: platform default, 60 in headless runs).
     static int targetFrameRate();
@@ -139,6 +144,7 @@ class Application {
     int lastHookId_ = 0;
 
     std::mutex queueMutex_;
+    std::condition_variable queueReady_;
     std::vector<std::function<void()>> queue_;
     std::vector<std::function<void()>> draining_;
 

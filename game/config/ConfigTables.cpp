@@ -1,9 +1,12 @@
 #include "game/config/ConfigTables.h"
 
+#include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "engine/jobs/ParallelFor.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/config/AcademyConfig.h"
@@ -37,24 +40,50 @@
 namespace {
 
 // Loads every table into a staging list; the holder's fields change only
-// when all of them loaded.
+// when all of them loaded. The tables are queued and read at once on threads of
+// their own (each table its own file and reader); what they report is
+// logged and collected in the order they were queued.
 class TableLoader {
   public:
     explicit TableLoader(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    // The staged table, or null when it failed.
+    // Queues a table; after Run, *out holds it staged, or null when it failed.
     template <typename X>
-    std::shared_ptr<X> Load(std::shared_ptr<X> ConfigTables::*field, std::string_view name) {
-        std::string file = std::string(name) + ".json";
-        ConfigReader reader(file);
-        std::unique_ptr<X> table = LoadConfigTableFile<X>(folder_ / file, reader);
-        for (const ConfigError& w : reader.Warnings()) engine::LogWarning("[Config] " + w.Message());
-        warnings_.insert(warnings_.end(), reader.Warnings().begin(), reader.Warnings().end());
-        errors_.insert(errors_.end(), reader.Errors().begin(), reader.Errors().end());
-        if (!table) return nullptr;
-        auto shared = std::shared_ptr<X>(std::move(table));
-        commits_.push_back([field, shared](ConfigTables& m) { m.*field = shared; });
-        return shared;
+    void Queue(std::shared_ptr<X> ConfigTables::*field, std::string_view name,
+               std::shared_ptr<X>* out = nullptr) {
+        Job job;
+        job.file = std::string(name) + ".json";
+        job.load = [this, field, out](ConfigReader& reader) -> Commit {
+            std::unique_ptr<X> table = LoadConfigTableFile<X>(folder_ / reader.File(), reader);
+            if (!table) return {};
+            auto shared = std::shared_ptr<X>(std::move(table));
+            if (out) *out = shared;
+            return [field, shared](ConfigTables& m) { m.*field = shared; };
+        };
+        jobs_.push_back(std::move(job));
+    }
+
+    // Loads the queued tables.
+    void Run() {
+        std::vector<std::optional<ConfigReader>> readers(jobs_.size());
+        std::vector<Commit> commits(jobs_.size());
+        engine::ParallelForOwnThreads(jobs_.size(), [&](std::size_t i) {
+            ConfigReader& reader = readers[i].emplace(jobs_[i].file);
+            try {
+                commits[i] = jobs_[i].load(reader);
+            } catch (const std::exception& e) {
+                reader.Error("", "", std::string("the table could not be read: ") + e.what());
+                commits[i] = {};
+            }
+        });
+        for (std::size_t i = 0; i < jobs_.size(); ++i) {
+            const ConfigReader& reader = *readers[i];
+            for (const ConfigError& w : reader.Warnings()) engine::LogWarning("[Config] " + w.Message());
+            warnings_.insert(warnings_.end(), reader.Warnings().begin(), reader.Warnings().end());
+            errors_.insert(errors_.end(), reader.Errors().begin(), reader.Errors().end());
+            if (commits[i] && !reader.HasErrors()) commits_.push_back(std::move(commits[i]));
+        }
+        jobs_.clear();
     }
 
     // The level patterns the level table names, from the levels folder beside this one.
@@ -79,10 +108,16 @@ class TableLoader {
     }
 
   private:
+    using Commit = std::function<void(ConfigTables&)>;
+    struct Job {
+        std::string file;
+        std::function<Commit(ConfigReader&)> load;
+    };
     std::filesystem::path folder_;
+    std::vector<Job> jobs_;
     std::vector<ConfigError> errors_;
     std::vector<ConfigError> warnings_;
-    std::vector<std::function<void(ConfigTables&)>> commits_;
+    std::vector<Commit> commits_;
 };
 
 }  // namespace
@@ -98,33 +133,38 @@ std::vector<ConfigError> ConfigTables::LoadAll(const std::filesystem::path& fold
     TableLoader loader(folder);
     // In the holder's order. The sound table (audioManager) is not an
     // authored JSON table of this folder: the audio subsystem fills it.
-    loader.Load(&ConfigTables::ProductCfg, "ProductConfig");
-    loader.Load(&ConfigTables::AcademyCfg, "AcademyConfig");
-    loader.Load(&ConfigTables::CampaignCfg, "CampaignConfig");
-    loader.Load(&ConfigTables::SubsystemCfg, "SubsystemConfig");
-    auto heroes = loader.Load(&ConfigTables::HeroSystemCfg, "HeroSystemConfig");
-    loader.Load(&ConfigTables::LevelUpRewardCfg, "LevelUpRewardConfig");
-    loader.Load(&ConfigTables::CheckinRewardCfg, "CheckinRewardConfig");
-    loader.Load(&ConfigTables::ItemSystemCfg, "ItemSystemConfig");
-    loader.Load(&ConfigTables::EquipmentSystemCfg, "EquipmentSystemConfig");
-    loader.Load(&ConfigTables::CommanderSystemCfg, "CommanderSystem");
-    loader.Load(&ConfigTables::IAPSystemCfg, "IAPSystem");
-    loader.Load(&ConfigTables::levelDesign, "LevelDesign");
-    auto enemies = loader.Load(&ConfigTables::enemyConfigManager, "EnemyConfigManager");
-    auto levels = loader.Load(&ConfigTables::levelConfigManager, "LevelConfigManager");
-    loader.Load(&ConfigTables::droneSearchConfigManager, "ConfigDroneSearchManager");
-    loader.Load(&ConfigTables::QuestSystemCfg, "QuestSystemConfig");
-    loader.Load(&ConfigTables::configMissonManager, "ConfigMissionManager");
-    loader.Load(&ConfigTables::BattlePassCfg, "BattlePassConfig");
-    loader.Load(&ConfigTables::configTraining, "TrainingModeConfig");
-    loader.Load(&ConfigTables::configElement, "ElementModeConfig");
-    loader.Load(&ConfigTables::TutSystemCfg, "TutSystemConfig");
-    loader.Load(&ConfigTables::RecruitmentSystem, "RecruitmentSystem");
-    loader.Load(&ConfigTables::RankingReward, "RankingRewardManager");
-    auto hire = loader.Load(&ConfigTables::HireCfg, "HireConfig");
+    std::shared_ptr<HeroSystemConfig> heroes;
+    std::shared_ptr<EnemyConfigManager> enemies;
+    std::shared_ptr<LevelConfigManager> levels;
+    std::shared_ptr<HireConfig> hire;
+    loader.Queue(&ConfigTables::ProductCfg, "ProductConfig");
+    loader.Queue(&ConfigTables::AcademyCfg, "AcademyConfig");
+    loader.Queue(&ConfigTables::CampaignCfg, "CampaignConfig");
+    loader.Queue(&ConfigTables::SubsystemCfg, "SubsystemConfig");
+    loader.Queue(&ConfigTables::HeroSystemCfg, "HeroSystemConfig", &heroes);
+    loader.Queue(&ConfigTables::LevelUpRewardCfg, "LevelUpRewardConfig");
+    loader.Queue(&ConfigTables::CheckinRewardCfg, "CheckinRewardConfig");
+    loader.Queue(&ConfigTables::ItemSystemCfg, "ItemSystemConfig");
+    loader.Queue(&ConfigTables::EquipmentSystemCfg, "EquipmentSystemConfig");
+    loader.Queue(&ConfigTables::CommanderSystemCfg, "CommanderSystem");
+    loader.Queue(&ConfigTables::IAPSystemCfg, "IAPSystem");
+    loader.Queue(&ConfigTables::levelDesign, "LevelDesign");
+    loader.Queue(&ConfigTables::enemyConfigManager, "EnemyConfigManager", &enemies);
+    loader.Queue(&ConfigTables::levelConfigManager, "LevelConfigManager", &levels);
+    loader.Queue(&ConfigTables::droneSearchConfigManager, "ConfigDroneSearchManager");
+    loader.Queue(&ConfigTables::QuestSystemCfg, "QuestSystemConfig");
+    loader.Queue(&ConfigTables::configMissonManager, "ConfigMissionManager");
+    loader.Queue(&ConfigTables::BattlePassCfg, "BattlePassConfig");
+    loader.Queue(&ConfigTables::configTraining, "TrainingModeConfig");
+    loader.Queue(&ConfigTables::configElement, "ElementModeConfig");
+    loader.Queue(&ConfigTables::TutSystemCfg, "TutSystemConfig");
+    loader.Queue(&ConfigTables::RecruitmentSystem, "RecruitmentSystem");
+    loader.Queue(&ConfigTables::RankingReward, "RankingRewardManager");
+    loader.Queue(&ConfigTables::HireCfg, "HireConfig", &hire);
+    loader.Queue(&ConfigTables::ReturnRewardCfg, "ReturnRewardData");
+    loader.Run();
     if (hire && heroes)
         loader.Check("HireConfig.json", [&](ConfigReader& r) { HireConfig::ValidateBoard(*heroes, r); });
-    loader.Load(&ConfigTables::ReturnRewardCfg, "ReturnRewardData");
     loader.LoadPatterns(levels.get(), enemies.get());
     std::vector<ConfigError> errors = loader.Finish(*this, warnings_);
     for (const ConfigError& e : errors) engine::LogError("[Config] " + e.Message());

@@ -3,7 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
+#include <optional>
+#include <unordered_set>
+#include <vector>
 
+#include "engine/jobs/ParallelFor.h"
 #include "engine/platform/Log.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/EnemyConfigManager.h"
@@ -86,41 +91,62 @@ bool WithinLimits(const LevelSave& level, ConfigReader& reader) {
     return ok;
 }
 
+// Every enemy a pattern names is one of the enemy table's (or the boss).
+void CheckEnemies(const LevelSave& level, const EnemyConfigManager& enemies, ConfigReader& reader) {
+    for (std::size_t w = 0; w < level.lsHouseEnemySave.size(); ++w) {
+        const auto& groups = level.lsHouseEnemySave[w].enemyMove;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            for (std::size_t e = 0; e < groups[g].enemyConfig.size(); ++e) {
+                int id = groups[g].enemyConfig[e].enemyID;
+                if (id == EnemyConfigManager::kBossId || enemies.dictEnemy.count(id)) continue;
+                std::string row = ConfigReader::RowName(
+                    ConfigReader::RowName(ConfigReader::RowName("", "lsHouseEnemySave", w), "enemyMove", g),
+                    "enemyConfig", e);
+                reader.Error(row, "enemyID", fmt::format("{} is not an enemy of EnemyConfigManager", id));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<LevelPatterns> LevelPatterns::LoadAll(const std::filesystem::path& folder,
                                                       const LevelConfigManager& levels,
                                                       const EnemyConfigManager& enemies,
                                                       std::vector<ConfigError>& errors) {
+    std::vector<std::string> names;
+    std::unordered_set<std::string> named;
+    for (const auto* list : {&levels.listPatternUnder50, &levels.listPattern})
+        for (const std::string& name : *list)
+            if (named.insert(name).second) names.push_back(name);
+    // Each pattern is its own file and reader: they load at once on threads of
+    // their own, and what they report is collected in the listed order.
+    struct Loaded {
+        std::optional<ConfigReader> reader;
+        std::unique_ptr<LevelSave> level;
+    };
+    std::vector<Loaded> loaded(names.size());
+    engine::ParallelForOwnThreads(
+        names.size(),
+        [&](std::size_t i) {
+            const std::string file = names[i] + ".json";
+            ConfigReader& reader = loaded[i].reader.emplace("levels/" + file);
+            try {
+                loaded[i].level = LoadConfigTableFile<LevelSave>(folder / file, reader);
+                if (loaded[i].level && WithinLimits(*loaded[i].level, reader))
+                    CheckEnemies(*loaded[i].level, enemies, reader);
+            } catch (const std::exception& e) {
+                reader.Error("", "", std::string("the pattern could not be read: ") + e.what());
+            }
+        },
+        1);
     auto out = std::make_shared<LevelPatterns>();
     const std::size_t before = errors.size();
-    for (const auto* list : {&levels.listPatternUnder50, &levels.listPattern}) {
-        for (const std::string& name : *list) {
-            if (out->patterns.count(name)) continue;
-            std::string file = name + ".json";
-            ConfigReader reader("levels/" + file);
-            std::unique_ptr<LevelSave> level = LoadConfigTableFile<LevelSave>(folder / file, reader);
-            if (level && WithinLimits(*level, reader)) {
-                for (std::size_t w = 0; w < level->lsHouseEnemySave.size(); ++w) {
-                    const auto& groups = level->lsHouseEnemySave[w].enemyMove;
-                    for (std::size_t g = 0; g < groups.size(); ++g) {
-                        for (std::size_t e = 0; e < groups[g].enemyConfig.size(); ++e) {
-                            int id = groups[g].enemyConfig[e].enemyID;
-                            if (id == EnemyConfigManager::kBossId || enemies.dictEnemy.count(id)) continue;
-                            std::string row = ConfigReader::RowName(
-                                ConfigReader::RowName(ConfigReader::RowName("", "lsHouseEnemySave", w),
-                                                      "enemyMove", g),
-                                "enemyConfig", e);
-                            reader.Error(row, "enemyID",
-                                         fmt::format("{} is not an enemy of EnemyConfigManager", id));
-                        }
-                    }
-                }
-            }
-            for (const ConfigError& w : reader.Warnings()) engine::LogWarning("[Config] " + w.Message());
-            errors.insert(errors.end(), reader.Errors().begin(), reader.Errors().end());
-            if (level && !reader.HasErrors()) out->patterns[name] = std::move(level);
-        }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const ConfigReader& reader = *loaded[i].reader;
+        for (const ConfigError& w : reader.Warnings()) engine::LogWarning("[Config] " + w.Message());
+        errors.insert(errors.end(), reader.Errors().begin(), reader.Errors().end());
+        if (loaded[i].level && !reader.HasErrors()) out->patterns[names[i]] = std::move(loaded[i].level);
     }
     if (errors.size() != before) return nullptr;
     return out;

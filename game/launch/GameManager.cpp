@@ -136,9 +136,10 @@ void GameManager::Init() {
     lastUpdate = GameClock::Now();
     CancelInvoke("UpdatePerSecond");
     InvokeRepeating("UpdatePerSecond", 0.0, 1.0, [this] { UpdatePerSecond(); });
-    // Without a backend the login result is "no connection": the tap opens
-    // as after a failed online login.
-    if (User && !KorvaIO::Instance().HasTransport()) User->EnableTabToStart();
+    // Offline there is no login result to wait for: the tap opens on the
+    // splash screen's first frame (a connection that failed before the
+    // splash stood told a screen that was not there yet).
+    if (GlobalEvent && KorvaIO::Instance().PlaysOffline()) GlobalEvent->OnActiveTapToStart.Raise(true);
 }
 
 bool GameManager::Login() {

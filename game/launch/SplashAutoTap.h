@@ -7,8 +7,10 @@ class Application;
 // Headless runs have no player to tap the splash screen: once the splash
 // screen accepts taps, one tap is injected at its centre (the same input
 // path a player's tap takes); later frames leave the splash alone. Until
-// then each frame yields a little real time to the backend's answer. With
-// tap false only the wait is installed (a scripted player taps itself).
+// then, while a backend connection is set up, each frame waits a little
+// real time for the backend's answer (no longer than it takes to come);
+// offline no frame waits. With tap false only the wait is installed (a
+// scripted player taps itself).
 class SplashAutoTap {
   public:
     SplashAutoTap() = delete;

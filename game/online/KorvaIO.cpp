@@ -251,6 +251,7 @@ void KorvaIO::UseTransport(std::shared_ptr<KorvaTransport> transport) {
     for (auto& [id, p] : pending_) timers_.Cancel(p->timer);
     pending_.clear();
     connectState_ = ConnectState::INITIAL;
+    connectErrors_ = 0;
     if (transport_)
         transport_->SetEventHandler(
             [this](const std::string& event, const json& argument) { OnServerEvent(event, argument); });

@@ -189,6 +189,15 @@ class KorvaIO : public SingletonClass<KorvaIO> {
     void UseTransport(std::shared_ptr<KorvaTransport> transport);
     // A connection to the backend is set up (none when the game runs offline).
     bool HasTransport() const { return transport_ != nullptr; }
+    // The backend answers: a connection is set up and connected now. False
+    // offline, while the first attempt is under way and after a failed one.
+    bool BackendConnected() const {
+        return transport_ && (connectState_ == ConnectState::ACTION_CONNECTED ||
+                              connectState_ == ConnectState::ACTION_RECONNECTED);
+    }
+    // No backend login is coming for now: none is set up, or the attempts
+    // so far failed and none is connected (the run plays offline).
+    bool PlaysOffline() const { return !transport_ || (connectErrors_ > 0 && !BackendConnected()); }
     // Where the saved data is reached (registered by the data layer); null detaches.
     void UseDataSide(KorvaDataSide* side) { dataSide_ = side; }
     KorvaDataSide* DataSide() const { return dataSide_; }

@@ -73,7 +73,8 @@ bool ScreenSplash::TapEnabled() const {
 
 void ScreenSplash::Login() {
     const UserProfile* user = UserProfile::Peek();
-    if (!KorvaIO::IntenetAvaiable() || (user && user->Loaded)) {
+    // Offline (no backend set up, or none answers) no model is coming: log in at once.
+    if (!KorvaIO::IntenetAvaiable() || !KorvaIO::Instance().BackendConnected() || (user && user->Loaded)) {
         OnLogin();
         return;
     }

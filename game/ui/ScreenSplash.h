@@ -14,7 +14,8 @@ class PopupLoading;
 
 // The first screen of a run: "Loading" until the backend client allows the
 // start (OnActiveTapToStart), then "Tap to start"; a tap hands over to the
-// login once, waiting up to 4 s for the player model while online.
+// login once, waiting up to 4 s for the player model while the backend is
+// connected (offline at once).
 class ScreenSplash : public UIPanel {
   public:
     engine::Ref<engine::ui::Button> BGInteract;

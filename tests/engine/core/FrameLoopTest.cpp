@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -72,6 +73,23 @@ TEST_F(FrameLoopTest, PostedCallsRunAtTheStartOfTheNextFrame) {
     EXPECT_EQ(order, (Strings{"input", "from worker", "later"}));
     app.Step();
     EXPECT_EQ(order.back(), "next");
+}
+
+// The wait ends when another thread posts (not at its time-out), and
+// without a post it ends at the time-out saying nothing came.
+TEST_F(FrameLoopTest, WaitingForAPostEndsWhenOneArrivesOrAtTheTimeOut) {
+    EXPECT_FALSE(app.app().WaitForPost(0.01));
+    bool ran = false;
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Application::Post([&] { ran = true; });
+    });
+    EXPECT_TRUE(app.app().WaitForPost(600.0));
+    worker.join();
+    EXPECT_FALSE(ran);  // waiting runs nothing: the next frame does
+    EXPECT_TRUE(app.app().WaitForPost(600.0));
+    app.Step();
+    EXPECT_TRUE(ran);
 }
 
 class Phases : public Behaviour {

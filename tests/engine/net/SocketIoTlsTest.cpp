@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -51,7 +53,39 @@ Outcome TryConnect(const std::string& url, const std::string& caFile) {
     return outcome;
 }
 
+// A loopback port nothing listens on (bound, then let go).
+int ClosedPort() {
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor acceptor(
+        io, boost::asio::ip::tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+    return acceptor.local_endpoint().port();
+}
+
 }  // namespace
+
+// Loading a trust store costs a start milliseconds: only a secure connection
+// that reached a server pays it, once per client.
+TEST(SocketIoTls, TheTrustStoreLoadsOnlyOnceASecureConnectionReachesAServer) {
+    testing_support::TempDir dir;
+    if (!MakeCertificate(dir)) GTEST_SKIP() << "the openssl tool is not installed";
+    const int before = SocketIoClient::TrustStoresLoaded();
+    { SocketIoClient unopened(*SocketIoEndpoint::Parse("wss://localhost:1945/socket.io/")); }
+    Outcome refused = TryConnect("wss://127.0.0.1:" + std::to_string(ClosedPort()) + "/socket.io/", "");
+    EXPECT_FALSE(refused.connected);
+    EXPECT_FALSE(refused.error.empty());
+    EXPECT_EQ(SocketIoClient::TrustStoresLoaded(), before);
+
+    testing_support::TestBackend backend(dir / "state.json", dir / "cert.pem", dir / "key.pem");
+    ASSERT_TRUE(backend.Running());
+    const std::string port = std::to_string(backend.Port());
+    Outcome plain = TryConnect("ws://127.0.0.1:" + port + "/socket.io/", "");
+    EXPECT_FALSE(plain.connected);
+    EXPECT_EQ(SocketIoClient::TrustStoresLoaded(), before);
+
+    Outcome secure = TryConnect("wss://localhost:" + port + "/socket.io/", (dir / "cert.pem").string());
+    EXPECT_TRUE(secure.connected) << secure.error;
+    EXPECT_EQ(SocketIoClient::TrustStoresLoaded(), before + 1);
+}
 
 TEST(SocketIoTls, ConnectsOnlyToAServerWhoseCertificateAndNameCheckOut) {
     testing_support::TempDir dir;

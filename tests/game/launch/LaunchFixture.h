@@ -64,8 +64,9 @@ class LaunchTest : public ::testing::Test {
     }
     void TearDown() override { EndRun(); }
 
-    // Starts a run whose wall clock reads utc.
-    void StartRun(engine::DateTime utc) {
+    // Starts a run whose wall clock reads utc; beforeFirstFrame runs once the
+    // scenes are set, before the managers start (where the executable connects).
+    void StartRun(engine::DateTime utc, const std::function<void()>& beforeFirstFrame = {}) {
         EndRun();
         Context::isInit = false;  // a new process
         AnalyticManager::Reset();
@@ -77,6 +78,7 @@ class LaunchTest : public ::testing::Test {
         ASSERT_TRUE(engine::SceneManager::LoadScene(0));
         std::string error;
         ASSERT_TRUE(GameStartup::LoadConfiguration(&error)) << error;
+        if (beforeFirstFrame) beforeFirstFrame();
         app->Step();  // the managers start: the splash screen opens
         RegisterProbes();
         ASSERT_NE(Splash(), nullptr);

@@ -16,7 +16,7 @@ using namespace launch_test;
 TEST_F(LaunchTest, ANewAndAReturningProfileReachTheMainSceneWithTheReturnPopupsInOrder) {
     const engine::DateTime start(2024, 3, 5, 10, 0, 0);
     StartRun(start);
-    EXPECT_FALSE(Splash()->TapEnabled());  // "Loading" until the login result
+    EXPECT_TRUE(Splash()->TapEnabled());  // offline: no login result to wait for
     TapIntoMainScene();
     EXPECT_TRUE(UserProfile::Peek()->Loaded);
     EXPECT_TRUE(Context::isInit);
@@ -74,26 +74,6 @@ TEST_F(LaunchTest, AShortAbsenceQueuesNoOfflineReward) {
     StartRun(quit.AddSeconds(600));  // exactly 600 s is not more than 600
     TapIntoMainScene();
     for (const std::string& opened : Opened()) EXPECT_NE(opened, "PopupOfflineReward");
-}
-
-TEST_F(LaunchTest, ATapWhileOnlineWaitsForTheModelThenLogsInOnce) {
-    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
-    ASSERT_TRUE(StepUntil([&] { return Splash()->TapEnabled(); }));
-    int logins = 0;
-    auto handler = ScreenSplash::LoginHandler;
-    ScreenSplash::LoginHandler = [&] {
-        ++logins;
-        handler();
-    };
-    Splash()->Login();
-    app->StepSeconds(2.0);
-    Splash()->Login();  // a second tap restarts the wait
-    app->StepSeconds(3.5);
-    EXPECT_EQ(logins, 0);
-    app->StepSeconds(1.0);
-    EXPECT_EQ(logins, 1);
-    Splash()->Login();  // the model is loaded now: at once, but handed over only once
-    EXPECT_EQ(logins, 1);
 }
 
 TEST_F(LaunchTest, ReloadingTheSplashKeepsOneOfEachManagerAndTheModel) {

@@ -14,6 +14,7 @@
 
 #include "LaunchFixture.h"
 #include "engine/platform/Ads.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/Random.h"
 #include "engine/time/SimulatedWallClock.h"
 #include "game/config/CampaignConfig.h"
@@ -175,6 +176,9 @@ TEST(ScriptedPlayerCrashTest, ASigkillInAScriptedHourLosesNothingReportedSaved) 
     const std::filesystem::path file = dir / "prefs.db";
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
+    // An earlier launch's analytics check thread, ended but not joined, would
+    // leave the child a handle to a stack its next thread reuses.
+    engine::Analytics::JoinCheck();
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
