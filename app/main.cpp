@@ -22,11 +22,13 @@
 #endif
 #include "game/core/Context.h"
 #include "game/launch/ApplicationStart.h"
+#include "game/launch/GameManager.h"
 #include "game/launch/GameScenes.h"
 #include "game/launch/GameStartup.h"
 #include "game/launch/RunSummary.h"
 #include "game/launch/ScriptedPlayer.h"
 #include "game/launch/SplashAutoTap.h"
+#include "game/modes/preview/AttackPreviewScene.h"
 #include "game/online/KorvaIO.h"
 
 namespace {
@@ -95,7 +97,12 @@ bool WantsWindow(const engine::LaunchOptions& opt, std::string* why = nullptr) {
 }
 
 int RunGame(int argc, char** argv) {
-    engine::CommandLine::Result parsed = engine::CommandLine::Parse(argc, argv, &KorvaIO::CheckServerFlag);
+    HERO previewHero = HERO::NONE;
+    engine::CommandLine::Result parsed =
+        engine::CommandLine::Parse(argc, argv, &KorvaIO::CheckServerFlag,
+                                   [&previewHero](const std::string& name, int star, std::string* why) {
+                                       return AttackPreviewScene::CheckRequest(name, star, &previewHero, why);
+                                   });
     if (!parsed.ok()) {
         std::fprintf(stderr, "mergesquad: %s\n%s", parsed.error.c_str(),
                      engine::CommandLine::Usage("mergesquad").c_str());
@@ -145,6 +152,14 @@ int RunGame(int argc, char** argv) {
     GameScenes::Register();
     if (!engine::SceneManager::LoadScene(0)) return Fail("the first scene (build index 0) cannot be loaded");
     if (!GameStartup::LoadConfiguration(&error)) return Fail(error);
+    if (opt.preview()) {
+        // The name is a hero's; the tables must also hold its row and template.
+        if (!GameStartup::CanPreview(previewHero, &error)) {
+            std::fprintf(stderr, "mergesquad: --preview: %s\n", error.c_str());
+            return 2;
+        }
+        GameManager::launchPreview = {previewHero, opt.previewStar};
+    }
 
     KorvaIO::SetServerOverride(opt.server);
     ApplicationStart::RegisterServices();

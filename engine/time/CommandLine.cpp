@@ -29,7 +29,8 @@ bool ParseInt(std::string_view text, Int& out) {
 }
 }  // namespace
 
-CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const ServerCheck& checkServer) {
+CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const ServerCheck& checkServer,
+                                       const PreviewCheck& checkPreview) {
     Result r;
     auto fail = [&r](std::string msg) {
         r.error = std::move(msg);
@@ -125,6 +126,18 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, const 
             if (!r.options.startTime)
                 return fail(fmt::format("--start-time: '{}' is not a date and time like 2024-03-05T10:00:00Z",
                                         value));
+        } else if (arg == "--preview") {
+            if (!needValue(arg)) return r;
+            const std::size_t colon = value.rfind(':');
+            int star = 0;
+            if (colon == std::string_view::npos || colon == 0 || !ParseInt(value.substr(colon + 1), star))
+                return fail(fmt::format("--preview: '{}' is not NAME:STAR (like AGENT_K:5)", value));
+            const std::string name(value.substr(0, colon));
+            std::string why;
+            if (checkPreview && !checkPreview(name, star, &why))
+                return fail(fmt::format("--preview: '{}' is refused: {}", value, why));
+            r.options.previewName = name;
+            r.options.previewStar = star;
         } else {
             return fail(fmt::format("unknown option '{}' (see --help)", argv[i] ? argv[i] : ""));
         }
@@ -153,6 +166,7 @@ std::string CommandLine::Usage(std::string_view program) {
         "  --start-time T    headless at a speed other than 1: the wall clock starts at T (ISO 8601,\n"
         "                    default now) and moves with game time\n"
         "  --player SEED     a scripted player, seeded with SEED, plays the run\n"
+        "  --preview H:S     after the login, show hero H's attack at star S against dummies\n"
         "  --help            show this text\n",
         program);
 }

@@ -31,12 +31,16 @@ struct LaunchOptions {
     // than 1 starts (unset: now); such a run's wall clock then moves with game time.
     std::optional<DateTime> startTime;
     std::optional<std::uint64_t> player;  // --player SEED: a scripted player plays the run
+    // --preview NAME:STAR: the run opens the attack preview of that unit at that star.
+    std::string previewName;
+    int previewStar = 0;
+    bool preview() const { return !previewName.empty(); }
 };
 
 // Parses the executable's flags: --headless, --seconds N, --frames N,
 // --speed X, --seed N, --data-dir DIR, --assets DIR, --screenshot FILE.png,
 // --at SECONDS (with --screenshot), --server URL, --start-time ISO8601,
-// --player SEED, --help (also -h).
+// --player SEED, --preview NAME:STAR, --help (also -h).
 class CommandLine {
   public:
     struct Result {
@@ -47,7 +51,11 @@ class CommandLine {
     // Checks a --server address (the backend client knows what it can
     // reach): false with a reason refuses the flag.
     using ServerCheck = std::function<bool(const std::string& url, std::string* why)>;
-    static Result Parse(int argc, const char* const* argv, const ServerCheck& checkServer = {});
+    // Checks a --preview name and star (the game knows its units): false
+    // with a reason refuses the flag.
+    using PreviewCheck = std::function<bool(const std::string& name, int star, std::string* why)>;
+    static Result Parse(int argc, const char* const* argv, const ServerCheck& checkServer = {},
+                        const PreviewCheck& checkPreview = {});
     static std::string Usage(std::string_view program);
 };
 

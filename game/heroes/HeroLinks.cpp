@@ -1,5 +1,6 @@
 #include "game/heroes/HeroLinks.h"
 
+#include "engine/platform/Log.h"
 #include "game/data/UserDataLinks.h"
 
 namespace {
@@ -23,10 +24,18 @@ bool HeroLinks::Holding() {
     return heldHere || (IsHolding && IsHolding());
 }
 
+void HeroLinks::AttackPreview(HERO hero, int star) {
+    if (OpenAttackPreview)
+        OpenAttackPreview(hero, star);
+    else
+        engine::LogWarning("[Hero] no attack-pattern preview in this build");
+}
+
 void HeroLinks::Reset() {
     Stats = nullptr;
     SetHolding = nullptr;
     IsHolding = nullptr;
     ShowSaleHero = nullptr;
+    OpenAttackPreview = nullptr;
     heldHere = false;
 }

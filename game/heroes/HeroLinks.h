@@ -26,6 +26,8 @@ struct HeroLinks {
     static inline std::function<bool()> IsHolding;
     // PopupSaleHero::Show with the pack and its end. Unset: a logged warning.
     static inline std::function<void(const ShopPack& pack, const engine::DateTime& end)> ShowSaleHero;
+    // The attack-pattern preview scene with the hero at the star. Unset: a logged warning.
+    static inline std::function<void(HERO hero, int star)> OpenAttackPreview;
 
     // The answers with their fallbacks.
     static std::optional<HeroStatLayers> StatsOf(HERO hero);
@@ -33,6 +35,7 @@ struct HeroLinks {
     static double CombatPoint(HERO hero);
     static void Holding(bool on);
     static bool Holding();
+    static void AttackPreview(HERO hero, int star);
 
     // Unsets every link (tests).
     static void Reset();

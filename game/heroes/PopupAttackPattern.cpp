@@ -10,9 +10,11 @@
 #include "game/config/HeroConfig.h"
 #include "game/data/Hero.h"
 #include "game/heroes/AttackPatternTab.h"
+#include "game/heroes/HeroLinks.h"
 #include "game/heroes/HeroLook.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/Localization.h"
+#include "game/ui/PanelLayout.h"
 #include "game/ui/UILabel.h"
 
 namespace {
@@ -48,7 +50,15 @@ void PopupAttackPattern::Build(engine::ui::Builder& b) {
             for (int s = kFirstStar; s < kFirstStar + kTabs; ++s)
                 tabs.emplace_back(AttackPatternTab::Make(b, *this, s, 300));
         });
-        b.Image("Video").Size(620, 420).Pos(-400, 60).Color(0x0B0F1AFF).Bind(&videoView);
+        b.Image("Video").Size(620, 420).Pos(-400, 60).Color(0x0B0F1AFF).Bind(&videoView).Children([&] {
+            b.Button("Preview", &btnPreview)
+                .Size(300, 90)
+                .Color(0x27AE60FF)
+                .Label(Localization::Get(std::string_view("AttackPreviewLb")))
+                .FontSize(36)
+                .Bold()
+                .Do([&](engine::GameObject& go) { HeroLook::Localize(go, "AttackPreviewLb"); });
+        });
         for (int side = 0; side < 2; ++side) {
             const float x = side == 0 ? 150.0f : 530.0f;
             auto& labels = side == 0 ? mainLb : subLb;
@@ -107,6 +117,19 @@ void PopupAttackPattern::OnAppear(const HeroConfig* cfg) {
         if (tab) tab->Init(cfg->Rarity);
     const Hero* owned = HeroLook::Owned(cfg->CodeName);
     ShowInfo(owned ? owned->Star : kFirstStar);
+}
+
+void PopupAttackPattern::RegisterEvent() {
+    HeroPopup::RegisterEvent();
+    PanelLayout::Rebind(btnPreview.get(), [this] { ShowPreview(); });
+}
+
+void PopupAttackPattern::ShowPreview() {
+    if (!MyCfg) return;
+    const HERO hero = MyCfg->CodeName;
+    const int star = shownStar;
+    Close();
+    HeroLinks::AttackPreview(hero, star);
 }
 
 void PopupAttackPattern::ShowInfo(int level) {

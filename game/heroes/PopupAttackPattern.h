@@ -17,7 +17,8 @@ class UILabel;
 
 // A hero's main and sub attack figures star by star (range, projectiles,
 // area damage, auto aim, attack speed, piercing) with one tab per star. No
-// recorded attack clip exists, so the clip view stays empty.
+// recorded attack clip exists: the clip view holds the button that opens the
+// live preview of the shown star instead.
 class PopupAttackPattern : public HeroPopup {
   public:
     static constexpr int kFigures = 6;
@@ -31,16 +32,20 @@ class PopupAttackPattern : public HeroPopup {
     engine::Ref<UILabel> mainDes;
     engine::Ref<UILabel> subDes;
     engine::Ref<engine::GameObject> videoView;
+    engine::Ref<engine::ui::Button> btnPreview;
     int shownStar = 0;
 
     static PopupAttackPattern* Show(const HeroConfig* cfg);
 
     UI_PANEL GetID() const override { return UI_PANEL::PopupAttackPattern; }
     void Build(engine::ui::Builder& b) override;
+    void RegisterEvent() override;
     using UIPanel::OnAppear;
     void OnAppear(const HeroConfig* cfg);
     // The figures of a star; past the authored lists their last entry.
     void ShowInfo(int level);
+    // Closes and opens the preview scene with the hero at the shown star.
+    void ShowPreview();
 
     // The six figures of an attack at a star as shown.
     static std::array<std::string, kFigures> Figures(const HeroAttackPattern& attack, HERO hero, int level);

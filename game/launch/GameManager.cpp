@@ -40,6 +40,7 @@
 #include "game/data/UserProfile.h"
 #include "game/features/PopupCheckIn.h"
 #include "game/launch/GamePanels.h"
+#include "game/modes/preview/ScreenAttackPreview.h"
 #include "game/online/AnalyticEvent.h"
 #include "game/online/AnalyticManager.h"
 #include "game/online/KorvaIO.h"
@@ -185,6 +186,12 @@ bool GameManager::Login() {
 
 void GameManager::OnLoadMainScene() {
     Shortcut::GoTo(ShortcutType::MainMenu);
+    if (launchPreview) {
+        const auto [hero, star] = *launchPreview;
+        launchPreview.reset();
+        ScreenAttackPreview::Open(hero, star);
+        return;
+    }
     StartRoutine(ChooseMainSceneContent());
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/objects/Ref.h"
 #include "engine/platform/DateTime.h"
 #include "engine/routines/Routine.h"
+#include "game/config/enums/HERO.h"
 #include "game/config/enums/SETTING.h"
 #include "game/config/enums/Tutorial.h"
 #include "game/core/Singleton.h"
@@ -25,6 +28,10 @@ class GameManager : public Singleton<GameManager> {
     static inline const std::string GAME_VERSION = "1.0.3";
     // The device reports internet reachability (checked each second after login).
     static inline bool NetworkAvailable = true;
+    // The launch's --preview: once the main scene stands after the login, the
+    // attack preview of this hero at this star opens in place of the main
+    // scene's first popups.
+    static inline std::optional<std::pair<HERO, int>> launchPreview;
     // Seconds away (logoff to login) above which a return counts as long.
     static constexpr double kLongAbsenceSeconds = 600.0;
 
@@ -55,7 +62,8 @@ class GameManager : public Singleton<GameManager> {
     // message and is passed on.
     bool Login();
     // The main scene stands: main menu, then a frame later the first
-    // unfinished tutorial, else the offline-reward and check-in popups.
+    // unfinished tutorial, else the offline-reward and check-in popups (or
+    // the launch's preview).
     void OnLoadMainScene();
     // Back from a side mode: loads MAIN (with action, when given) and shows the UI again.
     void BackToMainScene(std::function<void()> action);

@@ -70,6 +70,7 @@
 #include "game/modes/element/PopupElementWin.h"
 #include "game/modes/element/ScreenElement.h"
 #include "game/modes/field/PopupMergeHero.h"
+#include "game/modes/preview/ScreenAttackPreview.h"
 #include "game/modes/production/PopupAutoPlay.h"
 #include "game/modes/production/PopupOfflineReward.h"
 #include "game/modes/production/PopupProductionBoost.h"
@@ -206,6 +207,7 @@ void GamePanels::Register() {
     PanelInstance::Register<PopupTrainingTotalDamage>(P::PopupTrainingTotalDamage);
     PanelInstance::Register<PopupTrainingWin>(P::PopupTrainingWin);
     PanelInstance::Register<ScreenTraining>(P::TrainingScreen);
+    PanelInstance::Register<ScreenAttackPreview>(P::AttackPreviewScreen);
     // shop/
     PanelInstance::Register<PopupSaleHero>(P::PopupSaleHero);
     PanelInstance::Register<PopupSaleLevelUp>(P::PopupSaleLevelUp);

@@ -18,6 +18,7 @@
 #include "game/modes/campaign/CampaignFieldSetup.h"
 #include "game/modes/element/ElementScene.h"
 #include "game/modes/field/MainField.h"
+#include "game/modes/preview/AttackPreviewScene.h"
 #include "game/modes/production/BuffManager.h"
 #include "game/modes/training/TrainingScene.h"
 #include "game/ui/GUIManager.h"
@@ -27,6 +28,7 @@ void GameScenes::Register() {
     engine::SceneManager::RegisterScene(1, "MAIN", &GameScenes::BuildMain);
     engine::SceneManager::RegisterScene(2, "TRAINING", &GameScenes::BuildTraining);
     engine::SceneManager::RegisterScene(3, "ELEMENT", &GameScenes::BuildElement);
+    engine::SceneManager::RegisterScene(4, "PREVIEW", &GameScenes::BuildPreview);
 }
 
 void GameScenes::BuildSplash() {
@@ -71,4 +73,9 @@ void GameScenes::BuildTraining() {
 void GameScenes::BuildElement() {
     engine::GameObject::Create("ELEMENT");
     ElementScene::Build();
+}
+
+void GameScenes::BuildPreview() {
+    engine::GameObject::Create("PREVIEW");
+    AttackPreviewScene::Build();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-// The game's four scenes by build index: SPLASH 0, MAIN 1, TRAINING 2,
-// ELEMENT 3. Each builder lays out its scene's objects.
+// The game's five scenes by build index: SPLASH 0, MAIN 1, TRAINING 2,
+// ELEMENT 3, PREVIEW 4 (a hero's attack pattern against dummies). Each
+// builder lays out its scene's objects.
 class GameScenes {
   public:
-    static constexpr int Count = 4;
+    static constexpr int Count = 5;
     // Registers the builders with the running application's scene manager.
     static void Register();
 
@@ -12,4 +13,5 @@ class GameScenes {
     static void BuildMain();
     static void BuildTraining();
     static void BuildElement();
+    static void BuildPreview();
 };

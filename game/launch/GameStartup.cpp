@@ -8,7 +8,10 @@
 #include "engine/platform/FileAccess.h"
 #include "engine/platform/Log.h"
 #include "engine/storage/PrefsStore.h"
+#include "game/battle/UnitTemplates.h"
 #include "game/config/ConfigManager.h"
+#include "game/config/HeroConfig.h"
+#include "game/config/HeroSystemConfig.h"
 
 bool GameStartup::OpenStore(const std::filesystem::path& dataDir, std::string* error) {
     // A damaged file is moved aside and named in the log by the store itself.
@@ -56,4 +59,18 @@ bool GameStartup::LoadConfiguration(std::string* error) {
             "the configuration tables in {} have {} fault(s), in {}; the game cannot start on them",
             ConfigTables::DefaultFolder().string(), faults.size(), fmt::join(files, ", "));
     return false;
+}
+
+bool GameStartup::CanPreview(HERO hero, std::string* error) {
+    const ConfigManager* cfg = ConfigManager::Peek();
+    const HeroConfig* row = cfg && cfg->HeroSystemCfg ? cfg->HeroSystemCfg->GetHeroByName(hero) : nullptr;
+    if (!row) {
+        if (error) *error = fmt::format("the hero table has no row for {}", EnumName(hero));
+        return false;
+    }
+    if (!UnitTemplates::EnsurePrefab(row->Prefab)) {
+        if (error) *error = fmt::format("{} has no unit template ({})", EnumName(hero), row->Prefab);
+        return false;
+    }
+    return true;
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "game/config/enums/HERO.h"
+
 // What the game needs before its first scene: the saved-data store in the
 // data folder. And after the splash scene stands, whether the authored tables
 // loaded; the game does not start on broken data.
@@ -21,4 +23,7 @@ class GameStartup {
     // holds them; false with `error` set when broken (every fault is logged,
     // `error` names the files without repeating them).
     static bool LoadConfiguration(std::string* error);
+    // After the tables loaded: false with `error` when the hero has no row
+    // or no unit template to preview.
+    static bool CanPreview(HERO hero, std::string* error);
 };

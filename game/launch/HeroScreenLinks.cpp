@@ -6,6 +6,7 @@
 #include "game/heroes/HeroLinks.h"
 #include "game/heroes/PopupSelectReward.h"
 #include "game/launch/GameManager.h"
+#include "game/modes/preview/ScreenAttackPreview.h"
 #include "game/shop/PopupSaleHero.h"
 
 namespace {
@@ -44,5 +45,6 @@ void HeroScreenLinks::Connect() {
     HeroLinks::ShowSaleHero = [](const ShopPack& pack, const engine::DateTime& end) {
         PopupSaleHero::Show(pack, end);
     };
+    HeroLinks::OpenAttackPreview = [](HERO hero, int star) { ScreenAttackPreview::Open(hero, star); };
     PopupSelectReward::Connect();
 }

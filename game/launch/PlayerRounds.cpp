@@ -249,6 +249,38 @@ std::vector<PlayerRound> Rounds() {
              p.Memory("pass taps") = 0;
              return TapOn(close);
          }},
+        // A hero's attack pattern, now and then: its live preview from the
+        // popup, a few seconds at the shown star and at another, then back.
+        {"attack preview",
+         [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
+             if (const Seen* close = s.ButtonIn("AttackPreviewScreen", "Close")) {
+                 double& step = p.Memory("preview step");
+                 double& since = p.Memory("preview since");
+                 if (step == 0) {
+                     step = 1;
+                     since = p.Now();
+                 }
+                 if (p.Now() - since < 3.0) return {};
+                 since = p.Now();
+                 if (step == 1) {
+                     step = 2;
+                     const int star = 4 + static_cast<int>(p.random().Index(4));
+                     if (const Seen* other = s.ButtonIn("AttackPreviewScreen", "Star" + std::to_string(star)))
+                         return TapOn(other);
+                 }
+                 step = 0;
+                 return TapOn(close);
+             }
+             if (const Seen* preview = s.ButtonIn("PopupAttackPattern", "Preview"))
+                 if (p.Memory("preview asked") == 1) {
+                     p.Memory("preview asked") = 0;
+                     return TapOn(preview);
+                 }
+             const Seen* open = s.ButtonIn("HeroDetailScreen", "AttackPattern");
+             if (!open || s.ButtonIn("PopupTutorial", "Skip") || !Due(p, "attack preview", 900.0)) return {};
+             p.Memory("preview asked") = 1;
+             return TapOn(open);
+         }},
         // A popup over the game: its way out (claiming what it gives).
         {"popup",
          [](const PlayerSight& s, ScriptedPlayer&) -> Gesture {
@@ -570,7 +602,7 @@ std::vector<PlayerRound> Rounds() {
              const Seen* close = nullptr;
              // The modes' screens wait through their fights; their rounds leave them.
              constexpr const char* kPlayed[] = {"MainScreen", "TrainingScreen", "ElementScreen",
-                                                "BattlePassScreen"};
+                                                "BattlePassScreen", "AttackPreviewScreen"};
              for (const Seen& b : s.buttons)
                  if (b.name.find("/layerScreen_/") != std::string::npos && b.name.ends_with("/Close") &&
                      std::none_of(std::begin(kPlayed), std::end(kPlayed), [&](const char* screen) {

@@ -1361,6 +1361,7 @@
     X(NewbieEventCheckinTab) \
     X(NewbieEventQuestTab) \
     X(NewbieEventTradeTab) \
+    X(AttackPreviewLb) \
     /* new keys go above this line */
 // clang-format on
 MS_DEFINE_ENUM(KEY_LOCALIZATION, MS_ENUM_KEY_LOCALIZATION)

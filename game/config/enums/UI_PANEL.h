@@ -29,6 +29,6 @@
     X(PopupSaleLevelUp) X(PopupLevelReward) X(PopupRankingReward) X(PopupRankingChoose)             \
     X(PopupRankingJoin) X(PopupShowRewardFull) X(PopupOpenBoxEffect) X(PopupSelectReward)           \
     X(PopupEvolveSuccess) X(PopupCheat) X(RecruitmentScreen) X(PopupShowRewardRanking)              \
-    X(PopupBuyBattlePass) X(PopupRating)
+    X(PopupBuyBattlePass) X(PopupRating) X(AttackPreviewScreen)
 // clang-format on
 MS_DEFINE_ENUM(UI_PANEL, MS_ENUM_UI_PANEL)

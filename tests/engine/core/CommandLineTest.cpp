@@ -77,12 +77,41 @@ TEST(CommandLineTest, BadInputNamesTheFlag) {
         {{"--start-time", "yesterday"}, "--start-time: 'yesterday'"},
         {{"--start-time", "2024-02-30T00:00:00"}, "--start-time: '2024-02-30"},
         {{"--player", "-1"}, "--player: '-1'"},
+        {{"--preview"}, "--preview needs a value"},
+        {{"--preview", "AGENT_K"}, "--preview: 'AGENT_K' is not NAME:STAR"},
+        {{"--preview", ":5"}, "--preview: ':5' is not NAME:STAR"},
+        {{"--preview", "AGENT_K:"}, "--preview: 'AGENT_K:' is not NAME:STAR"},
+        {{"--preview", "AGENT_K:five"}, "--preview: 'AGENT_K:five'"},
+        {{"--preview=AGENT_K:5.5"}, "--preview: 'AGENT_K:5.5'"},
     };
     for (const Case& c : cases) {
         auto r = ParseArgs(c.args);
         EXPECT_FALSE(r.ok()) << c.error;
         EXPECT_NE(r.error.find(c.error), std::string::npos) << "got: " << r.error;
     }
+}
+
+// The game's check decides which names and stars are real; its reason is shown.
+TEST(CommandLineTest, PreviewTakesNameAndStarAndTheGamesVerdict) {
+    std::vector<std::pair<std::string, int>> asked;
+    const CommandLine::PreviewCheck check = [&asked](const std::string& name, int star, std::string* why) {
+        asked.emplace_back(name, star);
+        if (name == "NOBODY") *why = "no hero is called 'NOBODY'";
+        return name != "NOBODY";
+    };
+    auto parse = [&check](std::vector<const char*> args) {
+        args.insert(args.begin(), "mergesquad");
+        return CommandLine::Parse(static_cast<int>(args.size()), args.data(), {}, check);
+    };
+    auto r = parse({"--preview", "AGENT_K:5"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.options.preview());
+    EXPECT_EQ(r.options.previewName, "AGENT_K");
+    EXPECT_EQ(r.options.previewStar, 5);
+    auto refused = parse({"--preview=NOBODY:4"});
+    EXPECT_EQ(refused.error, "--preview: 'NOBODY:4' is refused: no hero is called 'NOBODY'");
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, int>>{{"AGENT_K", 5}, {"NOBODY", 4}}));
+    EXPECT_FALSE(parse({}).options.preview());
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ const std::vector<EnumFacts>& AllFacts() {
                              {"RECRUITMENT_DATA", 22}}),
         Facts<SETTING>(8, {{"BGM", 0}, {"AFK", 2}, {"NOVICE_BULLET", 5}, {"ALL", 7}}),
         Facts<LANGUAGE>(5, {{"English", 0}, {"Vietnamese", 1}, {"Japanese", 2}, {"TOTAL", 3}, {"NONE", 4}}),
-        Facts<SCENE_INDEX>(4, {{"SPLASH", 0}, {"ELEMENT", 3}}),
+        Facts<SCENE_INDEX>(5, {{"SPLASH", 0}, {"ELEMENT", 3}, {"PREVIEW", 4}}),
         Facts<MODE_PLAY>(3, {{"NORMAL_MODE", 0}, {"ELEMENT_MODE", 2}}),
         Facts<REASON_FAIL_SCENE>(3, {{"NONE", -1}, {"TIME_OUT", 0}, {"PLAYER_DIE", 1}}),
         Facts<ACADEMY_RESEARCH>(

@@ -33,12 +33,13 @@ TEST(PanelTypeTest, KindFollowsTheMemberName) {
     for (Case c :
          {Case{UI_PANEL::MainScreen, PANEL_TYPE::SCREEN}, Case{UI_PANEL::SplashScreen, PANEL_TYPE::SCREEN},
           Case{UI_PANEL::ScreenBatterySaveMode, PANEL_TYPE::SCREEN},
+          Case{UI_PANEL::AttackPreviewScreen, PANEL_TYPE::SCREEN},
           Case{UI_PANEL::PopupTutorial, PANEL_TYPE::TUTORIAL}, Case{UI_PANEL::PopupNotify, PANEL_TYPE::POPUP},
           Case{UI_PANEL::PopupWarning, PANEL_TYPE::POPUP},
           Case{UI_PANEL::TopNotification, PANEL_TYPE::NOTIFICATION},
           Case{UI_PANEL::CpNotification, PANEL_TYPE::NOTIFICATION}, Case{UI_PANEL::NONE, PANEL_TYPE::NONE}})
         EXPECT_EQ(GetPanelType(c.id), c.type) << EnumName(c.id);
-    EXPECT_EQ(EnumCount<UI_PANEL>(), 102u);
+    EXPECT_EQ(EnumCount<UI_PANEL>(), 103u);
     EXPECT_EQ(EnumToInt(UI_PANEL::PopupRating), 101);
     EXPECT_EQ(EnumToInt(UI_PANEL::PopupTutorial), 86);
 }
