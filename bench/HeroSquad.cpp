@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,7 @@ constexpr int kSteps = 3000;    // 60 s of game time
 constexpr int kWarmSteps = 500;
 constexpr int kSquad = 10;
 constexpr int kBossWave = 30;
+constexpr int kTries = 3;
 
 // A boss-wave enemy that never dies and adds up what each hero dealt it.
 class WaveEnemy : public IObject {
@@ -184,22 +186,40 @@ void BM_HeroSquad(benchmark::State& state) {
     engine::Logger::SetMinLevel(engine::LogLevel::Error);
     auto root = engine::Resources::FindDefaultRoot(nullptr);
     if (!root || !engine::Resources::SetRoot(*root)) return state.SkipWithError("no assets folder");
-    Run ours, base;
+    double oursSeconds = 0.0, baseSeconds = 0.0, bullets = 0.0, allocs = 0.0;
+    std::map<HERO, double> dealt;
     for (auto _ : state) {
-        for (int first = 0; first < 30; first += kSquad)
-            if (!Fight(first, CheckColliderWithObject::Search::AllPairs, base) ||
-                !Fight(first, CheckColliderWithObject::Search::Auto, ours))
-                return state.SkipWithError("the shot tables did not load cleanly");
-        state.SetIterationTime(ours.seconds);
+        double iteration = 0.0;
+        for (int first = 0; first < 30; first += kSquad) {
+            // Each squad's pair of runs goes kTries times, the fastest of each
+            // counting: a shared machine's noise stays out of the ratio.
+            double oursBest = 0.0, baseBest = 0.0;
+            for (int t = 0; t < kTries; ++t) {
+                Run ours, base;
+                if (!Fight(first, CheckColliderWithObject::Search::AllPairs, base) ||
+                    !Fight(first, CheckColliderWithObject::Search::Auto, ours))
+                    return state.SkipWithError("the shot tables did not load cleanly");
+                if (ours.dealt != base.dealt)
+                    return state.SkipWithError("the two runs dealt different damage per hero");
+                oursBest = t == 0 ? ours.seconds : std::min(oursBest, ours.seconds);
+                baseBest = t == 0 ? base.seconds : std::min(baseBest, base.seconds);
+                allocs = std::max(allocs, ours.allocsPerStep);
+                if (t == 0) bullets += ours.bulletsPerStep;
+                dealt.insert(ours.dealt.begin(), ours.dealt.end());
+            }
+            oursSeconds += oursBest;
+            baseSeconds += baseBest;
+            iteration += oursBest;
+        }
+        state.SetIterationTime(iteration);
     }
-    if (ours.dealt != base.dealt) return state.SkipWithError("the two runs dealt different damage per hero");
-    if (ours.dealt.size() < 30) return state.SkipWithError("a hero of the roster dealt nothing");
+    if (dealt.size() < 30) return state.SkipWithError("a hero of the roster dealt nothing");
     const double squads = 3.0 * static_cast<double>(state.iterations());
     const double steps = squads * (kSteps - kWarmSteps);
-    state.counters["bullets_per_step"] = ours.bulletsPerStep / squads;
-    state.counters["us_per_step"] = ours.seconds / steps * 1e6;
-    state.counters["allocs_per_step"] = ours.allocsPerStep / squads;
-    state.counters["ratio"] = ours.seconds > 0.0 ? base.seconds / ours.seconds : 0.0;
+    state.counters["bullets_per_step"] = bullets / squads;
+    state.counters["us_per_step"] = oursSeconds / steps * 1e6;
+    state.counters["allocs_per_step"] = allocs;  // the most of any squad's runs
+    state.counters["ratio"] = oursSeconds > 0.0 ? baseSeconds / oursSeconds : 0.0;
 }
 BENCHMARK(BM_HeroSquad)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,9 @@ namespace {
 // would see: such a list is walked in full.
 constexpr float kGridReach = 1e4f;
 constexpr float kSlack = 0.01f;
+// A step's first searches of a list read its copy through: building the grid
+// pays only for more of them.
+constexpr int kSearchesBeforeGrid = 4;
 
 // One list as the step found it.
 struct Copy {
@@ -33,6 +36,8 @@ struct Copy {
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     float startReach = 1.0f;
     bool gridSafe = true;
+    bool gridBuilt = false;
+    int searches = 0;
 
     void Take(const IObjectList& from, std::uint64_t stepNow);
 };
@@ -88,7 +93,8 @@ void Copy::Take(const IObjectList& from, std::uint64_t stepNow) {
         }
         ++live;
     }
-    grid.Build(points.data(), canCheck.data(), size, CheckColliderWithObject::Search::Auto);
+    gridBuilt = false;
+    searches = 0;
     const float w = std::max(maxX - minX, 1e-3f), h = std::max(maxY - minY, 1e-3f);
     startReach = live ? std::max(std::sqrt(w * h / static_cast<float>(live)), kSlack * 10.0f) : 1.0f;
 }
@@ -135,7 +141,11 @@ void TargetQuery::SetCopies(bool on) {
 IObject* TargetQuery::Nearest(const IObjectList& list, engine::Vector3 from, float minSq, float maxSq,
                               TargetWalk::Test test) {
     if (!InStep()) return TargetWalk::PlainNearest(list, from, minSq, maxSq, test);
-    const Copy& c = CopyOf(list);
+    Copy& c = CopyOf(list);
+    if (++c.searches > kSearchesBeforeGrid && !c.gridBuilt) {
+        c.grid.Build(c.points.data(), c.canCheck.data(), c.size, CheckColliderWithObject::Search::Auto);
+        c.gridBuilt = true;
+    }
     IObject* best = nullptr;
     float limit = maxSq;
     // Entries in ascending order, as the plain walk meets them: the first of equal ones stays.
@@ -149,7 +159,7 @@ IObject* TargetQuery::Nearest(const IObjectList& list, engine::Vector3 from, flo
             limit = s;
         }
     };
-    if (!c.grid.usesGrid() || !c.gridSafe || !Finite(from) || !Near(from)) {
+    if (!c.gridBuilt || !c.grid.usesGrid() || !c.gridSafe || !Finite(from) || !Near(from)) {
         for (std::size_t j = 0; j < c.size; ++j)
             if (c.canCheck[j]) visit(j);
         return best;

@@ -6,7 +6,8 @@
 
 // The target searches of shots and bullets while the bullet passes run.
 // Within a step a list is copied once (entries, positions) and searched
-// through CheckColliderWithObject (its grid from 24 entries up). No unit
+// through the copy; after a few searches of the step, through
+// CheckColliderWithObject over it (its grid from 24 entries up). No unit
 // moves, joins or leaves a list while bullets move, and a list whose size or
 // storage changed is copied again; liveness and the caller's tests are read
 // live. So every answer is the plain walk's: the same unit, the same ties,

@@ -104,19 +104,26 @@ TEST_F(TargetQueryTest, TheStepsWalksAnswerAsThePlainWalksWithDeadUnitsExclusion
                        (!front || q.y >= y);
             };
             const TargetWalk::Test test = TargetWalk::Of(takes);
-            for (const Range& r : ranges) {
-                IObject* plain = TargetWalk::PlainNearest(list, from, r.minSq, r.maxSq, test);
+            std::vector<IObject*> plain;
+            for (const Range& r : ranges)
+                plain.push_back(TargetWalk::PlainNearest(list, from, r.minSq, r.maxSq, test));
+            {
+                // Twice over in one step: the first searches read the copy through, the later ones its grid.
                 const TargetQuery::StepScope step;
-                EXPECT_EQ(TargetQuery::Nearest(list, from, r.minSq, r.maxSq, test), plain)
-                    << count << " units, from " << x << "," << y << " range " << r.minSq << ".." << r.maxSq;
+                for (int round = 0; round < 2; ++round)
+                    for (std::size_t k = 0; k < std::size(ranges); ++k)
+                        EXPECT_EQ(TargetQuery::Nearest(list, from, ranges[k].minSq, ranges[k].maxSq, test),
+                                  plain[k])
+                            << count << " units, from " << x << "," << y << " range " << ranges[k].minSq
+                            << ".." << ranges[k].maxSq << " round " << round;
             }
             // The same draws: the same unit, and the source where the plain walk leaves it.
             engine::Random::Seed(900u + static_cast<unsigned>(probe));
-            IObject* plain = TargetWalk::PlainFirstShuffled(list, test);
+            IObject* shuffled = TargetWalk::PlainFirstShuffled(list, test);
             const float after = engine::Random::Value();
             engine::Random::Seed(900u + static_cast<unsigned>(probe));
             const TargetQuery::StepScope step;
-            EXPECT_EQ(TargetQuery::FirstShuffled(list, test), plain) << count << " units, probe " << probe;
+            EXPECT_EQ(TargetQuery::FirstShuffled(list, test), shuffled) << count << " units, probe " << probe;
             EXPECT_EQ(engine::Random::Value(), after);
         }
     }
