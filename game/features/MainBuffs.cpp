@@ -20,6 +20,7 @@
 #include "game/features/MainScreenStyle.h"
 #include "game/ui/Shortcut.h"
 #include "game/ui/TimeUtils.h"
+#include "game/ui/TutObjective.h"
 
 namespace {
 
@@ -67,7 +68,10 @@ void MainBuffs::Build(engine::ui::Builder& b) {
         btnRush->gameObject()->SetActive(false);
         // Auto play: the active button with its spinning ring, or the dimmed one.
         engine::ui::RectTransform *autoOn = nullptr, *autoOff = nullptr;
-        b.Node("AutoPlay").Size(320, 84).Anchor(Align::TopRight).Pos(0, -96).Children([&] {
+        // The auto-play tutorial points at the pair.
+        b.Node("AutoPlay").Size(320, 84).Anchor(Align::TopRight).Pos(0, -96);
+        b.node().AddComponent<TutObjective>()->Type = TutObj::ShortcutAutoPlay;
+        b.Children([&] {
             b.Button("On").Stretch().Color(S::kButtonColour).Bind(&autoOn).Children([&] {
                 engine::ui::Image* spin = nullptr;
                 engine::ui::Text* value = nullptr;

@@ -33,6 +33,7 @@
 #include "game/ui/PopupTutorial.h"
 #include "game/ui/PopupWarning.h"
 #include "game/ui/Shortcut.h"
+#include "game/ui/TutObjective.h"
 #include "game/ui/TutorialHelper.h"
 #include "game/ui/UILocalize.h"
 
@@ -82,6 +83,9 @@ void PopupAutoPlay::Build(engine::ui::Builder& b) {
         });
         Toggle.Build(b, {500, 280});
         WatchAd.Build(b, "WatchAd", {-470, -60}, 0x2A3A5CFF, "AD");
+        // The auto-play tutorial points at the video card's button (its free video).
+        if (WatchAd.ConfirmButton)
+            WatchAd.ConfirmButton->gameObject()->AddComponent<TutObjective>()->Type = TutObj::FreeAutoPlay;
         UseTicket.Build(b, "UseTicket", {0, -60}, 0x2A5C4AFF, "TICKET");
         Purchase.Build(b, "Purchase", {470, -60}, 0x5C4A2AFF, S::Text(K::SUBSCRIPTION_Title));
         S::Caption(b, "AdsInfo", &WatchAdInfoText, {400, 50}, Align::Center, {-470, 160}, 34, Align::Center,
