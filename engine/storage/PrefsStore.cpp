@@ -103,11 +103,6 @@ void GuardForks() {
 struct PrefsStore::Checkpointer {
     explicit Checkpointer(const fs::path& file) : thread([this, file] { Run(file); }) {}
     ~Checkpointer() {
-        // A forked copy of the process has no such thread to stop.
-        if (!InOwner()) {
-            thread.detach();
-            return;
-        }
         {
             std::lock_guard lock(mutex);
             stop = true;
@@ -196,6 +191,9 @@ void PrefsStore::Close() {
     FinalizeTransactionStatements();
     protected_.Finalize();
     plain_.Finalize();
+    // A forked copy has no checkpoint thread, while its lock and condition
+    // still show it waiting: destroying them would wait for it forever.
+    if (checkpointer_ && !checkpointer_->InOwner()) static_cast<void>(checkpointer_.release());
     checkpointer_.reset();
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;

@@ -11,7 +11,7 @@
 
 void CheckInRewardItem::Build(engine::ui::Builder& b, CheckInRewardItem& item) {
     RewardItem::RegisterTemplate();
-    b.Size(200, 280);
+    b.Anchor(engine::ui::Center).Size(200, 280);
     b.Children([&] {
         b.Button("Bg", &item.Interaction).Stretch().Color(0x2E3B55FF);
         engine::GameObject* cell = nullptr;

@@ -148,6 +148,11 @@ void PopupAlphabet::LoadUI() {
     const bool done = count >= AlphabetActions::kExchangesPerDay;
     SetShown(txtNextDay.get(), done);
     SetShown(txtCollect.get(), !done);
+    // The exchanges left today fill the collect text's count.
+    if (txtCollect && !done)
+        txtCollect->SetText(
+            StringExtensions::FillFormat(Localization::Get(KEY_LOCALIZATION::COLLECT_ALPHABET_des),
+                                         {std::to_string(AlphabetActions::kExchangesPerDay - count)}));
     const bool full = held >= AlphabetActions::kLetters;
     SetShown(btnCollect.get(), !done && full);
     SetShown(btnBuy.get(), !done && !full && held >= AlphabetActions::kLettersToBuy);

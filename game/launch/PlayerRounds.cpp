@@ -389,7 +389,13 @@ std::vector<PlayerRound> Rounds() {
         // The training screen: one duel a visit (its result popup closes as any popup does), then back.
         {"training",
          [](const PlayerSight& s, ScriptedPlayer& p) -> Gesture {
-             if (const Seen* fight = s.ButtonIn("TrainingScreen", "StartFight")) return TapOn(fight);
+             if (const Seen* fight = s.ButtonIn("TrainingScreen", "StartFight")) {
+                 // Now and then a look at the team's tactic or the element chart first.
+                 const Seen* look =
+                     s.ButtonIn("TrainingScreen", p.random().Value() < 0.5f ? "Tactic" : "Element");
+                 if (look && Due(p, "training look", 600.0)) return TapOn(look);
+                 return TapOn(fight);
+             }
              const Seen* challenge = s.ButtonIn("TrainingScreen", "Challenge");
              if (challenge && p.Memory("training fought") == 0) {
                  p.Memory("training fought") = 1;

@@ -5,6 +5,8 @@
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/ui/Builder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/PoolObjectManager.h"
@@ -12,14 +14,21 @@
 #include "game/features/ProgressionLinks.h"
 #include "game/features/ScreenDroneSearch.h"
 #include "game/heroes/CommanderVisualItem.h"
+#include "game/heroes/HeroItem.h"
+#include "game/heroes/PopupTeamTactic.h"
+#include "game/heroes/PopupTypeEffectiveInfo.h"
+#include "game/heroes/StarBar.h"
 #include "game/launch/GameManager.h"
 #include "game/modes/field/PlayerInGameManager.h"
 #include "game/modes/production/BuffManager.h"
 #include "game/modes/production/ShipController.h"
+#include "game/modes/training/TrainingHeroCard.h"
+#include "game/modes/training/TrainingLinks.h"
 #include "game/shop/ShopTabController.h"
 #include "game/shop/ShopTradeItem.h"
 #include "game/ui/Shortcut.h"
 #include "game/ui/TutorialHelper.h"
+#include "game/ui/UISprite.h"
 
 void ScreenLinks::Connect() {
     // The newbie event's trade tab is the shop's list of its packs.
@@ -63,6 +72,34 @@ void ScreenLinks::Connect() {
     };
     ProgressionLinks::SetShipTierInfo = [](bool on) {
         if (auto* ship = engine::Object::FindObjectOfType<ShipController>()) ship->SetTierInfoActive(on);
+    };
+    // The training cards draw as the hero screens' cards; a tap still goes to the row holding the card.
+    TrainingLinks::InitHeroCard = [](engine::GameObject& card, HERO code, ELEMENT element, RARITY rarity,
+                                     int star) {
+        auto* item = card.GetComponentInChildren<HeroItem>(true);
+        if (!item) {
+            auto* rect = engine::ui::RectTransform::Of(card.transform());
+            const float size = rect ? rect->width() : 120.0f;
+            engine::ui::Builder b(card);
+            item = HeroItem::Make(b, "HeroCard", size, size);
+            if (!item) return false;
+            if (item->Interaction) item->Interaction->onClick.RemoveAllListeners();
+            if (item->ColorBg) item->ColorBg->SetRaycastTarget(false);
+            if (auto* standIn = card.GetComponent<TrainingHeroCard>()) {
+                engine::Component* parts[] = {standIn->uiAvatar.get(), standIn->uiElement.get(),
+                                              standIn->starBar.get()};
+                for (engine::Component* part : parts)
+                    if (part) part->gameObject()->SetActive(false);
+            }
+        }
+        item->Init(code, element, rarity, star);
+        return true;
+    };
+    // The training screen's team tactic and element chart buttons.
+    TrainingLinks::ShowTeamTactic = [](int type) { PopupTeamTactic::Show(type); };
+    TrainingLinks::ShowTypeEffectiveInfo = [](const std::string& content, std::function<void()> onConfirm,
+                                              const std::string& button) {
+        PopupTypeEffectiveInfo::Show(content, std::move(onConfirm), button);
     };
     // The main screen's battery button opens the saver as the idle timer does.
     ProgressionLinks::ShowBatteryMode = [] { Shortcut::GoTo(ShortcutType::BatteryMode); };

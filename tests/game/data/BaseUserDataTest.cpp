@@ -401,20 +401,25 @@ TEST_F(BaseUserDataTest, SavingChangedFieldsAllocatesNothingOnceWarm) {
         part.When = part.When.AddSeconds(1);
         // The field fills and empties again, as merges free its slots.
         part.Units.resize(1 + i % 12);
-        part.Units.back() = {HERO::NOVICE1, {0.5f * i, -1.0f, 0.0f}};
+        // Positions repeat every 24 plays, so the warm-up has written every
+        // text the counted plays write (a longer one may take new memory).
+        part.Units.back() = {HERO::NOVICE1, {0.5f * (i % 24), -1.0f, 0.0f}};
         part.Save(i % 3 == 0);
         app.Step();
     };
-    for (int i = 0; i < 24; ++i) play(i);
+    // Warm means every text has been written and the queue's spare entries
+    // have grown to the long ones; the service outlives a part, so its
+    // spares may start as the small ones an earlier part left.
+    for (int i = 0; i < 240; ++i) play(i);
     EXPECT_EQ(testing_support::MainThreadAllocations::During([&] {
-                  for (int i = 24; i < 240; ++i) play(i);
+                  for (int i = 240; i < 480; ++i) play(i);
               }),
               0);
     FieldPart again;
     again.Load();
-    EXPECT_EQ(again.Merges, 240);
+    EXPECT_EQ(again.Merges, 480);
     EXPECT_EQ(again.Gold, part.Gold);
-    EXPECT_EQ(again.Name, names[239 % 4]);
+    EXPECT_EQ(again.Name, names[479 % 4]);
     EXPECT_EQ(again.When, part.When);
     EXPECT_EQ(again.Units, part.Units);
 }

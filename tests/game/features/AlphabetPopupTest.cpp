@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/SubsystemConfig.h"
 #include "game/core/EventGlobalManager.h"
+#include "game/core/StringExtensions.h"
 #include "game/data/AlphabetActions.h"
 #include "game/data/CampaignData.h"
 #include "game/data/QuestData.h"
@@ -48,6 +49,10 @@ TEST_F(AlphabetPopupTest, SundaysRowPaysInOrderUntilTheFifthExchangeAndAnExchang
         ASSERT_TRUE(Shown(popup->btnCollect.get()));
         EXPECT_EQ(popup->listItem[k]->status, STATUS_ALPHABET::UNLOCK);
         EXPECT_FLOAT_EQ(popup->contentTarget, 385.0f - 192.5f * k);
+        EXPECT_EQ(popup->txtCollect->text(),
+                  StringExtensions::FillFormat(Localization::Get(KEY_LOCALIZATION::COLLECT_ALPHABET_des),
+                                               {std::to_string(AlphabetActions::kExchangesPerDay - k)}))
+            << "the exchanges left today";
         const RESOURCE r = EnumParse(sunday.RewardType[k], RESOURCE::NONE);
         const std::int64_t before = profile->GetResouces(r);
         ASSERT_TRUE(Tap(popup->btnCollect.get()));

@@ -5,6 +5,7 @@
 
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/config/CheckinRewardConfig.h"
 #include "game/config/QuestSystemConfig.h"
@@ -228,7 +229,13 @@ TEST_F(CheckInScreensTest, TheNewbieDaysListGlidesToTodayAndASecondScrollTurnsFr
     CheckInRewardPanel& panel = *popup->checkinPanel;
     engine::ui::ScrollRect& scroll = *panel.scrolLRect;
     const float ease = engine::Easing::Evaluate(engine::Tweens::defaultEase(), 0.5f);
-    app.StepSeconds(0.125);
+    app.Step();
+    for (auto& row : panel.Scrollview->ListObjects) {
+        if (!row || !row->gameObject()->activeSelf()) continue;
+        EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(row->transform())->width(), 200.0f)
+            << "a day keeps its own width in the row";
+    }
+    app.StepSeconds(0.125 - testing_support::HeadlessApp::kFrame);
     EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.75f * ease, 0.05f) << "half way in time";
     app.StepSeconds(0.15);
     EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0.75f) << "ends exactly on today";

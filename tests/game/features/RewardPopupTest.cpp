@@ -195,7 +195,11 @@ TEST_F(RewardPopupTest, TheTrainingTutorialGoesOnOnlyOnceTheMainSceneStands) {
     std::function<void()> loaded;
     ProgressionLinks::BackToMainScene = [&](std::function<void()> done) { loaded = std::move(done); };
     std::vector<ShortcutType> jumps;
-    [[maybe_unused]] auto link = Shortcut::onGoTo().Connect([&](ShortcutType t) { jumps.push_back(t); });
+    // The signal outlives the test: the listener (holding jumps) must go with it.
+    struct Link {
+        engine::Connection id;
+        ~Link() { Shortcut::onGoTo().Disconnect(id); }
+    } link{Shortcut::onGoTo().Connect([&](ShortcutType t) { jumps.push_back(t); })};
     profile->TutData->Data[Tutorial::TrainingTut] = 0;
     PopupTutorial::Show(Tutorial::TrainingTut, 14);
     PopupShowReward::Show(List({{"GOLD", 1}}), "", 5.0f)->Close();

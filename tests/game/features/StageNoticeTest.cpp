@@ -35,6 +35,7 @@ class StageNoticeTest : public FeatureTest {
     void OpenMain() { gui->NewPanel<panel_test::MainProbe>(UI_PANEL::MainScreen)->OnAppear(0); }
     static bool Showing(const UIPanel* p) { return p && p->gameObject()->activeInHierarchy(); }
 
+    panel_test::FreshPanelList panels;
     GUIManager* gui = nullptr;
 };
 
@@ -72,12 +73,15 @@ TEST_F(StageNoticeTest, TheWinNoticeShowsTheStageResultAndClosesAfterThreeSecond
 TEST_F(StageNoticeTest, NoNoticeWhileAPopupIsOpenOrAnotherScreenIsOnTop) {
     OpenMain();
     auto* other = gui->NewPanel<panel_test::Probe<UI_PANEL::PopupConfirm>>(UI_PANEL::PopupConfirm);
+    ASSERT_NE(other, nullptr);
     other->OnAppear(0);
     EXPECT_EQ(PopupWin::Show(3, 0, 20, 207, 0, true), nullptr);
     EXPECT_EQ(PopupLose::Show(), nullptr);
     other->Close();
     app.StepSeconds(1);
-    gui->NewPanel<panel_test::ScreenA>(UI_PANEL::HeroScreen)->OnAppear(0);
+    auto* screen = gui->NewPanel<panel_test::ScreenA>(UI_PANEL::HeroScreen);
+    ASSERT_NE(screen, nullptr);
+    screen->OnAppear(0);
     EXPECT_EQ(PopupWin::Show(3, 0, 20, 207, 0, true), nullptr);
     EXPECT_EQ(PopupLose::Show(), nullptr);
 }

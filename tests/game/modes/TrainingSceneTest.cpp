@@ -3,15 +3,21 @@
 #include "TrainingFixture.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/FormationData.h"
+#include "game/heroes/HeroItem.h"
+#include "game/heroes/PopupTeamTactic.h"
+#include "game/heroes/PopupTypeEffectiveInfo.h"
 #include "game/heroes/StarBar.h"
+#include "game/launch/ScreenLinks.h"
 #include "game/modes/training/PopupTrainingSelectSlotHero.h"
 #include "game/modes/training/SlotHeroTraining.h"
 #include "game/modes/training/TrainingGroup.h"
+#include "game/modes/training/TrainingHeroCard.h"
 #include "game/modes/training/TrainingSelectSlot.h"
 #include "game/ui/PanelInstance.h"
 #include "game/ui/PopupTutorial.h"
 #include "game/ui/TutorialHelper.h"
 #include "game/ui/UILabel.h"
+#include "game/ui/UISprite.h"
 
 namespace {
 
@@ -312,3 +318,40 @@ TEST_F(TrainingSceneTest, TheTrainingTutorialWalksThroughChallengeEditSaveAndFig
 }
 
 }  // namespace
+
+TEST_F(TrainingSceneTest, TheLaunchsLinksDrawTheHeroCardsAndOpenTheTacticAndElementPopups) {
+    ScreenLinks::Connect();
+    Own({HERO::LISA, HERO::GON});
+    Team({HERO::LISA});
+    OpenScene();
+    // The floor's competitors are drawn by the hero screens' card.
+    TrainingHeroCard& competitor = *screen->listFloorCompetitor[0];
+    auto* drawn = competitor.GetComponentInChildren<HeroItem>();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->Code(), competitor.codeName);
+    EXPECT_FALSE(competitor.uiAvatar->gameObject()->activeSelf()) << "the stand-in gives way";
+
+    Tap(screen->btnChallenge.get());  // the team's view holds both buttons
+    // A card in the editor still leaves the tap to its row.
+    Tap(screen->btnEditDeck.get());
+    TrainingSelectSlot* gon = screen->trainingSelectHero->GetSlotItem(HERO::GON);
+    ASSERT_NE(gon->MyHero->GetComponentInChildren<HeroItem>(), nullptr);
+    Tap(gon->Interaction.get());
+    EXPECT_TRUE(gon->toggle->isOn());
+    Tap(screen->trainingSelectHero->btnClose.get());
+
+    Tap(screen->btnTactic.get());
+    app.StepFrames(3);
+    auto* tactic = dynamic_cast<PopupTeamTactic*>(GUIManager::Peek()->GetPanel(UI_PANEL::PopupTeamTactic));
+    ASSERT_NE(tactic, nullptr);
+    EXPECT_TRUE(tactic->IsOpen());
+    EXPECT_EQ(tactic->typeTeamtatic, 1) << "the training team's tactic is the one marked";
+    tactic->Close();
+    app.StepSeconds(0.6);
+    Tap(screen->btnElement.get());
+    app.StepFrames(3);
+    auto* chart =
+        dynamic_cast<PopupTypeEffectiveInfo*>(GUIManager::Peek()->GetPanel(UI_PANEL::PopupTypeEffectiveInfo));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->IsOpen());
+}

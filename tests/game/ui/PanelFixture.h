@@ -16,6 +16,7 @@
 #include "game/ui/GUIManager.h"
 #include "game/ui/IMainMenu.h"
 #include "game/ui/Localization.h"
+#include "game/ui/PanelInstance.h"
 #include "game/ui/PanelLayout.h"
 #include "game/ui/Shortcut.h"
 #include "game/ui/TutorialHelper.h"
@@ -74,6 +75,23 @@ using PopupB = Probe<UI_PANEL::PopupLose>;
 using TutorialProbe = Probe<UI_PANEL::PopupTutorial>;
 using BarProbe = Probe<UI_PANEL::BottomNotification>;
 
+// Empties the default panel list for one test and puts it back afterwards:
+// the list outlives the test, so a template an earlier test registered (the
+// real panel, or another probe) would otherwise build under a probe's id and
+// NewPanel<Probe> would come back null.
+class FreshPanelList {
+  public:
+    FreshPanelList() : saved_(std::move(PanelInstance::Default().Instances)) {
+        PanelInstance::Default().Instances.clear();
+    }
+    ~FreshPanelList() { PanelInstance::Default().Instances = std::move(saved_); }
+    FreshPanelList(const FreshPanelList&) = delete;
+    FreshPanelList& operator=(const FreshPanelList&) = delete;
+
+  private:
+    std::vector<PanelInstance::Entry> saved_;
+};
+
 inline constexpr const char* kTable =
     "KEY,English,Vietnamese\n"
     "QuitGameTitle,Quit game,Thoát\n"
@@ -119,6 +137,7 @@ class PanelTest : public ::testing::Test {
     }
     static bool Active(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 
+    FreshPanelList panels;
     testing_support::PrefsFixture prefs;
     testing_support::HeadlessApp app;
     GUIManager* gui = nullptr;
