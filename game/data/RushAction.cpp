@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "engine/platform/Clock.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/storage/PrefsTransaction.h"
 #include "game/data/CampaignData.h"
 #include "game/data/OtherData.h"
+#include "game/data/PlayerAction.h"
 #include "game/data/QuestData.h"
 #include "game/data/UserProfile.h"
 #include "game/online/AnalyticEnum.h"
@@ -38,18 +37,18 @@ std::optional<RushSkip> RushAction::Spend(UserProfile& user, int maxRush, int le
     const int bonus = engine::Random::Range(0, std::max(0, additionalLevelPerRush) + 1);
     const RushSkip skip = Calculate(zone->CurrentStage(), zone->MaxStage, levelPerRush, bonus);
 
-    engine::PrefsTransaction tx;
-    other->RushRemain -= 1;
-    // Spent from full: the cooldown starts now.
-    if (maxRush == other->RushRemain + 1) other->LastRushTime = engine::Clock::Current()->Now();
-    other->Save(true);
-    if (user.QuestData) user.QuestData->DoQuestAction(QUEST_ACTION::RUSH, 1, true);
-    user.AddReward("GOLD", skip.gold, AnalyticEnum::Action::Rush, true, true);
-    zone->SetCurrentStage(skip.stage);
-    if (zone->CurrentMaxStage() < skip.stage) zone->SetCurrentMaxStage(skip.stage);
-    user.Campaign->Save(true);
-    // A failed write leaves the model ahead of the store; the next save writes it.
-    if (!tx.Commit()) engine::LogError("[Rush] the rush was not stored; the next save writes it");
+    PlayerAction::Run("rush", [&] {
+        other->RushRemain -= 1;
+        // Spent from full: the cooldown starts now.
+        if (maxRush == other->RushRemain + 1) other->LastRushTime = engine::Clock::Current()->Now();
+        other->Save(true);
+        if (user.QuestData) user.QuestData->DoQuestAction(QUEST_ACTION::RUSH, 1, true);
+        user.AddReward("GOLD", skip.gold, AnalyticEnum::Action::Rush, true, true);
+        zone->SetCurrentStage(skip.stage);
+        if (zone->CurrentMaxStage() < skip.stage) zone->SetCurrentMaxStage(skip.stage);
+        user.Campaign->Save(true);
+        return true;
+    });
     return skip;
 }
 

@@ -48,6 +48,7 @@
 #include "game/data/NewDayReset.h"
 #include "game/data/OtherData.h"
 #include "game/data/PackData.h"
+#include "game/data/PlayerAction.h"
 #include "game/data/ProductData.h"
 #include "game/data/ProfileRunRules.h"
 #include "game/data/PushNotiData.h"
@@ -692,17 +693,17 @@ void UserProfile::BuyRush(int price) {
         return;
     }
     // The gems and the bought charge are stored together.
-    engine::PrefsTransaction tx;
-    if (!AddReward("GEM", -static_cast<std::int64_t>(price), AnalyticEnum::Action::Rush, true, true)) {
-        tx.Rollback();
-        WarnNotEnough();
-        return;
-    }
-    Other->RushBought += 1;
-    Other->RushRemain += 1;
-    Other->Save(true);
-    tx.Commit();
-    SetRushPushNotify();
+    const ActionResult bought = PlayerAction::Run("rush charge", [&] {
+        if (!AddReward("GEM", -static_cast<std::int64_t>(price), AnalyticEnum::Action::Rush, true, true)) {
+            WarnNotEnough();
+            return false;
+        }
+        Other->RushBought += 1;
+        Other->RushRemain += 1;
+        Other->Save(true);
+        return true;
+    });
+    if (Applied(bought)) SetRushPushNotify();
 }
 
 void UserProfile::SetRushPushNotify() {
