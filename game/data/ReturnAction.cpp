@@ -3,39 +3,38 @@
 #include <utility>
 
 #include "engine/platform/Clock.h"
-#include "engine/platform/Log.h"
-#include "engine/storage/PrefsTransaction.h"
 #include "game/config/CampaignConfig.h"
 #include "game/data/CampaignData.h"
 #include "game/data/OtherData.h"
+#include "game/data/PlayerAction.h"
 #include "game/data/QuestData.h"
 #include "game/data/Reward.h"
 #include "game/data/UserProfile.h"
 #include "game/online/AnalyticEnum.h"
 
-bool ReturnAction::Confirm(UserProfile& user, ZONE zone, int stageReturn, const RewardList& rewards) {
-    CampaignData* campaign = user.Campaign.get();
-    OtherData* other = user.Other.get();
-    ZoneData* target = campaign ? campaign->GetZoneByCodeName(zone) : nullptr;
-    if (!target || !other) return false;
-    engine::PrefsTransaction tx;
-    campaign->CurrentZone = zone;
-    campaign->isNeedUpdate = true;
-    target->SetCurrentStage(stageReturn);
-    target->SetCurrentMaxStage(stageReturn);
-    campaign->Save(true);
-    other->countReturnInDay += 1;
-    other->LastReturnTime = engine::Clock::Current()->Now();
-    other->Save(true);
-    if (user.QuestData) {
-        std::vector<std::pair<QUEST_ACTION, int>> actions{{QUEST_ACTION::RETURN, 1}};
-        if (zone == ZONE::THUNDER) actions.emplace_back(QUEST_ACTION::RETURN_THUNDER, 1);
-        user.QuestData->DoQuestAction(std::span<const std::pair<QUEST_ACTION, int>>(actions), true);
-    }
-    for (const Reward& r : rewards.AllRewards()) user.AddReward(r, AnalyticEnum::Action::Return, true, true);
-    // A failed write leaves the model ahead of the store; the next save writes it.
-    if (!tx.Commit()) engine::LogError("[Return] the return was not stored; the next save writes it");
-    return true;
+ActionResult ReturnAction::Confirm(UserProfile& user, ZONE zone, int stageReturn, const RewardList& rewards) {
+    return PlayerAction::Run("return", [&] {
+        CampaignData* campaign = user.Campaign.get();
+        OtherData* other = user.Other.get();
+        ZoneData* target = campaign ? campaign->GetZoneByCodeName(zone) : nullptr;
+        if (!target || !other) return false;
+        campaign->CurrentZone = zone;
+        campaign->isNeedUpdate = true;
+        target->SetCurrentStage(stageReturn);
+        target->SetCurrentMaxStage(stageReturn);
+        campaign->Save(true);
+        other->countReturnInDay += 1;
+        other->LastReturnTime = engine::Clock::Current()->Now();
+        other->Save(true);
+        if (user.QuestData) {
+            std::vector<std::pair<QUEST_ACTION, int>> actions{{QUEST_ACTION::RETURN, 1}};
+            if (zone == ZONE::THUNDER) actions.emplace_back(QUEST_ACTION::RETURN_THUNDER, 1);
+            user.QuestData->DoQuestAction(std::span<const std::pair<QUEST_ACTION, int>>(actions), true);
+        }
+        for (const Reward& r : rewards.AllRewards())
+            user.AddReward(r, AnalyticEnum::Action::Return, true, true);
+        return true;
+    });
 }
 
 RewardList ReturnAction::ClaimZoneUnlocks(UserProfile& user, int playerLevel, const CampaignConfig& config) {
@@ -51,10 +50,11 @@ RewardList ReturnAction::ClaimZoneUnlocks(UserProfile& user, int playerLevel, co
             for (const ConfigReward& r : *rewards) due.Add(Reward(r));
     }
     if (claimed == campaign->CountClaimRewardZone) return due;
-    engine::PrefsTransaction tx;
-    campaign->CountClaimRewardZone = claimed;
-    campaign->Save(true);
-    if (!due.AllRewards().empty()) user.AddReward(due, AnalyticEnum::Action::Other, true, true);
-    if (!tx.Commit()) engine::LogError("[Return] the zone rewards were not stored; the next save writes it");
+    PlayerAction::Run("zone unlock rewards", [&] {
+        campaign->CountClaimRewardZone = claimed;
+        campaign->Save(true);
+        if (!due.AllRewards().empty()) user.AddReward(due, AnalyticEnum::Action::Other, true, true);
+        return true;
+    });
     return due;
 }

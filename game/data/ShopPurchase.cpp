@@ -8,7 +8,6 @@
 #include "engine/objects/Ref.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
-#include "engine/storage/PrefsTransaction.h"
 #include "engine/store/StoreService.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/IAPSystem.h"
@@ -18,6 +17,7 @@
 #include "game/core/StringExtensions.h"
 #include "game/data/BattlePassActions.h"
 #include "game/data/IAPData.h"
+#include "game/data/PlayerAction.h"
 #include "game/data/RewardList.h"
 #include "game/data/SaleLegendData.h"
 #include "game/data/UserDataLinks.h"
@@ -119,7 +119,7 @@ void ShopPurchase::OnBuyShopPackSuccess(SHOP_PACK packName) {
         verifiedPurchases_.erase(verified);
     }
     const bool powerUp = pack.ShopTab == SHOP_TAB::POWERUP_PACK;
-    bool applied = ApplyPack(pack, true, [&] {
+    const ActionResult result = ApplyPack(pack, true, [&] {
         if (powerUp) OnBuyPowerUpPack(pack);
         if (pack.IAP == IAP_PRODUCT::NONE) return;
         p_.IAP->GrantedOrders.push_back(orderId);
@@ -130,7 +130,7 @@ void ShopPurchase::OnBuyShopPackSuccess(SHOP_PACK packName) {
         p_.IAP->PurchasedAnyPack = true;
         p_.IAP->Save(true);
     });
-    if (!applied) return;
+    if (!Applied(result)) return;
     auto* hub = EventGlobalManager::Instance();
     if (powerUp) {
         if (hub) hub->OnBuyPowerUpPack.Raise();
@@ -139,36 +139,33 @@ void ShopPurchase::OnBuyShopPackSuccess(SHOP_PACK packName) {
     }
 }
 
-bool ShopPurchase::ApplyPack(const ShopPack& pack, bool countBuy, const std::function<void()>& alsoStore) {
-    if (!p_.IAP || !p_.Resources) return false;
-    RewardList rewards(pack.GetRewards(p_.IAP->RandomEpicCodeName, p_.IAP->RandomLegendCodeName));
-    RewardList cost(pack.GetCost());
-    if (!p_.CanGetReward(cost)) {
-        UserProfile::WarnNotEnough();
-        return false;
-    }
-    if (!p_.CanGetReward(rewards)) {
-        engine::LogWarning("[UserProfile] pack " + EnumToString(pack.CodeName) +
-                           " refused: its rewards cannot be granted");
-        return false;
-    }
-    // Everything below reaches the store together or not at all.
-    engine::PrefsTransaction tx;
-    bool applied =
-        p_.AddReward(rewards, AnalyticEnum::Action::BuyShopPack, true, true) &&
-        (cost.AllRewards().empty() || p_.AddReward(cost, AnalyticEnum::Action::BuyShopPack, true, true));
-    if (!applied) {
-        tx.Rollback();
-        return false;
-    }
-    if (countBuy) p_.IAP->Add(pack.CodeName);
-    alsoStore();
-    if (!tx.Commit()) return false;
-    if (UserDataLinks::ShowReward)
-        UserDataLinks::ShowReward(
-            RewardList(pack.GetVisualReward(p_.IAP->RandomEpicCodeName, p_.IAP->RandomLegendCodeName)), "",
-            5.0f);
-    return true;
+ActionResult ShopPurchase::ApplyPack(const ShopPack& pack, bool countBuy,
+                                     const std::function<void()>& alsoStore) {
+    return PlayerAction::Run("pack " + EnumToString(pack.CodeName), [&] {
+        if (!p_.IAP || !p_.Resources) return false;
+        RewardList rewards(pack.GetRewards(p_.IAP->RandomEpicCodeName, p_.IAP->RandomLegendCodeName));
+        RewardList cost(pack.GetCost());
+        if (!p_.CanGetReward(cost)) {
+            UserProfile::WarnNotEnough();
+            return false;
+        }
+        if (!p_.CanGetReward(rewards)) {
+            engine::LogWarning("[UserProfile] pack " + EnumToString(pack.CodeName) +
+                               " refused: its rewards cannot be granted");
+            return false;
+        }
+        const bool applied =
+            p_.AddReward(rewards, AnalyticEnum::Action::BuyShopPack, true, true) &&
+            (cost.AllRewards().empty() || p_.AddReward(cost, AnalyticEnum::Action::BuyShopPack, true, true));
+        if (!applied) return false;
+        if (countBuy) p_.IAP->Add(pack.CodeName);
+        alsoStore();
+        PlayerAction::AfterCommit([visual = RewardList(pack.GetVisualReward(p_.IAP->RandomEpicCodeName,
+                                                                            p_.IAP->RandomLegendCodeName))] {
+            if (UserDataLinks::ShowReward) UserDataLinks::ShowReward(visual, "", 5.0f);
+        });
+        return true;
+    });
 }
 
 void ShopPurchase::OnBuyPowerUpPack(const ShopPack& pack) {
@@ -208,7 +205,7 @@ void ShopPurchase::OnBuySaleLegendPack(const ShopPack& pack) {
         return;
     }
     // The sale ends in the same transaction as the grant, so it cannot be bought twice.
-    bool applied = ApplyPack(pack, false, [&] {
+    const ActionResult result = ApplyPack(pack, false, [&] {
         auto& legends = p_.IAP->listActiveSaleLegend;
         auto sale = std::find_if(legends.begin(), legends.end(), [&](const SaleLegendData& s) {
             return s.packName == pack.CodeName && EnumName(s.heroName) == firstReward;
@@ -225,6 +222,6 @@ void ShopPurchase::OnBuySaleLegendPack(const ShopPack& pack) {
         }
         p_.IAP->Save(true);
     });
-    if (applied)
+    if (Applied(result))
         if (auto* hub = EventGlobalManager::Instance()) hub->OnReloadShopSale.Raise();
 }

@@ -9,6 +9,7 @@
 #include "engine/events/Signal.h"
 #include "engine/store/StoreService.h"
 #include "game/config/enums/SHOP_PACK.h"
+#include "game/data/ActionResult.h"
 
 class IAPSystem;
 class ShopPack;
@@ -41,10 +42,10 @@ class ShopPurchase {
     // The shop table: the profile's cached one, else the configuration's.
     std::shared_ptr<IAPSystem> ShopConfig() const;
     const ShopPack* FindShopPack(SHOP_PACK code) const;
-    // Checks the whole grant and cost first (warning when not payable), then
-    // applies both, the buy count and `alsoStore` in one store transaction;
-    // the reward popup once stored.
-    bool ApplyPack(const ShopPack& pack, bool countBuy, const std::function<void()>& alsoStore);
+    // A player action: checks the whole grant and cost first (warning when
+    // not payable), then applies both, the buy count and `alsoStore` in one
+    // store transaction; the reward popup after the commit.
+    ActionResult ApplyPack(const ShopPack& pack, bool countBuy, const std::function<void()>& alsoStore);
     // A delivered order: verified, granted unless its id was granted before, then acknowledged.
     void OnStoreDelivery(const engine::StoreService::Receipt& receipt);
 

@@ -19,11 +19,12 @@ AttackPatternSpawner::AttackPatternSpawner() : baseStat(std::make_shared<HeroBas
 
 void AttackPatternSpawner::Awake() {
     current_ = this;
+    // Ready at creation: the screen may ask for the hero before the first frame.
+    baseStat->ClearData();
+    baseStat->HP = kHeroHp;
 }
 
 void AttackPatternSpawner::Start() {
-    baseStat->ClearData();
-    baseStat->HP = kHeroHp;
     if (GUIManager* gui = GUIManager::Peek()) gui->ReloadCamera();
     SpawnEnemy();
     if (updateBullet) {

@@ -13,7 +13,6 @@
 #include "game/config/enums/SCENE_INDEX.h"
 #include "game/features/ProgressionLinks.h"
 #include "game/heroes/HeroLook.h"
-#include "game/heroes/StarBar.h"
 #include "game/modes/preview/AttackPatternSpawner.h"
 #include "game/modes/preview/AttackPreviewScene.h"
 #include "game/ui/GUIManager.h"
@@ -61,12 +60,22 @@ void ScreenAttackPreview::Build(engine::ui::Builder& b) {
         .Bold()
         .Align(Align::Left)
         .RaycastTarget(false);
+    // One button per star: its number and a star of the hero's rarity.
     b.Node("Stars").Size(1300, 90).Anchor(Align::Bottom).Pos(0, 80).Row(12).Children([&] {
         for (int i = 0; i < kStars; ++i) {
-            b.Button("Star" + std::to_string(kFirstStar + i), &btnStar[static_cast<std::size_t>(i)])
-                .Size(310, 80)
-                .Color(kStarOff);
-            b.Children([&] { starBars[static_cast<std::size_t>(i)] = StarBar::Make(b, "Stars", 24); });
+            const auto k = static_cast<std::size_t>(i);
+            b.Button("Star" + std::to_string(kFirstStar + i), &btnStar[k]).Size(310, 80).Color(kStarOff);
+            b.Children([&] {
+                b.Text("Number")
+                    .Size(80, 70)
+                    .Pos(-30, 0)
+                    .FontSize(44)
+                    .Bold()
+                    .Align(Align::Right)
+                    .RaycastTarget(false)
+                    .Label(std::to_string(kFirstStar + i));
+                b.Image("Star", &starIcons[k]).Size(56, 56).Pos(40, 0).RaycastTarget(false);
+            });
         }
     });
 }
@@ -76,9 +85,9 @@ void ScreenAttackPreview::OnAppear(float dismissTimer) {
     const HERO hero = AttackPreviewScene::requestedHero;
     const HeroConfig* cfg = HeroLook::Config(hero);
     if (txtName) txtName->SetText(Localization::Get(EnumName(hero)));
-    for (int i = 0; i < kStars; ++i)
-        if (auto& bar = starBars[static_cast<std::size_t>(i)])
-            bar->Setup(kFirstStar + i, cfg ? cfg->Rarity : RARITY::NONE, false);
+    const std::string sprite = "STAR_" + std::string(EnumName(cfg ? cfg->Rarity : RARITY::COMMON));
+    for (auto& icon : starIcons)
+        if (icon) icon->SetSprite(sprite);
     ShowStar(AttackPreviewScene::requestedStar);
 }
 

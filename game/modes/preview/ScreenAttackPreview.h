@@ -8,9 +8,9 @@
 
 namespace engine::ui {
 class Button;
+class Image;
 class Text;
 }  // namespace engine::ui
-class StarBar;
 
 // The attack-pattern preview's screen over its field: the hero's name, one
 // button per star from 4 that puts the hero on the field at that star, and
@@ -23,7 +23,7 @@ class ScreenAttackPreview : public UIPanel {
     engine::Ref<engine::ui::Button> btnClose;
     engine::Ref<engine::ui::Text> txtName;
     std::array<engine::Ref<engine::ui::Button>, kStars> btnStar;
-    std::array<engine::Ref<StarBar>, kStars> starBars;
+    std::array<engine::Ref<engine::ui::Image>, kStars> starIcons;
 
     // Loads the preview scene for the hero at the star, then shows this screen there.
     static void Open(HERO hero, int star);

@@ -11,7 +11,8 @@ class FormationUnit;
 // The persistent production and idle stat aggregator: the numbers the idle
 // loop runs on, computed from the tables, the academy research and the
 // bought buffs, held as plain fields that the field, the ship, rush, return
-// and the offline reward read. Recomputed only by the Update operations.
+// and the offline reward read (the one source of each number: nothing
+// computes them another way). Recomputed only by the Update operations.
 class BuffManager : public Singleton<BuffManager> {
   public:
     BuffManager() = default;
@@ -50,6 +51,19 @@ class BuffManager : public Singleton<BuffManager> {
     // The tactic of the element team of Context's selected zone.
     void UpdateTeamTaticElementBuff();
 
+    // The hero cap for the player's highest stage (stage / 10 + 1), computed
+    // now: a stage pass compares it with MaxHeroInBattle to see a raised cap.
+    int GetMaxHeroInBattle() const;
+    // The tactic the formation qualifies for; none without one.
+    static std::optional<TeamTactic> GetTactic(const std::vector<FormationUnit>& formation);
+
+  protected:
+    void OnCreated() override;
+    void OnDestroy() override;
+
+  private:
+    // The computations behind the fields, run only by the Update operations:
+    // everything else reads the fields, so each number has one value at a time.
     int GetMaxNoviceInBattle() const;
     int GetMaxHeroBall() const;
     float GetProductBallTime() const;
@@ -63,8 +77,6 @@ class BuffManager : public Singleton<BuffManager> {
     int GetAdditionalLevelPerRush() const;
     float GetStartingPercentAfterReturn() const;
     int GetStartingStageAfterReturn() const;
-    // The hero cap for the player's highest stage (stage / 10 + 1).
-    int GetMaxHeroInBattle() const;
     int GetProductLimit() const;
     float GetReturnRewardIncreased() const;
     // The researched production time, else baseTime.
@@ -74,10 +86,4 @@ class BuffManager : public Singleton<BuffManager> {
     std::optional<TeamTactic> GetCurrentTeamTactic() const;
     std::optional<TeamTactic> GetCurrentTeamTaticTraining() const;
     std::optional<TeamTactic> GetCurrentTeamTaticElement() const;
-    // The tactic the formation qualifies for; none without one.
-    static std::optional<TeamTactic> GetTactic(const std::vector<FormationUnit>& formation);
-
-  protected:
-    void OnCreated() override;
-    void OnDestroy() override;
 };

@@ -102,7 +102,8 @@ void PopupConfirmSelectMap::OnClickSelectAgain() {
 void PopupConfirmSelectMap::OnClickConfirm() {
     AudioAssistant::Shot(TYPE_SOUND::CLICK_BUTTON);
     UserProfile* user = UserProfile::Instance();
-    if (!user || !ReturnAction::Confirm(*user, zoneData.CodeName, stageReturn, PopupReturn::listRewardReturn))
+    if (!user ||
+        !Applied(ReturnAction::Confirm(*user, zoneData.CodeName, stageReturn, PopupReturn::listRewardReturn)))
         return;
     PopupReturn::listRewardReturn.AllRewards().clear();
     if (auto* hub = EventGlobalManager::Instance()) hub->OnStartReturn.Raise();

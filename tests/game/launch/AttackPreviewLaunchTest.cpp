@@ -6,6 +6,7 @@
 #include "game/battle/AbsEnemyController.h"
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/ScenePlayController.h"
+#include "game/bullets/pipeline/SalvixBulletManager.h"
 #include "game/core/EventGlobalManager.h"
 #include "game/data/HeroesData.h"
 #include "game/heroes/HeroFilter.h"
@@ -74,7 +75,12 @@ TEST_F(AttackPreviewLaunchTest, ThePopupOpensThePreviewAndAStageAfterItStillHurt
     Tap(PreviewScreen()->btnStar[3].get());
     ASSERT_TRUE(spawner->player);
     EXPECT_EQ(spawner->player->Star(), 7);
-    app->StepSeconds(5.0);
+    std::size_t flying = 0;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        app->Step();
+        flying = std::max(flying, SalvixBulletManager::Instance()->Count());
+    }
+    EXPECT_GT(flying, 0u) << "the hero fired nothing";
     for (auto& d : *spawner->listEnemy) EXPECT_EQ(d->HpCurrent(), d->HpMax());
 
     Tap(PreviewScreen()->btnClose.get());
@@ -113,6 +119,29 @@ TEST_F(AttackPreviewLaunchTest, TheScriptedPlayerOpensThePreviewFromTheHeroScree
         << "previewed: " << previewed;
     ScriptedPlayer::Stop();
     EXPECT_EQ(PreviewScreen(), nullptr);
+}
+
+// The launch flag on a new player's first run: once the main scene stands
+// the preview opens instead of the first tutorial, and its hero fires.
+class AttackPreviewFlagTest : public LaunchTest {};
+
+TEST_F(AttackPreviewFlagTest, TheLaunchRequestOpensThePreviewOnceAfterTheLogin) {
+    GameManager::launchPreview = {HERO::AGENT_K, 6};
+    StartRun(engine::DateTime(2024, 3, 5, 10, 0, 0));
+    TapIntoMainScene();
+    ASSERT_TRUE(
+        StepUntil([] { return engine::SceneManager::currentIndex() == 4 && AttackPatternSpawner::Peek(); }));
+    EXPECT_FALSE(GameManager::launchPreview.has_value());
+    ASSERT_TRUE(StepUntil([] { return AttackPatternSpawner::Peek()->player.get() != nullptr; }));
+    EXPECT_EQ(AttackPatternSpawner::Peek()->player->codeName, HERO::AGENT_K);
+    EXPECT_EQ(AttackPatternSpawner::Peek()->player->Star(), 6);
+    std::size_t flying = 0;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        app->Step();
+        flying = std::max(flying, SalvixBulletManager::Instance()->Count());
+    }
+    EXPECT_GT(flying, 0u) << "the hero fired nothing";
+    EXPECT_FALSE(TutorialHelper::IsShowingTut());
 }
 
 }  // namespace

@@ -133,6 +133,18 @@ TEST_F(AttackPreviewTest, AnotherStarReplacesTheHeroWithThatStarsWaves) {
     EXPECT_EQ(spawner->listEnemy->size(), static_cast<std::size_t>(AttackPreviewScene::kDummies));
 }
 
+// The screen asks for the hero in the frame the scene is built, before the
+// spawner's first frame: the hero still stands with the preview's hit points.
+TEST_F(AttackPreviewTest, AHeroAskedForBeforeTheFirstFrameLivesAndFires) {
+    AttackPreviewScene::requestedHero = HERO::AGENT_K;
+    spawner = AttackPreviewScene::Build(camera);
+    spawner->OnChangeHero();
+    ASSERT_TRUE(spawner->player);
+    EXPECT_EQ(spawner->player->HpCurrent(), AttackPatternSpawner::kHeroHp);
+    EXPECT_GT(Run(3.0), 0u);
+    EXPECT_FALSE(spawner->player->IsDie());
+}
+
 TEST_F(AttackPreviewTest, LeavingThePreviewPutsBackThePassListBeforeIt) {
     Open(HERO::AGENT_K, 5);
     spawner->OnChangeHero();
