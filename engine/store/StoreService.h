@@ -84,7 +84,6 @@ class StoreService {
     Delivered listener_;
     std::filesystem::path file_;  // the orders file read; empty before the first read
     std::uint64_t serial_ = 0;
-    std::string runId_;  // random, part of every order id
     Outcome next_ = Outcome::Purchased;
 };
 
