@@ -40,8 +40,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 GameObject* GameObject::Find(std::string_view nameOrPath) {
     std::size_t slash = nameOrPath.find('/');
     std::string_view first = nameOrPath.substr(0, slash);
-    for (const auto& o : AllGameObjects()) {
-        GameObject* go = o.get();
+    for (GameObject* go : AllGameObjects()) {
         if (!go->IsAlive() || go->IsDestroyRequested() || !go->activeInHierarchy_) continue;
         if (slash == std::string_view::npos) {
             if (go->name_ == nameOrPath) return go;
@@ -56,17 +55,16 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    for (const auto& o : AllGameObjects())
-        if (o->IsAlive() && !o->IsDestroyRequested() && o->activeInHierarchy_ && o->tag_ == tag)
-            return o.get();
+    for (GameObject* o : AllGameObjects())
+        if (o->IsAlive() && !o->IsDestroyRequested() && o->activeInHierarchy_ && o->tag_ == tag) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
-    for (const auto& o : AllGameObjects())
+    for (GameObject* o : AllGameObjects())
         if (o->IsAlive() && !o->IsDestroyRequested() && o->activeInHierarchy_ && o->tag_ == tag)
-            out.push_back(o.get());
+            out.push_back(o);
     return out;
 }
 

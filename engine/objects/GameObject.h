@@ -10,6 +10,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/ObjectList.h"
 #include "engine/objects/ObjectPool.h"
 #include "engine/objects/Transform.h"
 #include "engine/scene/Scene.h"
@@ -123,6 +124,7 @@ class GameObject final : public Object {
     bool dying_ = false;  // destruction notices ran or are running
     int layer_ = 0;
     int sceneHandle_ = 0;
+    std::uint64_t listSeq_ = 0;  // where the world lists it
     Transform* transform_ = nullptr;
     alignas(ComponentPtr) unsigned char componentBytes_[2 * sizeof(ComponentPtr)];
     InlineSlot componentSlot_{componentBytes_, sizeof componentBytes_};
@@ -133,8 +135,9 @@ class GameObject final : public Object {
     alignas(Transform) unsigned char ownTransform_[sizeof(Transform)];
 };
 
-// The engine's object store for the running application (defined in ObjectWorld.h).
-const std::vector<std::unique_ptr<GameObject>>& AllGameObjects();
+// The engine's objects for the running application, in creation order
+// (defined in ObjectWorld.cpp).
+const ObjectList& AllGameObjects();
 
 template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
@@ -213,9 +216,7 @@ T* Component::GetComponentInParent() const {
 // Object's find and instantiate templates.
 template <typename T, typename Pred>
 requires std::is_invocable_r_v<bool, Pred&, T*> T* Object::FindObjectOfType(Pred pred, bool includeInactive) {
-    const auto& all = AllGameObjects();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        GameObject* go = all[i].get();
+    for (GameObject* go : AllGameObjects()) {
         if (!go->IsAlive() || go->IsDestroyRequested()) continue;
         if (!includeInactive && !go->activeInHierarchy()) continue;
         for (const auto& c : go->components())

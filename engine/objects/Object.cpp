@@ -13,9 +13,22 @@ namespace engine {
 
 namespace {
 std::atomic<int> gLastInstanceId{0};
-}
+constexpr int kIdBlock = 4096;
 
-Object::Object() : instanceId_(++gLastInstanceId) {}
+// Each thread takes ids in blocks: one shared increment per block instead of
+// a locked add on every object (ids still rise in creation order per thread).
+int NextInstanceId() {
+    thread_local int next = 0;
+    thread_local int end = 0;
+    if (next == end) {
+        next = gLastInstanceId.fetch_add(kIdBlock, std::memory_order_relaxed) + 1;
+        end = next + kIdBlock;
+    }
+    return next++;
+}
+}  // namespace
+
+Object::Object() : instanceId_(NextInstanceId()) {}
 
 Object::~Object() {
     if (life_) life_->alive = false;

@@ -35,6 +35,7 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
 constexpr int kMaxRounds = 64;
 // How far passes over scattered objects load ahead.
 constexpr std::size_t kAhead = 4;
+constexpr std::size_t kUpdateAhead = 12;
 
 }  // namespace
 
@@ -47,8 +48,8 @@ void ObjectWorld::PrefetchBehaviour(const Object* obj) {
 
 namespace {}  // namespace
 
-const std::vector<std::unique_ptr<GameObject>>& AllGameObjects() {
-    static const std::vector<std::unique_ptr<GameObject>> none;
+const ObjectList& AllGameObjects() {
+    static const ObjectList none;
     ObjectWorld* w = ObjectWorld::Current();
     return w ? w->objects() : none;
 }
@@ -61,7 +62,15 @@ ObjectWorld::ObjectWorld() {
     for (int i = 0; i < 3; ++i) lists_[i].which = i;
 }
 
-ObjectWorld::~ObjectWorld() = default;
+ObjectWorld::~ObjectWorld() {
+    // Objects DestroyAll could not end (notices that kept making more).
+    std::vector<GameObject*> left;
+    for (GameObject* go : objects_) left.push_back(go);
+    for (GameObject* go : left) {
+        objects_.Remove(go->listSeq_);
+        delete go;
+    }
+}
 
 ObjectWorld* ObjectWorld::Current() {
     Application* app = Application::Current();
@@ -146,9 +155,16 @@ void ObjectWorld::RunList(UpdateList& list, F&& call) {
     for (std::size_t k = 0; k < list.buckets.size(); ++k) {
         const std::size_t n = list.buckets[k].items.size();
         for (std::size_t i = 0; i < n; ++i) {
-            // Behaviours sit where the pool put them: load a few ahead.
-            if (i + kAhead < n) __builtin_prefetch(list.buckets[k].items[i + kAhead]);
-            Behaviour* b = list.buckets[k].items[i];
+            // Read again each time: a notice may flush into this bucket.
+            Behaviour* const* items = list.buckets[k].items.data();
+            // Behaviours sit where the pool put them: load both lines of one
+            // far enough ahead for the loads to overlap.
+            if (i + kUpdateAhead < n) {
+                const char* ahead = reinterpret_cast<const char*>(items[i + kUpdateAhead]);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+            }
+            Behaviour* b = items[i];
             if (b) call(b);
         }
     }
@@ -181,8 +197,8 @@ void ObjectWorld::RunLateUpdate() {
 
 GameObject* ObjectWorld::CreateObject(std::string name, Transform* parent) {
     if (parent && !parent->IsAlive()) parent = nullptr;
-    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
-    GameObject* go = objects_.back().get();
+    auto* go = new GameObject(std::move(name));
+    go->listSeq_ = objects_.Add(go);
     ++created_;
     // The transform and, as a rule, one behaviour.
     go->components_.reserve(2);
@@ -515,9 +531,9 @@ void ObjectWorld::DestroyTrees(const std::vector<GameObject*>& roots, GameObject
 void ObjectWorld::DestroyScene(int sceneHandle) {
     for (int round = 0; round < kMaxRounds; ++round) {
         std::vector<GameObject*> roots;
-        for (auto& o : objects_)
+        for (GameObject* o : objects_)
             if (o->IsAlive() && o->sceneHandle_ == sceneHandle && !o->transform()->parent())
-                roots.push_back(o.get());
+                roots.push_back(o);
         if (roots.empty()) return;
         DestroyTrees(roots);
     }
@@ -526,13 +542,12 @@ void ObjectWorld::DestroyScene(int sceneHandle) {
 void ObjectWorld::DestroyAll() {
     for (int round = 0; round < kMaxRounds; ++round) {
         std::vector<GameObject*> roots;
-        for (auto& o : objects_)
-            if (o->IsAlive() && !o->transform()->parent()) roots.push_back(o.get());
+        for (GameObject* o : objects_)
+            if (o->IsAlive() && !o->transform()->parent()) roots.push_back(o);
         if (roots.empty()) break;
         DestroyTrees(roots);
     }
     Reclaim();
-    DropShells();
 }
 
 void ObjectWorld::Reclaim() {
@@ -542,33 +557,20 @@ void ObjectWorld::Reclaim() {
     std::erase_if(pendingStart_, [](Behaviour* b) { return !b->IsAlive(); });
     std::erase_if(built_, [](Component* c) { return !c->IsAlive(); });
     graveyard_.clear();
-    // Only the objects destroyed this frame: their components go now, their
-    // shells once they are half the list.
-    for (std::size_t i = 0; i < dead_.size(); ++i) {
-        if (i + kAhead < dead_.size()) __builtin_prefetch(dead_[i + kAhead]);
-        if (i + kAhead / 2 < dead_.size()) PrefetchBehaviour(dead_[i + kAhead / 2]);
-        dead_[i]->ReleaseComponents();
+    // Only the objects destroyed this frame; their memory goes back to the
+    // pool, where the next spawns take it while it is still in the cache.
+    std::vector<GameObject*> dead;
+    dead.swap(dead_);
+    for (std::size_t i = 0; i < dead.size(); ++i) {
+        if (i + kAhead < dead.size()) __builtin_prefetch(dead[i + kAhead]);
+        if (i + kAhead / 2 < dead.size()) PrefetchBehaviour(dead[i + kAhead / 2]);
+        GameObject* go = dead[i];
+        objects_.Remove(go->listSeq_);
+        delete go;
     }
-    shells_ += dead_.size();
-    dead_.clear();
-    if (shells_ * 2 > objects_.size()) DropShells();
-}
-
-void ObjectWorld::DropShells() {
-    // One stable pass, loading the scattered objects ahead.
-    const std::size_t n = objects_.size();
-    std::size_t to = 0;
-    for (std::size_t from = 0; from < n; ++from) {
-        if (from + 2 * kAhead < n) __builtin_prefetch(objects_[from + 2 * kAhead].get());
-        if (!objects_[from]->IsAlive()) {
-            objects_[from].reset();
-            continue;
-        }
-        if (to != from) objects_[to] = std::move(objects_[from]);
-        ++to;
-    }
-    objects_.resize(to);
-    shells_ = 0;
+    // Component destructors may have destroyed more; those go next frame.
+    dead.clear();
+    if (dead_.empty()) dead_.swap(dead);
 }
 
 void ObjectWorld::MoveToScene(GameObject* go, int sceneHandle) {

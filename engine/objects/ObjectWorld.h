@@ -14,9 +14,8 @@ namespace engine {
 //
 // Churn costs O(1) per object, however many live: enabling or disabling a
 // behaviour appends it to (or clears its slot in) the update lists of its
-// execution order, and a destroyed object's components are freed at the end
-// of its frame while its empty shell stays in objects() (not alive) until
-// shells are half the list, when one stable pass drops them all. A pass over
+// execution order, and a destroyed object stays in objects() (not alive)
+// until the end of its frame, when it and its components are freed. A pass over
 // a list visits the behaviours it held when it began: one removed meanwhile
 // is skipped, one added meanwhile waits for the next pass; equal orders keep
 // enable order.
@@ -28,7 +27,7 @@ class ObjectWorld {
     // The running application's world; nullptr when none.
     static ObjectWorld* Current();
 
-    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    const ObjectList& objects() const { return objects_; }
     GameObject* CreateObject(std::string name, Transform* parent);
 
     // Lifecycle.
@@ -110,14 +109,12 @@ class ObjectWorld {
     // Vectors reused by the destroy paths (which may nest through notices).
     std::vector<GameObject*> TakeScratch();
     void GiveScratch(std::vector<GameObject*> v);
-    // Drops the shells of destroyed objects from objects_.
-    void DropShells();
     void DestroyComponent(Component* c);
     void Kill(Component* c);
     template <typename F>
     void RunList(UpdateList& list, F&& call);
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    ObjectList objects_;
     std::vector<ComponentPtr> graveyard_;
     UpdateList lists_[3];
     std::vector<Behaviour*> pendingStart_;
@@ -125,8 +122,7 @@ class ObjectWorld {
     std::vector<Pending> destroyQueue_;
     std::vector<Pending> destroyBatch_;
     std::vector<Delayed> delayed_;
-    std::vector<GameObject*> dead_;  // destroyed this frame, components not yet freed
-    std::size_t shells_ = 0;         // destroyed objects still listed in objects_
+    std::vector<GameObject*> dead_;  // destroyed this frame, memory not yet freed
     std::uint64_t created_ = 0;      // objects made so far
     std::vector<std::vector<GameObject*>> scratch_;
     int buildDepth_ = 0;

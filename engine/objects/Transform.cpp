@@ -122,8 +122,8 @@ int Transform::GetSiblingIndex() const {
     }
     // Roots count in creation order among the roots of their scene.
     int i = 0;
-    for (const auto& o : AllGameObjects()) {
-        if (o.get() == gameObject()) return i;
+    for (GameObject* o : AllGameObjects()) {
+        if (o == gameObject()) return i;
         if (o->IsAlive() && !o->transform()->parent_ && o->sceneHandle_ == gameObject()->sceneHandle_) ++i;
     }
     return 0;

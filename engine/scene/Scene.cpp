@@ -12,8 +12,8 @@ bool Scene::isLoaded() const {
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
-    for (const auto& o : AllGameObjects())
-        if (o->IsAlive() && !o->transform()->parent() && o->scene().handle == handle) out.push_back(o.get());
+    for (GameObject* o : AllGameObjects())
+        if (o->IsAlive() && !o->transform()->parent() && o->scene().handle == handle) out.push_back(o);
     return out;
 }
 

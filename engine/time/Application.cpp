@@ -212,11 +212,8 @@ void Application::DrainQueue() {
 }
 
 void Application::Broadcast(const std::function<void(Behaviour&)>& fn) {
-    const auto& objects = world_->objects();
     // Listeners may create objects; those are not told.
-    const std::size_t n = objects.size();
-    for (std::size_t i = 0; i < n && i < objects.size(); ++i) {
-        GameObject* go = objects[i].get();
+    for (GameObject* go : world_->objects()) {
         if (!go->IsAlive() || !go->activeInHierarchy()) continue;
         for (std::size_t k = 0; k < go->components().size(); ++k) {
             auto* b = dynamic_cast<Behaviour*>(go->components()[k].get());
