@@ -85,10 +85,16 @@ class Behaviour : public Component {
     virtual void OnApplicationQuit() {}
 
   public:
+    static constexpr std::uint8_t kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kAwake = 8, kOnEnable = 16,
+                                  kStart = 32, kOnDisable = 64, kOnDestroy = 128;
     // Which of Update / FixedUpdate / LateUpdate the type T overrides (bits
     // 1, 2, 4); an override the engine cannot see counts as present.
     template <typename T>
     static constexpr std::uint8_t OverrideMask();
+    // The same for Awake, OnEnable, Start, OnDisable and OnDestroy (the
+    // k... bits from 8 up): the engine skips the calls to the empty ones.
+    template <typename T>
+    static constexpr std::uint8_t NoticeMask();
 
   private:
     friend class GameObject;
@@ -102,10 +108,10 @@ class Behaviour : public Component {
     bool enableNotified_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool inPendingStart_ = false;
-    std::uint8_t overrides_ = 0;
+    std::uint8_t overrides_ = 0;  // OverrideMask | NoticeMask of its class
     int executionOrder_ = 0;
-    int slots_[3] = {-1, -1, -1};    // positions in the update lists
-    int slotOrders_[3] = {0, 0, 0};  // the execution order each list holds it under
+    int slots_[3] = {-1, -1, -1};  // positions in the update lists
+    int listedOrder_ = 0;          // the execution order the lists hold it under
     int routineCount_ = 0;
     int timerCount_ = 0;
 };
@@ -115,11 +121,28 @@ class Behaviour : public Component {
 template <typename T>
 constexpr std::uint8_t Behaviour::OverrideMask() {
     std::uint8_t m = 0;
-    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; }) m |= 1;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; })
+        m |= kUpdate;
     if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>; })
-        m |= 2;
+        m |= kFixedUpdate;
     if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; })
-        m |= 4;
+        m |= kLateUpdate;
+    return m;
+}
+
+template <typename T>
+constexpr std::uint8_t Behaviour::NoticeMask() {
+    std::uint8_t m = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Awake), void (Behaviour::*)()>; })
+        m |= kAwake;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnEnable), void (Behaviour::*)()>; })
+        m |= kOnEnable;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Start), void (Behaviour::*)()>; })
+        m |= kStart;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnDisable), void (Behaviour::*)()>; })
+        m |= kOnDisable;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnDestroy), void (Behaviour::*)()>; })
+        m |= kOnDestroy;
     return m;
 }
 

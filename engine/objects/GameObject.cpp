@@ -1,5 +1,8 @@
 #include "engine/objects/GameObject.h"
 
+#include <mutex>
+#include <unordered_set>
+
 #include "engine/objects/LayerMask.h"
 #include "engine/objects/ObjectWorld.h"
 #include "engine/platform/Log.h"
@@ -14,8 +17,35 @@ void ComponentDeleter::operator()(Component* c) const noexcept {
         delete c;
 }
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {
+namespace {
+// The one copy of each tag and template name (node-based, so the copies stay put).
+const std::string* Interned(std::string text) {
+    static std::mutex mutex;
+    static std::unordered_set<std::string> texts;
+    std::lock_guard lock(mutex);
+    return &*texts.insert(std::move(text)).first;
+}
+const std::string* Untagged() {
+    static const std::string* const text = Interned("Untagged");
+    return text;
+}
+const std::string* NoTemplate() {
+    static const std::string* const text = Interned("");
+    return text;
+}
+}  // namespace
+
+GameObject::GameObject(std::string name)
+    : name_(std::move(name)), tag_(Untagged()), templateName_(NoTemplate()) {
     kind_ = Kind::GameObject;
+}
+
+void GameObject::SetTag(std::string tag) {
+    tag_ = Interned(std::move(tag));
+}
+
+void GameObject::SetTemplateName(std::string name) {
+    templateName_ = Interned(std::move(name));
 }
 
 GameObject::~GameObject() {
@@ -56,14 +86,14 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     for (GameObject* o : AllGameObjects())
-        if (o->IsAlive() && !o->IsDestroyRequested() && o->activeInHierarchy_ && o->tag_ == tag) return o;
+        if (o->IsAlive() && !o->IsDestroyRequested() && o->activeInHierarchy_ && *o->tag_ == tag) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     for (GameObject* o : AllGameObjects())
-        if (o->IsAlive() && !o->IsDestroyRequested() && o->activeInHierarchy_ && o->tag_ == tag)
+        if (o->IsAlive() && !o->IsDestroyRequested() && o->activeInHierarchy_ && *o->tag_ == tag)
             out.push_back(o);
     return out;
 }
@@ -122,7 +152,11 @@ Component* GameObject::Attach(Component* added, std::uint8_t overrides, bool isT
         Transform* old = transform_;
         if (!old) {
             transform_ = fresh;
-            components_.insert(components_.begin(), std::move(c));
+            // The first component: nothing to move aside.
+            if (components_.empty())
+                components_.push_back(std::move(c));
+            else
+                components_.insert(components_.begin(), std::move(c));
         } else {
             // A derived transform takes the old one's place in the tree.
             fresh->CopyFrom(*old);

@@ -50,9 +50,9 @@ class GameObject final : public Object {
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    const std::string& tag() const { return *tag_; }
+    void SetTag(std::string tag);
+    bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
     int layer() const { return layer_; }
     // The layer's name ("Default", "UI", ...; empty when the layer has none).
     std::string layerName() const;
@@ -72,9 +72,9 @@ class GameObject final : public Object {
     // The scene the object belongs to (its root's).
     Scene scene() const;
     // Name of the template this object was built from (empty when none).
-    const std::string& templateName() const { return templateName_; }
+    const std::string& templateName() const { return *templateName_; }
     // Set by Instantiate; names the template a copy of this object is built from.
-    void SetTemplateName(std::string name) { templateName_ = std::move(name); }
+    void SetTemplateName(std::string name);
 
     // Adds a T built with args. A T derived from Transform replaces the
     // transform. Returns nullptr (and an error) on a destroyed object.
@@ -126,13 +126,15 @@ class GameObject final : public Object {
     int sceneHandle_ = 0;
     std::uint64_t listSeq_ = 0;  // where the world lists it
     Transform* transform_ = nullptr;
+    // Next to the flags, so a destroy request reads one more line for the children.
+    alignas(Transform) unsigned char ownTransform_[sizeof(Transform)];
     alignas(ComponentPtr) unsigned char componentBytes_[2 * sizeof(ComponentPtr)];
     InlineSlot componentSlot_{componentBytes_, sizeof componentBytes_};
     ComponentList components_{InlineFirstAllocator<ComponentPtr>(&componentSlot_)};
     std::string name_;
-    std::string tag_ = "Untagged";
-    std::string templateName_;
-    alignas(Transform) unsigned char ownTransform_[sizeof(Transform)];
+    // Tags and template names are few and shared: kept once for the process.
+    const std::string* tag_;
+    const std::string* templateName_;
 };
 
 // The engine's objects for the running application, in creation order
@@ -143,7 +145,8 @@ template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from engine::Component");
     std::uint8_t overrides = 0;
-    if constexpr (std::is_base_of_v<Behaviour, T>) overrides = Behaviour::OverrideMask<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+        overrides = Behaviour::OverrideMask<T>() | Behaviour::NoticeMask<T>();
     return static_cast<T*>(
         Attach(new T(std::forward<Args>(args)...), overrides, std::is_base_of_v<Transform, T>));
 }

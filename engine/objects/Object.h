@@ -99,7 +99,6 @@ class Object {
     Object();
     // What the object is, so the engine's hot paths need no dynamic_cast.
     enum class Kind : std::uint8_t { Other, GameObject, Component, Behaviour, Transform };
-    Kind kind_ = Kind::Other;
 
   private:
     friend class GameObject;
@@ -107,10 +106,16 @@ class Object {
     friend class ObjectWorld;
     void MarkDead();
 
+    // Packed without holes: churn writes every byte of a fresh object.
+    mutable std::shared_ptr<detail::Liveness> life_;
     int instanceId_;
+
+  protected:
+    Kind kind_ = Kind::Other;
+
+  private:
     bool alive_ = true;
     bool destroyRequested_ = false;
-    mutable std::shared_ptr<detail::Liveness> life_;
 };
 
 inline void Destroy(Object* obj, float delaySeconds = 0.0f) {

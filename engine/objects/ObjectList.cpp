@@ -23,7 +23,6 @@ ObjectList::Chunk* ObjectList::TakeChunk() {
         spare_.pop_back();
     }
     std::memset(c->slots, 0, sizeof c->slots);
-    c->live = 0;
     return c;
 }
 
@@ -37,10 +36,12 @@ void ObjectList::GiveChunk(Chunk* c) {
 std::uint64_t ObjectList::Add(GameObject* go) {
     const std::uint64_t seq = next_++;
     const std::uint64_t index = (seq >> kShift) - base_;
-    if (index == table_.size()) table_.push_back(TakeChunk());
-    Chunk* c = table_[index];
-    c->slots[seq & (kChunk - 1)] = go;
-    ++c->live;
+    if (index == table_.size()) {
+        table_.push_back(TakeChunk());
+        live_.push_back(0);
+    }
+    table_[index]->slots[seq & (kChunk - 1)] = go;
+    ++live_[index];
     ++size_;
     return seq;
 }
@@ -50,18 +51,21 @@ void ObjectList::Remove(std::uint64_t seq) {
     if (chunkNo < base_ || chunkNo - base_ >= table_.size()) return;
     const std::size_t index = chunkNo - base_;
     Chunk* c = table_[index];
-    if (!c || !c->slots[seq & (kChunk - 1)]) return;
+    if (!c) return;
+    // Each number is listed once and taken out once (the world's objects).
     c->slots[seq & (kChunk - 1)] = nullptr;
-    --c->live;
+    --live_[index];
     --size_;
     // The chunk the next object goes into stays.
-    if (c->live > 0 || chunkNo == (next_ >> kShift)) return;
+    if (live_[index] > 0 || chunkNo == (next_ >> kShift)) return;
     GiveChunk(c);
     table_[index] = nullptr;
     while (head_ < table_.size() && !table_[head_]) ++head_;
     // Drop the empty front once it is half the table: O(1) a chunk.
     if (head_ * 2 >= table_.size()) {
-        table_.erase(table_.begin(), table_.begin() + static_cast<std::ptrdiff_t>(head_));
+        const auto drop = static_cast<std::ptrdiff_t>(head_);
+        table_.erase(table_.begin(), table_.begin() + drop);
+        live_.erase(live_.begin(), live_.begin() + drop);
         base_ += head_;
         head_ = 0;
     }

@@ -55,7 +55,6 @@ class ObjectList {
     static constexpr std::uint64_t kChunk = std::uint64_t{1} << kShift;
     struct Chunk {
         GameObject* slots[kChunk];
-        std::uint32_t live;
     };
 
     // The entry listed under seq, nullptr when none; next: the first number
@@ -65,7 +64,10 @@ class ObjectList {
     void GiveChunk(Chunk* c);
 
     std::vector<Chunk*> table_;  // table_[i] holds chunk base_ + i; nullptr once emptied
-    std::size_t head_ = 0;       // leading entries of table_ known to be nullptr
+    // Objects in each chunk, apart from the chunks: taking one out writes
+    // its entry and reads nothing from the chunk.
+    std::vector<std::uint32_t> live_;
+    std::size_t head_ = 0;  // leading entries of table_ known to be nullptr
     std::uint64_t base_ = 0;
     std::uint64_t next_ = 0;
     std::size_t size_ = 0;

@@ -35,7 +35,7 @@ void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
 constexpr int kMaxRounds = 64;
 // How far passes over scattered objects load ahead.
 constexpr std::size_t kAhead = 4;
-constexpr std::size_t kUpdateAhead = 12;
+constexpr std::size_t kUpdateAhead = 16;
 
 }  // namespace
 
@@ -91,7 +91,7 @@ void ObjectWorld::UpdateList::Remove(Behaviour* b) {
     int s = b->slots_[which];
     if (s == -1) return;
     if (s >= 0) {
-        Bucket& bucket = BucketOf(b->slotOrders_[which]);
+        Bucket& bucket = BucketOf(b->listedOrder_);
         bucket.items[static_cast<std::size_t>(s)] = nullptr;
         ++bucket.holes;
         if (running == 0 && bucket.holes * 2 > bucket.items.size()) Compact(bucket);
@@ -139,9 +139,8 @@ void ObjectWorld::UpdateList::Flush() {
     if (adds.empty()) return;
     for (Behaviour* b : adds) {
         if (!b) continue;
-        Bucket& bucket = BucketOf(b->executionOrder_);
+        Bucket& bucket = BucketOf(b->listedOrder_);
         b->slots_[which] = static_cast<int>(bucket.items.size());
-        b->slotOrders_[which] = bucket.order;
         bucket.items.push_back(b);
     }
     adds.clear();
@@ -172,9 +171,11 @@ void ObjectWorld::RunList(UpdateList& list, F&& call) {
 }
 
 void ObjectWorld::AddToLists(Behaviour* b) {
-    if (b->overrides_ & 1) lists_[0].Add(b);
-    if (b->overrides_ & 2) lists_[1].Add(b);
-    if (b->overrides_ & 4) lists_[2].Add(b);
+    // One order for the three lists, taken now: a later change waits for the next enable.
+    if (b->slots_[0] == -1 && b->slots_[1] == -1 && b->slots_[2] == -1) b->listedOrder_ = b->executionOrder_;
+    if (b->overrides_ & Behaviour::kUpdate) lists_[0].Add(b);
+    if (b->overrides_ & Behaviour::kFixedUpdate) lists_[1].Add(b);
+    if (b->overrides_ & Behaviour::kLateUpdate) lists_[2].Add(b);
 }
 
 void ObjectWorld::RemoveFromLists(Behaviour* b) {
@@ -231,7 +232,7 @@ void ObjectWorld::Awaken(Component* c) {
     c->awoken_ = true;
     auto* b = AsBehaviour(c);
     if (!b) return;
-    Guarded(b, "Awake", [b] { b->Awake(); });
+    if (b->overrides_ & Behaviour::kAwake) Guarded(b, "Awake", [b] { b->Awake(); });
     if (b->IsAlive() && b->enabled_ && b->gameObject()->activeInHierarchy_) Enable(b);
 }
 
@@ -254,14 +255,14 @@ void ObjectWorld::Enable(Behaviour* b) {
         b->inPendingStart_ = true;
         pendingStart_.push_back(b);
     }
-    Guarded(b, "OnEnable", [b] { b->OnEnable(); });
+    if (b->overrides_ & Behaviour::kOnEnable) Guarded(b, "OnEnable", [b] { b->OnEnable(); });
 }
 
 void ObjectWorld::Disable(Behaviour* b) {
     if (!b->enableNotified_) return;
     b->enableNotified_ = false;
     RemoveFromLists(b);
-    Guarded(b, "OnDisable", [b] { b->OnDisable(); });
+    if (b->overrides_ & Behaviour::kOnDisable) Guarded(b, "OnDisable", [b] { b->OnDisable(); });
 }
 
 void ObjectWorld::RefreshActive(GameObject* go) {
@@ -310,7 +311,7 @@ void ObjectWorld::ProcessStarts() {
         b->inPendingStart_ = false;
         if (!b->IsAlive() || !b->enableNotified_ || b->started_ || b->IsDestroyRequested()) continue;
         b->started_ = true;
-        Guarded(b, "Start", [b] { b->Start(); });
+        if (b->overrides_ & Behaviour::kStart) Guarded(b, "Start", [b] { b->Start(); });
         if (b->IsAlive() && b->enableNotified_) AddToLists(b);
     }
     // Entries skipped above wait for their next enable.
@@ -417,7 +418,7 @@ void ObjectWorld::DestroyComponent(Component* c) {
         Disable(b);
         if (b->awoken_ && b->IsAlive()) {
             b->awoken_ = false;
-            Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+            if (b->overrides_ & Behaviour::kOnDestroy) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
         }
     }
     if (!c->IsAlive()) return;
@@ -459,7 +460,7 @@ void ObjectWorld::DestroyLeaf(GameObject* o) {
         auto* b = AsBehaviour(comps[i].get());
         if (b && b->awoken_ && b->IsAlive()) {
             b->awoken_ = false;
-            Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+            if (b->overrides_ & Behaviour::kOnDestroy) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
         }
     }
     if (!o->IsAlive()) return;
@@ -504,7 +505,8 @@ void ObjectWorld::DestroyTrees(const std::vector<GameObject*>& roots, GameObject
                 auto* b = AsBehaviour(o->components_[i].get());
                 if (b && b->awoken_ && b->IsAlive()) {
                     b->awoken_ = false;
-                    Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+                    if (b->overrides_ & Behaviour::kOnDestroy)
+                        Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
                 }
             }
         done.insert(done.end(), fresh.begin(), fresh.end());

@@ -98,11 +98,12 @@ class Transform : public Component {
     friend class ObjectWorld;
     void DetachFromParent();
 
+    // The tree first: destroying an object asks for its children.
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
 };
 
 }  // namespace engine
