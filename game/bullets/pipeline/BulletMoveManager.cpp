@@ -1,5 +1,7 @@
 #include "game/bullets/pipeline/BulletMoveManager.h"
 
+#include <algorithm>
+
 #include "engine/jobs/ParallelFor.h"
 #include "game/bullets/pipeline/BulletPack.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
@@ -21,46 +23,79 @@ void BulletMoveManager::Update(BulletList& bullets) {
     BulletPack& pack = SalvixBulletManager::Instance()->pack();
     pack.BeginStep(bullets);
     SalvixBullet* const* list = bullets.data();
-
-    // Every bullet's row, its state and its homing flag before the query.
-    engine::ParallelForRange(n, kBulletsPerJob, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) {
-            SalvixBullet* b = list[i];
-            if (!b) continue;
-            pack.Refresh(i, *b);
-            pack.motion(i) = SalvixBulletJob::Load(*b, pack.Up(i), pack.homing(i));
-        }
-    });
-
-    // Target queries may look at other units: main thread, list order.
-    for (std::size_t i = 0; i < n; ++i)
-        if (SalvixBullet* b = list[i]; b && pack.homing(i))
-            pack.motion(i).homingTarget = b->PosHommingTarget();
-
     SalvixTimer* timer = SalvixTimer::Instance();
     const SalvixBulletJob job{timer->deltaTime(), timer->deltaFrameCount()};
-    engine::ParallelForRange(n, kBulletsPerJob, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) {
-            SalvixBullet* b = list[i];
-            if (!b) continue;
-            BulletMotion& m = pack.motion(i);
-            BulletPose pose = pack.pose(i);
-            job.Execute(m, pose, pack.position(i));
-            pack.StorePose(i, pose);
-            SalvixBulletJob::Store(*b, m);
+    auto move = [&](std::size_t i, SalvixBullet& b) {
+        BulletMotion& m = pack.motion(i);
+        BulletPose pose = pack.pose(i);
+        job.Execute(m, pose, pack.position(i));
+        pack.StorePose(i, pose);
+        SalvixBulletJob::Store(b, m);
+    };
+    const std::size_t chunks = (n + kBulletsPerJob - 1) / kBulletsPerJob;
+    if (m_homingSlots.size() < chunks) {
+        m_homingSlots.resize(chunks);
+        m_hookSlots.resize(chunks);
+    }
+
+    // One visit of every bullet: its row and state, then its move, unless it
+    // homes (its target point is asked first, on the main thread). Each chunk
+    // of slots lists its homing bullets and those with a hook.
+    engine::ParallelForRange(chunks, 1, [&](std::size_t firstChunk, std::size_t endChunk) {
+        for (std::size_t c = firstChunk; c < endChunk; ++c) {
+            std::vector<std::uint32_t>& homing = m_homingSlots[c];
+            std::vector<std::uint32_t>& hooks = m_hookSlots[c];
+            homing.clear();
+            hooks.clear();
+            const std::size_t begin = c * kBulletsPerJob, end = std::min(n, begin + kBulletsPerJob);
+            for (std::size_t i = begin; i < end; ++i) {
+                SalvixBullet* b = list[i];
+                if (!b) continue;
+                pack.Refresh(i, *b);
+                pack.motion(i) = SalvixBulletJob::Load(*b, pack.Up(i), pack.homing(i));
+                if (pack.homing(i))
+                    homing.push_back(static_cast<std::uint32_t>(i));
+                else
+                    move(i, *b);
+                if (pack.hook(i)) hooks.push_back(static_cast<std::uint32_t>(i));
+            }
         }
     });
+
+    // Target queries may look at other units: main thread, list order. They
+    // read units, never bullets, so the bullets already moved change nothing.
+    std::size_t homingCount = 0;
+    for (std::size_t c = 0; c < chunks; ++c)
+        for (const std::uint32_t i : m_homingSlots[c]) {
+            pack.motion(i).homingTarget = list[i]->PosHommingTarget();
+            ++homingCount;
+        }
+    if (homingCount > kBulletsPerJob) {
+        engine::ParallelForRange(chunks, 1, [&](std::size_t firstChunk, std::size_t endChunk) {
+            for (std::size_t c = firstChunk; c < endChunk; ++c)
+                for (const std::uint32_t i : m_homingSlots[c]) move(i, *list[i]);
+        });
+    } else if (homingCount > 0) {
+        for (std::size_t c = 0; c < chunks; ++c)
+            for (const std::uint32_t i : m_homingSlots[c]) move(i, *list[i]);
+    }
 
     // From the end, so a hook that releases its own bullet leaves the slots
     // still to come in place; a hook may move its bullet or change its box.
-    for (std::size_t i = n; i-- > 0;) {
-        SalvixBullet* b = i < bullets.size() ? bullets[i] : nullptr;
-        if (!b || !pack.hook(i)) continue;
-        b->UpdateDragon();
-        pack.Invalidate(i);
+    for (std::size_t c = chunks; c-- > 0;) {
+        const std::vector<std::uint32_t>& hooks = m_hookSlots[c];
+        for (std::size_t k = hooks.size(); k-- > 0;) {
+            const std::size_t i = hooks[k];
+            SalvixBullet* b = i < bullets.size() ? bullets[i] : nullptr;
+            if (!b || !pack.hook(i)) continue;
+            b->UpdateDragon();
+            pack.Invalidate(i);
+        }
     }
 }
 
 void BulletMoveManager::OnDestroy() {
+    std::vector<std::vector<std::uint32_t>>().swap(m_homingSlots);
+    std::vector<std::vector<std::uint32_t>>().swap(m_hookSlots);
     m_isInit = false;
 }

@@ -6,12 +6,12 @@
 #include "engine/math/Vector3.h"
 #include "game/bullets/pipeline/IUpdateBullet.h"
 
-// The first pass of every mode: opens the step's packed rows (one visit of
-// every bullet), asks each homing bullet for its homing point (main thread,
-// list order), moves every bullet in one parallel job over the rows (the
-// transform, speed and angle written back there), then, from the last bullet
-// to the first, calls the per-step hook of the bullets that have one. The
-// rows belong to the manager, so a warm pass allocates nothing.
+// The first pass of every mode: opens the step's packed rows and moves every
+// bullet that does not home in one parallel visit (the transform, speed and
+// angle written back there), asks each homing bullet for its homing point
+// (main thread, list order) and moves those, then, from the last bullet to
+// the first, calls the per-step hook of the bullets that have one. The rows
+// and slot lists are kept, so a warm pass allocates nothing.
 class BulletMoveManager : public IUpdateBullet {
   public:
     void Init() override;
@@ -22,4 +22,7 @@ class BulletMoveManager : public IUpdateBullet {
 
   private:
     bool m_isInit = false;
+    // Per chunk of slots: the homing bullets and those with a hook.
+    std::vector<std::vector<std::uint32_t>> m_homingSlots;
+    std::vector<std::vector<std::uint32_t>> m_hookSlots;
 };
