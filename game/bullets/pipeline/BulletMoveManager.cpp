@@ -11,6 +11,7 @@
 
 namespace {
 constexpr std::size_t kBulletsPerJob = 512;
+constexpr std::size_t kAhead = 4;  // bullets read ahead
 }  // namespace
 
 void BulletMoveManager::Init() {
@@ -49,6 +50,11 @@ void BulletMoveManager::Update(BulletList& bullets) {
             hooks.clear();
             const std::size_t begin = c * kBulletsPerJob, end = std::min(n, begin + kBulletsPerJob);
             for (std::size_t i = begin; i < end; ++i) {
+                if (i + kAhead < n)
+                    if (const SalvixBullet* next = list[i + kAhead]) {
+                        SalvixBulletJob::Prefetch(*next);
+                        pack.Prefetch(i + kAhead, next);
+                    }
                 SalvixBullet* b = list[i];
                 if (!b) continue;
                 pack.Refresh(i, *b);

@@ -114,7 +114,10 @@ void BulletOverlapPass::Update(BulletList& bullets) {
         for (std::size_t k = 0; k < records.size();) {
             if (ahead < records.size()) {
                 if (records[ahead] < bullets.size())
-                    if (const SalvixBullet* p = bullets[records[ahead]]) __builtin_prefetch(p);
+                    if (const SalvixBullet* p = bullets[records[ahead]]) {
+                        __builtin_prefetch(p);
+                        __builtin_prefetch(&p->id);
+                    }
                 ahead += 2 + records[ahead + 1];
             }
             const std::size_t i = records[k], count = records[k + 1];
