@@ -1,7 +1,5 @@
 #include "game/bullets/pipeline/BulletMoveManager.h"
 
-#include <algorithm>
-
 #include "engine/jobs/ParallelFor.h"
 #include "game/bullets/pipeline/BulletPack.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
@@ -10,7 +8,8 @@
 #include "game/bullets/pipeline/SalvixTimer.h"
 
 namespace {
-constexpr std::size_t kBulletsPerJob = 512;
+// Fewer homing bullets than this move on the main thread after their query.
+constexpr std::size_t kHomingJobFrom = 512;
 constexpr std::size_t kAhead = 4;  // bullets read ahead
 }  // namespace
 
@@ -33,63 +32,54 @@ void BulletMoveManager::Update(BulletList& bullets) {
         pack.StorePose(i, pose);
         SalvixBulletJob::Store(b, m);
     };
-    const std::size_t chunks = (n + kBulletsPerJob - 1) / kBulletsPerJob;
-    if (m_homingSlots.size() < chunks) {
-        m_homingSlots.resize(chunks);
-        m_hookSlots.resize(chunks);
-    }
 
     // One visit of every bullet: its row and state, then its move, unless it
     // homes (its target point is asked first, on the main thread). Each chunk
     // of slots lists its homing bullets and those with a hook.
-    engine::ParallelForRange(chunks, 1, [&](std::size_t firstChunk, std::size_t endChunk) {
-        for (std::size_t c = firstChunk; c < endChunk; ++c) {
-            std::vector<std::uint32_t>& homing = m_homingSlots[c];
-            std::vector<std::uint32_t>& hooks = m_hookSlots[c];
-            homing.clear();
-            hooks.clear();
-            const std::size_t begin = c * kBulletsPerJob, end = std::min(n, begin + kBulletsPerJob);
-            for (std::size_t i = begin; i < end; ++i) {
-                if (i + kAhead < n)
-                    if (const SalvixBullet* next = list[i + kAhead]) {
-                        SalvixBulletJob::Prefetch(*next);
-                        pack.Prefetch(i + kAhead, next);
-                    }
-                SalvixBullet* b = list[i];
-                if (!b) continue;
-                pack.Refresh(i, *b);
-                pack.motion(i) = SalvixBulletJob::Load(*b, pack.Up(i), pack.homing(i));
-                if (pack.homing(i))
-                    homing.push_back(static_cast<std::uint32_t>(i));
-                else
-                    move(i, *b);
-                if (pack.hook(i)) hooks.push_back(static_cast<std::uint32_t>(i));
-            }
+    m_chunks.Run(n, [&](std::size_t c, std::size_t begin, std::size_t end) {
+        std::vector<std::uint32_t>& homing = m_chunks.list(c, kHoming);
+        std::vector<std::uint32_t>& hooks = m_chunks.list(c, kHooks);
+        for (std::size_t i = begin; i < end; ++i) {
+            if (i + kAhead < n)
+                if (const SalvixBullet* next = list[i + kAhead]) {
+                    SalvixBulletJob::Prefetch(*next);
+                    pack.Prefetch(i + kAhead, next);
+                }
+            SalvixBullet* b = list[i];
+            if (!b) continue;
+            pack.Refresh(i, *b);
+            pack.motion(i) = SalvixBulletJob::Load(*b, pack.Up(i), pack.homing(i));
+            if (pack.homing(i))
+                homing.push_back(static_cast<std::uint32_t>(i));
+            else
+                move(i, *b);
+            if (pack.hook(i)) hooks.push_back(static_cast<std::uint32_t>(i));
         }
     });
+    const std::size_t chunks = m_chunks.count();
 
     // Target queries may look at other units: main thread, list order. They
     // read units, never bullets, so the bullets already moved change nothing.
     std::size_t homingCount = 0;
     for (std::size_t c = 0; c < chunks; ++c)
-        for (const std::uint32_t i : m_homingSlots[c]) {
+        for (const std::uint32_t i : m_chunks.list(c, kHoming)) {
             pack.motion(i).homingTarget = list[i]->PosHommingTarget();
             ++homingCount;
         }
-    if (homingCount > kBulletsPerJob) {
+    if (homingCount > kHomingJobFrom) {
         engine::ParallelForRange(chunks, 1, [&](std::size_t firstChunk, std::size_t endChunk) {
             for (std::size_t c = firstChunk; c < endChunk; ++c)
-                for (const std::uint32_t i : m_homingSlots[c]) move(i, *list[i]);
+                for (const std::uint32_t i : m_chunks.list(c, kHoming)) move(i, *list[i]);
         });
     } else if (homingCount > 0) {
         for (std::size_t c = 0; c < chunks; ++c)
-            for (const std::uint32_t i : m_homingSlots[c]) move(i, *list[i]);
+            for (const std::uint32_t i : m_chunks.list(c, kHoming)) move(i, *list[i]);
     }
 
     // From the end, so a hook that releases its own bullet leaves the slots
     // still to come in place; a hook may move its bullet or change its box.
     for (std::size_t c = chunks; c-- > 0;) {
-        const std::vector<std::uint32_t>& hooks = m_hookSlots[c];
+        const std::vector<std::uint32_t>& hooks = m_chunks.list(c, kHooks);
         for (std::size_t k = hooks.size(); k-- > 0;) {
             const std::size_t i = hooks[k];
             SalvixBullet* b = i < bullets.size() ? bullets[i] : nullptr;
@@ -101,7 +91,6 @@ void BulletMoveManager::Update(BulletList& bullets) {
 }
 
 void BulletMoveManager::OnDestroy() {
-    std::vector<std::vector<std::uint32_t>>().swap(m_homingSlots);
-    std::vector<std::vector<std::uint32_t>>().swap(m_hookSlots);
+    m_chunks.Release();
     m_isInit = false;
 }

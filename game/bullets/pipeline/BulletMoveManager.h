@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector3.h"
 #include "game/bullets/pipeline/IUpdateBullet.h"
+#include "game/bullets/pipeline/SlotChunks.h"
 
 // The first pass of every mode: opens the step's packed rows and moves every
 // bullet that does not home in one parallel visit (the transform, speed and
@@ -23,6 +24,6 @@ class BulletMoveManager : public IUpdateBullet {
   private:
     bool m_isInit = false;
     // Per chunk of slots: the homing bullets and those with a hook.
-    std::vector<std::vector<std::uint32_t>> m_homingSlots;
-    std::vector<std::vector<std::uint32_t>> m_hookSlots;
+    static constexpr std::size_t kHoming = 0, kHooks = 1;
+    SlotChunks m_chunks{512, 2};  // 512 slots a chunk
 };

@@ -1,6 +1,5 @@
 #include "game/bullets/pipeline/BulletOverlapPass.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/jobs/ParallelFor.h"
@@ -14,7 +13,6 @@
 
 namespace {
 constexpr std::size_t kInitialRoom = 150;
-constexpr std::size_t kBulletsPerJob = 256;
 
 bool Finite(const OverlapBox& b) {
     return std::isfinite(b.cx) && std::isfinite(b.cy) && std::isfinite(b.hx) && std::isfinite(b.hy);
@@ -64,50 +62,41 @@ void BulletOverlapPass::Update(BulletList& bullets) {
     m_query.Build(m_targetBoxes.data(), m_canCheck.data(), m_targetBoxes.size(), m_search);
 
     const std::size_t n = bullets.size();
-    const std::size_t chunks = (n + kBulletsPerJob - 1) / kBulletsPerJob;
-    if (m_chunkHits.size() < chunks) m_chunkHits.resize(chunks);
     SalvixBullet* const* list = bullets.data();
     BulletPack& pack = SalvixBulletManager::Instance()->pack();
     pack.Open(bullets);
-    // Each chunk of slots lists its own pairs, last slot first: records of
-    // slot, count and the targets in ascending order. The serial delivery
-    // then reads a few packed buffers rather than a row per slot that
-    // another core just wrote.
-    engine::ParallelForRange(chunks, 1, [&](std::size_t firstChunk, std::size_t endChunk) {
-        for (std::size_t c = firstChunk; c < endChunk; ++c) {
-            std::vector<std::uint32_t>& out = m_chunkHits[c];
-            out.clear();
-            const std::size_t begin = c * kBulletsPerJob, end = std::min(n, begin + kBulletsPerJob);
-            for (std::size_t i = end; i-- > begin;) {
-                SalvixBullet* b = list[i];
-                if (!b) continue;
-                if (!pack.Current(i, b)) pack.Refresh(i, *b);
-                if (!Accepts(static_cast<TYPE_BULLET>(pack.kind(i)), pack.side(i), pack.position(i)))
-                    continue;
-                const OverlapBox& box = pack.box(i);
-                if (!Finite(box)) continue;
-                const std::size_t at = out.size();
-                out.push_back(static_cast<std::uint32_t>(i));
-                out.push_back(0);
-                m_query.ForEachHit(box, [&](std::size_t j) { out.push_back(static_cast<std::uint32_t>(j)); });
-                const std::size_t count = out.size() - at - 2;
-                if (count == 0) {
-                    out.resize(at);
-                    continue;
-                }
-                out[at + 1] = static_cast<std::uint32_t>(count);
-                // A hit may move the bullet or change its box: the passes
-                // after read its row again.
-                pack.Invalidate(i);
+    // Each chunk lists its own pairs, last slot first: records of slot,
+    // count and the targets in ascending order.
+    m_chunks.Run(n, [&](std::size_t c, std::size_t begin, std::size_t end) {
+        std::vector<std::uint32_t>& out = m_chunks.list(c);
+        for (std::size_t i = end; i-- > begin;) {
+            SalvixBullet* b = list[i];
+            if (!b) continue;
+            if (!pack.Current(i, b)) pack.Refresh(i, *b);
+            if (!Accepts(static_cast<TYPE_BULLET>(pack.kind(i)), pack.side(i), pack.position(i))) continue;
+            const OverlapBox& box = pack.box(i);
+            if (!Finite(box)) continue;
+            const std::size_t at = out.size();
+            out.push_back(static_cast<std::uint32_t>(i));
+            out.push_back(0);
+            m_query.ForEachHit(box, [&](std::size_t j) { out.push_back(static_cast<std::uint32_t>(j)); });
+            const std::size_t count = out.size() - at - 2;
+            if (count == 0) {
+                out.resize(at);
+                continue;
             }
+            out[at + 1] = static_cast<std::uint32_t>(count);
+            // A hit may move the bullet or change its box: the passes after
+            // read its row again.
+            pack.Invalidate(i);
         }
     });
 
     // From the last bullet to the first, reading the objects a few records
     // ahead so their cache misses overlap.
     constexpr std::size_t kAhead = 6;
-    for (std::size_t c = chunks; c-- > 0;) {
-        const std::vector<std::uint32_t>& records = m_chunkHits[c];
+    for (std::size_t c = m_chunks.count(); c-- > 0;) {
+        const std::vector<std::uint32_t>& records = m_chunks.list(c);
         std::size_t ahead = 0;
         for (int skip = 0; skip < static_cast<int>(kAhead) && ahead < records.size(); ++skip)
             ahead += 2 + records[ahead + 1];
@@ -134,6 +123,6 @@ void BulletOverlapPass::OnDestroy() {
     if (!m_isInit) return;
     std::vector<OverlapBox>().swap(m_targetBoxes);
     std::vector<std::uint8_t>().swap(m_canCheck);
-    std::vector<std::vector<std::uint32_t>>().swap(m_chunkHits);
+    m_chunks.Release();
     m_isInit = false;
 }

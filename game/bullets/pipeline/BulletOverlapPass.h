@@ -8,6 +8,7 @@
 #include "game/bullets/pipeline/CheckColliderWithObject.h"
 #include "game/bullets/pipeline/IUpdateBullet.h"
 #include "game/bullets/pipeline/OverlapBox.h"
+#include "game/bullets/pipeline/SlotChunks.h"
 #include "game/bullets/pipeline/TYPE_BULLET.h"
 
 class AbsPlayerController;
@@ -57,8 +58,8 @@ class BulletOverlapPass : public IUpdateBullet {
   private:
     std::vector<OverlapBox> m_targetBoxes;
     std::vector<std::uint8_t> m_canCheck;
-    // Per chunk of slots: (slot, count, targets...) records, last slot first.
-    std::vector<std::vector<std::uint32_t>> m_chunkHits;
+    // Per chunk of 256 slots: (slot, count, targets...) records, last slot first.
+    SlotChunks m_chunks{256};
     CheckColliderWithObject m_query;
     CheckColliderWithObject::Search m_search = CheckColliderWithObject::Search::Auto;
     bool m_isInit = false;
