@@ -25,8 +25,7 @@ void BulletMoveManager::Update(BulletList& bullets) {
     SalvixBullet* const* list = bullets.data();
     SalvixTimer* timer = SalvixTimer::Instance();
     const SalvixBulletJob job{timer->deltaTime(), timer->deltaFrameCount()};
-    auto move = [&](std::size_t i, SalvixBullet& b) {
-        BulletMotion& m = pack.motion(i);
+    auto move = [&](std::size_t i, SalvixBullet& b, BulletMotion& m) {
         BulletPose pose = pack.pose(i);
         job.Execute(m, pose, pack.position(i));
         pack.StorePose(i, pose);
@@ -48,11 +47,14 @@ void BulletMoveManager::Update(BulletList& bullets) {
             SalvixBullet* b = list[i];
             if (!b) continue;
             pack.Refresh(i, *b);
-            pack.motion(i) = SalvixBulletJob::Load(*b, pack.Up(i), pack.homing(i));
-            if (pack.homing(i))
+            // Only a homing bullet's state waits in its row for the query.
+            BulletMotion m = SalvixBulletJob::Load(*b, pack.Up(i), pack.homing(i));
+            if (pack.homing(i)) {
+                pack.motion(i) = m;
                 homing.push_back(static_cast<std::uint32_t>(i));
-            else
-                move(i, *b);
+            } else {
+                move(i, *b, m);
+            }
             if (pack.hook(i)) hooks.push_back(static_cast<std::uint32_t>(i));
         }
     });
@@ -69,11 +71,11 @@ void BulletMoveManager::Update(BulletList& bullets) {
     if (homingCount > kHomingJobFrom) {
         engine::ParallelForRange(chunks, 1, [&](std::size_t firstChunk, std::size_t endChunk) {
             for (std::size_t c = firstChunk; c < endChunk; ++c)
-                for (const std::uint32_t i : m_chunks.list(c, kHoming)) move(i, *list[i]);
+                for (const std::uint32_t i : m_chunks.list(c, kHoming)) move(i, *list[i], pack.motion(i));
         });
     } else if (homingCount > 0) {
         for (std::size_t c = 0; c < chunks; ++c)
-            for (const std::uint32_t i : m_chunks.list(c, kHoming)) move(i, *list[i]);
+            for (const std::uint32_t i : m_chunks.list(c, kHoming)) move(i, *list[i], pack.motion(i));
     }
 
     // From the end, so a hook that releases its own bullet leaves the slots
