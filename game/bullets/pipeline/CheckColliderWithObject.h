@@ -94,19 +94,21 @@ void CheckColliderWithObject::ForEachHit(const OverlapBox& bullet, Fn&& fn) cons
             const Item* item = m_cellItems.data() + m_cellStart[c];
             const Item* last = m_cellItems.data() + m_cellStart[c + 1];
             for (; item != last; ++item) {
-                // BoxesOverlap on the edges kept at Build.
-                if (item->top < bb || br < item->left || bl > item->right || bt < item->bottom) continue;
-                // A pair counts only in the cell of its overlap's lower-left
-                // corner: the larger of the two corner cells, cells growing
-                // with the coordinate.
-                if ((x0 > item->cellX ? x0 : item->cellX) != cx ||
-                    (y0 > item->cellY ? y0 : item->cellY) != cy)
-                    continue;
+                // BoxesOverlap on the edges kept at Build; a pair counts only
+                // in the cell of its overlap's lower-left corner: the larger
+                // of the two corner cells, cells growing with the coordinate.
+                // Tested without branches: half the candidates hit, no
+                // predictor guesses that.
+                const bool hit = !(item->top < bb) & !(br < item->left) & !(bl > item->right) &
+                                 !(bt < item->bottom) & ((x0 > item->cellX ? x0 : item->cellX) == cx) &
+                                 ((y0 > item->cellY ? y0 : item->cellY) == cy);
                 if (n == kRoom) {
+                    if (!hit) continue;
                     overflow = true;
                     break;
                 }
-                found[n++] = item->target;
+                found[n] = item->target;
+                n += hit ? 1 : 0;
             }
         }
     }
