@@ -22,7 +22,13 @@ class SlotChunks {
     template <typename Fn>
     void Run(std::size_t n, Fn&& fn) {
         m_count = (n + m_slots - 1) / m_slots;
-        if (m_lists.size() < m_count * m_perChunk) m_lists.resize(m_count * m_perChunk);
+        if (m_lists.size() < m_count * m_perChunk) {
+            // Room for one entry per slot up front: lists of slots never
+            // grow inside a job, record lists only past their high mark.
+            const std::size_t had = m_lists.size();
+            m_lists.resize(m_count * m_perChunk);
+            for (std::size_t k = had; k < m_lists.size(); ++k) m_lists[k].reserve(m_slots);
+        }
         engine::ParallelForRange(m_count, 1, [&](std::size_t first, std::size_t end) {
             for (std::size_t c = first; c < end; ++c) {
                 for (std::size_t k = 0; k < m_perChunk; ++k) m_lists[c * m_perChunk + k].clear();
