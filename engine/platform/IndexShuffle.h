@@ -18,6 +18,7 @@ class IndexShuffle {
 
   private:
     std::vector<std::uint32_t> order_;
+    std::vector<std::uint64_t> draws_;
     std::vector<std::uint64_t> reciprocal_;  // [k] = floor((2^64 - 1) / k), from k = 2
 };
 

@@ -20,6 +20,10 @@ std::uint64_t RandomSource::Next() {
     return engine_();
 }
 
+void RandomSource::Fill(std::uint64_t* out, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = engine_();
+}
+
 std::uint64_t RandomSource::Below(std::uint64_t n) {
     if (n == 0) return 0;
     // Reject the low values that would make some results more likely. The
