@@ -174,4 +174,21 @@ void BM_FindEnemy(benchmark::State& state) {
 }
 BENCHMARK(BM_FindEnemy)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// What a step pays once per list for the packed searches: packing the 500.
+void BM_PackTargets(benchmark::State& state) {
+    engine::Application app;
+    IObjectList enemies;
+    for (int i = 0; i < 500; ++i) {
+        auto* e = engine::GameObject::Create("Enemy")->AddComponent<BenchEnemy>();
+        e->transform()->SetPosition({0.04f * static_cast<float>(i), 0, 0});
+        enemies.push_back(e);
+    }
+    for (auto _ : state) {
+        const TargetList::StepScope step;
+        benchmark::DoNotOptimize(TargetList::Of(enemies));
+    }
+    state.SetItemsProcessed(state.iterations() * 500);
+}
+BENCHMARK(BM_PackTargets)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

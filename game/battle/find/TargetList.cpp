@@ -101,8 +101,9 @@ void TargetList::Take(const IObjectList& from, std::uint64_t step) {
         box_[i] = box ? 1 : 0;
         ids_[i] = t && u->gameObject() ? u->gameObject()->GetInstanceID() : 0;
         sides_[i] = t ? u->IdGroup : 0;
+        hp_[i] = t ? u->HpCurrent() : 0.0;
     }
-    ReadHp();
+    hpSeen_ = TargetListSteps::Get().hpWrites;
 }
 
 void TargetList::ReadHp() const {
