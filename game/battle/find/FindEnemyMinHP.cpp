@@ -25,11 +25,16 @@ IObject* FindEnemyMinHP::Search(const IObjectList& objects, engine::Vector3 posS
         }
         return choice;
     }
+    // Hit points first: the exclusions and the frontal test only for a lower one.
+    const float turn = Turn();
     for (const auto& entry : objects) {
-        IObject* u = Candidate(entry, except);
-        if (u && u->HpCurrent() < best && InFront(posStart, u->transform()->position())) {
+        IObject* u = entry.get();
+        if (!u) continue;
+        const double hp = u->HpCurrent();
+        if (!(hp < best && hp > 0.0) || (except && CheckEnemyInExcept(u, *except))) continue;
+        if (InFront(turn, posStart, u->transform()->position())) {
             choice = u;
-            best = u->HpCurrent();
+            best = hp;
         }
     }
     return choice;
