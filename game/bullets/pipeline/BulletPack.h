@@ -58,6 +58,14 @@ class BulletPack {
     // transform of the row's own bullet is kept from its last reading: a
     // bullet that leaves the list leaves its row first.
     void Refresh(std::size_t i, SalvixBullet& b);
+    // Asks the cache for the transform row i read last, when it still holds
+    // this bullet (a step reads the objects, which are not contiguous).
+    void Prefetch(std::size_t i, const SalvixBullet* b) const {
+        if (i < m_owner.size() && m_owner[i] == b && m_transform[i]) {
+            __builtin_prefetch(m_transform[i]);
+            __builtin_prefetch(reinterpret_cast<const char*>(m_transform[i]) + 64);
+        }
+    }
     // The movement job's result for row i: pose written to the transform
     // once, the world position and box from the new pose.
     void StorePose(std::size_t i, const BulletPose& pose);
