@@ -85,35 +85,36 @@ void CheckColliderWithObject::ForEachHit(const OverlapBox& bullet, Fn&& fn) cons
     // Few hits per bullet: gather, then order by target index.
     constexpr int kRoom = 32;
     std::uint32_t found[kRoom];
-    int n = 0;
-    bool overflow = false;
+    std::uint32_t* out = found;
+    std::uint32_t* const full = found + kRoom;
     const float bl = bullet.left(), br = bullet.right(), bb = bullet.bottom(), bt = bullet.top();
     for (int cy = y0; cy <= y1; ++cy) {
         for (int cx = x0; cx <= x1; ++cx) {
             const std::size_t c = static_cast<std::size_t>(cy) * static_cast<std::size_t>(m_nx) + cx;
             const Item* item = m_cellItems.data() + m_cellStart[c];
-            const Item* last = m_cellItems.data() + m_cellStart[c + 1];
+            const Item* const last = m_cellItems.data() + m_cellStart[c + 1];
+            // A pair counts only in the cell of its overlap's lower-left
+            // corner, the larger of the two corner cells in each axis: in
+            // the bullet's first column (row) any target counts, further on
+            // only one whose corner is in that column (row).
+            const bool firstX = cx == x0, firstY = cy == y0;
             for (; item != last; ++item) {
-                // BoxesOverlap on the edges kept at Build.
-                if (item->top < bb || br < item->left || bl > item->right || bt < item->bottom) continue;
-                // A pair counts only in the cell of its overlap's lower-left
-                // corner: the larger of the two corner cells, cells growing
-                // with the coordinate.
-                if ((x0 > item->cellX ? x0 : item->cellX) != cx ||
-                    (y0 > item->cellY ? y0 : item->cellY) != cy)
-                    continue;
-                if (n == kRoom) {
-                    overflow = true;
-                    break;
+                // BoxesOverlap on the edges kept at Build, tested without
+                // branches: half the candidates hit, no predictor guesses that.
+                const bool hit = !(item->top < bb) & !(br < item->left) & !(bl > item->right) &
+                                 !(bt < item->bottom) & ((item->cellX == cx) | firstX) &
+                                 ((item->cellY == cy) | firstY);
+                if (out == full) {
+                    if (!hit) continue;
+                    ForEachHitAllPairs(bullet, fn);  // more pairs than room
+                    return;
                 }
-                found[n++] = item->target;
+                *out = item->target;
+                out += hit ? 1 : 0;
             }
         }
     }
-    if (overflow) {
-        ForEachHitAllPairs(bullet, fn);
-        return;
-    }
+    const int n = static_cast<int>(out - found);
     for (int a = 1; a < n; ++a)
         for (int b = a; b > 0 && found[b - 1] > found[b]; --b) std::swap(found[b - 1], found[b]);
     for (int a = 0; a < n; ++a) fn(static_cast<std::size_t>(found[a]));
