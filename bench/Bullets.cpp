@@ -190,13 +190,18 @@ struct Field {
     }
 
     // One step of a pass list over the live bullets; the hits handed over.
-    double Step(BulletUpdateList& list, std::vector<Hit>& hits) {
+    // `shared` gets the time of the passes every form runs alike (movement
+    // and bounds, all but the last).
+    double Step(BulletUpdateList& list, std::vector<Hit>& hits, double* shared = nullptr) {
         hits.clear();
         BenchBullet::log = &hits;
         const auto t0 = std::chrono::steady_clock::now();
-        for (auto& pass : list) pass->Update(live);
+        for (std::size_t k = 0; k + 1 < list.size(); ++k) list[k]->Update(live);
         const auto t1 = std::chrono::steady_clock::now();
-        return std::chrono::duration<double>(t1 - t0).count();
+        list.back()->Update(live);
+        const auto t2 = std::chrono::steady_clock::now();
+        if (shared) *shared += std::chrono::duration<double>(t1 - t0).count();
+        return std::chrono::duration<double>(t2 - t0).count();
     }
 
     std::unique_ptr<engine::Application> app;
@@ -220,10 +225,10 @@ void Compare(benchmark::State& state, BulletUpdateList Field::*base) {
     if (field.gameHits != field.baseHits || field.gameHits.empty())
         return state.SkipWithError("the two forms handed over different hits");
     const std::size_t hitsPerStep = field.gameHits.size();
-    double baseTotal = 0.0, gameTotal = 0.0;
+    double baseTotal = 0.0, gameTotal = 0.0, baseShared = 0.0, gameShared = 0.0;
     for (auto _ : state) {
-        baseTotal += field.Step(baseline, field.baseHits);
-        const double g = field.Step(field.game, field.gameHits);
+        baseTotal += field.Step(baseline, field.baseHits, &baseShared);
+        const double g = field.Step(field.game, field.gameHits, &gameShared);
         gameTotal += g;
         state.SetIterationTime(g);
     }
@@ -234,6 +239,14 @@ void Compare(benchmark::State& state, BulletUpdateList Field::*base) {
     state.counters["game_ms"] = gameTotal / iterations * 1e3;
     state.counters["ns_per_bullet"] = gameTotal / iterations * 1e9 / static_cast<double>(state.range(0));
     state.counters["ratio"] = gameTotal > 0.0 ? baseTotal / gameTotal : 0.0;
+    // The passes both forms run alike (movement and bounds) and each form's
+    // overlap pass; ratio_bound is what ratio would be were our overlap pass
+    // free: the most any overlap pass can reach against this baseline.
+    const double shared = (baseShared + gameShared) / 2.0;
+    state.counters["shared_ms"] = shared / iterations * 1e3;
+    state.counters["base_overlap_ms"] = (baseTotal - baseShared) / iterations * 1e3;
+    state.counters["game_overlap_ms"] = (gameTotal - gameShared) / iterations * 1e3;
+    state.counters["ratio_bound"] = shared > 0.0 ? (shared + baseTotal - baseShared) / shared : 0.0;
     state.counters["hits"] = static_cast<double>(hitsPerStep);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

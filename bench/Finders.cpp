@@ -4,7 +4,9 @@
 // id): live, not excluded, in front of the shooter, then nearest, lowest hit
 // points, first in the list, or first of a shuffled order drawn from the
 // same seeded source. Both must choose the same enemy; `ratio` is the flat
-// scan's time over the finder's (larger is better).
+// scan's time over the finder's (larger is better). The finders search
+// within one open battle step, its target list packed once before the
+// timed searches, as the step packs it once for all its searches.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "engine/time/Application.h"
 #include "game/battle/IObject.h"
 #include "game/battle/find/FindEnemyFactory.h"
+#include "game/battle/find/TargetList.h"
 #include "game/config/GameEnumConverts.h"
 
 namespace {
@@ -122,21 +125,42 @@ void BM_FindEnemy(benchmark::State& state) {
     FlatRule rule{from.x, from.y, GameEnumConverts::Direction(shooter->IdGroup),
                   withExcept ? &except : nullptr};
     std::vector<int> order;
+    const TargetList::StepScope step;
+    TargetList::Of(enemies);              // the step's one packing of the list
     finder->Find(enemies, from, except);  // warm the random finder's cache
     FlatFind(type, flat, rule, order);
 
     using Clock = std::chrono::steady_clock;
     double ours = 0, base = 0;
     std::uint64_t seed = 2;
+    // The two searches take turns at going first: the second of a pair replays
+    // the same draws of the seeded source and runs measurably faster.
+    bool oursFirst = true;
     for (auto _ : state) {
-        engine::Random::Seed(seed);
-        const auto t0 = Clock::now();
-        IObject* found = withExcept ? finder->Find(enemies, from, except) : finder->Find(enemies, from);
-        const auto t1 = Clock::now();
-        engine::Random::Seed(seed++);
-        const auto t2 = Clock::now();
-        const int flatFound = FlatFind(type, flat, rule, order);
-        const auto t3 = Clock::now();
+        IObject* found = nullptr;
+        int flatFound = -1;
+        Clock::time_point t0, t1, t2, t3;
+        const auto runOurs = [&] {
+            engine::Random::Seed(seed);
+            t0 = Clock::now();
+            found = withExcept ? finder->Find(enemies, from, except) : finder->Find(enemies, from);
+            t1 = Clock::now();
+        };
+        const auto runFlat = [&] {
+            engine::Random::Seed(seed);
+            t2 = Clock::now();
+            flatFound = FlatFind(type, flat, rule, order);
+            t3 = Clock::now();
+        };
+        if (oursFirst) {
+            runOurs();
+            runFlat();
+        } else {
+            runFlat();
+            runOurs();
+        }
+        oursFirst = !oursFirst;
+        ++seed;
         const int foundId = found ? found->gameObject()->GetInstanceID() : -1;
         if (foundId != flatFound) return state.SkipWithError("the finder and the flat scan chose apart");
         const double d = std::chrono::duration<double>(t1 - t0).count();
@@ -149,5 +173,22 @@ void BM_FindEnemy(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 500);
 }
 BENCHMARK(BM_FindEnemy)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// What a step pays once per list for the packed searches: packing the 500.
+void BM_PackTargets(benchmark::State& state) {
+    engine::Application app;
+    IObjectList enemies;
+    for (int i = 0; i < 500; ++i) {
+        auto* e = engine::GameObject::Create("Enemy")->AddComponent<BenchEnemy>();
+        e->transform()->SetPosition({0.04f * static_cast<float>(i), 0, 0});
+        enemies.push_back(e);
+    }
+    for (auto _ : state) {
+        const TargetList::StepScope step;
+        benchmark::DoNotOptimize(TargetList::Of(enemies));
+    }
+    state.SetItemsProcessed(state.iterations() * 500);
+}
+BENCHMARK(BM_PackTargets)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -86,12 +86,6 @@ Quaternion Quaternion::Inverse(Quaternion q) {
     return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
 }
 
-Quaternion Quaternion::normalized() const {
-    float n = std::sqrt(Dot(*this, *this));
-    if (n < 1e-12f) return identity();
-    return {x / n, y / n, z / n, w / n};
-}
-
 Vector3 Quaternion::eulerAngles() const {
     Quaternion q = normalized();
     float m12 = 2.0f * (q.y * q.z - q.w * q.x);
@@ -114,18 +108,6 @@ Vector3 Quaternion::eulerAngles() const {
     }
     return {Mathf::WrapEuler(ex * Mathf::Rad2Deg), Mathf::WrapEuler(ey * Mathf::Rad2Deg),
             Mathf::WrapEuler(ez * Mathf::Rad2Deg)};
-}
-
-Quaternion Quaternion::operator*(Quaternion o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v + 2w(u x v) + 2u x (u x v), u = vector part.
-    Vector3 u(x, y, z);
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
 }
 
 bool Quaternion::operator==(Quaternion o) const {

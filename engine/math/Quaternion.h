@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -38,12 +40,24 @@ struct Quaternion {
     // Euler degrees, each in [0, 360), such that Euler(result) == *this.
     Vector3 eulerAngles() const;
     void SetEulerAngles(Vector3 degrees) { *this = Euler(degrees); }
-    Quaternion normalized() const;
+    // Inline: the bullet step turns every bullet with these each frame.
+    Quaternion normalized() const {
+        const float n = std::sqrt(Dot(*this, *this));
+        if (n < 1e-12f) return identity();
+        return {x / n, y / n, z / n, w / n};
+    }
 
     // Composition: (a * b) rotates by b first, then by a.
-    Quaternion operator*(Quaternion o) const;
-    // Rotates a vector.
-    Vector3 operator*(Vector3 v) const;
+    Quaternion operator*(Quaternion o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    // Rotates a vector: v + 2w(u x v) + 2u x (u x v), u = vector part.
+    Vector3 operator*(Vector3 v) const {
+        const Vector3 u(x, y, z);
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     // Same rotation (q and -q count as equal), within a small tolerance.
     bool operator==(Quaternion o) const;
     bool operator!=(Quaternion o) const { return !(*this == o); }

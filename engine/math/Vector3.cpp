@@ -4,11 +4,6 @@
 
 namespace engine {
 
-Vector3 Vector3::normalized() const {
-    float m = magnitude();
-    return m > 1e-5f ? *this / m : zero();
-}
-
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
     return LerpUnclamped(a, b, Mathf::Clamp01(t));
 }

@@ -29,7 +29,10 @@ struct Vector3 {
     float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     // Unit vector of the same direction; zero for a (near) zero vector.
-    Vector3 normalized() const;
+    Vector3 normalized() const {
+        const float m = magnitude();
+        return m > 1e-5f ? *this / m : zero();
+    }
     void Normalize() { *this = normalized(); }
 
     static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }

@@ -20,13 +20,17 @@ std::uint64_t RandomSource::Next() {
     return engine_();
 }
 
+void RandomSource::Fill(std::uint64_t* out, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = engine_();
+}
+
 std::uint64_t RandomSource::Below(std::uint64_t n) {
     if (n == 0) return 0;
-    // Reject the low values that would make some results more likely.
-    const std::uint64_t threshold = (0 - n) % n;
+    // Reject the low values that would make some results more likely. The
+    // bound lies below n, so a draw of n or more needs no division to pass.
     for (;;) {
-        std::uint64_t r = engine_();
-        if (r >= threshold) return r % n;
+        const std::uint64_t r = engine_();
+        if (r >= n || r >= (0 - n) % n) return r % n;
     }
 }
 

@@ -23,6 +23,8 @@ class RandomSource {
 
     // Raw 64 random bits.
     std::uint64_t Next();
+    // The next count raw draws into out, in order (as count calls of Next).
+    void Fill(std::uint64_t* out, std::size_t count);
     // Uniform int in [a, b); b <= a gives a.
     int Range(int a, int b);
     // Uniform float in [a, b], both ends included (a > b works the same way round).

@@ -44,7 +44,7 @@ bool AbsEnemyController::IsAttack() const {
     return stateEnemyParameter->IsAttack();
 }
 void AbsEnemyController::AutoDie() {
-    enemyParameter->HpCurrent = 0;
+    enemyParameter->SetHpCurrent(0);
 }
 
 void AbsEnemyController::InitFirst(int enemyId) {

@@ -49,7 +49,7 @@ bool AbsPlayerController::IsAttack() const {
 }
 
 void AbsPlayerController::AutoDie() {
-    if (playerParameter) playerParameter->HPCurrent = 0.0;
+    if (playerParameter) playerParameter->SetHPCurrent(0.0);
 }
 
 namespace {

@@ -5,6 +5,8 @@
 // An enemy's combat values for its current life.
 class EnemyParameter {
   public:
+    // Read freely; write with SetHpCurrent, TakeDamage or Init so that the
+    // step's packed target lists see the change.
     float HpCurrent = 0.0f;
     float hpMax = 0.0f;
     float damage = 0.0f;
@@ -20,4 +22,5 @@ class EnemyParameter {
     void Init(float hp, float dmg, float def, ELEMENT elem);
     // Hit points down by d, never below 0.
     void TakeDamage(float d);
+    void SetHpCurrent(float hp);
 };

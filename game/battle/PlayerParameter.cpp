@@ -5,6 +5,7 @@
 #include "game/battle/AbsPlayerController.h"
 #include "game/battle/HeroBaseStat.h"
 #include "game/battle/HeroParameterManager.h"
+#include "game/battle/find/TargetList.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/HeroSystemConfig.h"
 
@@ -16,11 +17,11 @@ void PlayerParameter::Init(AbsPlayerController* unit, bool isTraining) {
     HeroParameter* model = keeper && unit ? keeper->GetHeroParameterByID(unit->ID()) : nullptr;
     if (model && model->statAll) {
         statAll = isTraining ? model->statAllTraining() : model->statAll;
-        HPCurrent = statAll->HP;
+        SetHPCurrent(statAll->HP);
         if (unit->ID() > 11) unit->SetStar(model->star);
     } else {
         statAll = std::make_shared<HeroBaseStat>();
-        HPCurrent = 0.0;
+        SetHPCurrent(0.0);
     }
     elementType = ELEMENT::NONE;
     if (ConfigManager* cfg = ConfigManager::Instance(); cfg && cfg->HeroSystemCfg && unit)
@@ -30,15 +31,20 @@ void PlayerParameter::Init(AbsPlayerController* unit, bool isTraining) {
 
 void PlayerParameter::Init(std::shared_ptr<HeroBaseStat> baseStat, int star) {
     statAll = baseStat ? std::move(baseStat) : std::make_shared<HeroBaseStat>();
-    HPCurrent = statAll->HP;
+    SetHPCurrent(statAll->HP);
     if (controller) controller->SetStar(star);
 }
 
 void PlayerParameter::ResetHP() {
-    HPCurrent = statAll->HP;
+    SetHPCurrent(statAll->HP);
 }
 
 void PlayerParameter::TakeDamage(double damage) {
-    HPCurrent -= damage;
-    if (HPCurrent <= 0.0) HPCurrent = 0.0;
+    const double left = HPCurrent - damage;
+    SetHPCurrent(left <= 0.0 ? 0.0 : left);
+}
+
+void PlayerParameter::SetHPCurrent(double hp) {
+    HPCurrent = hp;
+    TargetList::NoteHpWrite();
 }

@@ -14,6 +14,8 @@ class PlayerParameter {
     AbsPlayerController* controller = nullptr;
     std::shared_ptr<HeroBaseStat> statAll;
     ELEMENT elementType = ELEMENT::NONE;
+    // Read freely; write with SetHPCurrent or the operations below so that
+    // the step's packed target lists see the change.
     double HPCurrent = 0.0;
 
     PlayerParameter();
@@ -28,4 +30,5 @@ class PlayerParameter {
     void ResetHP();
     // Lowers the hit points, never below 0.
     void TakeDamage(double damage);
+    void SetHPCurrent(double hp);
 };

@@ -1,6 +1,7 @@
 #include "game/battle/find/AbsFindEnemy.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/Mathf.h"
 #include "engine/objects/GameObject.h"
@@ -39,9 +40,23 @@ bool AbsFindEnemy::Live(const IObject& unit, const std::vector<int>* except) {
     return unit.HpCurrent() > 0.0 && !(except && CheckEnemyInExcept(&unit, *except));
 }
 
-bool AbsFindEnemy::InFront(engine::Vector3 posStart, engine::Vector3 candidate) const {
-    float a = engine::Mathf::AngleFromUp360(posStart.x, posStart.y, candidate.x, candidate.y);
-    float turn = playerController ? GameEnumConverts::Direction(playerController->IdGroup) : 0.0f;
-    float d = engine::Mathf::Wrap360(a + turn);
+float AbsFindEnemy::Turn() const {
+    return playerController ? GameEnumConverts::Direction(playerController->IdGroup) : 0.0f;
+}
+
+bool AbsFindEnemy::InFront(float turn, engine::Vector3 posStart, engine::Vector3 candidate) {
+    // ahead > 0: on the shooter's facing side of the horizontal.
+    const float across = std::fabs(candidate.x - posStart.x);
+    if ((turn == 0.0f || turn == 180.0f) && across >= 0.0f) {  // not for a NaN across
+        const float ahead = turn == 0.0f ? candidate.y - posStart.y : posStart.y - candidate.y;
+        if (ahead > 0.0f || (ahead == 0.0f && across != 0.0f)) return true;
+        // Behind: the cone's edges lie at tan 60 = 1.732 across per unit back.
+        // Points this far from an edge cannot round to its other side.
+        const float back = -ahead;
+        if (across > 1.75f * back) return true;
+        if (across < 1.71f * back) return false;
+    }
+    const float a = engine::Mathf::AngleFromUp360(posStart.x, posStart.y, candidate.x, candidate.y);
+    const float d = engine::Mathf::Wrap360(a + turn);
     return d < 120.0f || d > 240.0f;
 }

@@ -34,7 +34,14 @@ class AbsFindEnemy : public IFindEnemy {
     // The frontal test: the angle from posStart to the candidate, turned by
     // the shooter's side, must lie outside the 120-degree cone behind the
     // shooter's feet (below a player unit, above an opponent).
-    bool InFront(engine::Vector3 posStart, engine::Vector3 candidate) const;
+    bool InFront(engine::Vector3 posStart, engine::Vector3 candidate) const {
+        return InFront(Turn(), posStart, candidate);
+    }
+    // The same test for a given turn; directions plainly outside or inside
+    // the cone are told without the arc tangent, with the same answers.
+    static bool InFront(float turn, engine::Vector3 posStart, engine::Vector3 candidate);
+    // The shooter side's turn (0 without a shooter).
+    float Turn() const;
     // Squared distance in x and y.
     static float SqrDistance2D(engine::Vector3 a, engine::Vector3 b) {
         float dx = a.x - b.x, dy = a.y - b.y;

@@ -7,9 +7,9 @@
 
 // How a target search walks an opponent list: the nearest unit a test takes,
 // or the first one it takes of the list shuffled by the seeded source. The
-// plain walks read the list itself; a higher layer may install walks over
-// its own copies that give the same answers (the bullet step does). Main
-// thread only.
+// plain walks read the list itself, the packed ones the step's TargetList
+// of it (while a step is open); a higher layer may install walks of its own
+// that give the same answers (the bullet step's grid does). Main thread only.
 class TargetWalk {
   public:
     // A unit's test at its position: a bare function and its context, so a
@@ -47,6 +47,10 @@ class TargetWalk {
     static IObject* PlainNearest(const IObjectList& list, engine::Vector3 from, float minSq, float maxSq,
                                  Test test);
     static IObject* PlainFirstShuffled(const IObjectList& list, Test test);
+    // The walks over the step's pack of the list (the plain ones outside a step).
+    static IObject* PackedNearest(const IObjectList& list, engine::Vector3 from, float minSq, float maxSq,
+                                  Test test);
+    static IObject* PackedFirstShuffled(const IObjectList& list, Test test);
 
     // Installs faster walks with the same answers (nullptr: the plain ones).
     static void Install(NearestWalk nearest, ShuffledWalk shuffled);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "game/bullets/pipeline/BulletFieldBounds.h"
 #include "game/bullets/pipeline/IUpdateBullet.h"
+#include "game/bullets/pipeline/SlotChunks.h"
 
 // The second pass of every mode: releases every bullet that left the bullet
 // bounds by more than its own margins (a bullet exactly on the line stays).
@@ -23,6 +21,6 @@ class BulletCheckBoundManager : public IUpdateBullet {
 
   private:
     BulletBoundsSource m_bounds;
-    std::vector<std::uint8_t> m_isOutBound;
+    SlotChunks m_chunks{1024};  // per chunk of 1024 slots: those out of bounds
     bool m_isInit = false;
 };

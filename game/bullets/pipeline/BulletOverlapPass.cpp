@@ -13,7 +13,6 @@
 
 namespace {
 constexpr std::size_t kInitialRoom = 150;
-constexpr std::size_t kBulletsPerJob = 256;
 
 bool Finite(const OverlapBox& b) {
     return std::isfinite(b.cx) && std::isfinite(b.cy) && std::isfinite(b.hx) && std::isfinite(b.hy);
@@ -46,8 +45,6 @@ OverlapBox BulletOverlapPass::UnitBox(const AbsPlayerController& unit) {
 void BulletOverlapPass::Init() {
     m_targetBoxes.reserve(kInitialRoom);
     m_canCheck.reserve(kInitialRoom);
-    m_hitCount.reserve(kInitialRoom);
-    m_hits.reserve(kInitialRoom);
     m_isInit = true;
 }
 
@@ -65,48 +62,60 @@ void BulletOverlapPass::Update(BulletList& bullets) {
     m_query.Build(m_targetBoxes.data(), m_canCheck.data(), m_targetBoxes.size(), m_search);
 
     const std::size_t n = bullets.size();
-    if (m_hitCount.size() < n) {
-        m_hitCount.resize(n);
-        m_hits.resize(n);
-    }
     SalvixBullet* const* list = bullets.data();
     BulletPack& pack = SalvixBulletManager::Instance()->pack();
     pack.Open(bullets);
-    engine::ParallelForRange(n, kBulletsPerJob, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) {
-            std::uint32_t count = 0;
+    // Each chunk lists its own pairs, last slot first: records of slot,
+    // count and the targets in ascending order.
+    m_chunks.Run(n, [&](std::size_t c, std::size_t begin, std::size_t end) {
+        std::vector<std::uint32_t>& out = m_chunks.list(c);
+        for (std::size_t i = end; i-- > begin;) {
             SalvixBullet* b = list[i];
-            if (b && !pack.Current(i, b)) pack.Refresh(i, *b);
-            if (b && Accepts(static_cast<TYPE_BULLET>(pack.kind(i)), pack.side(i), pack.position(i))) {
-                const OverlapBox& box = pack.box(i);
-                if (Finite(box)) {
-                    auto& inline_ = m_hits[i];
-                    m_query.ForEachHit(box, [&](std::size_t j) {
-                        if (count < kInline) inline_[count] = static_cast<std::uint32_t>(j);
-                        ++count;
-                    });
-                }
+            if (!b) continue;
+            if (!pack.Current(i, b)) pack.Refresh(i, *b);
+            if (!Accepts(static_cast<TYPE_BULLET>(pack.kind(i)), pack.side(i), pack.position(i))) continue;
+            const OverlapBox& box = pack.box(i);
+            if (!Finite(box)) continue;
+            const std::size_t at = out.size();
+            out.push_back(static_cast<std::uint32_t>(i));
+            out.push_back(0);
+            m_query.ForEachHit(box, [&](std::size_t j) { out.push_back(static_cast<std::uint32_t>(j)); });
+            const std::size_t count = out.size() - at - 2;
+            if (count == 0) {
+                out.resize(at);
+                continue;
             }
-            m_hitCount[i] = count;
+            out[at + 1] = static_cast<std::uint32_t>(count);
+            // A hit may move the bullet or change its box: the passes after
+            // read its row again.
+            pack.Invalidate(i);
         }
     });
 
-    for (std::size_t i = n; i-- > 0;) {
-        const std::uint32_t count = m_hitCount[i];
-        if (count == 0 || i >= bullets.size()) continue;
-        SalvixBullet* b = bullets[i];
-        if (!b) continue;
-        if (count <= kInline) {
-            const auto hits = m_hits[i];
-            for (std::uint32_t k = 0; k < count; ++k) Deliver(*b, hits[k]);
-        } else {
-            m_moreHits.clear();
-            m_query.ForEachHit(pack.box(i),
-                               [&](std::size_t j) { m_moreHits.push_back(static_cast<std::uint32_t>(j)); });
-            for (std::size_t k = 0; k < m_moreHits.size(); ++k) Deliver(*b, m_moreHits[k]);
+    // From the last bullet to the first, reading the objects a few records
+    // ahead so their cache misses overlap.
+    constexpr std::size_t kAhead = 6;
+    for (std::size_t c = m_chunks.count(); c-- > 0;) {
+        const std::vector<std::uint32_t>& records = m_chunks.list(c);
+        std::size_t ahead = 0;
+        for (int skip = 0; skip < static_cast<int>(kAhead) && ahead < records.size(); ++skip)
+            ahead += 2 + records[ahead + 1];
+        for (std::size_t k = 0; k < records.size();) {
+            if (ahead < records.size()) {
+                if (records[ahead] < bullets.size())
+                    if (const SalvixBullet* p = bullets[records[ahead]]) {
+                        __builtin_prefetch(p);
+                        __builtin_prefetch(&p->id);
+                    }
+                ahead += 2 + records[ahead + 1];
+            }
+            const std::size_t i = records[k], count = records[k + 1];
+            const std::uint32_t* targets = records.data() + k + 2;
+            k += 2 + count;
+            SalvixBullet* b = i < bullets.size() ? bullets[i] : nullptr;
+            if (!b) continue;
+            for (std::size_t h = 0; h < count; ++h) Deliver(*b, targets[h]);
         }
-        // A hit may move the bullet or change its box (the passes after see it).
-        pack.Invalidate(i);
     }
 }
 
@@ -114,8 +123,6 @@ void BulletOverlapPass::OnDestroy() {
     if (!m_isInit) return;
     std::vector<OverlapBox>().swap(m_targetBoxes);
     std::vector<std::uint8_t>().swap(m_canCheck);
-    std::vector<std::uint32_t>().swap(m_hitCount);
-    std::vector<std::array<std::uint32_t, kInline>>().swap(m_hits);
-    std::vector<std::uint32_t>().swap(m_moreHits);
+    m_chunks.Release();
     m_isInit = false;
 }

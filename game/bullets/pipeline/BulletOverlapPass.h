@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "game/bullets/pipeline/CheckColliderWithObject.h"
 #include "game/bullets/pipeline/IUpdateBullet.h"
 #include "game/bullets/pipeline/OverlapBox.h"
+#include "game/bullets/pipeline/SlotChunks.h"
 #include "game/bullets/pipeline/TYPE_BULLET.h"
 
 class AbsPlayerController;
@@ -56,13 +56,10 @@ class BulletOverlapPass : public IUpdateBullet {
     void AddTarget(const OverlapBox& box, bool canCheck);
 
   private:
-    static constexpr std::size_t kInline = 4;
-
     std::vector<OverlapBox> m_targetBoxes;
     std::vector<std::uint8_t> m_canCheck;
-    std::vector<std::uint32_t> m_hitCount;
-    std::vector<std::array<std::uint32_t, kInline>> m_hits;
-    std::vector<std::uint32_t> m_moreHits;  // a bullet with more pairs than kInline
+    // Per chunk of 256 slots: (slot, count, targets...) records, last slot first.
+    SlotChunks m_chunks{256};
     CheckColliderWithObject m_query;
     CheckColliderWithObject::Search m_search = CheckColliderWithObject::Search::Auto;
     bool m_isInit = false;

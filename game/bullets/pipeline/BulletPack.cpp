@@ -120,12 +120,3 @@ void BulletPack::StorePose(std::size_t i, const BulletPose& pose) {
     m_position[i] = World(*t, pose.position);
     PlaceBox(i);
 }
-
-engine::Vector3 BulletPack::Up(std::size_t i) const {
-    const engine::Transform* t = m_transform[i];
-    const engine::Quaternion& q = m_pose[i].rotation;
-    if (t->parent() == m_parent && m_flatParent && std::isfinite(q.x) && std::isfinite(q.y) &&
-        std::isfinite(q.z) && std::isfinite(q.w))
-        return q * engine::Vector3::up();
-    return t->up();
-}

@@ -1,19 +1,19 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/objects/Transform.h"
 #include "game/bullets/pipeline/BulletMotion.h"
 #include "game/bullets/pipeline/BulletPose.h"
 #include "game/bullets/pipeline/IUpdateBullet.h"
 #include "game/bullets/pipeline/OverlapBox.h"
 
-namespace engine {
-class Transform;
-}
 class SalvixBullet;
 
 // What the passes of one step read and write of every listed bullet, in
@@ -58,12 +58,28 @@ class BulletPack {
     // transform of the row's own bullet is kept from its last reading: a
     // bullet that leaves the list leaves its row first.
     void Refresh(std::size_t i, SalvixBullet& b);
+    // Asks the cache for the transform row i read last, when it still holds
+    // this bullet (a step reads the objects, which are not contiguous).
+    void Prefetch(std::size_t i, const SalvixBullet* b) const {
+        if (i < m_owner.size() && m_owner[i] == b && m_transform[i]) {
+            __builtin_prefetch(m_transform[i]);
+            __builtin_prefetch(reinterpret_cast<const char*>(m_transform[i]) + 64);
+        }
+    }
     // The movement job's result for row i: pose written to the transform
     // once, the world position and box from the new pose.
     void StorePose(std::size_t i, const BulletPose& pose);
 
-    // The bullet's direction of flight (its up axis in the world).
-    engine::Vector3 Up(std::size_t i) const;
+    // The bullet's direction of flight (its up axis in the world). Inline:
+    // called per bullet per step, and its result stays in registers.
+    engine::Vector3 Up(std::size_t i) const {
+        const engine::Transform* t = m_transform[i];
+        const engine::Quaternion& q = m_pose[i].rotation;
+        if (t->parent() == m_parent && m_flatParent && std::isfinite(q.x) && std::isfinite(q.y) &&
+            std::isfinite(q.z) && std::isfinite(q.w))
+            return q * engine::Vector3::up();
+        return t->up();
+    }
 
     const BulletPose& pose(std::size_t i) const { return m_pose[i]; }
     const engine::Vector3& position(std::size_t i) const { return m_position[i]; }

@@ -73,8 +73,11 @@ void CheckColliderWithObject::Build(const OverlapBox* targets, const std::uint8_
     // Fill in ascending target order, using the next free place of each cell.
     std::vector<std::uint32_t>& next = m_cellFill;
     next.assign(m_cellStart.begin(), m_cellStart.end() - 1);
-    for (std::size_t j = 0; j < count; ++j)
-        if (checkable(j))
-            forCells(targets[j],
-                     [&](std::size_t c) { m_cellItems[next[c]++] = static_cast<std::uint32_t>(j); });
+    for (std::size_t j = 0; j < count; ++j) {
+        if (!checkable(j)) continue;
+        const OverlapBox& t = targets[j];
+        const Item item{t.left(),        t.right(),        t.bottom(), t.top(), static_cast<std::uint32_t>(j),
+                        CellX(t.left()), CellY(t.bottom())};
+        forCells(t, [&](std::size_t c) { m_cellItems[next[c]++] = item; });
+    }
 }

@@ -32,9 +32,10 @@ class CheckColliderWithObject {
     bool usesGrid() const { return m_useGrid; }
 
   private:
-    // Clamped in float first, so far-off values never overflow the int.
+    // Clamped in float first, so far-off values never overflow the int; the
+    // cast truncates, which is the floor once the value is positive.
     static int CellOf(float v, float origin, float invCell, int cells) {
-        const float c = std::floor((v - origin) * invCell);
+        const float c = (v - origin) * invCell;
         if (!(c > 0.0f)) return 0;
         if (c >= static_cast<float>(cells - 1)) return cells - 1;
         return static_cast<int>(c);
@@ -46,6 +47,13 @@ class CheckColliderWithObject {
     const std::uint8_t* m_canCheck = nullptr;
     std::size_t m_count = 0;
     bool m_useGrid = false;
+    // A target as a cell lists it: its edges and the cell of its lower-left
+    // corner (where a pair is counted when the overlap starts there too).
+    struct Item {
+        float left, right, bottom, top;
+        std::uint32_t target;
+        std::int32_t cellX, cellY;
+    };
     // Grid: cells of m_cell x m_cell from (m_minX, m_minY); m_cellStart[c]..
     // m_cellStart[c + 1] index m_cellItems, the targets touching cell c in
     // ascending order.
@@ -53,7 +61,7 @@ class CheckColliderWithObject {
     float m_invCell = 1.0f;
     int m_nx = 0, m_ny = 0;
     std::vector<std::uint32_t> m_cellStart;
-    std::vector<std::uint32_t> m_cellItems;
+    std::vector<Item> m_cellItems;
     std::vector<std::uint32_t> m_cellFill;
 };
 
@@ -77,31 +85,36 @@ void CheckColliderWithObject::ForEachHit(const OverlapBox& bullet, Fn&& fn) cons
     // Few hits per bullet: gather, then order by target index.
     constexpr int kRoom = 32;
     std::uint32_t found[kRoom];
-    int n = 0;
-    bool overflow = false;
+    std::uint32_t* out = found;
+    std::uint32_t* const full = found + kRoom;
+    const float bl = bullet.left(), br = bullet.right(), bb = bullet.bottom(), bt = bullet.top();
     for (int cy = y0; cy <= y1; ++cy) {
         for (int cx = x0; cx <= x1; ++cx) {
             const std::size_t c = static_cast<std::size_t>(cy) * static_cast<std::size_t>(m_nx) + cx;
-            for (std::uint32_t k = m_cellStart[c]; k < m_cellStart[c + 1]; ++k) {
-                const std::uint32_t j = m_cellItems[k];
-                const OverlapBox& t = m_targets[j];
-                if (!BoxesOverlap(bullet, t)) continue;
-                // A pair counts only in the cell of its overlap's lower-left corner.
-                const float rx = bullet.left() > t.left() ? bullet.left() : t.left();
-                const float ry = bullet.bottom() > t.bottom() ? bullet.bottom() : t.bottom();
-                if (CellX(rx) != cx || CellY(ry) != cy) continue;
-                if (n == kRoom) {
-                    overflow = true;
-                    break;
+            const Item* item = m_cellItems.data() + m_cellStart[c];
+            const Item* const last = m_cellItems.data() + m_cellStart[c + 1];
+            // A pair counts only in the cell of its overlap's lower-left
+            // corner, the larger of the two corner cells in each axis: in
+            // the bullet's first column (row) any target counts, further on
+            // only one whose corner is in that column (row).
+            const bool firstX = cx == x0, firstY = cy == y0;
+            for (; item != last; ++item) {
+                // BoxesOverlap on the edges kept at Build, tested without
+                // branches: half the candidates hit, no predictor guesses that.
+                const bool hit = !(item->top < bb) & !(br < item->left) & !(bl > item->right) &
+                                 !(bt < item->bottom) & ((item->cellX == cx) | firstX) &
+                                 ((item->cellY == cy) | firstY);
+                if (out == full) {
+                    if (!hit) continue;
+                    ForEachHitAllPairs(bullet, fn);  // more pairs than room
+                    return;
                 }
-                found[n++] = j;
+                *out = item->target;
+                out += hit ? 1 : 0;
             }
         }
     }
-    if (overflow) {
-        ForEachHitAllPairs(bullet, fn);
-        return;
-    }
+    const int n = static_cast<int>(out - found);
     for (int a = 1; a < n; ++a)
         for (int b = a; b > 0 && found[b - 1] > found[b]; --b) std::swap(found[b - 1], found[b]);
     for (int a = 0; a < n; ++a) fn(static_cast<std::size_t>(found[a]));

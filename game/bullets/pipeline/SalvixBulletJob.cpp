@@ -39,6 +39,15 @@ BulletMotion SalvixBulletJob::Load(const SalvixBullet& b, Vector3 direction, boo
     return m;
 }
 
+void SalvixBulletJob::Prefetch(const SalvixBullet& b) {
+    __builtin_prefetch(&b);  // its class's table: the hook flag
+    __builtin_prefetch(&b.idGroup);
+    __builtin_prefetch(&b.boundObject);
+    __builtin_prefetch(&b.m_speed);
+    __builtin_prefetch(&b.m_selfTimeCount);
+    __builtin_prefetch(&b.m_shooting);
+}
+
 void SalvixBulletJob::Store(SalvixBullet& b, const BulletMotion& m) {
     b.m_selfTimeCount = m.selfTimeCount;
     if (b.m_wave) b.m_selfFrameCnt = m.selfFrameCnt;

@@ -20,6 +20,9 @@ struct SalvixBulletJob {
     // Writes the step's results back, speed and angle included. The homing
     // clock is written only while the bullet still homes.
     static void Store(SalvixBullet& bullet, const BulletMotion& m);
+    // Asks the cache for the lines of the bullet that a step reads, a few
+    // bullets ahead of the one being moved (the objects are not contiguous).
+    static void Prefetch(const SalvixBullet& bullet);
 
     // world: the bullet's world position before the step.
     void Execute(BulletMotion& m, BulletPose& pose, const engine::Vector3& world) const;

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "engine/objects/Transform.h"
-#include "engine/platform/Random.h"
+#include "game/battle/find/TargetList.h"
 #include "game/bullets/pipeline/CheckColliderWithObject.h"
 #include "game/bullets/pipeline/OverlapBox.h"
 
@@ -21,17 +21,14 @@ constexpr float kSlack = 0.01f;
 // pays only for more of them.
 constexpr int kSearchesBeforeGrid = 4;
 
-// One list as the step found it.
+// The grid over one list's step pack.
 struct Copy {
     const IObjectList* list = nullptr;
     const engine::Ref<IObject>* data = nullptr;
     std::size_t size = 0;
     std::uint64_t step = 0;
-    std::vector<engine::Vector3> positions;
-    std::vector<std::uint8_t> present;   // destroyed or without a transform when copied: never a target
-    std::vector<std::uint8_t> canCheck;  // present with a finite position
+    std::vector<std::uint8_t> canCheck;  // packed with a finite position
     std::vector<OverlapBox> points;
-    std::vector<std::uint32_t> order;
     CheckColliderWithObject grid;
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     float startReach = 1.0f;
@@ -39,13 +36,14 @@ struct Copy {
     bool gridBuilt = false;
     int searches = 0;
 
-    void Take(const IObjectList& from, std::uint64_t stepNow);
+    void Take(const IObjectList& from, const TargetList& pack, std::uint64_t stepNow);
 };
 
 struct Steps {
     std::uint64_t step = 0;
     bool open = false;
     bool useCopies = true;
+    std::optional<TargetList::StepScope> packs;
     std::vector<std::unique_ptr<Copy>> copies;
 };
 
@@ -62,25 +60,19 @@ bool Near(engine::Vector3 p) {
     return std::fabs(p.x) < kGridReach && std::fabs(p.y) < kGridReach;
 }
 
-void Copy::Take(const IObjectList& from, std::uint64_t stepNow) {
+void Copy::Take(const IObjectList& from, const TargetList& pack, std::uint64_t stepNow) {
     list = &from;
     data = from.data();
     size = from.size();
     step = stepNow;
-    positions.resize(size);
-    present.resize(size);
     canCheck.resize(size);
     points.resize(size);
     bool any = false;
     gridSafe = true;
     std::size_t live = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        IObject* u = from[i].get();
-        const bool has = u && u->transform();
-        const engine::Vector3 p = has ? u->transform()->position() : engine::Vector3{};
-        positions[i] = p;
-        present[i] = has ? 1 : 0;
-        canCheck[i] = has && Finite(p) ? 1 : 0;
+        const engine::Vector3 p = pack.Position(i);
+        canCheck[i] = pack.Present(i) && Finite(p) ? 1 : 0;
         points[i] = {p.x, p.y, 0.0f, 0.0f};
         if (!canCheck[i]) continue;
         if (!Near(p)) gridSafe = false;
@@ -100,7 +92,7 @@ void Copy::Take(const IObjectList& from, std::uint64_t stepNow) {
 }
 
 // The step's copy of list, made on first use.
-Copy& CopyOf(const IObjectList& list) {
+Copy& CopyOf(const IObjectList& list, const TargetList& pack) {
     Steps& s = State();
     Copy* spare = nullptr;
     for (auto& c : s.copies) {
@@ -112,7 +104,7 @@ Copy& CopyOf(const IObjectList& list) {
         if (!spare && c->step != s.step) spare = c.get();
     }
     if (!spare) spare = s.copies.emplace_back(std::make_unique<Copy>()).get();
-    spare->Take(list, s.step);
+    spare->Take(list, pack, s.step);
     return *spare;
 }
 
@@ -122,11 +114,15 @@ TargetQuery::StepScope::StepScope() {
     Steps& s = State();
     ++s.step;
     s.open = s.useCopies;
-    if (s.open) TargetWalk::Install(&TargetQuery::Nearest, &TargetQuery::FirstShuffled);
+    if (!s.open) return;
+    s.packs.emplace();
+    TargetWalk::Install(&TargetQuery::Nearest, nullptr);
 }
 
 TargetQuery::StepScope::~StepScope() {
-    State().open = false;
+    Steps& s = State();
+    s.open = false;
+    s.packs.reset();
     TargetWalk::Install(nullptr, nullptr);
 }
 
@@ -140,30 +136,28 @@ void TargetQuery::SetCopies(bool on) {
 
 IObject* TargetQuery::Nearest(const IObjectList& list, engine::Vector3 from, float minSq, float maxSq,
                               TargetWalk::Test test) {
-    if (!InStep()) return TargetWalk::PlainNearest(list, from, minSq, maxSq, test);
-    Copy& c = CopyOf(list);
+    const TargetList* pack = InStep() ? TargetList::Of(list) : nullptr;
+    if (!pack) return TargetWalk::PlainNearest(list, from, minSq, maxSq, test);
+    Copy& c = CopyOf(list, *pack);
     if (++c.searches > kSearchesBeforeGrid && !c.gridBuilt) {
         c.grid.Build(c.points.data(), c.canCheck.data(), c.size, CheckColliderWithObject::Search::Auto);
         c.gridBuilt = true;
     }
+    if (!c.gridBuilt || !c.grid.usesGrid() || !c.gridSafe || !Finite(from) || !Near(from))
+        return TargetWalk::PackedNearest(list, from, minSq, maxSq, test);
     IObject* best = nullptr;
     float limit = maxSq;
     // Entries in ascending order, as the plain walk meets them: the first of equal ones stays.
     auto visit = [&](std::size_t j) {
-        const engine::Vector3 q = c.positions[j];
+        const engine::Vector3 q = pack->Position(j);
         const float s = TargetWalk::SqrDistance(from, q);
         if (!(s > minSq && s < limit)) return;
-        IObject* u = (*c.list)[j].get();
+        IObject* u = pack->UnitAt(j);
         if (u && test(*u, q)) {
             best = u;
             limit = s;
         }
     };
-    if (!c.gridBuilt || !c.grid.usesGrid() || !c.gridSafe || !Finite(from) || !Near(from)) {
-        for (std::size_t j = 0; j < c.size; ++j)
-            if (c.canCheck[j]) visit(j);
-        return best;
-    }
     // Boxes growing around `from` until the nearest found is nearer than any unit left out.
     for (float r = c.startReach;; r *= 2.0f) {
         best = nullptr;
@@ -178,17 +172,7 @@ IObject* TargetQuery::Nearest(const IObjectList& list, engine::Vector3 from, flo
 }
 
 IObject* TargetQuery::FirstShuffled(const IObjectList& list, TargetWalk::Test test) {
-    if (!InStep()) return TargetWalk::PlainFirstShuffled(list, test);
-    Copy& c = CopyOf(list);
-    c.order.resize(c.size);
-    for (std::size_t i = 0; i < c.size; ++i) c.order[i] = static_cast<std::uint32_t>(i);
-    engine::Random::Shuffle(c.order);
-    for (std::uint32_t i : c.order) {
-        if (!c.present[i]) continue;
-        IObject* u = (*c.list)[i].get();
-        if (u && test(*u, c.positions[i])) return u;
-    }
-    return nullptr;
+    return TargetWalk::PackedFirstShuffled(list, test);
 }
 
 IObject* TargetQuery::NearestCompetitor(const IObject& owner, engine::Vector3 from, bool skipDead) {

@@ -5,13 +5,14 @@
 #include "game/battle/find/TargetWalk.h"
 
 // The target searches of shots and bullets while the bullet passes run.
-// Within a step a list is copied once (entries, positions) and searched
-// through the copy; after a few searches of the step, through
-// CheckColliderWithObject over it (its grid from 24 entries up). No unit
-// moves, joins or leaves a list while bullets move, and a list whose size or
-// storage changed is copied again; liveness and the caller's tests are read
-// live. So every answer is the plain walk's: the same unit, the same ties,
-// the same draws of the seeded source. Outside a step the plain walks run.
+// A step opens the battle's packed target lists (TargetList): each list is
+// packed once per step and searched through its pack; after a few searches
+// of the step, through CheckColliderWithObject over the pack (its grid from
+// 24 entries up). No unit moves, joins or leaves a list while bullets move,
+// and a list whose size or storage changed is packed again; liveness and the
+// caller's tests are read live. So every answer is the plain walk's: the
+// same unit, the same ties, the same draws of the seeded source. Outside a
+// step the plain walks run.
 class TargetQuery {
   public:
     // While one lives (the bullet manager's passes), every finder's walks
@@ -26,7 +27,7 @@ class TargetQuery {
 
     // Whether a step is open.
     static bool InStep();
-    // Off: steps walk the lists themselves (tests and benchmarks compare).
+    // Off: steps open no packs and walk the lists themselves (tests and benchmarks compare).
     static void SetCopies(bool on);
 
     // The walks of TargetWalk over the step's copies (the plain ones outside a step).

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <numeric>
 #include <vector>
 
+#include "engine/platform/IndexShuffle.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/RandomSource.h"
 
@@ -91,4 +93,21 @@ TEST(Random, ShuffleIsAPermutation) {
     r.Shuffle(empty);
     r.Shuffle(one);
     EXPECT_EQ(one, std::vector<int>{7});
+}
+
+TEST(Random, TheIndexShuffleDrawsAsTheShuffleOfAListDoes) {
+    engine::IndexShuffle shuffle;
+    // Sizes up and down again: the kept room and reciprocals must not matter.
+    for (std::size_t n : {0u, 1u, 2u, 3u, 500u, 64u, 100000u, 499u, 2u}) {
+        for (std::uint64_t seed : {1u, 77u}) {
+            std::vector<std::uint32_t> list(n);
+            std::iota(list.begin(), list.end(), 0u);
+            Random::Seed(seed);
+            Random::Shuffle(list);
+            const std::size_t next = Random::Index(1u << 30);
+            Random::Seed(seed);
+            EXPECT_EQ(shuffle.Shuffle(n), list) << n << " entries, seed " << seed;
+            EXPECT_EQ(Random::Index(1u << 30), next) << "the source is left where the shuffle leaves it";
+        }
+    }
 }

@@ -134,6 +134,24 @@ TEST_F(OverlapTest, PairsGoFromTheLastBulletToTheFirstInTargetOrderEvenAfterARel
     EXPECT_EQ(static_cast<bullet_test::TestUnit*>(enemies[0])->hp, 8);
 }
 
+// Many bullets: the box test runs in chunks of slots on several threads,
+// and the pairs still come from the last bullet to the first.
+TEST_F(OverlapTest, PairsOfManyBulletsComeLastToFirstAcrossTheJobsChunks) {
+    Unit(0, 0, 1, 1, 1e9);
+    Unit(0.5f, 0, 1, 1, 1e9);
+    std::vector<Hit> expected;
+    constexpr int kBullets = 1500;
+    for (int i = 0; i < kBullets; ++i)
+        Bullet(i % 3 == 0 ? 3.0f : 0.25f, 0, 0.2f, true);  // every third misses
+    for (int i = kBullets; i-- > 0;)
+        if (i % 3 != 0) expected.insert(expected.end(), {{i, 0}, {i, 1}});
+    RunOnly(EnemyPass());
+    EXPECT_EQ(log, expected);
+    log.clear();
+    RunOnly(EnemyPass());  // a second step over the same rows
+    EXPECT_EQ(log, expected);
+}
+
 TEST_F(OverlapTest, HitPointsAreCheckedWhenEachPairIsHandled) {
     Unit(0, 0, 1, 1, 1);  // dies at the first hit
     Bullet(0, 0, 0.2f);

@@ -13,6 +13,7 @@
 #include "game/battle/ScenePlayController.h"
 #include "game/battle/find/AbsFindEnemy.h"
 #include "game/battle/find/FindEnemyFactory.h"
+#include "game/battle/find/TargetList.h"
 #include "game/battle/find/TargetWalk.h"
 #include "game/bullets/pipeline/TargetQuery.h"
 #include "support/HeadlessApp.h"
@@ -174,6 +175,23 @@ TEST_F(TargetQueryTest, AListThatChangesWithinAStepIsCopiedAgainAndLivenessIsRea
     list.reserve(list.capacity() + 8);
     list.emplace_back(joined);
     EXPECT_EQ(TargetQuery::Nearest(list, from, -1.0f, kInf, TargetWalk::Of(any)), joined);
+}
+
+TEST_F(TargetQueryTest, AStepOpensThePackedTargetListsUnlessCopiesAreOff) {
+    Field(10, 8);
+    {
+        const TargetQuery::StepScope step;
+        const TargetList* pack = TargetList::Of(list);
+        ASSERT_NE(pack, nullptr);
+        EXPECT_EQ(pack->size(), list.size());
+    }
+    EXPECT_FALSE(TargetList::InStep());
+    TargetQuery::SetCopies(false);
+    {
+        const TargetQuery::StepScope step;
+        EXPECT_EQ(TargetList::Of(list), nullptr);
+    }
+    TargetQuery::SetCopies(true);
 }
 
 TEST_F(TargetQueryTest, TheNearestCompetitorKeepsOrSkipsDeadUnits) {

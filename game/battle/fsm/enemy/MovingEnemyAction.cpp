@@ -87,7 +87,7 @@ void MovingEnemyAction::OnPathCompleted() {
     pathMoveTweener = {};
     AbsEnemyController* e = enemyController;
     engine::Tweens::Kill(e->transform());
-    if (enemyMoveType == EnemyMove::AUTO_DIE) e->enemyParameter->HpCurrent = 0;
+    if (enemyMoveType == EnemyMove::AUTO_DIE) e->enemyParameter->SetHpCurrent(0);
     if (!rotate) {
         ArriveHome();
         return;

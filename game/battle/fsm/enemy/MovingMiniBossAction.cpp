@@ -45,7 +45,7 @@ void MovingMiniBossAction::OnPathCompleted() {
     pathMoveTweener = {};
     AbsEnemyController* e = enemyController;
     engine::Tweens::Kill(e->transform());
-    if (enemyMoveType == EnemyMove::AUTO_DIE) e->enemyParameter->HpCurrent = 0;
+    if (enemyMoveType == EnemyMove::AUTO_DIE) e->enemyParameter->SetHpCurrent(0);
     auto start = [this] {
         ArriveHome();
         if (enemyController->aniController) enemyController->aniController->PlayAnim("Start2", false);
