@@ -145,9 +145,11 @@ bool UpgradeGroup::UpgradeByCount(int index, int count) {
     UserProfile* profile = HeroLook::Profile();
     const Hero* hero = HeroLook::Owned(Data);
     if (!profile || !hero) return false;
+    // The element is read before the upgrade: its notices may re-sort the
+    // heroes, which moves the record `hero` points at.
+    elementType = HeroCosts::ElementPoint(*hero);
     const HeroUpgradeAction::Outcome out = HeroUpgradeAction::Apply(*profile, Data, IsUpgrade2, index, count);
     elementCost = out.paid;
-    elementType = HeroCosts::ElementPoint(*hero);
     switch (out.result) {
         case HeroUpgradeAction::Result::Locked:
             Warn("UpgradeLocked");

@@ -304,13 +304,15 @@ TEST_F(MetaScreensTest, TheHireBoardNegotiatesOnceAPressAndClosesAtThePeriodsEnd
     EXPECT_EQ(data.GetHire(7)->countLeft, left - 1);
     EXPECT_EQ(data.selectedHero, -1);
 
-    // The week ends while the screen is open: it closes; the next opening rebuilds.
-    app.clock().Set(data.timeStart.AddDays(7));
+    // The week ends while the screen is open: it closes; the next opening
+    // rebuilds (a new board: `data` is the old one's).
+    const engine::DateTime nextWeek = data.timeStart.AddDays(7);
+    app.clock().Set(nextWeek);
     EventGlobalManager::Instance()->UpdateTimePerSecond.Raise();
     EXPECT_FALSE(screen->IsOpen());
     ScreenHire::Show();
     app.StepSeconds(0.6);
-    EXPECT_EQ(profile->HireData->timeStart, data.timeStart.AddDays(7));
+    EXPECT_EQ(profile->HireData->timeStart, nextWeek);
 }
 
 // ---- inventory -------------------------------------------------------------------
