@@ -68,14 +68,15 @@ void BulletMoveManager::Update(BulletList& bullets) {
             pack.motion(i).homingTarget = list[i]->PosHommingTarget();
             ++homingCount;
         }
+    auto moveHoming = [&](std::size_t c) {
+        for (const std::uint32_t i : m_chunks.list(c, kHoming)) move(i, *list[i], pack.motion(i));
+    };
     if (homingCount > kHomingJobFrom) {
         engine::ParallelForRange(chunks, 1, [&](std::size_t firstChunk, std::size_t endChunk) {
-            for (std::size_t c = firstChunk; c < endChunk; ++c)
-                for (const std::uint32_t i : m_chunks.list(c, kHoming)) move(i, *list[i], pack.motion(i));
+            for (std::size_t c = firstChunk; c < endChunk; ++c) moveHoming(c);
         });
     } else if (homingCount > 0) {
-        for (std::size_t c = 0; c < chunks; ++c)
-            for (const std::uint32_t i : m_chunks.list(c, kHoming)) move(i, *list[i], pack.motion(i));
+        for (std::size_t c = 0; c < chunks; ++c) moveHoming(c);
     }
 
     // From the end, so a hook that releases its own bullet leaves the slots

@@ -41,9 +41,8 @@ struct Copy {
 
 struct Steps {
     std::uint64_t step = 0;
-    bool open = false;
     bool useCopies = true;
-    std::optional<TargetList::StepScope> packs;
+    std::optional<TargetList::StepScope> packs;  // held while a step is open
     std::vector<std::unique_ptr<Copy>> copies;
 };
 
@@ -113,21 +112,19 @@ Copy& CopyOf(const IObjectList& list, const TargetList& pack) {
 TargetQuery::StepScope::StepScope() {
     Steps& s = State();
     ++s.step;
-    s.open = s.useCopies;
-    if (!s.open) return;
+    if (!s.useCopies) return;
     s.packs.emplace();
     TargetWalk::Install(&TargetQuery::Nearest, nullptr);
 }
 
 TargetQuery::StepScope::~StepScope() {
     Steps& s = State();
-    s.open = false;
     s.packs.reset();
     TargetWalk::Install(nullptr, nullptr);
 }
 
 bool TargetQuery::InStep() {
-    return State().open;
+    return State().packs.has_value();
 }
 
 void TargetQuery::SetCopies(bool on) {
@@ -169,10 +166,6 @@ IObject* TargetQuery::Nearest(const IObjectList& list, engine::Vector3 from, flo
         const float reach = r * 0.999f - kSlack;
         if (reach > 0.0f && limit < reach * reach) return best;
     }
-}
-
-IObject* TargetQuery::FirstShuffled(const IObjectList& list, TargetWalk::Test test) {
-    return TargetWalk::PackedFirstShuffled(list, test);
 }
 
 IObject* TargetQuery::NearestCompetitor(const IObject& owner, engine::Vector3 from, bool skipDead) {

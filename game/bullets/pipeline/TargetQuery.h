@@ -30,10 +30,9 @@ class TargetQuery {
     // Off: steps open no packs and walk the lists themselves (tests and benchmarks compare).
     static void SetCopies(bool on);
 
-    // The walks of TargetWalk over the step's copies (the plain ones outside a step).
+    // TargetWalk's nearest walk over the step's packs (the plain one outside a step).
     static IObject* Nearest(const IObjectList& list, engine::Vector3 from, float minSq, float maxSq,
                             TargetWalk::Test test);
-    static IObject* FirstShuffled(const IObjectList& list, TargetWalk::Test test);
 
     // The owner's opponent nearest `from` (no range limit, the first listed
     // on a tie); skipDead passes units whose IsDie is true.

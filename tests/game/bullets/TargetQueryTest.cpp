@@ -124,7 +124,7 @@ TEST_F(TargetQueryTest, TheStepsWalksAnswerAsThePlainWalksWithDeadUnitsExclusion
             const float after = engine::Random::Value();
             engine::Random::Seed(900u + static_cast<unsigned>(probe));
             const TargetQuery::StepScope step;
-            EXPECT_EQ(TargetQuery::FirstShuffled(list, test), shuffled) << count << " units, probe " << probe;
+            EXPECT_EQ(TargetWalk::FirstShuffled(list, test), shuffled) << count << " units, probe " << probe;
             EXPECT_EQ(engine::Random::Value(), after);
         }
     }
