@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/jobs/JobScope.h"
 #include "engine/jobs/ParallelFor.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Template.h"
@@ -196,6 +197,7 @@ struct Field {
         hits.clear();
         BenchBullet::log = &hits;
         const auto t0 = std::chrono::steady_clock::now();
+        const engine::JobScope jobs;  // as the bullet manager's step opens it
         for (std::size_t k = 0; k + 1 < list.size(); ++k) list[k]->Update(live);
         const auto t1 = std::chrono::steady_clock::now();
         list.back()->Update(live);

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <thread>
+
+#include "engine/jobs/ParallelFor.h"
+
+namespace engine {
+
+// Worker threads of the job system's own that stay awake through a scope
+// (JobScope) on one thread: that thread's parallel runs go to them instead
+// of the task scheduler, which puts its workers to sleep between runs and
+// pays to wake them for the next. Each taker (the caller and the workers)
+// starts on its own block of the ranges, the same block in every run of
+// the same size, so a pass finds the rows the pass before left in its own
+// cache; a taker done with its block takes ranges left in the others', so a
+// slow core holds back only the range it is on. Between runs the workers
+// spin a bounded time and then sleep; once the scope closes none of them
+// spins. The team is made at the first scope and never ends; a forked child
+// starts without it and makes its own.
+class JobTeam {
+  public:
+    // The team for scopes (made on the first call), nullptr when this
+    // machine has a single core.
+    static JobTeam* Get();
+    // The team made so far, nullptr when none (in a forked child: none
+    // until it makes its own).
+    static JobTeam* Current();
+    // The team of the open scope of the calling thread, nullptr when none
+    // or when the caller is inside a run.
+    static JobTeam* OfCallingThread();
+
+    // Opens a scope on the calling thread for at most `width` threads (the
+    // caller is one); false when another scope holds the team or width < 2.
+    bool Open(int width);
+    void Close();
+    // Runs fn over [0, count) in ranges of `grain` on the team and the
+    // caller; only the thread holding an open scope, never from inside a run.
+    void Run(std::size_t count, std::size_t grain, detail::RangeFn fn, void* context);
+
+    // True on a team worker or on the caller while a run is underway.
+    static bool InRun();
+    int size() const { return static_cast<int>(m_threads) + 1; }
+    // Runs of this many ranges or more go inline (a block's count is 32 bits).
+    static constexpr std::size_t kMaxRanges = std::size_t{1} << 31;
+
+    // How long a worker spins for the next run before it sleeps.
+    static constexpr std::int64_t kSpinNanoseconds = 200'000;
+
+  private:
+    explicit JobTeam(unsigned threads);
+    void Work(unsigned index);
+    void TakeRanges(std::uint32_t run, unsigned taker);
+    void Wake(unsigned worker);
+    // Wakes workers firstChild and firstChild+1 when asleep and among the
+    // first `wanted`.
+    void WakeChildren(unsigned firstChild, unsigned wanted);
+    static void OnForkChild();
+
+    const unsigned m_threads;
+
+    // A run's fields, written by the scope's thread after it has reset the
+    // blocks for the run and before it publishes the run in m_run. A worker
+    // that reads them late finds the blocks moved on when it tries to take
+    // a range, and drops what it read.
+    std::atomic<detail::RangeFn> m_fn{nullptr};
+    std::atomic<void*> m_context{nullptr};
+    std::atomic<std::size_t> m_count{0};
+    std::atomic<std::size_t> m_grain{1};
+    std::atomic<unsigned> m_takers{1};
+    std::uint32_t m_runs = 0;  // the scope's thread's count of runs
+
+    // One block of ranges per taker: the run's number (high half) and the
+    // block's next range (low half), so a range is taken only from the run
+    // it was meant for and a worker that comes late never holds anyone up.
+    struct Block {
+        alignas(64) std::atomic<std::uint64_t> next{0};
+    };
+    std::unique_ptr<Block[]> m_blocks;
+    alignas(64) std::atomic<std::size_t> m_done{0};  // indices finished in the run
+
+    // Read by spinning workers, written once per run or scope.
+    alignas(64) std::atomic<std::uint32_t> m_run{0};  // the latest run's number
+    std::atomic<bool> m_open{false};                  // a scope is open
+    std::atomic<unsigned> m_awake{0};                 // workers 0..m_awake-1 spin in it
+    std::atomic<unsigned> m_helpers{0};               // workers 0..m_helpers-1 take part in the run
+    std::atomic<std::uint64_t> m_scope{0};            // bumped per opened scope
+    std::atomic<std::thread::id> m_owner{};
+
+    // Each worker sleeps on its own word. Waking is passed down a tree (the
+    // caller wakes worker 0, worker k wakes 2k+1 and 2k+2) so that no thread
+    // pays for waking them all; a futex word rather than a condition, as
+    // ringing one never waits for the woken to run.
+    struct Slot {
+        alignas(64) std::atomic<std::uint32_t> bell{0};
+        std::atomic<bool> asleep{false};
+    };
+    std::unique_ptr<Slot[]> m_slots;
+
+    JobTeam* m_abandoned = nullptr;  // a parent's team left in a forked child
+};
+
+}  // namespace engine
