@@ -46,8 +46,7 @@ JobTeam* JobTeam::Get() {
     static const bool guarded = [] {
         // A fork must not copy the team's lock mid-use; the child drops the
         // team (its threads are not copied) and makes its own when asked.
-        pthread_atfork(
-            [] { g_making.lock(); }, [] { g_making.unlock(); }, [] { OnForkChild(); });
+        pthread_atfork([] { g_making.lock(); }, [] { g_making.unlock(); }, [] { OnForkChild(); });
         return true;
     }();
     (void)guarded;
@@ -85,7 +84,8 @@ bool JobTeam::InRun() {
 }
 
 JobTeam::JobTeam(unsigned threads)
-    : m_threads(threads), m_blocks(std::make_unique<Block[]>(threads + 1)),
+    : m_threads(threads),
+      m_blocks(std::make_unique<Block[]>(threads + 1)),
       m_slots(std::make_unique<Slot[]>(threads)) {
     for (unsigned i = 0; i < threads; ++i) std::thread([this, i] { Work(i); }).detach();
 }
@@ -95,10 +95,9 @@ bool JobTeam::Open(int width) {
     std::thread::id none{};
     if (!m_owner.compare_exchange_strong(none, std::this_thread::get_id())) return false;
     m_awake.store(std::min<unsigned>(static_cast<unsigned>(width - 1), m_threads));
+    // Nobody is woken before the first run: a scope whose runs are all
+    // small enough to go inline costs the workers nothing.
     m_open.store(true);
-    m_scope.fetch_add(1);
-    // Woken now, the workers are up by the time the first run comes.
-    if (m_awake.load() > 0) Wake(0);
     return true;
 }
 
@@ -111,9 +110,9 @@ void JobTeam::Close() {
 void JobTeam::Run(std::size_t count, std::size_t grain, detail::RangeFn fn, void* context) {
     const std::size_t ranges = (count + grain - 1) / grain;
     const int arena = tbb::this_task_arena::max_concurrency();
-    const auto helpers = static_cast<unsigned>(std::min<std::size_t>(
-        {m_awake.load(std::memory_order_relaxed), static_cast<std::size_t>(std::max(arena, 1) - 1),
-         ranges - 1}));
+    const auto helpers = static_cast<unsigned>(
+        std::min<std::size_t>({m_awake.load(std::memory_order_relaxed),
+                               static_cast<std::size_t>(std::max(arena, 1) - 1), ranges - 1}));
     if (helpers == 0 || ranges >= kMaxRanges) {
         fn(context, 0, count);
         return;
@@ -181,10 +180,9 @@ void JobTeam::TakeRanges(std::uint32_t run, unsigned taker) {
 }
 
 void JobTeam::Work(unsigned index) {
-    // Made just before the first scope: its first run and scope are news to
-    // a worker however late the thread starts.
+    // Made just before the first scope: its first run is news to a worker
+    // however late the thread starts.
     std::uint32_t seenRun = 0;
-    std::uint64_t seenScope = 0;
     auto runFor = [&](std::uint32_t r) {
         return r != seenRun && index < m_helpers.load(std::memory_order_relaxed);
     };
@@ -211,17 +209,15 @@ void JobTeam::Work(unsigned index) {
             continue;
         }
         seenRun = run;  // a run it had no part in
-        // Sleep until a run wants this worker or a new scope wants it awake.
+        // Sleep until a run wants this worker.
         Slot& me = m_slots[index];
         me.asleep.store(true);
         for (;;) {
             const std::uint32_t bell = me.bell.load();
-            if (runFor(m_run.load()) || (m_scope.load() != seenScope && spinning())) break;
+            if (runFor(m_run.load())) break;
             me.bell.wait(bell);
         }
         me.asleep.store(false);
-        seenScope = m_scope.load();
-        if (spinning()) WakeChildren(2 * index + 1, m_awake.load(std::memory_order_relaxed));
     }
 }
 

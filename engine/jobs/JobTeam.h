@@ -19,8 +19,9 @@ namespace engine {
 // cache; a taker done with its block takes ranges left in the others', so a
 // slow core holds back only the range it is on. Between runs the workers
 // spin a bounded time and then sleep; once the scope closes none of them
-// spins. The team is made at the first scope and never ends; a forked child
-// starts without it and makes its own.
+// spins. Sleeping workers are woken by a scope's first run, not by the
+// scope: a scope whose runs all go inline wakes nobody. The team is made at the first scope and never ends; a
+// forked child starts without it and makes its own.
 class JobTeam {
   public:
     // The team for scopes (made on the first call), nullptr when this
@@ -87,7 +88,6 @@ class JobTeam {
     std::atomic<bool> m_open{false};                  // a scope is open
     std::atomic<unsigned> m_awake{0};                 // workers 0..m_awake-1 spin in it
     std::atomic<unsigned> m_helpers{0};               // workers 0..m_helpers-1 take part in the run
-    std::atomic<std::uint64_t> m_scope{0};            // bumped per opened scope
     std::atomic<std::thread::id> m_owner{};
 
     // Each worker sleeps on its own word. Waking is passed down a tree (the

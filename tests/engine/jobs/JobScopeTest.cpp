@@ -45,7 +45,9 @@ class Takers {
 double CpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    auto s = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     return s(u.ru_utime) + s(u.ru_stime);
 }
 
@@ -92,8 +94,7 @@ TEST(JobScope, TheTeamTakesPartAndAWarmRunAllocatesNothing) {
     EXPECT_GT(takers.count(), 1u);
     using testing_support::MainThreadAllocations;
     long made = MainThreadAllocations::During([&] {
-        for (int k = 0; k < 20; ++k)
-            engine::ParallelForRange(4096, 64, [](std::size_t, std::size_t) {});
+        for (int k = 0; k < 20; ++k) engine::ParallelForRange(4096, 64, [](std::size_t, std::size_t) {});
     });
     EXPECT_EQ(made, 0);
 }
@@ -119,12 +120,14 @@ TEST(JobScope, NestedRunsAndScopesComplete) {
         engine::JobScope again;  // same thread, the outer one holds the team
         EXPECT_FALSE(again.holds());
         std::vector<std::atomic<int>> seen(10000);
-        engine::ParallelFor(seen.size(), [&](std::size_t i) { seen[i].fetch_add(1); }, 16);
+        engine::ParallelFor(
+            seen.size(), [&](std::size_t i) { seen[i].fetch_add(1); }, 16);
         for (auto& s : seen) ASSERT_EQ(s.load(), 1);
     }
     // The inner scope's end left the outer one's team working.
     std::vector<std::atomic<int>> after(5000);
-    engine::ParallelFor(after.size(), [&](std::size_t i) { after[i].fetch_add(1); }, 8);
+    engine::ParallelFor(
+        after.size(), [&](std::size_t i) { after[i].fetch_add(1); }, 8);
     for (auto& s : after) ASSERT_EQ(s.load(), 1);
 }
 
@@ -136,10 +139,12 @@ TEST(JobScope, AnotherThreadsRunsGoOnWhileAScopeIsOpen) {
         engine::JobScope second;
         theirsHeld = second.holds();
         for (int k = 0; k < 20; ++k)
-            engine::ParallelFor(theirs.size(), [&](std::size_t i) { theirs[i].fetch_add(1); }, 64);
+            engine::ParallelFor(
+                theirs.size(), [&](std::size_t i) { theirs[i].fetch_add(1); }, 64);
     });
     for (int k = 0; k < 20; ++k)
-        engine::ParallelFor(mine.size(), [&](std::size_t i) { mine[i].fetch_add(1); }, 64);
+        engine::ParallelFor(
+            mine.size(), [&](std::size_t i) { mine[i].fetch_add(1); }, 64);
     other.join();
     EXPECT_FALSE(theirsHeld);
     for (std::size_t i = 0; i < mine.size(); ++i) {
@@ -165,9 +170,10 @@ TEST(JobScope, AScopeInAOneThreadArenaRunsOnTheCallerAlone) {
     });
 }
 
-// Phones: the workers spin only a bounded time inside a scope, and not at
-// all once it has closed. Fourteen workers spinning through the waits below
-// would burn well over a second of processor time.
+// Phones: the workers spin only a bounded time inside a scope, not at all
+// once it has closed, and not for a scope that has nothing for them.
+// Fourteen workers spinning through the waits below would burn well over a
+// second of processor time.
 TEST(JobScope, WorkersStopSpinningSoonInAScopeAndAtOnceAfterIt) {
     if (engine::JobWorkerCount() < 2) GTEST_SKIP() << "one core";
     auto idleCpu = [](auto wait) {
@@ -190,6 +196,16 @@ TEST(JobScope, WorkersStopSpinningSoonInAScopeAndAtOnceAfterIt) {
             1000, [](std::size_t) { BusyFor(std::chrono::microseconds(20)); }, 1);
     }
     EXPECT_LT(idleCpu(wait), 0.05);
+    // Scopes whose runs all go inline (a step of a few bullets) wake nobody.
+    const double few = idleCpu([] {
+        for (int step = 0; step < 200; ++step) {
+            engine::JobScope scope;
+            engine::ParallelFor(
+                10, [](std::size_t) {}, 16);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    EXPECT_LT(few, 0.05);
 }
 
 // A forked copy (the tests fork the game) has none of the parent's workers:
@@ -198,7 +214,8 @@ TEST(JobScope, AForkedChildAfterAStepRunsItsOwnScopes) {
     {
         engine::JobScope scope;
         std::vector<std::atomic<int>> seen(20000);
-        engine::ParallelFor(seen.size(), [&](std::size_t i) { seen[i].fetch_add(1); }, 64);
+        engine::ParallelFor(
+            seen.size(), [&](std::size_t i) { seen[i].fetch_add(1); }, 64);
     }
     for (int round = 0; round < 20; ++round) {
         const pid_t child = fork();
@@ -220,7 +237,8 @@ TEST(JobScope, AForkedChildAfterAStepRunsItsOwnScopes) {
                 engine::JobScope scope;
                 ok = ok && scope.holds() == (engine::JobWorkerCount() > 1);
                 std::vector<std::atomic<int>> seen(20000);
-                engine::ParallelFor(seen.size(), [&](std::size_t i) { seen[i].fetch_add(1); }, 64);
+                engine::ParallelFor(
+                    seen.size(), [&](std::size_t i) { seen[i].fetch_add(1); }, 64);
                 for (auto& s : seen) ok = ok && s.load() == 1;
             }
             _exit(ok ? 0 : 1);
