@@ -79,14 +79,7 @@ JobTeam* JobTeam::OfCallingThread() {
     return team;
 }
 
-bool JobTeam::InRun() {
-    return t_inRun;
-}
-
-JobTeam::JobTeam(unsigned threads)
-    : m_threads(threads),
-      m_blocks(std::make_unique<Block[]>(threads + 1)),
-      m_slots(std::make_unique<Slot[]>(threads)) {
+JobTeam::JobTeam(unsigned threads) : m_threads(threads), m_blocks(std::make_unique<Block[]>(threads + 1)) {
     for (unsigned i = 0; i < threads; ++i) std::thread([this, i] { Work(i); }).detach();
 }
 
@@ -132,22 +125,15 @@ void JobTeam::Run(std::size_t count, std::size_t grain, detail::RangeFn fn, void
     m_takers.store(takers, std::memory_order_release);
     m_helpers.store(helpers, std::memory_order_relaxed);
     m_run.store(run);
-    Wake(0);
+    Ring();
     TakeRanges(run, 0);
     // Every range is taken; wait for those still running.
     while (m_done.load(std::memory_order_acquire) != count) Pause();
 }
 
-void JobTeam::Wake(unsigned worker) {
-    Slot& slot = m_slots[worker];
-    if (!slot.asleep.load()) return;
-    slot.bell.fetch_add(1);
-    slot.bell.notify_one();
-}
-
-void JobTeam::WakeChildren(unsigned firstChild, unsigned wanted) {
-    wanted = std::min(wanted, m_threads);
-    for (unsigned c = firstChild; c < firstChild + 2 && c < wanted; ++c) Wake(c);
+void JobTeam::Ring() {
+    m_bell.fetch_add(1);
+    if (m_sleepers.load() > 0) m_bell.notify_all();
 }
 
 void JobTeam::TakeRanges(std::uint32_t run, unsigned taker) {
@@ -202,22 +188,21 @@ void JobTeam::Work(unsigned index) {
             }
         }
         if (runFor(run)) {
-            WakeChildren(2 * index + 1, m_helpers.load(std::memory_order_relaxed));
             seenRun = run;
             const RunMark running;
             TakeRanges(run, index + 1);
             continue;
         }
         seenRun = run;  // a run it had no part in
-        // Sleep until a run wants this worker.
-        Slot& me = m_slots[index];
-        me.asleep.store(true);
+        // Sleep until a run wants this worker (a run for fewer workers wakes
+        // the others too; they find it is not theirs and sleep again).
+        m_sleepers.fetch_add(1);
         for (;;) {
-            const std::uint32_t bell = me.bell.load();
+            const std::uint32_t bell = m_bell.load();
             if (runFor(m_run.load())) break;
-            me.bell.wait(bell);
+            m_bell.wait(bell);
         }
-        me.asleep.store(false);
+        m_sleepers.fetch_sub(1);
     }
 }
 

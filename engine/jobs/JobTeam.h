@@ -20,8 +20,9 @@ namespace engine {
 // slow core holds back only the range it is on. Between runs the workers
 // spin a bounded time and then sleep; once the scope closes none of them
 // spins. Sleeping workers are woken by a scope's first run, not by the
-// scope: a scope whose runs all go inline wakes nobody. The team is made at the first scope and never ends; a
-// forked child starts without it and makes its own.
+// scope: a scope whose runs all go inline wakes nobody. The team is made at
+// the first scope and never ends; a forked child starts without it and
+// makes its own.
 class JobTeam {
   public:
     // The team for scopes (made on the first call), nullptr when this
@@ -42,9 +43,6 @@ class JobTeam {
     // caller; only the thread holding an open scope, never from inside a run.
     void Run(std::size_t count, std::size_t grain, detail::RangeFn fn, void* context);
 
-    // True on a team worker or on the caller while a run is underway.
-    static bool InRun();
-    int size() const { return static_cast<int>(m_threads) + 1; }
     // Runs of this many ranges or more go inline (a block's count is 32 bits).
     static constexpr std::size_t kMaxRanges = std::size_t{1} << 31;
 
@@ -55,10 +53,7 @@ class JobTeam {
     explicit JobTeam(unsigned threads);
     void Work(unsigned index);
     void TakeRanges(std::uint32_t run, unsigned taker);
-    void Wake(unsigned worker);
-    // Wakes workers firstChild and firstChild+1 when asleep and among the
-    // first `wanted`.
-    void WakeChildren(unsigned firstChild, unsigned wanted);
+    void Ring();
     static void OnForkChild();
 
     const unsigned m_threads;
@@ -90,15 +85,12 @@ class JobTeam {
     std::atomic<unsigned> m_helpers{0};               // workers 0..m_helpers-1 take part in the run
     std::atomic<std::thread::id> m_owner{};
 
-    // Each worker sleeps on its own word. Waking is passed down a tree (the
-    // caller wakes worker 0, worker k wakes 2k+1 and 2k+2) so that no thread
-    // pays for waking them all; a futex word rather than a condition, as
-    // ringing one never waits for the woken to run.
-    struct Slot {
-        alignas(64) std::atomic<std::uint32_t> bell{0};
-        std::atomic<bool> asleep{false};
-    };
-    std::unique_ptr<Slot[]> m_slots;
+    // Sleeping workers wait on one futex word, rung (bumped, all woken in
+    // one call) by a run while any sleep. Waking them all at once brings
+    // the last of them in sooner than a chain of wakes would, and ringing
+    // never waits for the woken to run, as a condition's broadcast may.
+    alignas(64) std::atomic<std::uint32_t> m_bell{0};
+    std::atomic<int> m_sleepers{0};
 
     JobTeam* m_abandoned = nullptr;  // a parent's team left in a forked child
 };
