@@ -30,6 +30,11 @@ std::int64_t NowNanoseconds() {
         .count();
 }
 
+// The lowest n bits.
+std::uint64_t Bits(unsigned n) {
+    return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+}
+
 struct RunMark {
     RunMark() { t_inRun = true; }
     ~RunMark() { t_inRun = false; }
@@ -50,7 +55,7 @@ JobTeam* JobTeam::Get() {
         return true;
     }();
     (void)guarded;
-    auto* team = new JobTeam(static_cast<unsigned>(cores - 1));
+    auto* team = new JobTeam(std::min(static_cast<unsigned>(cores - 1), kMaxWorkers));
     g_team.store(team, std::memory_order_release);
     return team;
 }
@@ -79,7 +84,8 @@ JobTeam* JobTeam::OfCallingThread() {
     return team;
 }
 
-JobTeam::JobTeam(unsigned threads) : m_threads(threads), m_blocks(std::make_unique<Block[]>(threads + 1)) {
+JobTeam::JobTeam(unsigned threads)
+    : m_threads(threads), m_blocks(std::make_unique<Block[]>(threads + 1)), m_width(threads) {
     for (unsigned i = 0; i < threads; ++i) std::thread([this, i] { Work(i); }).detach();
 }
 
@@ -87,7 +93,14 @@ bool JobTeam::Open(int width) {
     if (width < 2 || m_threads == 0) return false;
     std::thread::id none{};
     if (!m_owner.compare_exchange_strong(none, std::this_thread::get_id())) return false;
-    m_awake.store(std::min<unsigned>(static_cast<unsigned>(width - 1), m_threads));
+    const unsigned awake = std::min<unsigned>(static_cast<unsigned>(width - 1), m_threads);
+    m_awake.store(awake);
+    // Wider than the scope before: the workers it had no room for move to
+    // the runs' word (they go back to sleep there, without spinning).
+    if (m_width.exchange(awake) < awake) {
+        m_parkBell.fetch_add(1);
+        if (m_parked.load() & Bits(awake)) m_parkBell.notify_all();
+    }
     // Nobody is woken before the first run: a scope whose runs are all
     // small enough to go inline costs the workers nothing.
     m_open.store(true);
@@ -125,15 +138,15 @@ void JobTeam::Run(std::size_t count, std::size_t grain, detail::RangeFn fn, void
     m_takers.store(takers, std::memory_order_release);
     m_helpers.store(helpers, std::memory_order_relaxed);
     m_run.store(run);
-    Ring();
+    Ring(helpers);
     TakeRanges(run, 0);
     // Every range is taken; wait for those still running.
     while (m_done.load(std::memory_order_acquire) != count) Pause();
 }
 
-void JobTeam::Ring() {
+void JobTeam::Ring(unsigned helpers) {
     m_bell.fetch_add(1);
-    if (m_sleepers.load() > 0) m_bell.notify_all();
+    if (m_sleeping.load() & Bits(helpers)) m_bell.notify_all();
 }
 
 void JobTeam::TakeRanges(std::uint32_t run, unsigned taker) {
@@ -196,13 +209,17 @@ void JobTeam::Work(unsigned index) {
         seenRun = run;  // a run it had no part in
         // Sleep until a run wants this worker (a run for fewer workers wakes
         // the others too; they find it is not theirs and sleep again).
-        m_sleepers.fetch_add(1);
+        const std::uint64_t bit = std::uint64_t{1} << index;
         for (;;) {
-            const std::uint32_t bell = m_bell.load();
+            const bool parked = index >= m_width.load();
+            std::atomic<std::uint32_t>& bell = parked ? m_parkBell : m_bell;
+            std::atomic<std::uint64_t>& asleep = parked ? m_parked : m_sleeping;
+            asleep.fetch_or(bit);
+            const std::uint32_t rung = bell.load();
+            if (!runFor(m_run.load()) && parked == (index >= m_width.load())) bell.wait(rung);
+            asleep.fetch_and(~bit);
             if (runFor(m_run.load())) break;
-            m_bell.wait(bell);
         }
-        m_sleepers.fetch_sub(1);
     }
 }
 

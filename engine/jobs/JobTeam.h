@@ -46,6 +46,8 @@ class JobTeam {
     // Runs of this many ranges or more go inline (a block's count is 32 bits).
     static constexpr std::size_t kMaxRanges = std::size_t{1} << 31;
 
+    // The most workers a team has (one bit each in m_sleeping).
+    static constexpr unsigned kMaxWorkers = 63;
     // How long a worker spins for the next run before it sleeps.
     static constexpr std::int64_t kSpinNanoseconds = 200'000;
 
@@ -53,7 +55,7 @@ class JobTeam {
     explicit JobTeam(unsigned threads);
     void Work(unsigned index);
     void TakeRanges(std::uint32_t run, unsigned taker);
-    void Ring();
+    void Ring(unsigned helpers);
     static void OnForkChild();
 
     const unsigned m_threads;
@@ -86,11 +88,19 @@ class JobTeam {
     std::atomic<std::thread::id> m_owner{};
 
     // Sleeping workers wait on one futex word, rung (bumped, all woken in
-    // one call) by a run while any sleep. Waking them all at once brings
-    // the last of them in sooner than a chain of wakes would, and ringing
-    // never waits for the woken to run, as a condition's broadcast may.
+    // one call) by a run for which any of its workers sleeps. Waking them
+    // all at once brings the last of them in sooner than a chain of wakes
+    // would, and ringing never waits for the woken to run, as a
+    // condition's broadcast may. m_sleeping has a bit per worker asleep on
+    // it, so a run whose workers all spin (every run of a step but the
+    // first) wakes nobody. Workers outside the latest scope's width (a
+    // narrower arena) sleep on a word of their own that only a wider scope
+    // rings, so the runs of a narrow one never wake them.
     alignas(64) std::atomic<std::uint32_t> m_bell{0};
-    std::atomic<int> m_sleepers{0};
+    std::atomic<std::uint64_t> m_sleeping{0};
+    std::atomic<std::uint32_t> m_parkBell{0};
+    std::atomic<std::uint64_t> m_parked{0};
+    std::atomic<unsigned> m_width;  // m_awake of the latest scope (kept after it)
 
     JobTeam* m_abandoned = nullptr;  // a parent's team left in a forked child
 };

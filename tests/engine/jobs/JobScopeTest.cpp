@@ -208,6 +208,36 @@ TEST(JobScope, WorkersStopSpinningSoonInAScopeAndAtOnceAfterIt) {
     EXPECT_LT(few, 0.05);
 }
 
+// Workers outside a narrower arena sleep through its runs: ringing them
+// awake for every run, only to sleep again, would cost them processor time
+// for each of the runs below.
+TEST(JobScope, RunsInANarrowArenaLeaveTheOtherWorkersAsleep) {
+    if (engine::JobWorkerCount() < 4) GTEST_SKIP() << "fewer than four cores";
+    {
+        engine::JobScope wide;  // every worker has run once and sleeps now
+        engine::ParallelFor(
+            1000, [](std::size_t) { BusyFor(std::chrono::microseconds(5)); }, 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    tbb::task_arena two(2);
+    double wall = 0.0, cpu = 0.0;
+    two.execute([&] {
+        engine::JobScope scope;
+        ASSERT_TRUE(scope.holds());
+        const auto start = Clock::now();
+        const double before = CpuSeconds();
+        std::vector<std::atomic<int>> seen(64);
+        for (int run = 0; run < 3000; ++run)
+            engine::ParallelForRange(seen.size(), 1,
+                                     [&](std::size_t b, std::size_t) { seen[b].fetch_add(1); });
+        cpu = CpuSeconds() - before;
+        wall = std::chrono::duration<double>(Clock::now() - start).count();
+        for (auto& s : seen) ASSERT_EQ(s.load(), 3000);
+    });
+    // Two threads busy (the caller and its one worker), and a little more.
+    EXPECT_LT(cpu, 2.0 * wall + 0.05) << "wall " << wall;
+}
+
 // A forked copy (the tests fork the game) has none of the parent's workers:
 // its scopes make their own team and its runs finish.
 TEST(JobScope, AForkedChildAfterAStepRunsItsOwnScopes) {
