@@ -95,12 +95,7 @@ bool JobTeam::Open(int width) {
     if (!m_owner.compare_exchange_strong(none, std::this_thread::get_id())) return false;
     const unsigned awake = std::min<unsigned>(static_cast<unsigned>(width - 1), m_threads);
     m_awake.store(awake);
-    // Wider than the scope before: the workers it had no room for move to
-    // the runs' word (they go back to sleep there, without spinning).
-    if (m_width.exchange(awake) < awake) {
-        m_parkBell.fetch_add(1);
-        if (m_parked.load() & Bits(awake)) m_parkBell.notify_all();
-    }
+    m_width.store(awake);
     // Nobody is woken before the first run: a scope whose runs are all
     // small enough to go inline costs the workers nothing.
     m_open.store(true);
@@ -147,6 +142,9 @@ void JobTeam::Run(std::size_t count, std::size_t grain, detail::RangeFn fn, void
 void JobTeam::Ring(unsigned helpers) {
     m_bell.fetch_add(1);
     if (m_sleeping.load() & Bits(helpers)) m_bell.notify_all();
+    // Those parked by a narrower scope before this one.
+    m_parkBell.fetch_add(1);
+    if (m_parked.load() & Bits(helpers)) m_parkBell.notify_all();
 }
 
 void JobTeam::TakeRanges(std::uint32_t run, unsigned taker) {

@@ -94,8 +94,8 @@ class JobTeam {
     // condition's broadcast may. m_sleeping has a bit per worker asleep on
     // it, so a run whose workers all spin (every run of a step but the
     // first) wakes nobody. Workers outside the latest scope's width (a
-    // narrower arena) sleep on a word of their own that only a wider scope
-    // rings, so the runs of a narrow one never wake them.
+    // narrower arena) sleep on a word of their own that only a run wanting
+    // them rings, so the runs of a narrow scope never wake them.
     alignas(64) std::atomic<std::uint32_t> m_bell{0};
     std::atomic<std::uint64_t> m_sleeping{0};
     std::atomic<std::uint32_t> m_parkBell{0};
