@@ -26,6 +26,7 @@ bool PlayerBulletOverlapPass::Accepts(TYPE_BULLET kind, std::int32_t, const engi
     return InsideDamageZone(m_stepBounds, kind, position);
 }
 
-void PlayerBulletOverlapPass::Deliver(SalvixBullet& bullet, std::size_t target) {
-    if (IObject* e = m_targets[target].get()) bullet.OnCollider(e);
+void PlayerBulletOverlapPass::Deliver(SalvixBullet& bullet, const std::uint32_t* targets, std::size_t count) {
+    for (std::size_t h = 0; h < count; ++h)
+        if (IObject* e = m_targets[targets[h]].get()) bullet.OnCollider(e);
 }

@@ -20,7 +20,7 @@ class PlayerBulletOverlapPass : public BulletOverlapPass {
     void AddEnemy(IObject* enemy);
 
     bool Accepts(TYPE_BULLET kind, std::int32_t side, const engine::Vector3& position) const override;
-    void Deliver(SalvixBullet& bullet, std::size_t target) override;
+    void Deliver(SalvixBullet& bullet, const std::uint32_t* targets, std::size_t count) override;
 
   private:
     BulletBoundsSource m_bounds;
