@@ -34,7 +34,7 @@ OverlapBox BulletOverlapPass::BulletBox(const SalvixBullet& b, const engine::Vec
 
 OverlapBox BulletOverlapPass::EnemyBox(const IObject& unit) {
     const engine::Vector3 p = unit.mTrans->position();
-    const engine::Vector3 size = unit.mBoxs->bounds().size;
+    const engine::Vector2 size = unit.mBoxs->worldSize();
     return {p.x, p.y, size.x * 0.5f, size.y * 0.5f};
 }
 

@@ -62,19 +62,22 @@ void CheckColliderWithObject::Build(const OverlapBox* targets, const std::uint8_
 
     const std::size_t cells = static_cast<std::size_t>(m_nx) * static_cast<std::size_t>(m_ny);
     m_cellStart.assign(cells + 1, 0);
-    auto forCells = [&](const OverlapBox& t, auto&& fn) {
-        const int x0 = CellX(t.left()), x1 = CellX(t.right()), y0 = CellY(t.bottom()), y1 = CellY(t.top());
-        for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx)
-                fn(static_cast<std::size_t>(cy) * static_cast<std::size_t>(m_nx) + cx);
-    };
-    auto checkable = [&](std::size_t j) {
+    // Each checkable target's cells, found once for the count and the fill.
+    m_spans.resize(count);
+    for (std::size_t j = 0; j < count; ++j) {
         const OverlapBox& t = targets[j];
-        return canCheck[j] == 1 && std::isfinite(t.cx) && std::isfinite(t.cy) && std::isfinite(t.hx) &&
-               std::isfinite(t.hy);
-    };
-    for (std::size_t j = 0; j < count; ++j)
-        if (checkable(j)) forCells(targets[j], [&](std::size_t c) { ++m_cellStart[c + 1]; });
+        Span& span = m_spans[j];
+        if (canCheck[j] != 1 || !std::isfinite(t.cx) || !std::isfinite(t.cy) || !std::isfinite(t.hx) ||
+            !std::isfinite(t.hy)) {
+            span = {0, -1, 0, -1};
+            continue;
+        }
+        span = {CellX(t.left()), CellX(t.right()), CellY(t.bottom()), CellY(t.top())};
+        for (int cy = span.y0; cy <= span.y1; ++cy) {
+            std::uint32_t* row = m_cellStart.data() + static_cast<std::size_t>(cy) * m_nx + 1;
+            for (int cx = span.x0; cx <= span.x1; ++cx) ++row[cx];
+        }
+    }
     for (std::size_t c = 0; c < cells; ++c) m_cellStart[c + 1] += m_cellStart[c];
     const std::size_t items = m_cellStart[cells];
     // The padding never hits (and is masked off anyway).
@@ -87,17 +90,17 @@ void CheckColliderWithObject::Build(const OverlapBox* targets, const std::uint8_
     std::vector<std::uint32_t>& next = m_cellFill;
     next.assign(m_cellStart.begin(), m_cellStart.end() - 1);
     for (std::size_t j = 0; j < count; ++j) {
-        if (!checkable(j)) continue;
+        const Span& span = m_spans[j];
+        if (span.x1 < span.x0) continue;
         const OverlapBox& t = targets[j];
         const float left = t.left(), right = t.right(), bottom = t.bottom(), top = t.top();
-        const int x0 = CellX(left), x1 = CellX(right), y0 = CellY(bottom), y1 = CellY(top);
-        for (int cy = y0; cy <= y1; ++cy) {
-            for (int cx = x0; cx <= x1; ++cx) {
-                const std::uint32_t k =
-                    next[static_cast<std::size_t>(cy) * static_cast<std::size_t>(m_nx) + cx]++;
+        for (int cy = span.y0; cy <= span.y1; ++cy) {
+            std::uint32_t* row = next.data() + static_cast<std::size_t>(cy) * m_nx;
+            for (int cx = span.x0; cx <= span.x1; ++cx) {
+                const std::uint32_t k = row[cx]++;
                 m_left[k] = left, m_right[k] = right, m_bottom[k] = bottom, m_top[k] = top;
                 m_item[k] = static_cast<std::uint32_t>(j);
-                m_corner[k] = static_cast<std::uint32_t>((cx == x0 ? 1 : 0) | (cy == y0 ? 2 : 0));
+                m_corner[k] = static_cast<std::uint32_t>((cx == span.x0 ? 1 : 0) | (cy == span.y0 ? 2 : 0));
             }
         }
     }

@@ -80,6 +80,11 @@ class CheckColliderWithObject {
     std::vector<std::uint32_t> m_item;
     std::vector<std::uint32_t> m_corner;
     std::vector<std::uint32_t> m_cellFill;
+    // Build's cells of each target (x1 < x0: not on the grid).
+    struct Span {
+        int x0, x1, y0, y1;
+    };
+    std::vector<Span> m_spans;
 };
 
 template <typename Fn>
