@@ -118,6 +118,9 @@ std::size_t CheckColliderWithObject::Gather(const OverlapBox& bullet, std::uint3
     const std::uint32_t* const corner = m_corner.data();
     std::uint32_t* o = out;
     std::uint32_t* const full = out + kRoom;
+    // The sort below reads four entries whatever the count: those past the
+    // hits hold the largest index.
+    for (std::size_t a = 0; a < 4; ++a) out[a] = UINT32_MAX;
     for (int cy = y0; cy <= y1; ++cy) {
         // The row's cells x0..x1 are one run. A pair counts in the first
         // column (row) of the bullet's whatever the target's corner, further
@@ -185,15 +188,17 @@ std::size_t CheckColliderWithObject::Gather(const OverlapBox& bullet, std::uint3
     const std::size_t n = static_cast<std::size_t>(o - out);
     if (n <= 4) {
         // Four or fewer (nearly every bullet): a sorting network of min and
-        // max, no branches, over the hits padded with the largest index.
-        std::uint32_t v[4];
-        for (std::size_t a = 0; a < 4; ++a) v[a] = a < n ? out[a] : UINT32_MAX;
+        // max over the hits padded with the largest index, without a branch
+        // on the count (the four-wide test may have left a candidate just
+        // past the hits).
+        if (n < 4) out[n] = UINT32_MAX;
+        std::uint32_t v[4] = {out[0], out[1], out[2], out[3]};
         auto order = [&](int a, int b) {
             const std::uint32_t lo = std::min(v[a], v[b]), hi = std::max(v[a], v[b]);
             v[a] = lo, v[b] = hi;
         };
         order(0, 1), order(2, 3), order(0, 2), order(1, 3), order(1, 2);
-        for (std::size_t a = 0; a < n; ++a) out[a] = v[a];
+        for (std::size_t a = 0; a < 4; ++a) out[a] = v[a];
         return n;
     }
     for (std::size_t a = 1; a < n; ++a)
