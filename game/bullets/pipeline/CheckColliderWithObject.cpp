@@ -80,12 +80,16 @@ void CheckColliderWithObject::Build(const OverlapBox* targets, const std::uint8_
     }
     for (std::size_t c = 0; c < cells; ++c) m_cellStart[c + 1] += m_cellStart[c];
     const std::size_t items = m_cellStart[cells];
-    // The padding never hits (and is masked off anyway).
+    // The fill below writes every item; the padding never hits (and is
+    // masked off anyway).
+    for (auto* column : {&m_left, &m_right, &m_bottom, &m_top}) column->resize(items + kPad);
+    m_item.resize(items + kPad);
+    m_corner.resize(items + kPad);
     const float far = std::numeric_limits<float>::infinity();
-    m_left.assign(items + kPad, far), m_bottom.assign(items + kPad, far);
-    m_right.assign(items + kPad, -far), m_top.assign(items + kPad, -far);
-    m_item.assign(items + kPad, 0);
-    m_corner.assign(items + kPad, 0);
+    for (std::size_t k = items; k < items + kPad; ++k) {
+        m_left[k] = m_bottom[k] = far, m_right[k] = m_top[k] = -far;
+        m_item[k] = m_corner[k] = 0;
+    }
     // Fill in ascending target order, using the next free place of each cell.
     std::vector<std::uint32_t>& next = m_cellFill;
     next.assign(m_cellStart.begin(), m_cellStart.end() - 1);
