@@ -79,11 +79,11 @@ void BulletOverlapPass::Update(BulletList& bullets) {
             SalvixBullet* b = list[i];
             if (!b) continue;
             if (!pack.Current(i, b)) pack.Refresh(i, *b);
-            const bool take =
-                Accepts(static_cast<TYPE_BULLET>(pack.kind(i)), pack.side(i), pack.position(i)) &
-                m_query.MayHit(pack.box(i));
+            const bool accepts =
+                Accepts(static_cast<TYPE_BULLET>(pack.kind(i)), pack.side(i), pack.position(i));
+            const bool mayHit = m_query.MayHit(pack.box(i));
             may[mayCount] = static_cast<std::uint32_t>(i);
-            mayCount += take ? 1 : 0;
+            mayCount += (accepts & mayHit) ? 1 : 0;
         }
         std::uint32_t found[CheckColliderWithObject::kRoom];
         for (std::size_t m = 0; m < mayCount; ++m) {
@@ -115,22 +115,28 @@ void BulletOverlapPass::Update(BulletList& bullets) {
     });
 
     // From the last bullet to the first, reading the objects a few records
-    // ahead so their cache misses overlap.
+    // ahead so their cache misses overlap; the cursor ahead runs on across
+    // the chunks' ends, so a chunk's first bullets are asked for too.
     constexpr std::size_t kAhead = 6;
+    std::size_t aheadChunk = m_chunks.count(), ahead = 0;
+    auto askAhead = [&] {
+        for (; aheadChunk > 0; --aheadChunk, ahead = 0) {
+            const std::vector<std::uint32_t>& records = m_chunks.list(aheadChunk - 1);
+            if (ahead >= records.size()) continue;
+            if (records[ahead] < bullets.size())
+                if (const SalvixBullet* p = bullets[records[ahead]]) {
+                    __builtin_prefetch(p);
+                    __builtin_prefetch(&p->id);
+                }
+            ahead += 2 + records[ahead + 1];
+            return;
+        }
+    };
+    for (std::size_t skip = 0; skip < kAhead; ++skip) askAhead();
     for (std::size_t c = m_chunks.count(); c-- > 0;) {
         const std::vector<std::uint32_t>& records = m_chunks.list(c);
-        std::size_t ahead = 0;
-        for (int skip = 0; skip < static_cast<int>(kAhead) && ahead < records.size(); ++skip)
-            ahead += 2 + records[ahead + 1];
         for (std::size_t k = 0; k < records.size();) {
-            if (ahead < records.size()) {
-                if (records[ahead] < bullets.size())
-                    if (const SalvixBullet* p = bullets[records[ahead]]) {
-                        __builtin_prefetch(p);
-                        __builtin_prefetch(&p->id);
-                    }
-                ahead += 2 + records[ahead + 1];
-            }
+            askAhead();
             const std::size_t i = records[k], count = records[k + 1];
             const std::uint32_t* targets = records.data() + k + 2;
             k += 2 + count;

@@ -37,8 +37,9 @@ class CheckColliderWithObject {
     // grid's targets); true says only that it may. Branch-free, so a pass
     // can sort its bullets out before querying any.
     bool MayHit(const OverlapBox& bullet) const {
-        const bool finite = std::isfinite(bullet.cx) & std::isfinite(bullet.cy) & std::isfinite(bullet.hx) &
-                            std::isfinite(bullet.hy);
+        // x - x is 0 for every finite x, NaN for infinities and NaN.
+        const bool finite = (bullet.cx - bullet.cx == 0.0f) & (bullet.cy - bullet.cy == 0.0f) &
+                            (bullet.hx - bullet.hx == 0.0f) & (bullet.hy - bullet.hy == 0.0f);
         return finite & (m_useGrid ? OnGrid(bullet) : m_count > 0);
     }
     // Grid only: writes the targets the bullet box overlaps to out (room for
@@ -49,7 +50,8 @@ class CheckColliderWithObject {
   private:
     // Whether the box reaches the extent of the grid's targets.
     bool OnGrid(const OverlapBox& b) const {
-        return !(b.right() < m_minX) & !(b.left() > m_maxX) & !(b.top() < m_minY) & !(b.bottom() > m_maxY);
+        const float left = b.left(), right = b.right(), bottom = b.bottom(), top = b.top();
+        return !(right < m_minX) & !(left > m_maxX) & !(top < m_minY) & !(bottom > m_maxY);
     }
     // Clamped in float first, so far-off values never overflow the int; the
     // cast truncates, which is the floor once the value is positive.
