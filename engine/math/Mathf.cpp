@@ -31,7 +31,8 @@ float Mathf::Wrap360(float degrees) {
 }
 
 float Mathf::WrapEuler(float degrees) {
-    float d = std::fmod(degrees, 360.0f);
+    // fmod leaves a value inside (-360, 360) as it is.
+    float d = degrees > -360.0f && degrees < 360.0f ? degrees : std::fmod(degrees, 360.0f);
     if (d < 0.0f) d += 360.0f;
     // Values a hair below 360 print and compare as 360.
     if (d >= 360.0f - 1e-4f) d = 0.0f;

@@ -10,7 +10,7 @@
 namespace {
 // Fewer homing bullets than this move on the main thread after their query.
 constexpr std::size_t kHomingJobFrom = 512;
-constexpr std::size_t kAhead = 4;  // bullets read ahead
+constexpr std::size_t kAhead = 12;  // bullets read ahead
 }  // namespace
 
 void BulletMoveManager::Init() {
@@ -27,7 +27,7 @@ void BulletMoveManager::Update(BulletList& bullets) {
     const SalvixBulletJob job{timer->deltaTime(), timer->deltaFrameCount()};
     auto move = [&](std::size_t i, SalvixBullet& b, BulletMotion& m) {
         BulletPose pose = pack.pose(i);
-        job.Execute(m, pose, pack.position(i));
+        job.Execute(m, pose, pack.heading(i), pack.position(i));
         pack.StorePose(i, pose);
         SalvixBulletJob::Store(b, m);
     };

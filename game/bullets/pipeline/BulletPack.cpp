@@ -40,6 +40,7 @@ void BulletPack::Grow(std::size_t n) {
     m_homing.resize(n, 0);
     m_hook.resize(n, 0);
     m_motion.resize(n);
+    m_heading.resize(n);
 }
 
 void BulletPack::BeginStep(const BulletList& bullets) {

@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Transform.h"
+#include "game/bullets/pipeline/BulletHeading.h"
 #include "game/bullets/pipeline/BulletMotion.h"
 #include "game/bullets/pipeline/BulletPose.h"
 #include "game/bullets/pipeline/IUpdateBullet.h"
@@ -90,6 +91,8 @@ class BulletPack {
     bool homing(std::size_t i) const { return m_homing[i] != 0; }
     bool hook(std::size_t i) const { return m_hook[i] != 0; }
     BulletMotion& motion(std::size_t i) { return m_motion[i]; }
+    // Kept across steps: a pair of rotation and angle holds for any bullet.
+    BulletHeading& heading(std::size_t i) { return m_heading[i]; }
     std::size_t size() const { return m_owner.size(); }
 
   private:
@@ -116,4 +119,5 @@ class BulletPack {
     std::vector<std::uint8_t> m_homing;
     std::vector<std::uint8_t> m_hook;
     std::vector<BulletMotion> m_motion;
+    std::vector<BulletHeading> m_heading;
 };

@@ -58,7 +58,8 @@ void SalvixBulletJob::Store(SalvixBullet& b, const BulletMotion& m) {
     b.m_angle = m.angle;
 }
 
-void SalvixBulletJob::Execute(BulletMotion& m, BulletPose& pose, const Vector3& world) const {
+void SalvixBulletJob::Execute(BulletMotion& m, BulletPose& pose, BulletHeading& heading,
+                              const Vector3& world) const {
     const float dt = deltaTime;
     const Vector3 dir = m.direction;
     engine::Quaternion& r = pose.rotation;
@@ -83,23 +84,23 @@ void SalvixBulletJob::Execute(BulletMotion& m, BulletPose& pose, const Vector3& 
             if (m.homingAngleSpeed > 0.0f && m.selfTimeCount >= m.timeDelayHomming) {
                 const float target =
                     SalvixUtil::GetAngleFromTwoPosition(world, m.homingTarget, SalvixUtil::AXIS::X_AND_Y);
-                const float current = TA::LocalEulerAngleZ(r);
+                const float current = heading.Read(r);
                 const float maxTurn = dt * m.homingAngleSpeed;
                 float d = SalvixUtil::Get360Angle(target - current);
                 if (d > 180.0f) d -= 360.0f;
-                const float heading =
+                const float turned =
                     (-maxTurn < d && d < maxTurn) ? target : current + maxTurn * (d > 0.0f ? 1.0f : -1.0f);
-                TA::SetLocalEulerAnglesZ(r, heading);
+                heading.Write(r, turned);
                 m.countTimeHomming += dt;
             }
         } else if (m.wave == 1) {
             m.angle += m.accelTurn * dt;
             const float s = m.waveSpeed > 0.0f ? 1.0f : -1.0f;
-            TA::SetLocalEulerAnglesZ(
+            heading.Write(
                 r, m.angle + m.waveRangeSize * 0.5f * std::cos(m.selfFrameCnt * m.waveSpeed / 100.0f) * s);
             m.selfFrameCnt += deltaFrameCount;
         } else if (const float turn = m.accelTurn * dt; turn != 0.0f) {
-            TA::AddLocalEulerAnglesZ(r, turn);
+            heading.Add(r, turn);
         }
 
         if (m.canSpeedTurnBack == 1) {
@@ -121,7 +122,7 @@ void SalvixBulletJob::Execute(BulletMotion& m, BulletPose& pose, const Vector3& 
         const float overshoot = m.selfTimeCount - m.timeStartChangeAngle;
         pos -= dir * m.speed * overshoot;
         m.canChangeAngle = 0;
-        TA::AddLocalEulerAnglesZ(r, m.angleChange);
+        heading.Add(r, m.angleChange);
         m.timeOffset = overshoot;
     }
     pose.position = pos;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "game/bullets/pipeline/BulletHeading.h"
 #include "game/bullets/pipeline/BulletMotion.h"
 #include "game/bullets/pipeline/BulletPose.h"
 
@@ -24,6 +25,8 @@ struct SalvixBulletJob {
     // bullets ahead of the one being moved (the objects are not contiguous).
     static void Prefetch(const SalvixBullet& bullet);
 
-    // world: the bullet's world position before the step.
-    void Execute(BulletMotion& m, BulletPose& pose, const engine::Vector3& world) const;
+    // world: the bullet's world position before the step; heading the angle
+    // its rotation was last set to (kept in the bullet's row).
+    void Execute(BulletMotion& m, BulletPose& pose, BulletHeading& heading,
+                 const engine::Vector3& world) const;
 };

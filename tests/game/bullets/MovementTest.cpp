@@ -150,6 +150,19 @@ TEST_F(MovementTest, APlainTurnAddsToTheHeadingEveryStep) {
     EXPECT_EQ(b->GetAngle(), 10.0f);  // the base angle changes only in the wave
 }
 
+// The movement keeps the angle it set beside the rotation; a rotation set
+// from outside between steps is read again, and a turn past 360 wraps.
+TEST_F(MovementTest, ATurnGoesOnFromARotationSetBetweenStepsAndWrapsPast360) {
+    TestBullet* b = Fire(0, 350, 0, 50, false, 0, false, 0, 0, false, 0, 0, false, 0, 0, false, 0, 0);
+    for (int k = 0; k < 4; ++k) timer->Tick(0.1f);
+    EXPECT_NEAR(Heading(b), 10.0f, 1e-3f);
+    SalvixTransformAccessExtention::SetLocalEulerAnglesZ(*b->transform(), 200.0f);
+    timer->Tick(0.1f);
+    EXPECT_NEAR(Heading(b), 205.0f, 1e-3f);
+    for (int k = 0; k < 300; ++k) timer->Tick(0.1f);  // 1,500 degrees more
+    EXPECT_NEAR(Heading(b), std::fmod(205.0f + 1500.0f, 360.0f), 5e-3f);
+}
+
 TEST_F(MovementTest, TheOneTimeChangeOfHeadingLosesNoDistance) {
     TestBullet* b = Fire(1, 0, 0, 0, false, 0, false, 0, 0, false, 0, 0, false, 0, 0, true, 1.0f, 90.0f);
     for (int i = 0; i < 4; ++i) timer->Tick(0.3f);
