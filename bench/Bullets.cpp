@@ -272,7 +272,12 @@ BENCHMARK(BM_BulletStep)
 void BM_BulletStepTree(benchmark::State& state) {
     Compare(state, &Field::tree);
 }
-BENCHMARK(BM_BulletStepTree)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulletStepTree)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The game's step on one thread over the same step on every core, each
 // pass (movement, bounds, overlap, with the serial walks inside them) timed

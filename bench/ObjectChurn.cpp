@@ -5,6 +5,7 @@
 // Adding or removing one object must cost the same however many live.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@ void BM_GoalObjectChurn(benchmark::State& state) {
 
     std::mt19937 rng(5);
     bench_compare::Timer timer;
+    double phase[3] = {};
     for (auto _ : state) {
         timer.Base([&] {
             for (int i = 0; i < kChurn; ++i) {
@@ -79,17 +81,28 @@ void BM_GoalObjectChurn(benchmark::State& state) {
             for (auto& p : plain) static_cast<PlainBehaviour&>(p.behaviour).Update();
         });
         timer.Ours([&] {
+            auto t0 = std::chrono::steady_clock::now();
             for (int i = 0; i < kChurn; ++i) {
                 std::size_t at = rng() % live.size();
                 engine::Object::Destroy(live[at]);
                 live[at] = live.back();
                 live.pop_back();
             }
+            auto t1 = std::chrono::steady_clock::now();
             for (int i = 0; i < kChurn; ++i) spawn();
+            auto t2 = std::chrono::steady_clock::now();
             app.Step(1.0f / 60.0f);
+            auto t3 = std::chrono::steady_clock::now();
+            phase[0] += std::chrono::duration<double>(t1 - t0).count();
+            phase[1] += std::chrono::duration<double>(t2 - t1).count();
+            phase[2] += std::chrono::duration<double>(t3 - t2).count();
         });
     }
     timer.Report(state, 1);
+    const double it = static_cast<double>(state.iterations());
+    state.counters["req_us"] = phase[0] / it * 1e6;
+    state.counters["spawn_us"] = phase[1] / it * 1e6;
+    state.counters["step_us"] = phase[2] / it * 1e6;
     state.counters["objects"] = static_cast<double>(live.size());
 }
 BENCHMARK(BM_GoalObjectChurn)->Arg(20000)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+namespace {
+// A behaviour with a float of its own (a spinner, a timer) fits one cache line.
+struct OneFloat : Behaviour {
+    float value;
+};
+static_assert(sizeof(OneFloat) <= 64, "a small behaviour must fit one cache line");
+}  // namespace
+
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

@@ -104,11 +104,7 @@ class Behaviour : public Component {
     template <typename F>
     static Routine RunKept(F fn);
 
-    bool enabled_ = true;
-    bool enableNotified_ = false;  // OnEnable ran and OnDisable has not
-    bool started_ = false;
-    bool inPendingStart_ = false;
-    std::uint8_t overrides_ = 0;  // OverrideMask | NoticeMask of its class
+    // Its flags live in Component (see there).
     int executionOrder_ = 0;
     int slots_[3] = {-1, -1, -1};  // positions in the update lists
     int listedOrder_ = 0;          // the execution order the lists hold it under

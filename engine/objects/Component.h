@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,19 @@ class Component : public Object {
     friend class Behaviour;
     friend class Application;
     friend struct ComponentDeleter;
+    // The flags sit in the bytes Object leaves after its own, so that with the
+    // pointer a component's part is 32 bytes and a small behaviour fits one
+    // cache line. Behaviour's flags are kept here for the same reason.
+    bool awoken_ : 1 = false;          // Awake ran (or, for plain components, creation finished)
+    bool pendingAwake_ : 1 = false;    // waits for the end of a build
+    bool embedded_ : 1 = false;        // lives inside its object's memory (freed with it)
+    bool enabled_ : 1 = true;          // Behaviour's
+    bool enableNotified_ : 1 = false;  // OnEnable ran and OnDisable has not
+    bool started_ : 1 = false;
+    bool inPendingStart_ : 1 = false;
+    bool wide_ : 1 = false;       // spans more than one cache line
+    std::uint8_t overrides_ = 0;  // a behaviour's OverrideMask | NoticeMask of its class
     GameObject* gameObject_ = nullptr;
-    bool awoken_ = false;        // Awake ran (or, for plain components, creation finished)
-    bool pendingAwake_ = false;  // waits for the end of a build
-    bool embedded_ = false;      // lives inside its object's memory (freed with it)
 };
 
 }  // namespace engine

@@ -135,10 +135,10 @@ Scene GameObject::scene() const {
 void GameObject::AttachOwnTransform() {
     auto* t = ::new (static_cast<void*>(ownTransform_)) Transform();
     t->embedded_ = true;
-    Attach(t, 0, true);
+    Attach(t, 0, true, sizeof(Transform));
 }
 
-Component* GameObject::Attach(Component* added, std::uint8_t overrides, bool isTransform) {
+Component* GameObject::Attach(Component* added, std::uint8_t overrides, bool isTransform, std::size_t size) {
     ComponentPtr c(added);
     if (!IsAlive()) {
         Logf(LogLevel::Error, "AddComponent: '{}' is destroyed", name_);
@@ -146,7 +146,8 @@ Component* GameObject::Attach(Component* added, std::uint8_t overrides, bool isT
     }
     Component* raw = c.get();
     raw->gameObject_ = this;
-    if (raw->kind_ == Kind::Behaviour) static_cast<Behaviour*>(raw)->overrides_ = overrides;
+    raw->overrides_ = overrides;
+    raw->wide_ = (reinterpret_cast<std::uintptr_t>(raw) & 63) + size > 64;
     if (isTransform) {
         auto* fresh = static_cast<Transform*>(raw);
         Transform* old = transform_;

@@ -10,6 +10,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/ComponentList.h"
 #include "engine/objects/ObjectList.h"
 #include "engine/objects/ObjectPool.h"
 #include "engine/objects/Transform.h"
@@ -18,16 +19,6 @@
 namespace engine {
 
 class ObjectWorld;
-
-// Owns a component: deletes it, or only ends it when it lives inside its
-// object's memory (the built-in transform).
-struct ComponentDeleter {
-    void operator()(Component* c) const noexcept;
-};
-using ComponentPtr = std::unique_ptr<Component, ComponentDeleter>;
-// An object's components, the transform first: the first two inside the
-// object, more in pool memory (churn stays off the heap).
-using ComponentList = std::vector<ComponentPtr, InlineFirstAllocator<ComponentPtr>>;
 
 // An object in a scene: name, active flag, layer, tag, components and a
 // Transform. Created with Create or by a template; owned by the engine and
@@ -110,7 +101,7 @@ class GameObject final : public Object {
     explicit GameObject(std::string name);
 
     // Takes ownership of c.
-    Component* Attach(Component* c, std::uint8_t overrides, bool isTransform);
+    Component* Attach(Component* c, std::uint8_t overrides, bool isTransform, std::size_t size);
     // The built-in transform, made inside the object's own memory (one block per object).
     void AttachOwnTransform();
     // Frees the components of a destroyed object (its shell stays until the
@@ -128,9 +119,7 @@ class GameObject final : public Object {
     Transform* transform_ = nullptr;
     // Next to the flags, so a destroy request reads one more line for the children.
     alignas(Transform) unsigned char ownTransform_[sizeof(Transform)];
-    alignas(ComponentPtr) unsigned char componentBytes_[2 * sizeof(ComponentPtr)];
-    InlineSlot componentSlot_{componentBytes_, sizeof componentBytes_};
-    ComponentList components_{InlineFirstAllocator<ComponentPtr>(&componentSlot_)};
+    ComponentList components_;
     std::string name_;
     // Tags and template names are few and shared: kept once for the process.
     const std::string* tag_;
@@ -148,7 +137,7 @@ T* GameObject::AddComponent(Args&&... args) {
     if constexpr (std::is_base_of_v<Behaviour, T>)
         overrides = Behaviour::OverrideMask<T>() | Behaviour::NoticeMask<T>();
     return static_cast<T*>(
-        Attach(new T(std::forward<Args>(args)...), overrides, std::is_base_of_v<Transform, T>));
+        Attach(new T(std::forward<Args>(args)...), overrides, std::is_base_of_v<Transform, T>, sizeof(T)));
 }
 
 template <typename T>

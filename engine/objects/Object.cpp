@@ -31,7 +31,17 @@ int NextInstanceId() {
 Object::Object() : instanceId_(NextInstanceId()) {}
 
 Object::~Object() {
-    if (life_) life_->alive = false;
+    if (life_) {
+        life_->alive = false;
+        detail::LifeLink::Drop(life_);
+    }
+}
+
+void detail::LifeLink::Drop(Liveness* life) noexcept {
+    if (life && life->holds.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        life->~Liveness();
+        ObjectPool::Release(life, sizeof(Liveness));
+    }
 }
 
 void* Object::operator new(std::size_t size) {
@@ -47,12 +57,12 @@ void Object::operator delete(void* p, std::size_t size, std::align_val_t align) 
     ::operator delete(p, size, align);
 }
 
-const std::shared_ptr<detail::Liveness>& Object::Liveness() const {
+detail::LifeLink Object::Liveness() const {
     if (!life_) {
-        life_ = std::allocate_shared<detail::Liveness>(PoolAllocator<detail::Liveness>{});
+        life_ = ::new (ObjectPool::Allocate(sizeof(detail::Liveness))) detail::Liveness();
         life_->alive = alive_;
     }
-    return life_;
+    return detail::LifeLink::Share(life_);
 }
 
 void Object::MarkDead() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,8 +22,48 @@ class Template;
 
 namespace detail {
 // Shared by an object and every Ref to it; cleared when the object is destroyed.
+// Counted in place (the object's hold and each link's), so an object carries
+// one pointer for it, not a shared_ptr's two.
 struct Liveness {
+    std::atomic<int> holds{1};
     bool alive = true;
+};
+
+// A counted hold on an object's Liveness: what Refs and tweens keep. Copies
+// are thread-safe.
+class LifeLink {
+  public:
+    LifeLink() = default;
+    LifeLink(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+    LifeLink(const LifeLink& o) noexcept : life_(o.life_) { Hold(); }
+    LifeLink(LifeLink&& o) noexcept : life_(o.life_) { o.life_ = nullptr; }
+    LifeLink& operator=(LifeLink o) noexcept {
+        std::swap(life_, o.life_);
+        return *this;
+    }
+    ~LifeLink() { Drop(life_); }
+
+    const Liveness* operator->() const { return life_; }
+    const Liveness* get() const { return life_; }
+    explicit operator bool() const { return life_ != nullptr; }
+    void reset() { LifeLink().swap(*this); }
+    void swap(LifeLink& o) noexcept { std::swap(life_, o.life_); }
+
+    // Makes a link of one more hold on life (not null).
+    static LifeLink Share(Liveness* life) {
+        LifeLink l;
+        l.life_ = life;
+        l.Hold();
+        return l;
+    }
+    // Gives back one hold; the last one frees the block.
+    static void Drop(Liveness* life) noexcept;
+
+  private:
+    void Hold() const {
+        if (life_) life_->holds.fetch_add(1, std::memory_order_relaxed);
+    }
+    Liveness* life_ = nullptr;
 };
 }  // namespace detail
 
@@ -92,8 +134,8 @@ class Object {
     static void operator delete(void* p, std::size_t size) noexcept;
     static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept;
 
-    // The Liveness block shared with Refs (created on first use).
-    const std::shared_ptr<detail::Liveness>& Liveness() const;
+    // A hold on the Liveness block shared with Refs (created on first use).
+    detail::LifeLink Liveness() const;
 
   protected:
     Object();
@@ -106,16 +148,18 @@ class Object {
     friend class ObjectWorld;
     void MarkDead();
 
-    // Packed without holes: churn writes every byte of a fresh object.
-    mutable std::shared_ptr<detail::Liveness> life_;
+    // Packed without holes, and small: a behaviour with a float or two of
+    // its own fits one cache line, which is all the update pass reads of it.
+    // Component puts its flags in the bytes left after these.
+    mutable detail::Liveness* life_ = nullptr;
     int instanceId_;
 
   protected:
     Kind kind_ = Kind::Other;
 
   private:
-    bool alive_ = true;
-    bool destroyRequested_ = false;
+    bool alive_ : 1 = true;
+    bool destroyRequested_ : 1 = false;
 };
 
 inline void Destroy(Object* obj, float delaySeconds = 0.0f) {

@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kClasses = ObjectPool::kMaxSize / kGranule;
+// How much of the next free block Allocate loads ahead (an object's size).
+constexpr std::size_t kPrefetchBytes = 320;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -42,7 +44,8 @@ constexpr std::size_t kSlabBytes = 64 * 1024;
 [[maybe_unused]] void* Refill(std::size_t k) {
     const std::size_t block = (k + 1) * kGranule;
     const std::size_t count = kSlabBytes / block;
-    auto* slab = static_cast<unsigned char*>(::operator new(count* block));
+    // Line-aligned, so that blocks of 64 bytes each sit in one cache line.
+    auto* slab = static_cast<unsigned char*>(::operator new (count* block, std::align_val_t{64}));
     FreeBlock*& head = Lists().heads[k];
     for (std::size_t i = count; i-- > 1;) {
         auto* b = reinterpret_cast<FreeBlock*>(slab + i * block);
@@ -65,8 +68,14 @@ void* ObjectPool::Allocate(std::size_t size) {
         FreeBlock*& head = Lists().heads[k];
         if (FreeBlock* b = head) {
             head = b->next;
-            // Freed blocks are cold: start loading the one the next spawn takes.
-            if (head) __builtin_prefetch(head, 1);
+            // Freed blocks are cold: start loading the one the next spawn
+            // takes, every line of it (a fresh object writes them all).
+            if (head) {
+                const auto* next = reinterpret_cast<const char*>(head);
+                const std::size_t lines =
+                    (k + 1) * kGranule < kPrefetchBytes ? (k + 1) * kGranule : kPrefetchBytes;
+                for (std::size_t at = 0; at < lines; at += 64) __builtin_prefetch(next + at, 1);
+            }
             return b;
         }
         return Refill(k);

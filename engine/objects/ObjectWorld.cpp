@@ -39,6 +39,15 @@ constexpr std::size_t kUpdateAhead = 16;
 
 }  // namespace
 
+namespace {
+// Starts loading every line an object's destruction reads (its flags, tree,
+// components and name): entries to destroy are scattered.
+void PrefetchObject(const Object* obj) {
+    const char* p = reinterpret_cast<const char*>(obj);
+    for (std::size_t at = 0; at < sizeof(GameObject); at += 64) __builtin_prefetch(p + at);
+}
+}  // namespace
+
 // Starts loading the first component after an object's transform.
 void ObjectWorld::PrefetchBehaviour(const Object* obj) {
     if (obj->kind_ != Object::Kind::GameObject) return;
@@ -46,7 +55,9 @@ void ObjectWorld::PrefetchBehaviour(const Object* obj) {
     if (comps.size() > 1) __builtin_prefetch(comps[1].get());
 }
 
-namespace {}  // namespace
+Behaviour* ObjectWorld::Listed(std::uintptr_t entry) {
+    return reinterpret_cast<Behaviour*>(entry & ~std::uintptr_t{1});
+}
 
 const ObjectList& AllGameObjects() {
     static const ObjectList none;
@@ -92,7 +103,7 @@ void ObjectWorld::UpdateList::Remove(Behaviour* b) {
     if (s == -1) return;
     if (s >= 0) {
         Bucket& bucket = BucketOf(b->listedOrder_);
-        bucket.items[static_cast<std::size_t>(s)] = nullptr;
+        bucket.items[static_cast<std::size_t>(s)] = 0;
         ++bucket.holes;
         if (running == 0 && bucket.holes * 2 > bucket.items.size()) Compact(bucket);
     } else {
@@ -118,11 +129,11 @@ void ObjectWorld::UpdateList::Compact(Bucket& bucket) {
     auto& items = bucket.items;
     std::size_t to = 0;
     for (std::size_t from = 0; from < items.size(); ++from) {
-        Behaviour* b = items[from];
-        if (!b) continue;
+        const std::uintptr_t e = items[from];
+        if (!e) continue;
         if (to != from) {
-            items[to] = b;
-            b->slots_[which] = static_cast<int>(to);
+            items[to] = e;
+            Listed(e)->slots_[which] = static_cast<int>(to);
         }
         ++to;
     }
@@ -141,7 +152,7 @@ void ObjectWorld::UpdateList::Flush() {
         if (!b) continue;
         Bucket& bucket = BucketOf(b->listedOrder_);
         b->slots_[which] = static_cast<int>(bucket.items.size());
-        bucket.items.push_back(b);
+        bucket.items.push_back(reinterpret_cast<std::uintptr_t>(b) | (b->wide_ ? 1u : 0u));
     }
     adds.clear();
 }
@@ -155,16 +166,16 @@ void ObjectWorld::RunList(UpdateList& list, F&& call) {
         const std::size_t n = list.buckets[k].items.size();
         for (std::size_t i = 0; i < n; ++i) {
             // Read again each time: a notice may flush into this bucket.
-            Behaviour* const* items = list.buckets[k].items.data();
-            // Behaviours sit where the pool put them: load both lines of one
-            // far enough ahead for the loads to overlap.
+            const std::uintptr_t* items = list.buckets[k].items.data();
+            // Behaviours sit where the pool put them: load the line (both
+            // lines of a wide one) far enough ahead for the loads to overlap.
             if (i + kUpdateAhead < n) {
-                const char* ahead = reinterpret_cast<const char*>(items[i + kUpdateAhead]);
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + 64);
+                const std::uintptr_t ahead = items[i + kUpdateAhead];
+                const char* first = reinterpret_cast<const char*>(ahead & ~std::uintptr_t{1});
+                __builtin_prefetch(first);
+                if (ahead & 1) __builtin_prefetch(first + 64);
             }
-            Behaviour* b = items[i];
-            if (b) call(b);
+            if (const std::uintptr_t e = items[i]) call(Listed(e));
         }
     }
     if (--list.running == 0) list.CompactAll();
@@ -201,8 +212,6 @@ GameObject* ObjectWorld::CreateObject(std::string name, Transform* parent) {
     auto* go = new GameObject(std::move(name));
     go->listSeq_ = objects_.Add(go);
     ++created_;
-    // The transform and, as a rule, one behaviour.
-    go->components_.reserve(2);
     SceneRegistry* scenes = SceneRegistry::Current();
     go->sceneHandle_ = scenes ? scenes->activeHandle : SceneRegistry::kUntitledHandle;
     go->AttachOwnTransform();
@@ -398,7 +407,7 @@ void ObjectWorld::ProcessDestroys(float scaledDt) {
         const std::size_t n = destroyBatch_.size();
         for (std::size_t i = 0; i < n; ++i) {
             // The object first, its behaviour once the object is in.
-            if (i + kAhead < n) __builtin_prefetch(destroyBatch_[i + kAhead].obj);
+            if (i + kAhead < n) PrefetchObject(destroyBatch_[i + kAhead].obj);
             if (i + kAhead / 2 < n) PrefetchBehaviour(destroyBatch_[i + kAhead / 2].obj);
             Object* obj = destroyBatch_[i].obj;
             if (obj->IsAlive()) DestroyNow(obj);
@@ -564,7 +573,7 @@ void ObjectWorld::Reclaim() {
     std::vector<GameObject*> dead;
     dead.swap(dead_);
     for (std::size_t i = 0; i < dead.size(); ++i) {
-        if (i + kAhead < dead.size()) __builtin_prefetch(dead[i + kAhead]);
+        if (i + kAhead < dead.size()) PrefetchObject(dead[i + kAhead]);
         if (i + kAhead / 2 < dead.size()) PrefetchBehaviour(dead[i + kAhead / 2]);
         GameObject* go = dead[i];
         objects_.Remove(go->listSeq_);

@@ -66,9 +66,11 @@ class ObjectWorld {
   private:
     // The behaviours of one execution order, in enable order; a removed one
     // leaves a hole until the bucket is compacted.
+    // Entries are addresses, the lowest bit set for a behaviour that spans
+    // more than one cache line (0: removed).
     struct Bucket {
         int order = 0;
-        std::vector<Behaviour*> items;
+        std::vector<std::uintptr_t> items;
         std::size_t holes = 0;
     };
     struct UpdateList {
@@ -86,7 +88,7 @@ class ObjectWorld {
     };
     struct Delayed {
         Object* obj;
-        std::shared_ptr<detail::Liveness> life;
+        detail::LifeLink life;
         float remaining;
     };
     // A destroy request; its memory stays until Reclaim, which drops the
@@ -96,6 +98,7 @@ class ObjectWorld {
     };
 
     static Behaviour* AsBehaviour(Component* c);
+    static Behaviour* Listed(std::uintptr_t entry);
     static void PrefetchBehaviour(const Object* obj);
     void Awaken(Component* c);
     void AddToLists(Behaviour* b);

@@ -44,7 +44,7 @@ class Ref {
     template <typename U>
     friend class Ref;
     T* ptr_ = nullptr;
-    std::shared_ptr<detail::Liveness> life_;
+    detail::LifeLink life_;
 };
 
 // A Ref of the object's own type.

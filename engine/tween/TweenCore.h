@@ -38,7 +38,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     // Identity for the Kill/Pause family.
     const void* target = nullptr;
     const void* targetOwner = nullptr;  // the GameObject of a component target
-    std::shared_ptr<Liveness> link;
+    LifeLink link;
     enum class IdKind { None, Int, Text } idKind = IdKind::None;
     std::int64_t intId = 0;
     std::string textId;

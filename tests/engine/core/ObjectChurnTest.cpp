@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/objects/GameObject.h"
@@ -178,6 +179,103 @@ TEST_F(ObjectChurnTest, EmptyNoticesAreSkippedAndOverriddenOnesStillRun) {
     Object::Destroy(a);
     app.Step();
     EXPECT_EQ(OnlyOnDestroy::destroyed, 1);
+}
+
+// Ticker's log, from a behaviour too big for one cache line.
+class WideTicker : public Behaviour {
+  public:
+    char payload[200] = {};
+
+  protected:
+    void Update() override { Ticker::log.push_back(name()); }
+};
+
+TEST_F(ObjectChurnTest, OneLineAndWideBehavioursUpdateInEnableOrderThroughChurn) {
+    Ticker::log.clear();
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 40; ++i) {
+        made.push_back(GameObject::Create("u" + std::to_string(i)));
+        if (i % 3 == 0)
+            made.back()->AddComponent<WideTicker>();
+        else
+            made.back()->AddComponent<Ticker>();
+    }
+    app.Step();
+    std::vector<std::string> kept;
+    for (int i = 0; i < 40; ++i) {
+        if (i % 4 == 1)
+            Object::Destroy(made[static_cast<std::size_t>(i)]);
+        else
+            kept.push_back("u" + std::to_string(i));
+    }
+    app.Step();
+    GameObject::Create("late")->AddComponent<WideTicker>();
+    GameObject::Create("later")->AddComponent<Ticker>();
+    kept.push_back("late");
+    kept.push_back("later");
+    app.Step();  // their Start
+    Ticker::log.clear();
+    app.Step();
+    EXPECT_EQ(Ticker::log, kept);
+}
+
+class Numbered : public Behaviour {
+  public:
+    explicit Numbered(int n) : n(n) {}
+    int n;
+};
+class OwnTransform : public Transform {};
+
+std::vector<int> Numbers(const GameObject* go) {
+    std::vector<int> out;
+    for (Numbered* c : go->GetComponents<Numbered>()) out.push_back(c->n);
+    return out;
+}
+
+TEST_F(ObjectChurnTest, ComponentsKeepTheirOrderPastTheTwoKeptInTheObject) {
+    GameObject* go = GameObject::Create("many");
+    Transform* child = GameObject::Create("child", go->transform())->transform();
+    for (int n = 1; n <= 6; ++n) go->AddComponent<Numbered>(n);
+    EXPECT_EQ(Numbers(go), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+
+    std::vector<Numbered*> all = go->GetComponents<Numbered>();
+    Object::DestroyImmediate(all[1]);
+    Object::Destroy(all[3]);
+    app.Step();
+    EXPECT_EQ(Numbers(go), (std::vector<int>{1, 3, 5, 6}));
+
+    // A derived transform goes first and keeps the tree.
+    auto* own = go->AddComponent<OwnTransform>();
+    ASSERT_EQ(go->components().size(), 5u);
+    EXPECT_EQ(go->components()[0].get(), own);
+    EXPECT_EQ(go->transform(), own);
+    EXPECT_EQ(child->parent(), own);
+    EXPECT_EQ(Numbers(go), (std::vector<int>{1, 3, 5, 6}));
+    go->AddComponent<Numbered>(7);
+    EXPECT_EQ(Numbers(go), (std::vector<int>{1, 3, 5, 6, 7}));
+    Object::Destroy(go);
+    app.Step();
+    EXPECT_EQ(app.app().world().objects().size(), 0u);
+}
+
+TEST_F(ObjectChurnTest, RefsCopiedOnOtherThreadsAllReadNullOnceTheTargetIsDestroyed) {
+    GameObject* go = GameObject::Create("shared");
+    Ref<GameObject> ref(go);
+    std::vector<Ref<GameObject>> kept(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < kept.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 20000; ++i) {
+                Ref<GameObject> copy = ref;
+                kept[t] = copy;
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    for (const auto& r : kept) EXPECT_EQ(r.get(), go);
+    Object::Destroy(go);
+    app.Step();
+    EXPECT_FALSE(ref);
+    for (const auto& r : kept) EXPECT_FALSE(r);
 }
 
 }  // namespace
