@@ -12,11 +12,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/jobs/JobScope.h"
 #include "engine/jobs/ParallelFor.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Template.h"
@@ -196,6 +199,7 @@ struct Field {
         hits.clear();
         BenchBullet::log = &hits;
         const auto t0 = std::chrono::steady_clock::now();
+        const engine::JobScope jobs;  // as the bullet manager's step opens it
         for (std::size_t k = 0; k + 1 < list.size(); ++k) list[k]->Update(live);
         const auto t1 = std::chrono::steady_clock::now();
         list.back()->Update(live);
@@ -268,23 +272,59 @@ BENCHMARK(BM_BulletStep)
 void BM_BulletStepTree(benchmark::State& state) {
     Compare(state, &Field::tree);
 }
-BENCHMARK(BM_BulletStepTree)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulletStepTree)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-// The game's step on one thread over the same step on every core.
+// The game's step on one thread over the same step on every core, each
+// pass (movement, bounds, overlap, with the serial walks inside them) timed
+// apart too: `<pass>_ratio` is its one-thread time over its all-core time,
+// `<pass>_ms` its all-core time.
 void BM_BulletStepThreads(benchmark::State& state) {
     Field field(static_cast<int>(state.range(0)));
     tbb::task_arena one(1);
-    field.Step(field.game, field.gameHits);
-    one.execute([&] { field.Step(field.game, field.baseHits); });
+    constexpr std::size_t kPasses = 3;
+    auto step = [&](std::vector<Hit>& hits, double(&passes)[kPasses]) {
+        hits.clear();
+        BenchBullet::log = &hits;
+        const auto t0 = std::chrono::steady_clock::now();
+        const engine::JobScope jobs;
+        auto at = t0;
+        for (std::size_t k = 0; k < kPasses; ++k) {
+            field.game[k]->Update(field.live);
+            const auto now = std::chrono::steady_clock::now();
+            passes[k] += std::chrono::duration<double>(now - at).count();
+            at = now;
+        }
+        return std::chrono::duration<double>(at - t0).count();
+    };
+    double onePasses[kPasses] = {}, allPasses[kPasses] = {};
+    step(field.gameHits, allPasses);
+    one.execute([&] { step(field.baseHits, onePasses); });
     if (field.gameHits != field.baseHits || field.gameHits.empty())
         return state.SkipWithError("one thread and all cores handed over different hits");
+    std::fill(std::begin(onePasses), std::end(onePasses), 0.0);
+    std::fill(std::begin(allPasses), std::end(allPasses), 0.0);
     double oneTotal = 0.0, allTotal = 0.0;
     for (auto _ : state) {
-        one.execute([&] { oneTotal += field.Step(field.game, field.baseHits); });
-        const double g = field.Step(field.game, field.gameHits);
+        one.execute([&] { oneTotal += step(field.baseHits, onePasses); });
+        const double g = step(field.gameHits, allPasses);
         allTotal += g;
         state.SetIterationTime(g);
     }
+    if (field.gameHits != field.baseHits)
+        return state.SkipWithError("one thread and all cores handed over different hits");
+    const double iterations = static_cast<double>(state.iterations());
+    const char* names[kPasses] = {"move", "bounds", "overlap"};
+    for (std::size_t k = 0; k < kPasses; ++k) {
+        state.counters[std::string(names[k]) + "_ms"] = allPasses[k] / iterations * 1e3;
+        state.counters[std::string(names[k]) + "_ratio"] =
+            allPasses[k] > 0.0 ? onePasses[k] / allPasses[k] : 0.0;
+    }
+    state.counters["one_ms"] = oneTotal / iterations * 1e3;
     state.counters["threads"] = engine::JobWorkerCount();
     state.counters["ratio"] = allTotal > 0.0 ? oneTotal / allTotal : 0.0;
 }

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/jobs/JobTeam.h"
+
 namespace engine {
 
 namespace {
@@ -33,6 +35,10 @@ void detail::RunParallelRange(std::size_t count, std::size_t grain, RangeFn fn, 
     // Small jobs cost more to hand out than to run.
     if (count <= grain) {
         fn(context, 0, count);
+        return;
+    }
+    if (JobTeam* team = JobTeam::OfCallingThread()) {
+        team->Run(count, grain, fn, context);
         return;
     }
     const SchedulerMark scheduling(true);

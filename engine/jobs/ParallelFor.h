@@ -19,6 +19,7 @@ void RunParallelRange(std::size_t count, std::size_t grain, RangeFn fn, void* co
 // left); a count of at most `grain` runs inline on the calling thread. fn
 // must only touch what belongs to its own indices (no shared writes) and
 // must not throw. Nested calls are allowed; nothing is allocated per call.
+// Inside a JobScope the calling thread's runs go to the scope's team.
 template <typename Fn>
 void ParallelForRange(std::size_t count, std::size_t grain, Fn&& fn) {
     using F = std::remove_reference_t<Fn>;

@@ -12,8 +12,15 @@ Bounds BoxCollider2D::bounds() const {
     Vector3 p = t->position();
     Vector3 s = t->lossyScale();
     Vector3 centre{p.x + offset_.x * s.x, p.y + offset_.y * s.y, p.z};
-    Vector3 size{size_.x * std::fabs(s.x), size_.y * std::fabs(s.y), 0.0f};
-    return Bounds(centre, size);
+    return Bounds(centre, Vector3(WorldSize(s)));
+}
+
+Vector2 BoxCollider2D::worldSize() const {
+    return WorldSize(transform()->lossyScale());
+}
+
+Vector2 BoxCollider2D::WorldSize(Vector3 scale) const {
+    return {size_.x * std::fabs(scale.x), size_.y * std::fabs(scale.y)};
 }
 
 void BoxCollider2D::OnEnable() {

@@ -21,12 +21,16 @@ class BoxCollider2D : public Behaviour {
     // World-space box: centre = position + offset scaled, size = size scaled
     // (absolute scale), z of the object's position and size 0 in z.
     Bounds bounds() const;
+    // bounds().size in x and y, without the walk up the parents for the centre.
+    Vector2 worldSize() const;
 
   protected:
     void OnEnable() override;
     void OnDisable() override;
 
   private:
+    Vector2 WorldSize(Vector3 scale) const;
+
     Vector2 size_ = Vector2::one();
     Vector2 offset_;
 };

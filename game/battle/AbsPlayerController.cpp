@@ -155,7 +155,7 @@ void AbsPlayerController::UpdateState() {
 
 engine::Vector2 AbsPlayerController::GetBoxSizePlayer() const {
     if (!mBoxs) return engine::Vector2::zero();
-    engine::Vector3 s = mBoxs->bounds().size;
+    const engine::Vector2 s = mBoxs->worldSize();
     return {s.x * 0.4f, s.y * 0.4f};
 }
 

@@ -49,17 +49,20 @@ class BulletOverlapPass : public IUpdateBullet {
     // Whether the pass hits with a bullet of this kind and side at its world
     // position; reads only (runs in the job, over the packed rows).
     virtual bool Accepts(TYPE_BULLET kind, std::int32_t side, const engine::Vector3& position) const = 0;
-    // Hands one pair over (main thread).
-    virtual void Deliver(SalvixBullet& bullet, std::size_t target) = 0;
+    // Hands a bullet's pairs over, its targets in ascending order (main
+    // thread; one call per bullet, the pairs being most of the serial work).
+    virtual void Deliver(SalvixBullet& bullet, const std::uint32_t* targets, std::size_t count) = 0;
 
     // A target at the next index; canCheck false: it cannot be hit this step.
     void AddTarget(const OverlapBox& box, bool canCheck);
 
   private:
+    static constexpr std::size_t kChunkSlots = 256;
+
     std::vector<OverlapBox> m_targetBoxes;
     std::vector<std::uint8_t> m_canCheck;
     // Per chunk of 256 slots: (slot, count, targets...) records, last slot first.
-    SlotChunks m_chunks{256};
+    SlotChunks m_chunks{kChunkSlots};
     CheckColliderWithObject m_query;
     CheckColliderWithObject::Search m_search = CheckColliderWithObject::Search::Auto;
     bool m_isInit = false;

@@ -31,7 +31,28 @@ class CheckColliderWithObject {
 
     bool usesGrid() const { return m_useGrid; }
 
+    // Room of Gather; a bullet with more hits goes through all pairs.
+    static constexpr std::size_t kRoom = 32;
+    // False when the bullet box can hit nothing (not finite, or off the
+    // grid's targets); true says only that it may. Branch-free, so a pass
+    // can sort its bullets out before querying any.
+    bool MayHit(const OverlapBox& bullet) const {
+        // x - x is 0 for every finite x, NaN for infinities and NaN.
+        const bool finite = (bullet.cx - bullet.cx == 0.0f) & (bullet.cy - bullet.cy == 0.0f) &
+                            (bullet.hx - bullet.hx == 0.0f) & (bullet.hy - bullet.hy == 0.0f);
+        return finite & (m_useGrid ? OnGrid(bullet) : m_count > 0);
+    }
+    // Grid only: writes the targets the bullet box overlaps to out (room for
+    // kRoom) in ascending order and returns their count, or kRoom + 1 when
+    // there are more (then nothing in out counts).
+    std::size_t Gather(const OverlapBox& bullet, std::uint32_t* out) const;
+
   private:
+    // Whether the box reaches the extent of the grid's targets.
+    bool OnGrid(const OverlapBox& b) const {
+        const float left = b.left(), right = b.right(), bottom = b.bottom(), top = b.top();
+        return !(right < m_minX) & !(left > m_maxX) & !(top < m_minY) & !(bottom > m_maxY);
+    }
     // Clamped in float first, so far-off values never overflow the int; the
     // cast truncates, which is the floor once the value is positive.
     static int CellOf(float v, float origin, float invCell, int cells) {
@@ -47,22 +68,25 @@ class CheckColliderWithObject {
     const std::uint8_t* m_canCheck = nullptr;
     std::size_t m_count = 0;
     bool m_useGrid = false;
-    // A target as a cell lists it: its edges and the cell of its lower-left
-    // corner (where a pair is counted when the overlap starts there too).
-    struct Item {
-        float left, right, bottom, top;
-        std::uint32_t target;
-        std::int32_t cellX, cellY;
-    };
-    // Grid: cells of m_cell x m_cell from (m_minX, m_minY); m_cellStart[c]..
-    // m_cellStart[c + 1] index m_cellItems, the targets touching cell c in
-    // ascending order.
+    // Grid: cells of m_cell x m_cell from (m_minX, m_minY), row by row;
+    // m_cellStart[c]..m_cellStart[c + 1] index the items of cell c, the
+    // targets touching it, so the cells of one row in a bullet's columns are
+    // one run of items. Items in columns: the target's edges, its index and
+    // whether the cell holds its lower-left corner in x (bit 0) and y (bit 1):
+    // a pair counts only in the cell of its overlap's lower-left corner.
     float m_minX = 0.0f, m_minY = 0.0f, m_maxX = 0.0f, m_maxY = 0.0f;
     float m_invCell = 1.0f;
     int m_nx = 0, m_ny = 0;
     std::vector<std::uint32_t> m_cellStart;
-    std::vector<Item> m_cellItems;
+    std::vector<float> m_left, m_right, m_bottom, m_top;
+    std::vector<std::uint32_t> m_item;
+    std::vector<std::uint32_t> m_corner;
     std::vector<std::uint32_t> m_cellFill;
+    // Build's cells of each target (x1 < x0: not on the grid).
+    struct Span {
+        int x0, x1, y0, y1;
+    };
+    std::vector<Span> m_spans;
 };
 
 template <typename Fn>
@@ -77,45 +101,12 @@ void CheckColliderWithObject::ForEachHit(const OverlapBox& bullet, Fn&& fn) cons
         ForEachHitAllPairs(bullet, fn);
         return;
     }
-    if (bullet.right() < m_minX || bullet.left() > m_maxX || bullet.top() < m_minY ||
-        bullet.bottom() > m_maxY)
-        return;
-    const int x0 = CellX(bullet.left()), x1 = CellX(bullet.right());
-    const int y0 = CellY(bullet.bottom()), y1 = CellY(bullet.top());
-    // Few hits per bullet: gather, then order by target index.
-    constexpr int kRoom = 32;
+    if (!OnGrid(bullet)) return;
     std::uint32_t found[kRoom];
-    std::uint32_t* out = found;
-    std::uint32_t* const full = found + kRoom;
-    const float bl = bullet.left(), br = bullet.right(), bb = bullet.bottom(), bt = bullet.top();
-    for (int cy = y0; cy <= y1; ++cy) {
-        for (int cx = x0; cx <= x1; ++cx) {
-            const std::size_t c = static_cast<std::size_t>(cy) * static_cast<std::size_t>(m_nx) + cx;
-            const Item* item = m_cellItems.data() + m_cellStart[c];
-            const Item* const last = m_cellItems.data() + m_cellStart[c + 1];
-            // A pair counts only in the cell of its overlap's lower-left
-            // corner, the larger of the two corner cells in each axis: in
-            // the bullet's first column (row) any target counts, further on
-            // only one whose corner is in that column (row).
-            const bool firstX = cx == x0, firstY = cy == y0;
-            for (; item != last; ++item) {
-                // BoxesOverlap on the edges kept at Build, tested without
-                // branches: half the candidates hit, no predictor guesses that.
-                const bool hit = !(item->top < bb) & !(br < item->left) & !(bl > item->right) &
-                                 !(bt < item->bottom) & ((item->cellX == cx) | firstX) &
-                                 ((item->cellY == cy) | firstY);
-                if (out == full) {
-                    if (!hit) continue;
-                    ForEachHitAllPairs(bullet, fn);  // more pairs than room
-                    return;
-                }
-                *out = item->target;
-                out += hit ? 1 : 0;
-            }
-        }
+    const std::size_t n = Gather(bullet, found);
+    if (n > kRoom) {
+        ForEachHitAllPairs(bullet, fn);
+        return;
     }
-    const int n = static_cast<int>(out - found);
-    for (int a = 1; a < n; ++a)
-        for (int b = a; b > 0 && found[b - 1] > found[b]; --b) std::swap(found[b - 1], found[b]);
-    for (int a = 0; a < n; ++a) fn(static_cast<std::size_t>(found[a]));
+    for (std::size_t a = 0; a < n; ++a) fn(static_cast<std::size_t>(found[a]));
 }

@@ -33,6 +33,8 @@ AbsPlayerController* OverLapSalvixEnemyWithPlayerManager::LiveUnitAt(std::size_t
     return u && !u->IsDie() ? u : nullptr;
 }
 
-void OverLapSalvixEnemyWithPlayerManager::Deliver(SalvixBullet& bullet, std::size_t target) {
-    if (AbsPlayerController* u = LiveUnitAt(target)) bullet.OnCollider(u);
+void OverLapSalvixEnemyWithPlayerManager::Deliver(SalvixBullet& bullet, const std::uint32_t* targets,
+                                                  std::size_t count) {
+    for (std::size_t h = 0; h < count; ++h)
+        if (AbsPlayerController* u = LiveUnitAt(targets[h])) bullet.OnCollider(u);
 }

@@ -22,7 +22,7 @@ class OverLapSalvixEnemyWithPlayerManager : public BulletOverlapPass {
   protected:
     void CollectTargets() override;
     bool Accepts(TYPE_BULLET kind, std::int32_t side, const engine::Vector3& position) const override;
-    void Deliver(SalvixBullet& bullet, std::size_t target) override;
+    void Deliver(SalvixBullet& bullet, const std::uint32_t* targets, std::size_t count) override;
 
   private:
     // The unit at a target index of the current lists (novices first), when

@@ -17,6 +17,7 @@ OverLapSalvixPlayerWithEnemyManager::OverLapSalvixPlayerWithEnemyManager(EnemySo
 void OverLapSalvixPlayerWithEnemyManager::CollectTargets() {
     BeginTargets();
     const std::vector<IObject*>* enemies = m_enemies ? m_enemies() : nullptr;
-    if (!enemies) return;
-    for (IObject* e : *enemies) AddEnemy(e);
+    if (enemies)
+        for (IObject* e : *enemies) AddEnemy(e);
+    EndTargets();
 }

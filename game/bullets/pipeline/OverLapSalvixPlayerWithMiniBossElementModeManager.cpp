@@ -6,6 +6,7 @@ OverLapSalvixPlayerWithMiniBossElementModeManager::OverLapSalvixPlayerWithMiniBo
 
 void OverLapSalvixPlayerWithMiniBossElementModeManager::CollectTargets() {
     BeginTargets();
-    if (!m_enemyController) return;
-    for (const engine::Ref<IObject>& ref : *m_enemyController) AddEnemy(ref.get());
+    if (m_enemyController)
+        for (const engine::Ref<IObject>& ref : *m_enemyController) AddEnemy(ref.get());
+    EndTargets();
 }

@@ -18,14 +18,17 @@ class PlayerBulletOverlapPass : public BulletOverlapPass {
     void BeginTargets();
     // The enemy at the next target index (a missing one cannot be hit).
     void AddEnemy(IObject* enemy);
+    // After the last AddEnemy of the step.
+    void EndTargets();
 
     bool Accepts(TYPE_BULLET kind, std::int32_t side, const engine::Vector3& position) const override;
-    void Deliver(SalvixBullet& bullet, std::size_t target) override;
+    void Deliver(SalvixBullet& bullet, const std::uint32_t* targets, std::size_t count) override;
 
   private:
     BulletBoundsSource m_bounds;
     BulletFieldBounds m_stepBounds;
     std::vector<engine::Ref<IObject>> m_targets;
+    std::size_t m_listed = 0;
 };
 
 // A player bullet may hit inside the damage zone: strictly between its sides

@@ -1,5 +1,6 @@
 #include "game/bullets/pipeline/SalvixBulletManager.h"
 
+#include "engine/jobs/JobScope.h"
 #include "game/bullets/pipeline/SalvixBullet.h"
 #include "game/bullets/pipeline/SalvixObjectPool.h"
 #include "game/bullets/pipeline/TargetQuery.h"
@@ -48,6 +49,7 @@ void SalvixBulletManager::SetListUpdate(BulletUpdateList list) {
 
 void SalvixBulletManager::UpdateBullets() {
     if (m_bulletUpdates.empty() || Count() == 0) return;
+    const engine::JobScope jobs;  // workers stay awake between the passes' jobs
     Compact();
     m_running = true;
     const TargetQuery::StepScope queries;  // units hold still while bullets move

@@ -266,6 +266,63 @@ TEST(GridAgainstAllPairs, SameHitsInTheSameOrderOnAThousandRandomFields) {
     EXPECT_GT(totalHits, 10000u);  // the fields are not empty
 }
 
+// A bullet over 0 to 40 and 64 stacked targets among others around it:
+// the counts on both sides of the grid's room for one bullet's hits.
+TEST(GridAgainstAllPairs, EveryHitOfABulletOverManyTargetsInAscendingOrder) {
+    std::mt19937 rng(31);
+    for (std::size_t stacked : {0, 1, 2, 3, 4, 5, 7, 8, 9, 28, 29, 30, 31, 32, 33, 34, 35, 40, 64}) {
+        std::vector<OverlapBox> targets;
+        std::uniform_real_distribution<float> around(-6.0f, 6.0f);
+        for (int j = 0; j < 60; ++j) targets.push_back({around(rng), around(rng), 0.3f, 0.3f});
+        for (std::size_t j = 0; j < stacked; ++j) {
+            const std::size_t at = rng() % (targets.size() + 1);
+            targets.insert(targets.begin() + static_cast<std::ptrdiff_t>(at),
+                           OverlapBox{0.1f, -0.1f, 0.5f, 0.5f});
+        }
+        std::vector<std::uint8_t> can(targets.size(), 1);
+        CheckColliderWithObject grid, plain;
+        grid.Build(targets.data(), can.data(), targets.size(), Search::Grid);
+        plain.Build(targets.data(), can.data(), targets.size(), Search::AllPairs);
+        const OverlapBox bullet{0, 0, 0.1f, 0.1f};
+        std::vector<std::size_t> a, p;
+        grid.ForEachHit(bullet, [&](std::size_t j) { a.push_back(j); });
+        plain.ForEachHit(bullet, [&](std::size_t j) { p.push_back(j); });
+        EXPECT_EQ(a, p) << stacked << " stacked";
+        EXPECT_GE(a.size(), stacked);
+    }
+}
+
+// A unit destroyed between steps and another listed in its place: the new
+// one takes the hits, whether or not it reuses the old one's memory.
+TEST_F(OverlapTest, AUnitReplacedInItsListSlotBetweenStepsTakesTheHits) {
+    auto pass = EnemyPass();
+    manager->SetListUpdate({pass});
+    Bullet(0, 0, 0.2f, true);  // id 0, piercing: hits every step
+    Unit(0, 0, 1, 1, 100);
+    timer->Tick(0.02f);
+    EXPECT_EQ(log, (std::vector<Hit>{{0, 0}}));
+    for (int round = 0; round < 3; ++round) {
+        engine::Object::DestroyImmediate(enemies[0]->gameObject());
+        enemies.clear();
+        bullet_test::TestUnit* next = Unit(0, 0, 1, 1, 100);
+        next->id = 10 + round;
+        log.clear();
+        timer->Tick(0.02f);
+        EXPECT_EQ(log, (std::vector<Hit>{{0, 10 + round}})) << "round " << round;
+        EXPECT_EQ(next->hp, 99);
+    }
+    // A list that shrinks and grows again.
+    enemies.push_back(nullptr);
+    Unit(0, 0, 1, 1, 100)->id = 20;
+    log.clear();
+    timer->Tick(0.02f);
+    EXPECT_EQ(log, (std::vector<Hit>{{0, 12}, {0, 20}}));
+    enemies.resize(1);
+    log.clear();
+    timer->Tick(0.02f);
+    EXPECT_EQ(log, (std::vector<Hit>{{0, 12}}));
+}
+
 TEST_F(OverlapTest, WholePassesGiveTheSameHitSequenceWithEitherSearch) {
     std::mt19937 rng(7);
     std::size_t total = 0;
