@@ -55,7 +55,10 @@ constexpr std::size_t kSlabBytes = 64 * 1024;
     return slab;
 }
 
+// Blocks above one cache line are whole lines (and line-aligned in their
+// slab), so an object spans no more lines than it must.
 [[maybe_unused]] std::size_t ClassOf(std::size_t size) {
+    if (size > 64) size = (size + 63) & ~std::size_t{63};
     return size == 0 ? 0 : (size - 1) / kGranule;
 }
 
