@@ -42,6 +42,13 @@ class Takers {
     std::set<std::thread::id> m_ids;
 };
 
+// Holds the run's ranges until a second thread has taken one (workers that
+// start slowly, as under a sanitizer, still come in), up to the deadline.
+void UntilTwoTakers(Takers& takers, Clock::time_point deadline) {
+    while (takers.count() < 2 && Clock::now() < deadline) std::this_thread::yield();
+    BusyFor(std::chrono::microseconds(300));
+}
+
 double CpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -85,9 +92,10 @@ TEST(JobScope, TheTeamTakesPartAndAWarmRunAllocatesNothing) {
     // Ranges long enough that the workers, woken by the scope, come in.
     Takers takers;
     auto run = [&] {
+        const auto deadline = Clock::now() + std::chrono::seconds(2);
         engine::ParallelForRange(64, 1, [&](std::size_t, std::size_t) {
             takers.Note();
-            BusyFor(std::chrono::microseconds(300));
+            UntilTwoTakers(takers, deadline);
         });
     };
     run();
@@ -257,9 +265,10 @@ TEST(JobScope, AForkedChildAfterAStepRunsItsOwnScopes) {
                 // Workers of its own take part (not the caller alone).
                 engine::JobScope scope;
                 Takers takers;
+                const auto deadline = Clock::now() + std::chrono::seconds(2);
                 engine::ParallelForRange(64, 1, [&](std::size_t, std::size_t) {
                     takers.Note();
-                    BusyFor(std::chrono::microseconds(300));
+                    UntilTwoTakers(takers, deadline);
                 });
                 ok = engine::JobWorkerCount() < 2 || takers.count() > 1;
             }
