@@ -16,10 +16,6 @@ constexpr std::size_t kInitialRoom = 150;
 // Gather's answer when the search tests all pairs.
 constexpr std::size_t kAllPairs = CheckColliderWithObject::kRoom + 1;
 
-bool Finite(const OverlapBox& b) {
-    return std::isfinite(b.cx) && std::isfinite(b.cy) && std::isfinite(b.hx) && std::isfinite(b.hy);
-}
-
 }  // namespace
 
 OverlapBox BulletOverlapPass::BulletBox(const SalvixBullet& b) {
@@ -52,7 +48,7 @@ void BulletOverlapPass::Init() {
 
 void BulletOverlapPass::AddTarget(const OverlapBox& box, bool canCheck) {
     m_targetBoxes.push_back(box);
-    m_canCheck.push_back(canCheck && Finite(box) ? 1 : 0);
+    m_canCheck.push_back(canCheck && box.finite() ? 1 : 0);
 }
 
 void BulletOverlapPass::Update(BulletList& bullets) {

@@ -31,8 +31,7 @@ void CheckColliderWithObject::Build(const OverlapBox* targets, const std::uint8_
     for (std::size_t j = 0; j < count; ++j) {
         if (canCheck[j] != 1) continue;
         const OverlapBox& t = targets[j];
-        if (!std::isfinite(t.cx) || !std::isfinite(t.cy) || !std::isfinite(t.hx) || !std::isfinite(t.hy))
-            continue;
+        if (!t.finite()) continue;
         if (!any) {
             m_minX = t.left(), m_maxX = t.right(), m_minY = t.bottom(), m_maxY = t.top();
             any = true;
@@ -67,8 +66,7 @@ void CheckColliderWithObject::Build(const OverlapBox* targets, const std::uint8_
     for (std::size_t j = 0; j < count; ++j) {
         const OverlapBox& t = targets[j];
         Span& span = m_spans[j];
-        if (canCheck[j] != 1 || !std::isfinite(t.cx) || !std::isfinite(t.cy) || !std::isfinite(t.hx) ||
-            !std::isfinite(t.hy)) {
+        if (canCheck[j] != 1 || !t.finite()) {
             span = {0, -1, 0, -1};
             continue;
         }

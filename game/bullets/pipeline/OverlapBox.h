@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 // An upright box in world x and y: centre and half extents.
 struct OverlapBox {
     float cx = 0.0f;
@@ -11,6 +13,9 @@ struct OverlapBox {
     float right() const { return cx + hx; }
     float bottom() const { return cy - hy; }
     float top() const { return cy + hy; }
+    bool finite() const {
+        return std::isfinite(cx) && std::isfinite(cy) && std::isfinite(hx) && std::isfinite(hy);
+    }
 };
 
 // The overlap test of every pass: boxes that only touch along an edge overlap.
