@@ -91,6 +91,10 @@ class BareThreads {
             if (m_quit.load()) return;
             m_arrivals[i] = Since(m_t0);
             m_came.fetch_add(1);
+            // Busy until all have come, as a team worker in its range: a
+            // thread woken onto a core another one holds waits its turn.
+            while (m_came.load() < m_threads.size() && Clock::now() - m_t0 < kGiveUp) {
+            }
         }
     }
     std::vector<std::thread> m_threads;
