@@ -1,5 +1,6 @@
 #include "engine/objects/ObjectPool.h"
 
+#include <algorithm>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -75,9 +76,8 @@ void* ObjectPool::Allocate(std::size_t size) {
             // takes, every line of it (a fresh object writes them all).
             if (head) {
                 const auto* next = reinterpret_cast<const char*>(head);
-                const std::size_t lines =
-                    (k + 1) * kGranule < kPrefetchBytes ? (k + 1) * kGranule : kPrefetchBytes;
-                for (std::size_t at = 0; at < lines; at += 64) __builtin_prefetch(next + at, 1);
+                const std::size_t bytes = std::min((k + 1) * kGranule, kPrefetchBytes);
+                for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(next + at, 1);
             }
             return b;
         }

@@ -37,9 +37,6 @@ constexpr int kMaxRounds = 64;
 constexpr std::size_t kAhead = 4;
 constexpr std::size_t kUpdateAhead = 16;
 
-}  // namespace
-
-namespace {
 // Starts loading every line an object's destruction reads (its flags, tree,
 // components and name): entries to destroy are scattered.
 void PrefetchObject(const Object* obj) {

@@ -1,7 +1,5 @@
 #include "game/bullets/pipeline/BulletOverlapPass.h"
 
-#include <cmath>
-
 #include "engine/jobs/ParallelFor.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"

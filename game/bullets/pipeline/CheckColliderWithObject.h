@@ -37,10 +37,8 @@ class CheckColliderWithObject {
     // grid's targets); true says only that it may. Branch-free, so a pass
     // can sort its bullets out before querying any.
     bool MayHit(const OverlapBox& bullet) const {
-        // x - x is 0 for every finite x, NaN for infinities and NaN.
-        const bool finite = (bullet.cx - bullet.cx == 0.0f) & (bullet.cy - bullet.cy == 0.0f) &
-                            (bullet.hx - bullet.hx == 0.0f) & (bullet.hy - bullet.hy == 0.0f);
-        return finite & (m_useGrid ? OnGrid(bullet) : m_count > 0);
+        const bool finite = bullet.finite(), reaches = m_useGrid ? OnGrid(bullet) : m_count > 0;
+        return finite & reaches;
     }
     // Grid only: writes the targets the bullet box overlaps to out (room for
     // kRoom) in ascending order and returns their count, or kRoom + 1 when

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 // An upright box in world x and y: centre and half extents.
 struct OverlapBox {
     float cx = 0.0f;
@@ -13,8 +11,10 @@ struct OverlapBox {
     float right() const { return cx + hx; }
     float bottom() const { return cy - hy; }
     float top() const { return cy + hy; }
+    // Without branches (x - x is 0 for every finite x, NaN for infinities
+    // and NaN), so a pass can sort boxes out without guessing.
     bool finite() const {
-        return std::isfinite(cx) && std::isfinite(cy) && std::isfinite(hx) && std::isfinite(hy);
+        return (cx - cx == 0.0f) & (cy - cy == 0.0f) & (hx - hx == 0.0f) & (hy - hy == 0.0f);
     }
 };
 
